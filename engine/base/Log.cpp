@@ -1,0 +1,31 @@
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include "engine/base/Lasting.h"
+
+namespace drel {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    LogSink sink;
+};
+
+}  // namespace
+
+void setLogSink(LogSink sink) {
+    LogState& state = lasting<LogState>();
+    const std::lock_guard lock(state.mutex);
+    state.sink = std::move(sink);
+}
+
+void writeLog(LogLevel level, std::string_view line) {
+    LogState& state = lasting<LogState>();
+    const std::lock_guard lock(state.mutex);
+    if (state.sink) return state.sink(level, line);
+    std::fputs(strf("%s%s\n", level == LogLevel::warning ? "warning: " : "", line).c_str(), stderr);
+}
+
+}  // namespace drel
