@@ -1,0 +1,111 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/base/Lasting.h"
+#include "engine/input/Input.h"
+#include "engine/scene/NotificationCenter.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Motion.h"
+#include "engine/time/Scheduler.h"
+
+namespace drel {
+namespace {
+
+// A longer gap means that the process was suspended without notice; catching up on all of it would freeze the game.
+constexpr double kLongestFrame = 5;
+
+}  // namespace
+
+Director& director() { return lasting<Director>(); }
+
+Size winSize() { return director().designSize(); }
+
+bool Director::launch(std::unique_ptr<Application> application, Size frameSize) {
+    application_ = std::move(application);
+    frameSize_ = designSize_ = frameSize;
+    startAnimation();
+    return application_->applicationDidFinishLaunching();
+}
+
+void Director::shutDown() {
+    input().reset();
+    nextScene_.reset();
+    switchToNextScene();
+    nextScene_.reset();
+    AutoreleasePool::drain();
+    if (application_) application_->applicationWillTerminate();
+    application_.reset();
+    scheduler().reset();
+    notices().reset();
+    AutoreleasePool::drain();
+}
+
+void Director::enterBackground() {
+    input().touches().cancelAll();
+    if (application_) application_->applicationDidEnterBackground();
+}
+
+void Director::enterForeground() {
+    if (application_) application_->applicationWillEnterForeground();
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    lastFrame_.reset();
+}
+
+void Director::runFrame() {
+    if (!animating_) return;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : 0;
+    lastFrame_ = now;
+    update(std::min(seconds, kLongestFrame));
+    draw();
+}
+
+// The pool is drained between the steps, so that what one step removed is gone before the next can call it.
+void Director::update(double seconds) {
+    if (!animating_) return;
+    AutoreleasePool::drain();
+    performances().update(seconds * scheduler().timeScale());
+    AutoreleasePool::drain();
+    scheduler().update(seconds);
+    if (nextScene_) switchToNextScene();
+    AutoreleasePool::drain();
+}
+
+void Director::draw() {}
+
+Rect Director::viewport() const {
+    const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    const Size size(std::round(designSize_.width * scale), std::round(designSize_.height * scale));
+    return {{std::floor((frameSize_.width - size.width) / 2), std::floor((frameSize_.height - size.height) / 2)}, size};
+}
+
+Point Director::toDesign(Point pixel) const {
+    const Rect view = viewport();
+    if (view.isEmpty()) return {};
+    return designSize_.at({(pixel.x - view.x) / view.width, (frameSize_.height - pixel.y - view.y) / view.height});
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    nextScene_ = scene;
+    if (!scene_) switchToNextScene();
+}
+
+// The old scene is destroyed before the new one enters, so that its destructors can't undo what the new one sets up.
+void Director::switchToNextScene() {
+    const RefPtr<Scene> next = std::exchange(nextScene_, nullptr);
+    const bool replacing = scene_ != nullptr;
+    if (replacing) {
+        scene_->leaveStage();
+        scene_->cleanUp();
+    }
+    scene_ = next;
+    if (replacing) AutoreleasePool::drain();
+    if (next) next->enterStage();
+}
+
+}  // namespace drel

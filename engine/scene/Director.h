@@ -1,0 +1,82 @@
+// The frame loop: a host calls it to launch, step and draw the game, and the game asks it for scenes and sizes.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Application.h"
+
+namespace drel {
+
+class Scene;
+
+class Director {
+public:
+    // For the host.
+
+    bool launch(std::unique_ptr<Application> application, Size frameSize);
+    bool isLaunched() const { return application_ != nullptr; }
+    void shutDown();
+
+    void enterBackground();
+    void enterForeground();
+
+    // Updates by the time that has really passed since the last frame, and draws.
+    void runFrame();
+
+    // The two halves of a frame, for a host that steps time by hand. Only `draw` needs a GL context.
+    void update(double seconds);
+    void draw();
+
+    // The surface, in pixels. The design keeps its size and is fitted into it.
+    Size frameSize() const { return frameSize_; }
+    void setFrameSize(Size size) { frameSize_ = size; }
+
+    // The part of the surface that shows the design: all of it, scaled evenly and centred. From the bottom left.
+    Rect viewport() const;
+
+    // A host's pixel, counted from the top left, as a design point.
+    Point toDesign(Point pixel) const;
+
+    // For the game.
+
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size) { designSize_ = size; }
+
+    // The host paces its frames by this.
+    double frameInterval() const { return frameInterval_; }
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+
+    // While stopped, frames do nothing and no time passes.
+    bool isAnimating() const { return animating_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+
+    // Null before the first scene.
+    Scene* runningScene() const { return scene_; }
+
+    // Takes effect at the end of the current update; only the first scene starts at once. Null is ignored.
+    void replaceScene(Scene* scene);
+
+private:
+    void switchToNextScene();
+
+    std::unique_ptr<Application> application_;
+    RefPtr<Scene> scene_;
+    RefPtr<Scene> nextScene_;
+    Size frameSize_{640, 960};
+    Size designSize_{640, 960};
+    double frameInterval_ = 1.0 / 30;
+    bool animating_ = true;
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+};
+
+Director& director();
+
+// The window in design points.
+Size winSize();
+
+}  // namespace drel
