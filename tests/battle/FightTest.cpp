@@ -21,8 +21,13 @@ protected:
     }
 
     static Fighter bystander(int location, bool isEnemy) {
-        return {.location = location, .isEnemy = isEnemy, .atk = 1000, .hp = 10000, .maxHp = 10000,
-                .normalSkill = kHackingSkill, .announcesSuperSkill = false};
+        return {.location = location,
+                .isEnemy = isEnemy,
+                .atk = 1000,
+                .hp = 10000,
+                .maxHp = 10000,
+                .normalSkill = kHackingSkill,
+                .announcesSuperSkill = false};
     }
 
     Fighter& hero() { return players[0]; }
@@ -65,8 +70,9 @@ TEST_F(BattleFight, EachSkillReachesItsTargetsAtItsRateAndTime) {
         {20403, "1500 e2 loses 1000, 1920"},
         {20404, "1600 e2 loses 1000, 2420"},
         {20405, "1300 e2 loses 1000, 2020"},
-        {20406, "1100 e8 loses 1100, 1100 p2 steals 1100, 1100 e5 loses 1100, 1100 p2 steals 1100, "
-                "1100 e2 loses 1100, 1100 p2 steals 1100, 1700"},
+        {20406,
+         "1100 e8 loses 1100, 1100 p2 steals 1100, 1100 e5 loses 1100, 1100 p2 steals 1100, "
+         "1100 e2 loses 1100, 1100 p2 steals 1100, 1700"},
         {20408, "1400 e2 loses 2000, 1880"},
         {20409, "1300 e2 loses 1800, 1940"},
         {20410, "1700 p2 gains 1000, 2420"},
@@ -79,14 +85,16 @@ TEST_F(BattleFight, EachSkillReachesItsTargetsAtItsRateAndTime) {
         {20418, "1100 e2 loses 1000, 1100 p2 steals 1000, 1700"},
         {20419, "1200 p2 gains 300, 1200 p5 gains 300, 3200"},
         {20420, "1400 p2 gains 500, 1400 p5 gains 500, 1720"},
-        {20421, "1400 e8 loses 1100, 1400 e7 loses 1100, 1400 e5 loses 1100, 1400 e2 loses 1100, "
-                "1400 e1 loses 1100, 2820"},
+        {20421,
+         "1400 e8 loses 1100, 1400 e7 loses 1100, 1400 e5 loses 1100, 1400 e2 loses 1100, "
+         "1400 e1 loses 1100, 2820"},
         {20422, "1300 p2 gains 1400, 2060"},
         {20423, "2420 p2 uses 20400, 2520 e2 loses 1150, 3220"},
         {20424, "1200"},
         {20425, "1800 e2 loses 1100, 2600"},
-        {20426, "1300 e8 loses 1800, 1300 e7 loses 1800, 1300 e5 loses 1800, 1300 e2 loses 1800, "
-                "1300 e1 loses 1800, 2340"},
+        {20426,
+         "1300 e8 loses 1800, 1300 e7 loses 1800, 1300 e5 loses 1800, 1300 e2 loses 1800, "
+         "1300 e1 loses 1800, 2340"},
     };
     const auto start = std::pair(players, enemies);
     for (const auto& [skill, expected] : cases) {
@@ -207,7 +215,8 @@ TEST(BattleFighter, LearnsWhatItsStarAndRoundHaveEarned) {
         Fighter fighter{.round = round};
         fighter.learn({.star = star});
         EXPECT_EQ(Earned(fighter.buffPending, fighter.strongNormalSkill, fighter.strongSuperSkill, fighter.rebornShare),
-                  earned) << star << " stars, round " << round;
+                  earned)
+            << star << " stars, round " << round;
     }
 }
 
@@ -227,7 +236,8 @@ Lines record(const std::function<void(Fight&)>& play) {
 
 TEST(BattleRecordedFight, IsTheSameAtEveryFrameLengthAndSpeed) {
     const Lines expected = record([](Fight& fight) { fight.playOut(); });
-    EXPECT_EQ(expected.back(), "SUMMARY") << "the server plays by these rules too";
+    EXPECT_EQ(expected.back(), "158 draws: 0 208 3967 3588 2024 1639 0 0 0 0 0 0")
+        << "the server plays by these rules too";
 
     const std::pair<double, double> speeds[] = {{1, 1}, {1.5, 1.5}, {2, 2}, {1, 2}, {2, 1.5}};
     for (double frame : {1.0 / 60, 1.0 / 30, 1.0 / 7, 0.5}) {

@@ -103,8 +103,8 @@ protected:
 };
 
 TEST_F(BattleGrid, TheAttackTargetIsInTheNearestRowAndStraightAcrossFirst) {
-    const std::tuple<int, std::vector<int>, int> cases[] = {
-        {1, {2, 3}, 3}, {4, {1, 2, 6}, 2}, {5, {1, 3}, 1}, {8, {4, 5}, 5}, {3, {2, 3, 4}, 2}, {9, {7, 9}, 7}};
+    const std::tuple<int, std::vector<int>, int> cases[] = {{1, {2, 3}, 3}, {4, {1, 2, 6}, 2}, {5, {1, 3}, 1},
+                                                            {8, {4, 5}, 5}, {3, {2, 3, 4}, 2}, {9, {7, 9}, 7}};
     for (const auto& [attacker, others, expected] : cases) {
         EXPECT_EQ(gridOf(true, others).getAttackTarget(attacker)->location, expected) << attacker;
     }

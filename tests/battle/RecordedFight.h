@@ -64,7 +64,8 @@ public:
 
 private:
     void add(const Fighter& fighter, const char* verb, int number) {
-        lines.push_back(strf("%d %s%d %s %d", fight_.now(), fighter.isEnemy ? "e" : "p", fighter.location, verb, number));
+        lines.push_back(
+            strf("%d %s%d %s %d", fight_.now(), fighter.isEnemy ? "e" : "p", fighter.location, verb, number));
     }
 
     Fight& fight_;

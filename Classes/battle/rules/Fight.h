@@ -77,7 +77,8 @@ private:
     bool canGetSuperSkillAttacker(Fighter& actor);
     Group findTargets(Fighter& actor, Targets targets);
     void perform(Fighter& actor, const Skill& skill, const Group& targets, double multiplier);
-    void send(LLBattleRobot carrier, const Group& targets, Milliseconds delay, void (Fight::*land)(const LLBattleRobot&));
+    void send(LLBattleRobot carrier, const Group& targets, Milliseconds delay,
+              void (Fight::*land)(const LLBattleRobot&));
     void beAttack(const LLBattleRobot& carrier);
     void beHeal(const LLBattleRobot& carrier);
     void handOutShields(Fighter& actor, const Skill& skill, double multiplier);

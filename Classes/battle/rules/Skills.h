@@ -63,8 +63,8 @@ enum class WithoutTargets { endAction, useNormalSkill, carryOn };
 
 enum class Deed {
     hit,
-    drain,    // a hit that heals the attacker by its damage
-    ram,      // a hit by a share of the attacker's maximum hit points, in place of its attack
+    drain,  // a hit that heals the attacker by its damage
+    ram,    // a hit by a share of the attacker's maximum hit points, in place of its attack
     heal,
     shield,   // a shield for each target, and then a heal
     guard,    // the defence state
