@@ -4,6 +4,8 @@
 
 #include "engine/base/Lasting.h"
 #include "engine/input/Input.h"
+#include "engine/picture/TextureCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Motion.h"
@@ -38,6 +40,9 @@ void Director::shutDown() {
     application_.reset();
     scheduler().reset();
     notices().reset();
+    frameCache().removeAll();
+    textureCache().removeAll();
+    contextLost();
     AutoreleasePool::drain();
 }
 
@@ -75,7 +80,14 @@ void Director::update(double seconds) {
     AutoreleasePool::drain();
 }
 
-void Director::draw() {}
+void Director::draw() {
+    if (!(frameSize_.width > 0 && frameSize_.height > 0)) return;
+    renderer().beginFrame(viewport(), {{}, designSize_});
+    if (scene_) scene_->visit(renderer(), {});
+    renderer().endFrame();
+}
+
+void Director::contextLost() { renderer().contextLost(); }
 
 Rect Director::viewport() const {
     const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);

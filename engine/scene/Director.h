@@ -31,6 +31,9 @@ public:
     void update(double seconds);
     void draw();
 
+    // The GL context has been replaced; every picture, glyph and program is made again as it is next drawn.
+    void contextLost();
+
     // The surface, in pixels. The design keeps its size and is fitted into it.
     Size frameSize() const { return frameSize_; }
     void setFrameSize(Size size) { frameSize_ = size; }

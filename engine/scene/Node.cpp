@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/render/Renderer.h"
 #include "engine/time/Motion.h"
 
 namespace drel {
@@ -184,10 +185,13 @@ void Node::visit(Renderer& renderer, const Placement& parent) {
     if (!visible_) return;
     const Placement own = placeIn(parent);
     const Placement passed = passDown(own, parent);
+    const std::optional<Rect> clip = clipRect();
+    if (clip) renderer.pushClip(own.toWorld.bounds(*clip));
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(renderer, passed);
     if (own.alpha > 0) draw(renderer, own);
     for (; child != children_.end(); ++child) (*child)->visit(renderer, passed);
+    if (clip) renderer.popClip();
 }
 
 }  // namespace drel

@@ -1,0 +1,11 @@
+#include "engine/draw/ClipNode.h"
+
+namespace drel {
+
+ClipNode* ClipNode::create(Size size) {
+    ClipNode* node = drel::create<ClipNode>();
+    node->setSize(size);
+    return node;
+}
+
+}  // namespace drel

@@ -1,0 +1,34 @@
+// The GL programs: the standard one and one for each custom fragment shader, each built when it is first used.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/picture/Image.h"
+#include "engine/render/Style.h"
+
+namespace drel {
+
+struct Vertex {
+    float x, y;  // from -1 to 1 across the viewport
+    float u, v;
+    float grey;
+    Pixel color;  // alpha 0 with some colour adds light, so additive drawing needs no blend function of its own
+};
+
+class Programs {
+public:
+    // Makes the shader's program current and feeds it the vertices. Null is the standard one, which also stands in,
+    // after a warning, for a shader that doesn't compile.
+    void use(const FragmentShader* shader, const Vertex* vertices);
+
+    // For a lost context.
+    void forget() { programs_.clear(); }
+
+private:
+    unsigned programFor(const FragmentShader& shader);
+
+    std::map<const FragmentShader*, unsigned> programs_;
+};
+
+}  // namespace drel
