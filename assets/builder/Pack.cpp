@@ -1,0 +1,108 @@
+#include "assets/builder/Pack.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "engine/base/Format.h"
+
+namespace drel::assets {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Raise this when the same recipes are to give other bytes, as after a change to an encoder or the synthesiser.
+constexpr int kRevision = 1;
+
+using Manifest = std::map<std::string, std::string>;
+
+Manifest readManifest(const Path& path) {
+    Manifest stamps;
+    if (!fs::exists(path)) return stamps;
+    for (const std::string& line : split(readFile(path), '\n')) {
+        const auto fields = split(line, '\t');
+        if (fields.size() == 2) stamps[fields[0]] = fields[1];
+    }
+    return stamps;
+}
+
+void writeManifest(const Path& path, const Manifest& stamps) {
+    std::string text;
+    for (const auto& [name, stamp] : stamps) text += name + "\t" + stamp + "\n";
+    writeFile(path, text);
+}
+
+}  // namespace
+
+// FNV-1a, which gives the same value on every machine.
+std::uint64_t hashOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
+void inParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::exception_ptr> failures(count);
+    const auto takeWork = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::thread& worker : workers) worker = std::thread(takeWork);
+    for (std::thread& worker : workers) worker.join();
+    for (const auto& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+void Pack::add(const std::string& name, const Origin& origin, std::string_view recipe,
+               std::function<std::string()> make) {
+    if (name.find('/') != std::string::npos) throw SourceError(origin, "the pack has no folders: " + name);
+    const std::string stamp = strf("%d.%s", kRevision, std::to_string(hashOf(recipe)));
+    const auto [entry, isNew] = outputs_.try_emplace(name, Output{origin, stamp, std::move(make)});
+    if (!isNew)
+        throw SourceError(origin, strf("duplicate name \"%s\", first at %s", name, entry->second.origin.text()));
+}
+
+void Pack::addFile(const std::string& name, const Origin& origin, std::string bytes) {
+    add(name, origin, bytes, [bytes] { return bytes; });
+}
+
+std::size_t Pack::update(const Path& folder) const {
+    fs::create_directories(folder);
+    const Path manifestPath = folder.string() + ".manifest";
+    Manifest stamps = readManifest(manifestPath);
+
+    // Only files that an earlier run wrote are ever removed.
+    std::erase_if(stamps, [&](const auto& entry) {
+        if (has(entry.first)) return false;
+        fs::remove(folder / entry.first);
+        return true;
+    });
+
+    std::vector<std::string> stale;
+    for (const auto& [name, output] : outputs_) {
+        if (stamps[name] == output.stamp && fs::exists(folder / name)) continue;
+        stamps[name].clear();
+        stale.push_back(name);
+    }
+
+    // Written before as well as after, so that an interrupted run leaves nothing half-made marked as current.
+    writeManifest(manifestPath, stamps);
+    inParallel(stale.size(), [&](std::size_t index) {
+        const Output& output = outputs_.at(stale[index]);
+        blame(output.origin, [&] { writeFile(folder / stale[index], output.make()); });
+    });
+    for (const std::string& name : stale) stamps[name] = outputs_.at(name).stamp;
+    writeManifest(manifestPath, stamps);
+    return stale.size();
+}
+
+}  // namespace drel::assets

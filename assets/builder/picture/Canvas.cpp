@@ -1,0 +1,98 @@
+#include "assets/builder/picture/Canvas.h"
+
+#include <librsvg/rsvg.h>
+#include <zlib.h>
+
+#include "assets/builder/Source.h"
+
+namespace drel::assets {
+
+namespace {
+
+void appendLittleEndian(std::string& bytes, std::uint32_t word) {
+    for (const int shift : {0, 8, 16, 24}) bytes += static_cast<char>(word >> shift);
+}
+
+std::string pvrHeader(std::uint32_t width, std::uint32_t height) {
+    constexpr std::uint32_t kVersion = 0x03525650;  // "PVR" and 3
+    constexpr std::uint32_t kPremultiplied = 2;
+    constexpr std::uint32_t kChannelOrder = 0x61626772;  // "rgba"
+    constexpr std::uint32_t kChannelBits = 0x08080808;
+    std::string header;
+    // The zeros are colour space and channel type; then depth, surfaces, faces, mipmaps and no metadata.
+    for (const auto word :
+         {kVersion, kPremultiplied, kChannelOrder, kChannelBits, 0u, 0u, height, width, 1u, 1u, 1u, 1u, 0u}) {
+        appendLittleEndian(header, word);
+    }
+    return header;
+}
+
+std::string deflated(const std::string& content) {
+    constexpr int kLevel = 3;
+    std::string packed(compressBound(content.size()), '\0');
+    uLongf size = packed.size();
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
+                  content.size(), kLevel) != Z_OK) {
+        throw Fault("cannot compress the texture");
+    }
+    packed.resize(size);
+    return packed;
+}
+
+[[noreturn]] void throwSvgFault(GError* error) {
+    const std::string message = error->message;
+    g_error_free(error);
+    throw Fault("bad SVG: " + message);
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {}
+
+void Canvas::draw(const std::string& svg, Box box, double scale) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    if (!document) throwSvgFault(error);
+
+    // A surface of the box's own size, since every translucent group costs a buffer as large as its target.
+    const Canvas piece(box.width, box.height);
+    using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+    const Context pieceContext(cairo_create(piece.surface_.get()), cairo_destroy);
+    RsvgRectangle viewport{};
+    rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &viewport.width, &viewport.height);
+    cairo_scale(pieceContext.get(), scale, scale);
+    if (!rsvg_handle_render_document(document.get(), pieceContext.get(), &viewport, &error)) throwSvgFault(error);
+
+    const Context context(cairo_create(surface_.get()), cairo_destroy);
+    cairo_set_source_surface(context.get(), piece.surface_.get(), box.x, box.y);
+    cairo_paint(context.get());
+}
+
+std::string Canvas::toPng() const {
+    std::string png;
+    const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
+        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface_.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+        throw Fault("cannot encode the picture");
+    }
+    return png;
+}
+
+std::string Canvas::toPvrCcz() const {
+    cairo_surface_flush(surface_.get());
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
+    std::string texture = pvrHeader(width_, height_);
+    for (int index = 0; index < width_ * height_; ++index) {
+        const std::uint32_t argb = pixels[index];
+        appendLittleEndian(texture, (argb & 0xff00ff00) | (argb >> 16 & 0xff) | (argb & 0xff) << 16);
+    }
+    return deflated(texture);
+}
+
+}  // namespace drel::assets
