@@ -20,6 +20,7 @@ Texture* Texture::part(PixelRect area) {
     const Rect whole(0, 0, bitmap_.area.width, bitmap_.area.height);
     const Rect inside = whole.intersection({area.x, area.y, area.width, area.height});
     if (inside.isEmpty()) return nullptr;
+    if (inside == whole && size_ == whole.size()) return this;
     const PixelRect pixels{static_cast<int>(inside.x), static_cast<int>(inside.y), static_cast<int>(inside.width),
                            static_cast<int>(inside.height)};
     return create<Texture>(name_, *this, pixels, inside.size(), Rect({}, inside.size()));
