@@ -1,0 +1,73 @@
+#include "assets/builder/cards/CardFiles.h"
+
+#include <json/writer.h>
+
+#include <algorithm>
+
+#include "assets/builder/Pack.h"
+#include "assets/builder/cards/CardSet.h"
+#include "assets/builder/picture/Art.h"
+#include "core/cipher/Cipher.h"
+#include "engine/base/Format.h"
+
+namespace drel::assets {
+
+namespace {
+
+constexpr int kDatabaseVersion = 19;  // The only one that the game accepts.
+
+// The two event bosses, which no player can own.
+constexpr int kBosses[] = {15005, 15006};
+
+std::string enciphered(const Json::Value& document) {
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["precision"] = 1;
+    writer["precisionType"] = "decimal";
+    return encipher(Json::writeString(writer, document));
+}
+
+Json::Value databaseOf(const CardSet& set) {
+    Json::Value database;
+    database["version"] = kDatabaseVersion;
+    for (const auto& [id, card] : set.cards()) {
+        Json::Value& entry = database[std::to_string(id)] = card.values;
+        entry["iid"] = id;
+        entry["star"] = card.stars;
+        entry["docid"] = entry["spicid"] = entry["bpicid"] = card.resourceId();
+    }
+    return database;
+}
+
+Json::Value cardBookExceptionsOf(const CardSet& set) {
+    Json::Value settings;
+    Json::Value& hidden = settings["unactivity"] = Json::arrayValue;
+    for (const auto& [id, card] : set.cards()) {
+        if (card.kind == CardKind::offering || std::ranges::count(kBosses, id) > 0) hidden.append(id);
+    }
+    return settings;
+}
+
+std::string descriptionsOf(const CardSet& set) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cards>\n";
+    for (const auto& [id, card] : set.cards()) {
+        xml += strf("<card id=\"%d\"><name>%s</name><des>%s</des>", card.resourceId(), escapeXml(card.name),
+                    escapeXml(card.description));
+        for (const std::string& title : card.bondTitles) xml += strf("<rs name=\"%s\"/>", escapeXml(title));
+        xml += "</card>\n";
+    }
+    return xml + "</cards>\n";
+}
+
+}  // namespace
+
+void addCards(Pack& pack, Art&, const Path& folder) {
+    if (!std::filesystem::is_directory(folder)) return;
+    const CardSet set(folder);
+    const Origin origin{folder.string()};
+    pack.addFile("DREL.db", origin, enciphered(databaseOf(set)));
+    pack.addFile("confi.db", origin, enciphered(cardBookExceptionsOf(set)));
+    pack.addFile("cardDesc.xml", origin, descriptionsOf(set));
+}
+
+}  // namespace drel::assets
