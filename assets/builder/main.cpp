@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "assets/builder/Pack.h"
+#include "assets/builder/cards/CardFiles.h"
 #include "assets/builder/data/PropertyLists.h"
 #include "assets/builder/picture/Sheets.h"
 
@@ -20,6 +21,7 @@ void collect(const Path& sources, Art& art, Pack& pack) {
     for (const Path& table : filesIn(sources / "art", ".art")) art.readTable(table);
     addTexts(pack, sources / "texts");
     addLists(pack, sources / "lists");
+    addCards(pack, art, sources / "cards");
     art.addTo(pack);
     addParticles(pack, sources / "art");
 }

@@ -113,7 +113,8 @@ void CardSet::readTable(const Path& path, std::size_t columns, void (CardSet::*r
                 if (trim(cell).empty()) throw Fault(strf("column %d has no text", row.cells.size() + 1));
                 row.cells.emplace_back(trim(cell));
             }
-            if (row.cells.size() != columns) throw Fault(strf("expected %d columns, not %d", columns, row.cells.size()));
+            if (row.cells.size() != columns)
+                throw Fault(strf("expected %d columns, not %d", columns, row.cells.size()));
             (this->*readRow)(row);
         });
     }
@@ -201,7 +202,8 @@ void CardSet::readBond(const Row& row) {
         if (bond["iid"].empty()) throw Fault("a bond needs a second general or a piece of equipment");
         general.values["rs"].append(bond);
         general.bondTitles.push_back(row.cells[0]);
-        if (general.bondTitles.size() > kMostBonds) throw Fault(strf("\"%s\" has more than %d bonds", name, kMostBonds));
+        if (general.bondTitles.size() > kMostBonds)
+            throw Fault(strf("\"%s\" has more than %d bonds", name, kMostBonds));
     }
 }
 

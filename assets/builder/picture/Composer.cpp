@@ -112,6 +112,8 @@ private:
                     run(statement.body, instance);
                 }
                 break;
+            case Kind::mirror: mirror(statement.body, instance); break;
+            case Kind::include: include(substitute(statement.name, scope), !statement.text.empty(), instance); break;
             case Kind::use: use(statement.layer, instance); break;
             case Kind::canvas: openCanvas(splitWords(substitute(statement.text, scope)), instance); break;
             case Kind::verbatim:
@@ -127,6 +129,23 @@ private:
             text.replace(at, 1, instance.idPrefix);
         }
         return text;
+    }
+
+    void mirror(const std::vector<Statement>& statements, Instance& instance) {
+        for (const double side : {1, -1}) {
+            instance.scope.variables["side"] = side;
+            svg_ += strf("<g transform='scale(%d 1)'>\n", side);
+            run(statements, instance);
+            svg_ += "</g>\n";
+        }
+    }
+
+    // Unlike a used template, an included one shares the instance's settings, variables, ids and coordinates.
+    void include(const std::string& name, bool isOptional, Instance& instance) {
+        if (isOptional && !templates_.has(name)) return;
+        if (++depth_ > kDeepestNesting) throw Fault("templates include each other without end");
+        run(templates_.find(name).statements, instance);
+        --depth_;
     }
 
     void use(Layer layer, Instance& outer) {

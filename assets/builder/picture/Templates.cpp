@@ -54,6 +54,13 @@ private:
             }
         } else if (word == "@use") {
             into.push_back({Kind::use, line.origin, "", "", Layer::parse(splitWords(rest))});
+        } else if (word == "@include") {
+            const auto [name, option] = splitFirstWord(rest);
+            if (!option.empty() && option != "optional")
+                throw Fault("only \"optional\" may follow the template's name");
+            into.push_back({Kind::include, line.origin, name, option});
+        } else if (word == "@mirror") {
+            into.push_back(withBody({Kind::mirror, line.origin}));
         } else if (word == "@canvas") {
             into.push_back({Kind::canvas, line.origin, "", rest});
         } else if (word == "@if") {

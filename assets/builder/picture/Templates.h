@@ -19,7 +19,7 @@ struct Layer {
 
 struct Template {
     struct Statement {
-        enum class Kind { markup, param, let, when, repeat, use, canvas, verbatim };
+        enum class Kind { markup, param, let, when, repeat, mirror, use, include, canvas, verbatim };
 
         Kind kind;
         Origin origin;
