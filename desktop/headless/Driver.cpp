@@ -1,0 +1,143 @@
+#include "desktop/headless/Driver.h"
+
+#include "desktop/Shake.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Utf8.h"
+#include "engine/input/Input.h"
+#include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/time/Scheduler.h"
+
+namespace drel::desktop {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr int kDragFrames = 10;
+constexpr int kRestFrames = 6;
+constexpr int kLongestChainOfRequests = 30;
+
+}  // namespace
+
+Driver::Driver(double startTime) : now_(startTime) {
+    setWallClock([this] { return now_.load(); });
+}
+
+Driver::~Driver() { setWallClock(nullptr); }
+
+void Driver::step() { advance(director().frameInterval()); }
+
+void Driver::advance(double seconds) {
+    if (waitsForAnswers_) HttpClient::shared().waitForAnswers();
+    now_ += seconds;
+    director().update(seconds);
+    if (!present_) return;
+    director().draw();
+    present_();
+}
+
+void Driver::wait(double seconds) {
+    for (; seconds > kTimeMargin; seconds -= director().frameInterval()) {
+        advance(std::min(seconds, director().frameInterval()));
+    }
+}
+
+bool Driver::until(const std::function<bool()>& condition, double seconds) {
+    for (; !condition(); seconds -= director().frameInterval()) {
+        if (seconds <= kTimeMargin) return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::settle() {
+    step();
+    for (int link = 0; link < kLongestChainOfRequests && waitsForAnswers_ && HttpClient::shared().isBusy(); ++link) {
+        step();
+    }
+}
+
+void Driver::press(Point point) {
+    finger_ = point;
+    input().touches().began(kFinger, point);
+    step();
+}
+
+void Driver::moveTo(Point point, int frames) {
+    for (; frames > 0; --frames) {
+        finger_ += (point - finger_) / static_cast<float>(frames);
+        input().touches().moved(kFinger, finger_);
+        step();
+    }
+}
+
+void Driver::release() {
+    input().touches().ended(kFinger, finger_);
+    settle();
+}
+
+void Driver::tap(Point point) {
+    press(point);
+    release();
+}
+
+void Driver::drag(Point from, Point to) {
+    press(from);
+    moveTo(to, kDragFrames);
+    moveTo(to, kRestFrames);
+    release();
+}
+
+bool Driver::type(std::string_view text) {
+    if (!input().hasTextFocus()) return false;
+    while (!text.empty()) {
+        const std::string_view key = utf8::firstCharacters(text, 1);
+        text.remove_prefix(key.size());
+        if (key == "\n") {
+            input().returnKey();
+        } else if (key == "\b") {
+            input().backspace();
+        } else {
+            input().typed(key);
+        }
+    }
+    settle();
+    return true;
+}
+
+void Driver::back() {
+    input().backKey();
+    settle();
+}
+
+void Driver::shake() {
+    for (const Acceleration& sample : kShakeSamples) {
+        input().accelerated(sample);
+        step();
+    }
+    settle();
+}
+
+void Driver::background(double seconds) {
+    if (waitsForAnswers_) HttpClient::shared().waitForAnswers();
+    director().enterBackground();
+    now_ += seconds;
+    director().enterForeground();
+    settle();
+}
+
+bool Driver::draw() {
+    if (!present_) {
+        const Size size = director().frameSize();
+        if (!surface_) surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
+        if (!surface_->isValid()) return false;
+    }
+    director().draw();
+    return true;
+}
+
+Snapshot Driver::snapshot() {
+    const Size size = director().frameSize();
+    return draw() ? takeSnapshot(static_cast<int>(size.width), static_cast<int>(size.height)) : Snapshot();
+}
+
+}  // namespace drel::desktop

@@ -1,0 +1,66 @@
+// Plays the game without a player: it steps time by hand, sends real input, and draws only when asked to.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "desktop/headless/OffscreenSurface.h"
+#include "engine/base/Geometry.h"
+
+namespace drel::desktop {
+
+// Its clock is the wall clock while it lives, so make it before the game and the dev server.
+class Driver {
+public:
+    // Wednesday 15 January 2025, noon in China.
+    static constexpr double kDefaultStart = 1736913600;
+
+    explicit Driver(double startTime = kDefaultStart);
+    ~Driver();
+
+    // One frame. Time stands still until every request has its answer, so runs repeat exactly.
+    void step();
+    void wait(double seconds);
+
+    // False when the condition still doesn't hold after that much game time.
+    bool until(const std::function<bool()>& condition, double seconds);
+
+    // Switched off, time passes while a request is out.
+    void setWaitsForAnswers(bool waits) { waitsForAnswers_ = waits; }
+
+    // Each of these goes on until the answers to what it has set off are in. Points are design points.
+    void tap(Point point);
+    void drag(Point from, Point to);  // comes to rest before it lets go, so nothing is flung
+    void back();
+    void shake();
+    void background(double seconds);
+
+    // False when no field has the focus. A "\n" is the return key and a "\b" the backspace.
+    bool type(std::string_view text);
+
+    // The halves of a touch.
+    void press(Point point);
+    void moveTo(Point point, int frames = 1);
+    void release();
+
+    // False when there is no GL to be had.
+    bool draw();
+    Snapshot snapshot();
+
+    // Draws every frame into the GL context that is current, and calls `present` after each.
+    void showFrames(std::function<void()> present) { present_ = std::move(present); }
+
+private:
+    void advance(double seconds);
+    void settle();
+
+    std::atomic<double> now_;  // the dev server's threads read it too
+    Point finger_;
+    bool waitsForAnswers_ = true;
+    std::function<void()> present_;
+    std::unique_ptr<OffscreenSurface> surface_;  // made by the first draw
+};
+
+}  // namespace drel::desktop
