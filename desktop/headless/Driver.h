@@ -24,6 +24,9 @@ public:
     void step();
     void wait(double seconds);
 
+    // One frame, and as many more as it takes for a chain of requests to end.
+    void settle();
+
     // False when the condition still doesn't hold after that much game time.
     bool until(const std::function<bool()>& condition, double seconds);
 
@@ -54,7 +57,6 @@ public:
 
 private:
     void advance(double seconds);
-    void settle();
 
     std::atomic<double> now_;  // the dev server's threads read it too
     Point finger_;

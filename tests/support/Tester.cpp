@@ -1,0 +1,178 @@
+#include "tests/support/Tester.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "desktop/Folders.h"
+#include "desktop/LocalGame.h"
+#include "engine/base/Format.h"
+#include "engine/io/Audio.h"
+
+namespace drel {
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+constexpr double kLongestEntrance = 1;  // seconds; what still moves after that is meant to
+constexpr int kMostDrags = 40;
+
+void useChineseTime() {
+    setenv("TZ", "CST-8", 1);
+    tzset();
+}
+
+Node* topmost(Node* node, const std::function<bool(Node*)>& matches) {
+    if (!node) return nullptr;
+    for (auto child = node->children().rbegin(); child != node->children().rend(); ++child) {
+        if (Node* found = topmost(*child, matches)) return found;
+    }
+    return matches(node) ? node : nullptr;
+}
+
+}  // namespace
+
+class Tester::SoundRecorder : public AudioOutput {
+public:
+    SoundRecorder() { audio::setOutput(this); }
+    ~SoundRecorder() override { audio::setOutput(nullptr); }
+
+    void playMusic(const std::string& path, bool) override { playEffect(path); }
+    void stopMusic() override {}
+    void setMusicPaused(bool) override {}
+    void playEffect(const std::string& path) override { played.push_back(std::filesystem::path(path).filename()); }
+    void stopEffects() override {}
+
+    std::vector<std::string> played;
+};
+
+Tester::Tester(Size screen) : screen_(screen), sounds_(std::make_unique<SoundRecorder>()) {
+    useChineseTime();
+    game_ = std::make_unique<desktop::LocalGame>(desktop::GameSettings{.home = home.path(), .seed = kSeed});
+    game_->launch(screen_);
+}
+
+Tester::~Tester() { shutDown(); }
+
+void Tester::shutDown() {
+    wire.setHeld(false);
+    game_.reset();
+}
+
+void Tester::relaunch() {
+    game_->shutDown();
+    game_->launch(screen_);
+}
+
+Scene* Tester::emptyScene() {
+    emptyScene_ = Scene::create();
+    director().replaceScene(emptyScene_);
+    director().update(0);
+    return emptyScene_;
+}
+
+void Tester::addToEmptyScene(Node* node, int z) {
+    const RefPtr<Node> kept = node;
+    (emptyScene_ ? emptyScene_.get() : emptyScene())->addChild(node, z);
+}
+
+void Tester::tap(const Thing& thing, Here here) {
+    until(thing, kPatience, here);
+    std::optional<Rect> before;
+    driver.until(
+        [&] {
+            const std::optional<desktop::Shown> shown = thing.find();
+            return !shown || std::exchange(before, shown->rect) == shown->rect;
+        },
+        kLongestEntrance);
+    tap(rectOf(thing, here).center());
+}
+
+void Tester::tap(const Node* node, Here here) {
+    if (!node || !node->isOnStage() || !node->isVisibleWithAncestors()) giveUp("The node to tap doesn't show", here);
+    tap(node->worldBounds().center());
+}
+
+void Tester::scrollTo(const Thing& thing, Point from, Point to, Here here) {
+    for (int drags = 0; !isShown(thing); ++drags) {
+        if (drags == kMostDrags) giveUp(thing.describe() + " didn't scroll into view", here);
+        drag(from, to);
+    }
+}
+
+void Tester::type(std::string_view text, Here here) {
+    if (!driver.type(text)) giveUp("No text field has the focus", here);
+}
+
+void Tester::until(const Thing& thing, double seconds, Here here) {
+    if (driver.until([&] { return isShown(thing); }, seconds)) return;
+    giveUp(strf("%s didn't show within %g s", thing.describe(), seconds), here);
+}
+
+void Tester::until(const std::function<bool()>& condition, double seconds, Here here) {
+    if (!driver.until(condition, seconds)) giveUp(strf("The condition didn't hold within %g s", seconds), here);
+}
+
+void Tester::untilGone(const Thing& thing, double seconds, Here here) {
+    if (driver.until([&] { return !isShown(thing); }, seconds)) return;
+    giveUp(strf("%s still shows after %g s", thing.describe(), seconds), here);
+}
+
+void Tester::holdAnswers() {
+    wire.setHeld(true);
+    driver.setWaitsForAnswers(false);
+}
+
+void Tester::releaseAnswers() {
+    wire.setHeld(false);
+    driver.setWaitsForAnswers(true);
+    driver.settle();
+}
+
+void Tester::shows(const Thing& thing, Here here) {
+    if (!isShown(thing)) reportFailure(thing.describe() + " doesn't show", here);
+}
+
+void Tester::absent(const Thing& thing, Here here) {
+    if (isShown(thing)) reportFailure(thing.describe() + " shows", here);
+}
+
+desktop::Shown Tester::find(const Thing& thing, Here here) {
+    const std::optional<desktop::Shown> shown = thing.find();
+    if (!shown) giveUp(thing.describe() + " doesn't show", here);
+    return *shown;
+}
+
+Node* Tester::findNode(const std::function<bool(Node*)>& matches, Here here) {
+    Node* node = topmost(director().runningScene(), matches);
+    if (!node) giveUp("The scene has no node of that class", here);
+    return node;
+}
+
+std::string Tester::screenshotPath(const std::string& name) const {
+    return desktop::inCheckout(strf("build/screens/%dx%d/%s.png", screen_.width, screen_.height, name));
+}
+
+void Tester::screenshot(const std::string& name, Here here) {
+    if (!pixels().savePng(screenshotPath(name))) reportFailure("Cannot write " + screenshotPath(name), here);
+}
+
+const std::vector<std::string>& Tester::sounds() const { return sounds_->played; }
+
+void Tester::reportFailure(const std::string& what, Here here) {
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string path = screenshotPath(strf("failed/%s.%s.%d", test.test_suite_name(), test.name(), here.line()));
+    pixels().savePng(path);
+    ADD_FAILURE_AT(here.file_name(), static_cast<int>(here.line()))
+        << strf("%s\nOn the screen (%s):\n%s", what, path, desktop::describeScreen());
+}
+
+// GoogleTest ends a test quietly on this exception, taking the failure as reported.
+void Tester::giveUp(const std::string& what, Here here) {
+    reportFailure(what, here);
+    throw ::testing::AssertionException({::testing::TestPartResult::kFatalFailure, here.file_name(),
+                                         static_cast<int>(here.line()), what.c_str()});
+}
+
+}  // namespace drel

@@ -1,0 +1,155 @@
+#include "tests/support/Tour.h"
+
+#include <gtest/gtest-spi.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/base/Format.h"
+#include "tests/support/Damage.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kScreens[] = {kSmallPhone, kTallPhone, kTablet};
+
+// A replay starts its damage at one action and keeps it up; a long stretch has these starts spread over its actions.
+constexpr std::size_t kMostStarts = 8;
+
+// Beyond these a replay counts as hung, whether it spins or is blocked.
+constexpr rlim_t kMostCpuSeconds = 120;
+constexpr unsigned kMostRealSeconds = 600;
+
+// From the first answer to `firstAction` on, every answer is damaged.
+struct Plan {
+    std::string firstAction;
+    Damage damage = Damage::shapes;
+    std::uint32_t seed = 0;
+};
+
+// How the process ended, when that was not well.
+std::string runInOwnProcess(const std::function<void()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit limit{kMostCpuSeconds, kMostCpuSeconds + 1};
+        setrlimit(RLIMIT_CPU, &limit);
+        alarm(kMostRealSeconds);
+        [&]() noexcept { work(); }();
+        std::_Exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0) return "could not be run";
+    if (!WIFSIGNALED(status)) return status == 0 ? "" : "crashed";
+    return WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM ? "hung" : "crashed";
+}
+
+// DREL_DAMAGE_SEED tries other damage than the usual.
+std::uint32_t damageSeed() {
+    const char* given = std::getenv("DREL_DAMAGE_SEED");
+    return given ? leadingInt(given) : 0;
+}
+
+}  // namespace
+
+// One test of a stretch: a walk at one size, or all its replays.
+class TourRun : public ::testing::Test {
+public:
+    TourRun(Tour::Maker make, std::optional<Size> screen) : make_(make), screen_(screen) {}
+
+    void TestBody() override { screen_ ? walk(*screen_) : replayWithBadAnswers(); }
+
+private:
+    void walk(Size screen) const {
+        const int before = Ref::liveCount();
+        const std::unique_ptr<Tour> tour = make_(screen);
+        tour->walk();
+        tour->shutDown();
+        EXPECT_EQ(Ref::liveCount(), before) << "Counted objects outlive the game: look for a cycle of RefPtrs";
+    }
+
+    void replayWithBadAnswers() const {
+        const std::vector<std::string> actions = damageableActions();
+        const std::size_t starts = std::min(actions.size(), kMostStarts);
+        for (std::size_t start = 0; start < starts; ++start) {
+            for (const Damage damage : {Damage::shapes, Damage::sizes}) {
+                const Plan plan{actions[start * actions.size() / starts], damage,
+                                static_cast<std::uint32_t>(damageSeed() * kMostStarts + start)};
+                const std::string end = runInOwnProcess([&] { replay(plan); });
+                ASSERT_TRUE(end.empty()) << strf("The game %s on answers with wrong %s from \"%s\" on", end,
+                                                 damage == Damage::shapes ? "shapes" : "sizes", plan.firstAction);
+            }
+        }
+    }
+
+    // Found by a replay without damage.
+    std::vector<std::string> damageableActions() const {
+        const TempFolder folder;
+        const std::string path = folder.path() + "actions";
+        const std::string end = runInOwnProcess([&] {
+            std::ofstream list(path);
+            for (const std::string& action : replay({})) list << action << '\n';
+        });
+        EXPECT_TRUE(end.empty()) << "The game " << end << " on sound answers";
+        std::ifstream list(path);
+        return {std::istream_iterator<std::string>(list), {}};
+    }
+
+    // Gives the actions whose answers were not spared, each once.
+    std::vector<std::string> replay(Plan plan) const {
+        ::testing::TestPartResultArray ignored;
+        const ::testing::ScopedFakeTestPartResultReporter silence(&ignored);
+        std::vector<std::string> actions;
+        const std::unique_ptr<Tour> tour = make_(kSmallPhone);
+        tour->replaying_ = true;
+        tour->wire.changeAll([&](const std::string& action, Json::Value& answer) {
+            if (tour->sparingAnswers_ || action.empty()) return;
+            if (std::ranges::count(actions, action) == 0) actions.push_back(action);
+            if (action == plan.firstAction) tour->damaged_ = true;
+            if (tour->damaged_) damageAnswer(answer, plan.damage, plan.seed += kSeedStep);
+        });
+        try {
+            tour->walk();
+        } catch (const ::testing::AssertionException&) {
+            // A step could not go on, which is all that this replay had to show.
+        }
+        tour->screenshot("the end");
+        tour->shutDown();
+        return actions;
+    }
+
+    static constexpr std::uint32_t kSeedStep = 7919;  // gives each answer of a replay its own damage
+
+    Tour::Maker make_;
+    std::optional<Size> screen_;
+};
+
+bool Tour::add(const char* name, Maker make, Here here) {
+    const auto addTest = [&](const char* suite, const std::string& testName, std::optional<Size> screen) {
+        ::testing::RegisterTest(suite, testName.c_str(), nullptr, nullptr, here.file_name(),
+                                static_cast<int>(here.line()), [=] { return new TourRun(make, screen); });
+    };
+    for (const Size screen : kScreens) addTest("Tour", strf("%s_%dx%d", name, screen.width, screen.height), screen);
+    addTest("BadAnswers", name, std::nullopt);
+    return true;
+}
+
+void Tour::logIn(Profile profile, bool damageable, Here here) {
+    sparingAnswers_ = !damageable;
+    Tester::logIn(profile, here);
+    sparingAnswers_ = false;
+}
+
+void Tour::screenshot(const std::string& name, Here here) {
+    if (!replaying_) return Tester::screenshot(name, here);
+    if (damaged_) driver.draw();
+}
+
+void Tour::reportFailure(const std::string& what, Here here) {
+    if (!replaying_) Tester::reportFailure(what, here);
+}
+
+}  // namespace drel
