@@ -1,4 +1,4 @@
-#include "desktop/window/Window.h"
+#include "desktop/program/Window.h"
 
 #include "desktop/Shake.h"
 #include "engine/scene/Director.h"

@@ -1,4 +1,4 @@
-#include "desktop/window/MixerAudio.h"
+#include "desktop/program/MixerAudio.h"
 
 #include <SDL.h>
 
