@@ -40,8 +40,8 @@ std::variant<Options, int> parseCommandLine(int count, char** arguments) {
         ->option_text("WxH");
     app.add_option("--home", game.home, "All saved state, the dev server's too (.local/home; headless: a fresh one)")
         ->option_text("DIR");
-    CLI::Option* server = app.add_option("--server", game.serverUrl, "Another game server; no dev server is started")
-                              ->option_text("URL");
+    CLI::Option* server =
+        app.add_option("--server", game.serverUrl, "Another game server; no dev server is started")->option_text("URL");
     app.add_option("--account", game.account, "Who plays (named after the profile)")->option_text("NAME");
     app.add_option("--profile", game.profile, "What an account starts with when the dev server first sees it (new)")
         ->check(CLI::IsMember({"new", "veteran"}))

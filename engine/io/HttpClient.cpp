@@ -7,6 +7,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Lasting.h"
+#include "engine/base/Ref.h"
 
 namespace drel {
 namespace {
@@ -101,9 +102,13 @@ void HttpClient::deliverAnswers() {
         answers_.pop_front();
         lock.unlock();
 
-        const Receiver receiver = std::move(receivers_.front());
+        Receiver receiver = std::move(receivers_.front());
         receivers_.pop_front();
         if (receiver.life.alive()) receiver.callback(response);
+
+        // Whatever this answer removed has to be gone before the next one can call it.
+        receiver = {};
+        AutoreleasePool::drain();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Lasting.h"
 #include "engine/input/Input.h"
+#include "engine/io/HttpClient.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NotificationCenter.h"
@@ -38,6 +39,7 @@ void Director::shutDown() {
     AutoreleasePool::drain();
     if (application_) application_->applicationWillTerminate();
     application_.reset();
+    HttpClient::shared().cancelAll();
     scheduler().reset();
     notices().reset();
     frameCache().removeAll();
@@ -73,6 +75,7 @@ void Director::runFrame() {
 void Director::update(double seconds) {
     if (!animating_) return;
     AutoreleasePool::drain();
+    HttpClient::shared().deliverAnswers();
     performances().update(seconds * scheduler().timeScale());
     AutoreleasePool::drain();
     scheduler().update(seconds);

@@ -8,7 +8,6 @@
 
 #include "desktop/Folders.h"
 #include "desktop/LocalGame.h"
-#include "engine/base/Format.h"
 #include "engine/io/Audio.h"
 
 namespace drel {
@@ -59,6 +58,8 @@ void Tester::shutDown() {
     wire.setHeld(false);
     game_.reset();
 }
+
+void Tester::logIn(Profile, Here here) { giveUp("There is no dev server to log in to", here); }
 
 void Tester::relaunch() {
     game_->shutDown();
@@ -171,8 +172,8 @@ void Tester::reportFailure(const std::string& what, Here here) {
 // GoogleTest ends a test quietly on this exception, taking the failure as reported.
 void Tester::giveUp(const std::string& what, Here here) {
     reportFailure(what, here);
-    throw ::testing::AssertionException({::testing::TestPartResult::kFatalFailure, here.file_name(),
-                                         static_cast<int>(here.line()), what.c_str()});
+    throw ::testing::AssertionException(
+        {::testing::TestPartResult::kFatalFailure, here.file_name(), static_cast<int>(here.line()), what.c_str()});
 }
 
 }  // namespace drel

@@ -8,6 +8,7 @@
 
 #include "desktop/headless/Driver.h"
 #include "desktop/headless/Screen.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WarningWatch.h"

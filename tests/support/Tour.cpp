@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/base/Format.h"
 #include "tests/support/Damage.h"
 
 namespace drel {

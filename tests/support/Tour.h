@@ -43,13 +43,13 @@ private:
 
 }  // namespace drel
 
-#define DREL_TOUR(name)                                                                    \
-    class name##Tour : public ::drel::Tour {                                               \
-    public:                                                                                \
-        using Tour::Tour;                                                                  \
-        void walk() override;                                                              \
-    };                                                                                     \
-    const bool k##name##TourAdded = ::drel::Tour::add(#name, [](::drel::Size screen) {     \
-        return std::unique_ptr<::drel::Tour>(std::make_unique<name##Tour>(screen));        \
-    });                                                                                    \
+#define DREL_TOUR(name)                                                                \
+    class name##Tour : public ::drel::Tour {                                           \
+    public:                                                                            \
+        using Tour::Tour;                                                              \
+        void walk() override;                                                          \
+    };                                                                                 \
+    const bool k##name##TourAdded = ::drel::Tour::add(#name, [](::drel::Size screen) { \
+        return std::unique_ptr<::drel::Tour>(std::make_unique<name##Tour>(screen));    \
+    });                                                                                \
     void name##Tour::walk()
