@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "engine/base/Lasting.h"
@@ -19,6 +20,11 @@ void setLogSink(LogSink sink) {
     LogState& state = lasting<LogState>();
     const std::lock_guard lock(state.mutex);
     state.sink = std::move(sink);
+}
+
+bool isTracing() {
+    static const bool tracing = std::getenv("DREL_TRACE") != nullptr;
+    return tracing;
 }
 
 void writeLog(LogLevel level, std::string_view line) {

@@ -23,6 +23,15 @@ void logInfo(std::string_view pattern, const Arguments&... arguments) {
     writeLog(LogLevel::info, strf(pattern, arguments...));
 }
 
+// Whether the environment variable DREL_TRACE is set.
+bool isTracing();
+
+// For lines that come by the hundred, which are only written while tracing.
+template <class... Arguments>
+void logTrace(std::string_view pattern, const Arguments&... arguments) {
+    if (isTracing()) logInfo(pattern, arguments...);
+}
+
 template <class... Arguments>
 void logWarning(std::string_view pattern, const Arguments&... arguments) {
     writeLog(LogLevel::warning, strf(pattern, arguments...));

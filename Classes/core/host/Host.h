@@ -1,0 +1,55 @@
+// What the game asks of the application that has loaded it. The desktop host and the JNI bridge each implement it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace drel {
+
+class ChannelSdk;
+
+struct AnalyticsEvent {
+    enum class Timing { instant, start, end };
+
+    std::string name;
+    std::optional<std::string> attribute;
+    Timing timing = Timing::instant;
+};
+
+// A service that a host doesn't offer does nothing, and answers false, 0 or an empty text.
+class Host {
+public:
+    static constexpr int kNetworkWifi = 2;
+
+    // The installed host, or one that offers nothing.
+    static Host& current();
+
+    // Set before the launch. The host stays alive until it has set null, after the shutdown.
+    static void install(Host* host);
+
+    virtual ~Host() = default;
+
+    virtual void showExitConfirmAlert() {}
+    virtual void showNoticeWebView(const std::string& /*page*/) {}
+    virtual void openURL(const std::string& /*url*/) {}
+
+    virtual std::string udid() { return {}; }
+    virtual std::string packageName() { return {}; }
+    virtual int networkState() { return 0; }
+
+    // The absolute path of a directory on external storage.
+    virtual std::string getAbsolutePathForStorage(const std::string& /*directory*/) { return {}; }
+
+    virtual bool verifyApk(const std::string& /*path*/, int /*versionCode*/) { return false; }
+    virtual bool installApk(const std::string& /*path*/, int /*versionCode*/) { return false; }
+
+    // Both only start the work; its progress and result come back as notifications.
+    virtual void copyAssetsFiles() {}
+    virtual void verifyAssetsFiles() {}
+
+    virtual void recordEvent(const AnalyticsEvent& /*event*/) {}
+
+    virtual ChannelSdk* channelSdk() { return nullptr; }
+};
+
+}  // namespace drel

@@ -1,0 +1,127 @@
+#include "core/net/LLRequest.h"
+
+#include "core/BuildSettings.h"
+#include "core/Notices.h"
+#include "core/Singleton.h"
+#include "core/net/Wire.h"
+#include "core/player/LLChartMgr.h"
+#include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/store/LLAccount.h"
+#include "engine/base/Lasting.h"
+#include "engine/scene/NotificationCenter.h"
+
+namespace drel {
+namespace {
+
+constexpr int kProtocolVersion = 19;
+
+struct Endpoint {
+    std::string url;
+};
+
+Singleton<LLRequest> sharedRequest(Lifetime::launch);
+
+void raiseNotices(const LLJson& answer) {
+    const int code = answer["code"].toInt();
+    if (code == kCodeDeviceConflict) {
+        notices().post(kNoticeDeviceConflict, {.text = answer["errorMsg"].toText()});
+    } else if (code == kCodeClientVersion && answer.has("url")) {
+        notices().post(kNoticeClientVersionError, {.fields = {{"url", answer["url"].toText()}}});
+    }
+}
+
+// One request that is out.
+struct Exchange {
+    RefPtr<LLRequest> channel;  // kept until the answer is in, even if its owner lets go
+    Life sender;                // the player of the login that sent it
+    Life receiver;
+    LLRequest::Callback callback;
+
+    void didReceivedData(const HttpResponse& response) const {
+        const std::optional<LLJson> answer = wire::unpack(response);
+
+        // A level never goes down, so a record from before a restart would stick to the next role.
+        if (answer && sender.alive()) LLGameManager::Instance()->refreshPlayerInfo(*answer);
+        if (receiver.alive()) {
+            callback(answer);
+        } else {
+            LLPlayerManager::waitingLayerHidden();
+        }
+        if (answer) raiseNotices(*answer);
+    }
+};
+
+}  // namespace
+
+std::string serverUrl() {
+    const std::string& url = lasting<Endpoint>().url;
+    return url.empty() ? settings::kServerUrl : url;
+}
+
+void setServerUrl(std::string url) { lasting<Endpoint>().url = std::move(url); }
+
+LLRequest* LLRequest::shareRequest() { return sharedRequest.get(); }
+
+void LLRequest::destoryRequest() { sharedRequest.destroy(); }
+
+void LLRequest::setDelegate(LLRequestDelegate* delegate) {
+    delegate_ = delegate;
+    delegateLife_ = delegate ? delegate->existence_.life() : Life();
+}
+
+void LLRequest::request(Json::Value request, const std::string& url) {
+    this->request(std::move(request), url, awaitingDelegate(), callingDelegate());
+}
+
+void LLRequest::request(Json::Value request, const std::string& url, Life receiver, Callback callback) {
+    requestAppendParams(request);
+    send(wire::pack(request, url), std::move(receiver), std::move(callback));
+}
+
+void LLRequest::reqeustForGet(const std::string& url) {
+    if (!url.empty()) send({.url = url}, awaitingDelegate(), callingDelegate());
+}
+
+bool LLRequest::requestAppendParams(Json::Value& request) {
+    if (!request.isObject()) return false;
+    LLAccount& account = *LLAccount::Instance();
+    request["rid"] = player().getRoleId();
+    request["uuid"] = account.getUDID();
+    request["channel"] = account.getChannelId();
+    request["service"] = account.getServiceId();
+    request["gameversion"] = kProtocolVersion;
+    request["chatdateline"] = LLChartMgr::getChatDateLine();
+    request["token"] = account.getToken();
+    request["timestamp"] = account.getTimestamp();
+    if (!account.isVisitor()) {
+        request["cname"] = account.getAccountName();
+        request["cuid"] = account.getUid();
+    }
+    return true;
+}
+
+Life LLRequest::awaitingDelegate() const { return getDelegate() ? delegate_->awaited_->life() : Life(); }
+
+LLRequest::Callback LLRequest::callingDelegate() {
+    return [this, delegate = delegate_, tag = tag_](const std::optional<LLJson>& answer) {
+        deliveredTag_ = tag;
+        if (answer) {
+            delegate->LLRequestDidComplete(this, *answer);
+        } else {
+            delegate->LLRequestDidFailed(this);
+        }
+        deliveredTag_.reset();
+    };
+}
+
+void LLRequest::send(HttpRequest request, Life receiver, Callback callback) {
+    request.connectTimeout = connectTimeout_;
+    request.readTimeout = readTimeout_;
+    Exchange exchange{this, player().life(), std::move(receiver), std::move(callback)};
+    HttpClient::shared().send(std::move(request), *this, [exchange = std::move(exchange)](const HttpResponse& response) {
+        exchange.didReceivedData(response);
+    });
+}
+
+}  // namespace drel
