@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
+#include "engine/picture/Image.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 
@@ -47,6 +48,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     hostSearchPaths_ = files::searchPaths();
     LLResourceHelper::setResourceSearchPath();
+    Image::setPvrPremultiplied(true);
     setServerUrl(serverUrl_);
 
     LLGameManager::Instance()->setLoginSceneMaker(makeLoginScene);

@@ -17,7 +17,8 @@ std::string orEmpty(const char* text) { return text ? text : ""; }
 
 Elements childrenOf(const TiXmlElement* parent) {
     Elements children;
-    for (const auto* child = parent ? parent->FirstChildElement() : nullptr; child; child = child->NextSiblingElement()) {
+    for (const auto* child = parent ? parent->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement()) {
         children.push_back(child);
     }
     return children;

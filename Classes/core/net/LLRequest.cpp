@@ -119,9 +119,9 @@ void LLRequest::send(HttpRequest request, Life receiver, Callback callback) {
     request.connectTimeout = connectTimeout_;
     request.readTimeout = readTimeout_;
     Exchange exchange{this, player().life(), std::move(receiver), std::move(callback)};
-    HttpClient::shared().send(std::move(request), *this, [exchange = std::move(exchange)](const HttpResponse& response) {
-        exchange.didReceivedData(response);
-    });
+    HttpClient::shared().send(
+        std::move(request), *this,
+        [exchange = std::move(exchange)](const HttpResponse& response) { exchange.didReceivedData(response); });
 }
 
 }  // namespace drel

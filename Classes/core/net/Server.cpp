@@ -40,7 +40,8 @@ void ServerCall::Plan::send() {
     if (showsWaiting) LLPlayerManager::waitingLayerShow();
     LLRequest* channel = isPrivate ? create<LLRequest>() : LLRequest::shareRequest();
     if (connectTimeout) channel->setTimeoutForConnect(*connectTimeout);
-    channel->request(request, url, receiver, [plan = shared_from_this()](const auto& answer) { plan->received(answer); });
+    channel->request(request, url, receiver,
+                     [plan = shared_from_this()](const auto& answer) { plan->received(answer); });
 }
 
 void ServerCall::Plan::received(const std::optional<LLJson>& answer) {

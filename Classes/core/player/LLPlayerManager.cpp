@@ -67,7 +67,8 @@ void LLPlayerManager::setFood(int food) {
         foodRegainSeconds_ = 0;
     } else if (!scheduler().isScheduled(*this, kFoodTimer)) {
         if (foodRegainSeconds_ <= 0) foodRegainSeconds_ = kSecondsPerFood;
-        scheduler().every(*this, kFoodTimer, 1, [this] { tickFood(); }, Pace::real);
+        scheduler().every(
+            *this, kFoodTimer, 1, [this] { tickFood(); }, Pace::real);
     }
 }
 

@@ -95,7 +95,8 @@ void LLStateStore::startUpdateState() {
         secondsAway_ = std::max(leadingInt(away.text), 0);
         if (secondsAway_ >= kLongAbsence) notices().post(kNoticeLongInactivity);
     });
-    scheduler().every(*this, "tick", 1, [this] { updateState(); }, Pace::real);
+    scheduler().every(
+        *this, "tick", 1, [this] { updateState(); }, Pace::real);
 }
 
 void LLStateStore::endUpdateState() {
