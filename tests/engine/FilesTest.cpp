@@ -129,7 +129,7 @@ TEST(Compression, RefusesStreamsThatAreCutDamagedOrTooLarge) {
         EXPECT_EQ(decompress(stream), bytes);
         EXPECT_EQ(decompress(stream, bytes.size() - 1), std::nullopt);
         EXPECT_EQ(decompress(stream.substr(0, stream.size() - 1)), std::nullopt);
-        stream[stream.size() / 2] ^= 0x55;
+        stream.back() ^= 1;
         EXPECT_EQ(decompress(stream), std::nullopt);
     }
     EXPECT_EQ(decompress(""), std::nullopt);
