@@ -1,26 +1,14 @@
 #include "desktop/LocalGame.h"
 
+#include "app/AppDelegate.h"
 #include "desktop/Folders.h"
 #include "engine/base/Random.h"
-#include "engine/io/Files.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Font.h"
 
 namespace drel::desktop {
-namespace {
 
-struct EmptyApplication : Application {
-    bool applicationDidFinishLaunching() override {
-        director().replaceScene(Scene::create());
-        return true;
-    }
-    void applicationDidEnterBackground() override { director().stopAnimation(); }
-    void applicationWillEnterForeground() override { director().startAnimation(); }
-};
-
-}  // namespace
-
-LocalGame::LocalGame(GameSettings settings) : settings_(std::move(settings)) {
+LocalGame::LocalGame(GameSettings settings) : settings_(std::move(settings)), host_(settings_.home, settings_.account) {
     if (settings_.seed) setRandomSeed(*settings_.seed);
     Font::setDefault(kDefaultFont);
 }
@@ -28,9 +16,7 @@ LocalGame::LocalGame(GameSettings settings) : settings_(std::move(settings)) {
 LocalGame::~LocalGame() { shutDown(); }
 
 bool LocalGame::launch(Size frameSize) {
-    files::setWritablePath(settings_.home);
-    files::setSearchPaths({packFolder()});
-    return director().launch(std::make_unique<EmptyApplication>(), frameSize);
+    return director().launch(std::make_unique<AppDelegate>(settings_.serverUrl), frameSize);
 }
 
 void LocalGame::shutDown() { director().shutDown(); }

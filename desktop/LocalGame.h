@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/DesktopHost.h"
 #include "engine/base/Geometry.h"
 
 namespace drel::desktop {
@@ -26,8 +27,11 @@ public:
     bool launch(Size frameSize);
     void shutDown();
 
+    DesktopHost& host() { return host_; }
+
 private:
     GameSettings settings_;
+    DesktopHost host_;
 };
 
 }  // namespace drel::desktop
