@@ -19,6 +19,10 @@ constexpr int kDatabaseVersion = 19;  // The only one that the game accepts.
 // The two event bosses, which no player can own.
 constexpr int kBosses[] = {15005, 15006};
 
+// 蜀, 魏, 吴, 晋, 群雄 and 传奇, in the order of their ids.
+constexpr const char* kFactionBackdrops[] = {"green", "blue", "red", "teal", "purple", "gold"};
+constexpr const char* kStarBackdrops[] = {"iron", "green", "blue", "purple", "orange"};
+
 std::string enciphered(const Json::Value& document) {
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
@@ -59,15 +63,31 @@ std::string descriptionsOf(const CardSet& set) {
     return xml + "</cards>\n";
 }
 
+const char* backdropOf(const Card& card) {
+    if (card.kind != CardKind::general) return kStarBackdrops[card.stars - 1];
+    return kFactionBackdrops[(card.id - kFirstGeneral) / kIdsPerFamily];
+}
+
+// A row's own settings come last, so that they win. The game lays no frame under an item's icon.
+void addPictures(Art& art, const Card& card) {
+    const std::string settings = strf("seed=%d back=%s subject=%s", card.id, backdropOf(card), card.picture.text);
+    const bool isItem = card.kind == CardKind::item;
+    art.addRow(card.picture.origin,
+               strf("s_%d.png 200x200 card-icon framed=%d %s", card.resourceId(), isItem, settings));
+    art.addRow(card.picture.origin, strf("b_%d.png 290x330 card-plate %s", card.resourceId(), settings));
+}
+
 }  // namespace
 
-void addCards(Pack& pack, Art&, const Path& folder) {
+void addCards(Pack& pack, Art& art, const Path& folder) {
     if (!std::filesystem::is_directory(folder)) return;
     const CardSet set(folder);
     const Origin origin{folder.string()};
     pack.addFile("DREL.db", origin, enciphered(databaseOf(set)));
     pack.addFile("confi.db", origin, enciphered(cardBookExceptionsOf(set)));
     pack.addFile("cardDesc.xml", origin, descriptionsOf(set));
+    for (const auto& [id, card] : set.cards())
+        if (!card.picture.text.empty()) addPictures(art, card);
 }
 
 }  // namespace drel::assets

@@ -17,8 +17,8 @@ struct KindRule {
 
 // In the order of CardKind.
 constexpr KindRule kKinds[] = {
-    {"general", 10000, 15999}, {"offering", 15000, 15999}, {"piece of equipment", 16000, 19999},
-    {"skill", 20000, 20999},   {"item", 21000, 29999},
+    {"general", kFirstGeneral, 15999}, {"offering", 15000, 15999}, {"piece of equipment", 16000, 19999},
+    {"skill", 20000, 20999},           {"item", 21000, 29999},
 };
 
 // A general's attributes that stars and talents scale, in the order of the tables' columns.
@@ -41,7 +41,6 @@ constexpr int kChanceGrowth = 3;
 constexpr const char* kEquipmentAttributes[][2] = {
     {"atk", "crit"}, {"def", "antcrit"}, {"hp", "antdodge"}, {"speed", "dodge"}};
 
-constexpr int kIdsPerFamily = 1000;
 constexpr int kMostStars = 5;
 constexpr int kSkillStars = 3;
 constexpr int kActionsPerPeerlessSkill = 3;

@@ -10,6 +10,9 @@
 
 namespace drel::assets {
 
+inline constexpr int kFirstGeneral = 10000;
+inline constexpr int kIdsPerFamily = 1000;  // A faction, or a kind of equipment.
+
 enum class CardKind { general, offering, equipment, skill, item };
 
 struct Card {
