@@ -2,6 +2,10 @@
 
 set(DREL_CIPHER_KEY "" CACHE STRING "DES key shared with the server and the data files (empty: a local random one)")
 set(DREL_SERVER_URL "http://127.0.0.1:8081/" CACHE STRING "The game server's endpoint")
+set(DREL_APP_STORE_URL "" CACHE STRING "The app store's lookup service, ending in a slash")
+set(DREL_APP_STORE_DEVICE "" CACHE STRING "iphone or ipad for a build of the app store, empty for any other")
+set(DREL_IPHONE_APP_ID "" CACHE STRING "The iPhone application's id in the app store")
+set(DREL_IPAD_APP_ID "" CACHE STRING "The iPad application's id in the app store")
 
 # A secret that is not given is made once at random and kept in the git-ignored .local/ folder.
 function(drel_local_secret variable file length)

@@ -5,5 +5,9 @@ namespace drel::settings {
 
 extern const char* const kCipherKey;
 extern const char* const kServerUrl;
+extern const char* const kAppStoreUrl;
+extern const char* const kAppStoreDevice;
+extern const char* const kIphoneAppId;
+extern const char* const kIpadAppId;
 
 }  // namespace drel::settings

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/BuildSettings.h"
 #include "core/player/Country.h"
+#include "engine/base/Format.h"
 
 namespace drel::LLTools {
 
@@ -20,6 +22,13 @@ std::string taskXmlNameFromTaskId(int country, int taskId) {
     if (taskId >= kFirstJinTask) return "jin_task.xml";
     if (country == kCountryWu) return "wu_task.xml";
     return country == kCountryShu ? "shu_task.xml" : "wei_task.xml";
+}
+
+std::string getAppCheckUpdateURL() {
+    const std::string_view device = settings::kAppStoreDevice;
+    if (device != "iphone" && device != "ipad") return {};
+    const char* appId = device == "iphone" ? settings::kIphoneAppId : settings::kIpadAppId;
+    return strf("%slookup?id=%s", settings::kAppStoreUrl, appId);
 }
 
 }  // namespace drel::LLTools

@@ -1,4 +1,4 @@
-// What follows from an id alone: the key that goes with a chest, and the file of a stage.
+// Fixed answers: the key that goes with a chest, the file of a stage, the app store's address.
 #pragma once
 
 #include <string>
@@ -9,5 +9,8 @@ namespace drel::LLTools {
 int getRelatedItemId(int itemId);
 
 std::string taskXmlNameFromTaskId(int country, int taskId);
+
+// Where the app store tells the newest version. Empty unless this is a build for that store.
+std::string getAppCheckUpdateURL();
 
 }  // namespace drel::LLTools
