@@ -15,14 +15,15 @@ public:
     // Null, with a warning, when the picture is missing.
     static ProgressBar* create(std::string_view picture);
 
-    explicit ProgressBar(Texture& texture);
+    // A null texture shows nothing.
+    explicit ProgressBar(Texture* texture);
 
     // Kept within 0 to 100; what is not a number counts as 0.
     void setPercentage(float percentage);
     float percentage() const { return percentage_; }
 
     void draw(Renderer& renderer, const Placement& placement) override;
-    std::string_view shownPicture() const override { return texture_->name(); }
+    std::string_view shownPicture() const override;
 
 private:
     RefPtr<Texture> texture_;

@@ -1,0 +1,59 @@
+// Callbacks and delegates that fall silent once whoever they belong to has gone.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "engine/base/Owner.h"
+
+namespace drel {
+
+using TapHandler = std::function<void()>;
+
+// A function that runs only while its owner exists.
+template <class... Arguments>
+class OwnedCallback {
+public:
+    using Function = std::function<void(Arguments...)>;
+
+    OwnedCallback() = default;
+    OwnedCallback(const Owner& owner, Function function) : life_(owner.life()), function_(std::move(function)) {}
+
+    void operator()(Arguments... arguments) const {
+        const Function function = function_;  // the call may replace this callback
+        if (function && life_.alive()) function(arguments...);
+    }
+
+private:
+    Life life_;
+    Function function_;
+};
+
+// The base of the toolkit's delegate and data-source interfaces.
+class WidgetDelegate {
+public:
+    virtual ~WidgetDelegate() = default;
+
+private:
+    template <class Interface>
+    friend class DelegateRef;
+
+    Owner lifetime_;
+};
+
+// Points at a delegate without keeping it, and reads as null once it has gone.
+template <class Interface>
+class DelegateRef {
+public:
+    DelegateRef() = default;
+    DelegateRef(Interface* delegate) : delegate_(delegate), life_(delegate ? delegate->lifetime_.life() : Life()) {}
+
+    Interface* operator->() const { return *this; }
+    operator Interface*() const { return life_.alive() ? delegate_ : nullptr; }
+
+private:
+    Interface* delegate_ = nullptr;
+    Life life_;
+};
+
+}  // namespace drel

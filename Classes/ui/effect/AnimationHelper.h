@@ -1,0 +1,18 @@
+// Frame animations over the loaded frames "<prefix><number>.png". Each ends early at the first missing frame.
+#pragma once
+
+#include <string_view>
+
+#include "engine/time/Action.h"
+
+namespace drel::AnimationHelper {
+
+// `count` frames upwards from `start`, each for `delay` seconds.
+Action createAnimate(std::string_view prefix, int start, int count, double delay);
+
+// Downwards from start - 1 to |start - count| + 1.
+Action createReverseAnimate(std::string_view prefix, int start, int count, double delay);
+
+Action createRepeatAnimate(std::string_view prefix, int start, int count, double delay, int times);
+
+}  // namespace drel::AnimationHelper

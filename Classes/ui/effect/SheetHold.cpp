@@ -1,0 +1,32 @@
+#include "ui/effect/SheetHold.h"
+
+#include <map>
+
+#include "engine/base/Lasting.h"
+#include "engine/picture/TextureCache.h"
+
+namespace drel::ui {
+namespace {
+
+struct HoldCounts : std::map<std::string, int> {};
+
+std::string listFile(const std::string& stem) { return stem + ".plist"; }
+std::string textureFile(const std::string& stem) { return stem + ".pvr.ccz"; }
+
+}  // namespace
+
+// Every holder loads, since a sweep of unused frames may have dropped the sheet; loading it twice is harmless.
+SheetHold::SheetHold(std::string_view stem) : stem_(stem) {
+    ++lasting<HoldCounts>()[stem_];
+    frameCache().addSheet(listFile(stem_), textureFile(stem_));
+}
+
+SheetHold::~SheetHold() {
+    HoldCounts& counts = lasting<HoldCounts>();
+    if (--counts[stem_] > 0) return;
+    counts.erase(stem_);
+    frameCache().removeSheet(listFile(stem_));
+    textureCache().remove(textureFile(stem_));
+}
+
+}  // namespace drel::ui

@@ -1,0 +1,97 @@
+#include "ui/layout/TopBar.h"
+
+#include <algorithm>
+
+#include "ui/layout/Frames.h"
+
+namespace drel::ui {
+namespace {
+
+constexpr float kBarFromTop = 180;
+constexpr float kListFromTop = 225;
+constexpr float kListFromBottom = 90;
+constexpr float kTitleSize = 34;
+constexpr float kTabTitleSize = 26;
+
+// The bright picture marks a tab as selected, and is the resting face of any other button.
+constexpr std::string_view kBrightFace = "common_btnbg1_n.png";
+constexpr std::string_view kDarkFace = "common_btnbg1_h.png";
+
+Node* captionNode(const std::string& caption) {
+    if (caption.ends_with(".png")) return picture(caption);
+    return label(caption, kTabTitleSize, palette::kValue);
+}
+
+}  // namespace
+
+Tabs::Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap) : onChosen_(std::move(onChosen)) {
+    Size extent;
+    for (const std::string& caption : captions) {
+        const int index = static_cast<int>(tabs_.size());
+        const float left = index == 0 ? 0 : extent.width + gap;
+        LLCellMenu* tab =
+            captionButton(captionNode(caption), kDarkFace, kBrightFace, [this, index] { tabOnTouched(index); })
+                .pin(kBottomLeft, left, 0)
+                .in(this);
+        extent = {tab->bounds().right(), std::max(extent.height, tab->height())};
+        tabs_.push_back(tab);
+    }
+    setSize(extent);
+    setAnchor(kLeft);
+    select(0);
+}
+
+void Tabs::select(int index) {
+    selected_ = index;
+    for (LLCellMenu* each : tabs_) each->setSelected(each == tab(index));
+}
+
+LLCellMenu* Tabs::tab(int index) const {
+    return index >= 0 && index < std::ssize(tabs_) ? tabs_[index].get() : nullptr;
+}
+
+void Tabs::tabOnTouched(int index) {
+    if (index == selected_) return;
+    if (selectsOnTap_) select(index);
+    if (onChosen_) onChosen_(index);
+}
+
+TopBar::TopBar(const Text& title) {
+    setPicture("common_topbar.png");
+    title_ = label(title, kTitleSize, palette::kCaption).centered().in(this);
+}
+
+LLCellMenu* TopBar::addCloseButton(TapHandler onTap, float margin) {
+    return closeButton(std::move(onTap)).pin(kRight, margin).in(this);
+}
+
+LLCellMenu* TopBar::addRuleButton(TapHandler onTap, Point side, float margin) {
+    return captionButton(picture("common_rule_textpic.png"), kBrightFace, kDarkFace, std::move(onTap))
+        .pin(side, margin)
+        .in(this);
+}
+
+Tabs* TopBar::addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin, float gap) {
+    return put(drel::create<Tabs>(captions, std::move(onChosen), gap)).pin(kLeft, margin).in(this);
+}
+
+TopBar* topBar(Node& screen, const Text& title, TapHandler onClose) {
+    TopBar* bar = put(create<TopBar>(title)).at(winSize().width / 2, winSize().height - kBarFromTop).z(1).in(screen);
+    if (onClose) bar->addCloseButton(std::move(onClose));
+    return bar;
+}
+
+TopBar* listScreen(Node& screen, const Text& title, TapHandler onClose, std::string_view background) {
+    LLTools::addLayerBg(background, &screen);
+    return topBar(screen, title, std::move(onClose));
+}
+
+Rect listArea() {
+    return {pointWithPlank(0, kListFromBottom), {kDesignWidth, winSize().height - kListFromTop - kListFromBottom}};
+}
+
+Put<Label> emptyNote(const Text& text, float fontSize) {
+    return label(text, fontSize, palette::kValue).at(winSize().center());
+}
+
+}  // namespace drel::ui

@@ -1,0 +1,69 @@
+// The frame of a list screen: its background, and the bar with the title or tabs and the close button.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/button/Buttons.h"
+
+namespace drel::ui {
+
+// A row of buttons of which one is selected.
+class Tabs : public Node {
+public:
+    using Handler = std::function<void(int index)>;
+
+    // A caption is a picture's name or else a text. The first tab starts selected. Tapping the selected one only
+    // plays the sound.
+    Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap = 0);
+
+    // Changes the look only.
+    void select(int index);
+    int selectedIndex() const { return selected_; }
+
+    // For a screen that selects a tab itself, once that tab's answer has come.
+    void setSelectsOnTap(bool selects) { selectsOnTap_ = selects; }
+
+    // Null for an index without a tab.
+    LLCellMenu* tab(int index) const;
+
+private:
+    void tabOnTouched(int index);
+
+    std::vector<RefPtr<LLCellMenu>> tabs_;
+    Handler onChosen_;
+    int selected_ = 0;
+    bool selectsOnTap_ = true;
+};
+
+class TopBar : public Sprite {
+public:
+    explicit TopBar(const Text& title);
+
+    Label* title() const { return title_; }
+
+    // `margin` is from the bar's end to the button's edge.
+    LLCellMenu* addCloseButton(TapHandler onTap, float margin = 20);
+    LLCellMenu* addRuleButton(TapHandler onTap, Point side = kLeft, float margin = 10);
+    Tabs* addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin = 55, float gap = 0);
+
+private:
+    RefPtr<Label> title_;
+};
+
+// Adds the bar in front, 180 points below the window's top. It has a close button when there is a handler.
+TopBar* topBar(Node& screen, const Text& title = "", TapHandler onClose = {});
+
+// The same over a background.
+TopBar* listScreen(Node& screen, const Text& title = "", TapHandler onClose = {},
+                   std::string_view background = "common_listbg.png");
+
+// The design's width between the hub's bottom bar and the top bar.
+Rect listArea();
+
+// What a list says when it has no rows, in the middle of the window.
+Put<Label> emptyNote(const Text& text, float fontSize = 30);
+
+}  // namespace drel::ui

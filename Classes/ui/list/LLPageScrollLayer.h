@@ -1,0 +1,85 @@
+// Pages side by side, each a vertical scroll view: a sideways swipe turns the page and a vertical drag scrolls it.
+#pragma once
+
+#include <optional>
+
+#include "ui/list/LLScrollView.h"
+
+namespace drel {
+
+class Label;
+class LLPageScrollLayer;
+
+class LLPageScrollLayerDelegate : public WidgetDelegate {
+public:
+    // A new view for that page. Without one the pager stays on its page.
+    virtual LLScrollView* scrollViewAtIndex(LLPageScrollLayer* pager, int page) = 0;
+    virtual void pageScrollFinish(LLPageScrollLayer*, int /*page*/) {}
+};
+
+// Pages rest at x = 0, at the first page's y.
+class LLPageScrollLayer : public Layer {
+public:
+    // Without pages or without a first page the layer stays empty and takes no touches.
+    static LLPageScrollLayer* create(int pageCount, LLScrollView* firstPage, LLPageScrollLayerDelegate* delegate);
+
+    LLPageScrollLayer(int pageCount, LLScrollView* firstPage, LLPageScrollLayerDelegate* delegate);
+
+    void setDelegate(LLPageScrollLayerDelegate* delegate) { delegate_ = delegate; }
+    LLPageScrollLayerDelegate* getDelegate() const { return delegate_; }
+
+    int currentPage() const { return currentPage_; }
+    int pageCount() const { return pageCount_; }
+    LLScrollView* pageView() const { return pageView_; }
+    LLScrollView* getPageScrollView(int page);
+
+    // Puts the view in place of the current page, scrolled as far. Refused while a page slides.
+    bool replaceCurPage(LLScrollView* view);
+
+    // The same with a new number of pages.
+    void reload(int pageCount, LLScrollView* view);
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+protected:
+    void onEnter() override;
+    virtual void pageChange();
+
+private:
+    enum class DragMode { undecided, paging, scrolling };
+
+    void addPage(LLScrollView& view, Point position);
+    void turnBy(int step);
+    void slideBack();
+    void endSlide(LLScrollView* shown);
+
+    DelegateRef<LLPageScrollLayerDelegate> delegate_;
+    RefPtr<LLScrollView> pageView_;
+    int currentPage_ = 0;
+    int pageCount_ = 0;
+    std::optional<int> finger_;
+    DragMode dragMode_ = DragMode::undecided;
+    bool animating_ = false;
+};
+
+// The same with a page counter and two arrows, which show when there is more than one page.
+class LLPageScrollLayerWithCode : public LLPageScrollLayer {
+public:
+    static LLPageScrollLayerWithCode* create(int pageCount, LLScrollView* firstPage,
+                                             LLPageScrollLayerDelegate* delegate);
+
+    LLPageScrollLayerWithCode(int pageCount, LLScrollView* firstPage, LLPageScrollLayerDelegate* delegate);
+
+private:
+    void pageChange() final;
+
+    RefPtr<Node> leftArrow_;
+    RefPtr<Node> rightArrow_;
+    RefPtr<Node> counterFrame_;
+    RefPtr<Label> counter_;
+};
+
+}  // namespace drel

@@ -1,0 +1,235 @@
+#include "ui/list/LLScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/TouchRules.h"
+
+namespace drel {
+namespace {
+
+constexpr std::string_view kGlideTimer = "glide";
+constexpr int kMoveAction = 0x201;
+constexpr double kMoveSeconds = 0.15;
+constexpr float kFriction = 0.95f;
+constexpr float kRestingStep = 1;
+constexpr float kOvershoot = 0.2f;  // of the view's size
+constexpr std::size_t kMaxTouches = 3;
+constexpr float kMinZoom = 1;
+constexpr float kMaxZoom = 1;
+
+}  // namespace
+
+LLScrollView* LLScrollView::create(Size viewSize, Node* container) {
+    return drel::create<LLScrollView>(viewSize, container);
+}
+
+LLScrollView::LLScrollView(Size viewSize, Node* container) {
+    setViewSize(viewSize);
+    setContainer(container ? container : Layer::create());
+    container_->setPosition(0, 0);
+    setTouchPriority(touch_priority::kList);
+    setSwallowsTouches(false);
+    LLScrollView::setTouchEnabled(true);
+}
+
+void LLScrollView::setContainer(Node* container) {
+    if (!container) return;
+    removeAllChildren();
+    container_ = container;
+    container->setAnchor(kBottomLeft);
+    Node::addChild(container);
+}
+
+void LLScrollView::addChild(Node* child) {
+    if (!child || child == container_) return;
+    child->setAnchor(kBottomLeft);
+    container_->addChild(child);
+}
+
+void LLScrollView::onEnter() { ui::joinEnclosingModal(*this); }
+
+// Touches that a dialog or pager handed on are unknown to the dispatcher, which therefore cannot cancel them.
+void LLScrollView::onExit() {
+    for (const Touch& touch : std::vector(touches_)) onTouchCancelled(touch);
+}
+
+std::optional<Rect> LLScrollView::clipRect() const { return clips_ ? std::optional(Rect({}, size())) : std::nullopt; }
+
+Point LLScrollView::minContainerOffset() const {
+    return {width() - container_->width() * container_->scaleX(),
+            height() - container_->height() * container_->scaleY()};
+}
+
+LLScrollView::Limits LLScrollView::restingLimits() const {
+    const Point least = minContainerOffset();
+    const Point most = maxContainerOffset();
+    return {{std::min(least.x, most.x), least.y}, {most.x, std::max(least.y, most.y)}};
+}
+
+LLScrollView::Limits LLScrollView::glidingLimits() const {
+    const Limits resting = restingLimits();
+    const Point inset = bounces_ ? size().at({kOvershoot, kOvershoot}) : Point();
+    return {resting.least - inset, resting.most + inset};
+}
+
+Point LLScrollView::clamp(Point offset, const Limits& limits) const {
+    if (scrollsX()) offset.x = std::max(limits.least.x, std::min(offset.x, limits.most.x));
+    if (scrollsY()) offset.y = std::max(limits.least.y, std::min(offset.y, limits.most.y));
+    return offset;
+}
+
+void LLScrollView::setContentOffset(Point offset, bool animated) {
+    if (animated) return setContentOffsetInDuration(offset, kMoveSeconds);
+    container_->setPosition(bounces_ ? offset : clamp(offset, restingLimits()));
+    contentMoved();
+}
+
+void LLScrollView::setContentOffsetInDuration(Point offset, double seconds) {
+    stopScrolling();
+    const auto begin = [this, offset](Node&) -> TweenStep {
+        return [this, offset, start = getContentOffset()](float fraction) {
+            container_->setPosition(start * (1 - fraction) + offset * fraction);
+            contentMoved();
+        };
+    };
+    run(tween(seconds, begin), kMoveAction);
+}
+
+void LLScrollView::contentMoved() {
+    if (delegate_) delegate_->scrollViewDidScroll(this);
+}
+
+void LLScrollView::relocateContainer(bool animated) {
+    const Point resting = clamp(getContentOffset(), restingLimits());
+    if (resting != getContentOffset()) setContentOffset(resting, animated);
+}
+
+void LLScrollView::scrollToStart() {
+    stopScrolling();
+    setContentOffset({0, scrollsY() ? minContainerOffset().y : 0});
+}
+
+void LLScrollView::stopScrolling() {
+    cancelTimer(kGlideTimer);
+    stopAction(kMoveAction);
+}
+
+bool LLScrollView::isMoving() const {
+    return isRunningAction(kMoveAction) || scheduler().isScheduled(*this, kGlideTimer);
+}
+
+void LLScrollView::setZoomScale(float scale, bool animated) {
+    if (animated) return setZoomScaleInDuration(scale, kMoveSeconds);
+    if (scale == getZoomScale()) return;
+
+    const Point centre = toWorld(touchLength_ != 0 ? touchPoint_ : size().center());
+    const Point pivot = container_->toLocal(centre);
+    container_->setScale(std::clamp(scale, kMinZoom, kMaxZoom));
+    if (delegate_) delegate_->scrollViewDidZoom(this);
+    setContentOffset(getContentOffset() + centre - container_->toWorld(pivot));
+}
+
+void LLScrollView::setZoomScaleInDuration(float scale, double seconds) {
+    run(tween(seconds, [this, scale](Node&) -> TweenStep {
+        return
+            [this, scale, start = getZoomScale()](float fraction) { setZoomScale(std::lerp(start, scale, fraction)); };
+    }));
+}
+
+bool LLScrollView::isNodeVisible(const Node* node) const {
+    const Rect visible = container_->toParentTransform().inverse().bounds({{}, size()});
+    return node && !node->bounds().intersection(visible).isEmpty();
+}
+
+void LLScrollView::setContentPaused(bool paused) {
+    container_->setPaused(paused);
+    for (Node* child : container_->children()) child->setPaused(paused);
+}
+
+void LLScrollView::setTouchEnabled(bool enabled) {
+    Layer::setTouchEnabled(enabled);
+    if (!enabled) forgetTouches();
+}
+
+void LLScrollView::forgetTouches() {
+    touches_.clear();
+    touchLength_ = 0;
+    dragging_ = touchMoved_ = interrupted_ = false;
+}
+
+float LLScrollView::pinchLength() const {
+    return (container_->toLocal(touches_[0].location) - container_->toLocal(touches_[1].location)).length();
+}
+
+bool LLScrollView::onTouchBegan(const Touch& touch) {
+    if (!isTouchEnabled() || touches_.size() >= kMaxTouches || touchMoved_) return false;
+    if (!containsWorldPoint(touch.location) || !ui::isExposedAt(*this, touch.location)) return false;
+
+    if (std::ranges::count(touches_, touch.id, &Touch::id) == 0) touches_.push_back(touch);
+    if (touches_.size() == 1) {
+        touchPoint_ = toLocal(touch.location);
+        scrollDistance_ = {};
+        touchLength_ = 0;
+        dragging_ = true;
+        interrupted_ = interrupted_ || isMoving();
+        stopScrolling();
+    } else if (touches_.size() == 2) {
+        touchPoint_ = toLocal((touches_[0].location + touches_[1].location) / 2);
+        touchLength_ = pinchLength();
+        dragging_ = false;
+    }
+    return true;
+}
+
+void LLScrollView::onTouchMoved(const Touch& touch) {
+    const auto accepted = std::ranges::find(touches_, touch.id, &Touch::id);
+    if (accepted == touches_.end() || !isVisible()) return;
+    *accepted = touch;
+    if (touches_.size() == 1 && dragging_) {
+        drag(touch);
+    } else if (touches_.size() == 2 && touchLength_ > 0) {
+        setZoomScale(getZoomScale() * pinchLength() / touchLength_);
+    }
+}
+
+void LLScrollView::drag(const Touch& touch) {
+    touchMoved_ = true;
+    const Point point = toLocal(touch.location);
+    const Point move = point - std::exchange(touchPoint_, point);
+    if (!containsWorldPoint(touch.location)) return;
+    scrollDistance_ = {scrollsX() ? move.x : 0, scrollsY() ? move.y : 0};
+    setContentOffset(getContentOffset() + scrollDistance_);
+}
+
+void LLScrollView::onTouchEnded(const Touch& touch) { release(touch, isVisible()); }
+
+void LLScrollView::onTouchCancelled(const Touch& touch) { release(touch, false); }
+
+void LLScrollView::release(const Touch& touch, bool mayGlide) {
+    const bool accepted = std::erase_if(touches_, [&](const Touch& each) { return each.id == touch.id; }) > 0;
+    if (!accepted || !touches_.empty()) return;
+    if (touchMoved_ && mayGlide) {
+        everyFrame(kGlideTimer, [this](double) { glide(); });
+    } else if (touchMoved_ || interrupted_) {
+        relocateContainer(isOnStage());
+    }
+    forgetTouches();
+}
+
+void LLScrollView::glide() {
+    const Limits limits = glidingLimits();
+    const Point wanted = getContentOffset() + scrollDistance_;
+    const Point reached = clamp(wanted, limits);
+    scrollDistance_ = (scrollDistance_ - (reached - wanted)) * kFriction;
+    setContentOffset(reached);
+
+    const bool slow = std::abs(scrollDistance_.x) <= kRestingStep && std::abs(scrollDistance_.y) <= kRestingStep;
+    const bool atEndX = scrollsX() && (reached.x <= limits.least.x || reached.x >= limits.most.x);
+    const bool atEndY = scrollsY() && (reached.y <= limits.least.y || reached.y >= limits.most.y);
+    if (!slow && !atEndX && !atEndY) return;
+    cancelTimer(kGlideTimer);
+    relocateContainer(true);
+}
+
+}  // namespace drel

@@ -1,0 +1,87 @@
+#include "ui/list/Lists.h"
+
+#include <algorithm>
+
+#include "ui/layout/Line.h"
+
+namespace drel::ui {
+namespace {
+
+// Content is never smaller than the view, so that little of it still starts at the view's top left.
+void fill(LLScrollView& view, Put<Line> line, Point side) {
+    const Size lineSize = line.get()->size();
+    const bool vertical = side == kTop;
+    view.getContainer()->removeAllChildren();
+    view.setContentSize(vertical ? Size(view.width(), std::max(view.height(), lineSize.height))
+                                 : Size(std::max(view.width(), lineSize.width), view.height()));
+    line.pin(side).in(view);
+    view.scrollToStart();
+}
+
+}  // namespace
+
+IndexedTable::IndexedTable(Size viewSize, Size rowSize, LLScrollViewDirection direction)
+    : LLTableView(viewSize), rowSize_(rowSize) {
+    setDirection(direction);
+    setVerticalFillOrder(LLTableViewVerticalFillOrder::topDown);
+    setContentSize({});
+    setDataSource(this);
+    setDelegate(this);
+}
+
+void IndexedTable::setEmptyText(const Text& text, float fontSize, Color color) {
+    removeChild(emptyNote_);
+    emptyNote_ = label(text, fontSize, color).box(width() * 0.9, 0, HAlign::center).at(size().center()).hidden();
+    Node::addChild(emptyNote_);
+}
+
+void IndexedTable::reload(Scroll scroll) {
+    // The offset counts from the bottom of the content, so it is the distance from the top that must be kept.
+    const Point offset = getContentOffset();
+    const float fromTop = offset.y - minContainerOffset().y;
+    const bool vertical = getDirection() != LLScrollViewDirection::horizontal;
+
+    clearRows();
+    if (scroll == Scroll::toStart) {
+        scrollToStart();
+    } else {
+        setContentOffset({offset.x, vertical ? minContainerOffset().y + fromTop : offset.y});
+        if (!isDragging()) relocateContainer(false);
+    }
+    if (emptyNote_) emptyNote_->setVisible(count() == 0);
+}
+
+LLTableViewCell* IndexedTable::tableCellAtIndex(LLTableView*, int index) {
+    LLTableViewCell* row = dequeueCell();
+    if (!row) row = LLTableViewCell::create();
+    row->removeAllChildren();
+    row->setSize(rowSize_);
+    row->setIdx(index);
+    fillRow(*row);
+    return row;
+}
+
+Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction) {
+    LLScrollView* view = LLScrollView::create(area.size());
+    view->setDirection(direction);
+    view->setContentSize(area.size());
+    return put(view).at(area.origin());
+}
+
+void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {
+    fill(view, centeredColumn(nodes, gap), kTop);
+}
+
+void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {
+    fill(view, row(nodes, gap), kLeft);
+}
+
+Put<LLScrollView> scrollStack(Rect area, const std::vector<Node*>& nodes, float gap) {
+    return scrollView(area).with([&](LLScrollView& view) { stackFromTop(view, nodes, gap); });
+}
+
+Put<LLScrollView> scrollText(Rect area, const Text& text, float fontSize, Color color) {
+    return scrollStack(area, {label(text, fontSize, color).box(area.width)});
+}
+
+}  // namespace drel::ui
