@@ -40,6 +40,19 @@ public:
     // Applies the "role" record, if the answer has one. A key that the record lacks counts as 0, false or empty.
     void refreshPlayerInfo(const LLJson& answer);
 
+    // Gives the player an empty bag and formation, which the loaders below fill.
+    static void init();
+
+    // Each adds the server's card records to the bag and clears the reload flag of what it has loaded.
+    static bool initPackageData(const LLJson& records);
+    static bool initRoleCards(const LLJson& records);
+    static bool initEquipCards(const LLJson& records);
+    static bool initItemCards(const LLJson& answer);
+    static bool initAllCardInPackage(const LLJson& records);
+
+    // From the members of these names in the role data. False, and nothing changed, for a null troop.
+    static bool initCampData(const LLJson& troop, const LLJson& battle, const LLJson& godAnimal);
+
     // Tells the channel about the role, under "enterServer", "createrole" or "levelup".
     static void setChannelSdkData(const std::string& key);
 
