@@ -52,7 +52,7 @@ std::variant<Options, int> parseCommandLine(int count, char** arguments) {
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
     app.add_option("--seed", game.seed, "Make chance repeatable (headless: 1)")->option_text("N");
-    app.add_flag("--build-only", "Stop after building");
+    app.add_flag("--build-only")->description("Stop after building");
     try {
         app.parse(count, arguments);
     } catch (const CLI::ParseError& error) {
