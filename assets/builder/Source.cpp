@@ -14,6 +14,23 @@ std::string Origin::text() const { return strf("%s:%d", file, line); }
 SourceError::SourceError(const Origin& origin, const std::string& message)
     : std::runtime_error(origin.text() + ": " + message) {}
 
+Layer Layer::parse(std::span<const std::string> words) {
+    if (words.empty()) throw Fault("a template's name is missing");
+    Layer layer{words.front()};
+    for (const std::string& word : words.subspan(1)) layer.settings.push_back(splitSetting(word));
+    return layer;
+}
+
+std::vector<Layer> Layer::parseAll(std::span<const std::string> words) {
+    std::vector<Layer> layers;
+    while (true) {
+        const auto end = std::ranges::find(words, "+");
+        layers.push_back(parse({words.begin(), end}));
+        if (end == words.end()) return layers;
+        words = {end + 1, words.end()};
+    }
+}
+
 std::vector<Path> filesIn(const Path& folder, std::string_view extension) {
     std::vector<Path> files;
     if (!std::filesystem::is_directory(folder)) return files;

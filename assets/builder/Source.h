@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,18 @@ struct Line {
 };
 
 using Setting = std::pair<std::string, std::string>;
+
+// One use of a template: of a drawing in a picture, or of a voice in a sound.
+struct Layer {
+    std::string templateName;
+    std::vector<Setting> settings;
+
+    // From the template's name and its key=value words.
+    static Layer parse(std::span<const std::string> words);
+
+    // From several of those with "+" between them.
+    static std::vector<Layer> parseAll(std::span<const std::string> words);
+};
 
 // Every file below the folder that has the extension, sorted; none when the folder is absent.
 std::vector<Path> filesIn(const Path& folder, std::string_view extension);

@@ -6,6 +6,7 @@
 #include "assets/builder/cards/CardFiles.h"
 #include "assets/builder/data/PropertyLists.h"
 #include "assets/builder/picture/Sheets.h"
+#include "assets/builder/sound/Sounds.h"
 
 namespace drel::assets {
 
@@ -21,6 +22,7 @@ void collect(const Path& sources, Art& art, Pack& pack) {
     for (const Path& table : filesIn(sources / "art", ".art")) art.readTable(table);
     addTexts(pack, sources / "texts");
     addLists(pack, sources / "lists");
+    addSounds(pack, sources / "sound");
     addCards(pack, art, sources / "cards");
     art.addTo(pack);
     addParticles(pack, sources / "art");

@@ -57,16 +57,6 @@ void readSize(const std::string& size, Picture& picture) {
     picture.height = std::stoi(sides[1]);
 }
 
-std::vector<Layer> readLayers(std::span<const std::string> words) {
-    std::vector<Layer> layers;
-    while (true) {
-        const auto end = std::ranges::find(words, "+");
-        layers.push_back(Layer::parse({words.begin(), end}));
-        if (end == words.end()) return layers;
-        words = {end + 1, words.end()};
-    }
-}
-
 }  // namespace
 
 Canvas Picture::render() const {
@@ -107,7 +97,7 @@ void Art::add(Picture picture, const std::vector<std::string>& words) {
         throw Fault(strf("\"%s\" is neither a .png nor a .tmx", picture.name));
     }
     readSize(words[1], picture);
-    picture.layers = readLayers(std::span(words).subspan(2));
+    picture.layers = Layer::parseAll(std::span(words).subspan(2));
 
     const std::string key = picture.sheet.empty() ? picture.name : picture.sheet + "/" + picture.name;
     const auto [first, isNew] = origins_.emplace(key, picture.origin);

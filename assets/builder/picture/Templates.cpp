@@ -87,13 +87,6 @@ private:
 
 }  // namespace
 
-Layer Layer::parse(std::span<const std::string> words) {
-    if (words.empty()) throw Fault("a template's name is missing");
-    Layer layer{words.front()};
-    for (const std::string& word : words.subspan(1)) layer.settings.push_back(splitSetting(word));
-    return layer;
-}
-
 Templates::Templates(const Path& folder) {
     for (const Path& path : filesIn(folder, ".txt")) {
         for (const Line& row : readRows(path)) {

@@ -8,15 +8,6 @@
 
 namespace drel::assets {
 
-// One use of a template.
-struct Layer {
-    std::string templateName;
-    std::vector<Setting> settings;
-
-    // From a template's name and its key=value words.
-    static Layer parse(std::span<const std::string> words);
-};
-
 struct Template {
     struct Statement {
         enum class Kind { markup, param, let, when, repeat, mirror, use, include, canvas, verbatim };

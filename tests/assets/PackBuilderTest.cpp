@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/base/Format.h"
+#include "tests/support/TempFolder.h"
+
+namespace drel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Files = std::map<std::string, std::string>;
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Runs the real program on a small set of sources with one file of each kind.
+class PackBuilder : public testing::Test {
+protected:
+    PackBuilder() {
+        write("templates/palette.txt", "red #ff0000\n");
+        write("templates/dots.svg",
+              "@param tone=red\n@for i 3\n<circle cx='{rand(0,w)}' cy='{t*h}' r='4' fill='{color(tone)}'/>\n@end\n");
+        write("art/a.art", "one.png 16x16 dots\nmap.tmx 64x128 dots\nsheet fx\nhit_{1..3}.png 20x20 dots\nend\n");
+        write("art/a.particles", "spark.plist texture=one.png count=5 additive=true\n");
+        write("texts/a.txt", "hello = 甲 & 乙\\n丙\n");
+        write("lists/tips.json", R"(["一", {"n": 2}])");
+        write("sound/a.sound", "hit.mp3 0.2 once 0.5 noise notes=900 + bell notes=\"C5 - E5\"\n");
+    }
+
+    void write(const std::string& name, const std::string& text) const {
+        fs::create_directories((root_ / "sources" / name).parent_path());
+        folder_.write("sources/" + name, text);
+    }
+
+    bool build(const std::string& pack = "pack") const {
+        return std::system(strf("cd '%s' && '%s' sources %s >log 2>&1", root_.string(), DREL_PACK_BUILDER, pack).c_str()) == 0;
+    }
+
+    std::string log() const { return contentOf(root_ / "log"); }
+
+    Files files(const std::string& pack = "pack") const {
+        Files found;
+        for (const auto& entry : fs::directory_iterator(root_ / pack)) found[entry.path().filename()] = contentOf(entry);
+        return found;
+    }
+
+    TempFolder folder_;
+    fs::path root_ = folder_.path();
+};
+
+TEST_F(PackBuilder, GivesTheSameBytesEveryTime) {
+    ASSERT_TRUE(build("first")) << log();
+    ASSERT_TRUE(build("second")) << log();
+    Files first = files("first");
+    EXPECT_EQ(first.size(), 9u);
+    EXPECT_TRUE(first == files("second"));
+    EXPECT_THAT(first["uitext.plist"], HasSubstr("<string>甲 &amp; 乙\n丙</string>"));
+}
+
+TEST_F(PackBuilder, RemakesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {
+    write("art/b.art", "two.png 8x8 dots\nthree.png 8x8 dots\n");
+    ASSERT_TRUE(build()) << log();
+    ASSERT_TRUE(build());
+    EXPECT_EQ(log(), "");
+
+    const std::string before = files()["two.png"];
+    folder_.write("pack/foreign.png", "kept");
+    fs::remove(root_ / "pack/hit.mp3");
+    write("art/b.art", "two.png 8x8 dots tone=#00ff00\n");
+    ASSERT_TRUE(build());
+    EXPECT_THAT(log(), HasSubstr(" 2 written"));
+    Files after = files();
+    EXPECT_NE(after["two.png"], before);
+    EXPECT_TRUE(after.contains("hit.mp3"));
+    EXPECT_TRUE(after.contains("foreign.png"));
+    EXPECT_FALSE(after.contains("three.png"));
+}
+
+TEST_F(PackBuilder, FailedRunLeavesNothingWrongMarkedAsCurrent) {
+    write("art/b.art", "two.png 8x8 dots\n");
+    ASSERT_TRUE(build()) << log();
+    const Files good = files();
+
+    write("templates/broken.svg", "<g>\n");
+    write("art/b.art", "two.png 9x9 dots\nbad.png 8x8 broken\n");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(log(), HasSubstr("b.art:2: bad SVG"));
+
+    write("art/b.art", "two.png 8x8 dots\n");
+    ASSERT_TRUE(build());
+    EXPECT_TRUE(files() == good);
+}
+
+TEST_F(PackBuilder, NamesTheFileAndLineOfAFault) {
+    const struct {
+        const char* file;
+        const char* secondLine;
+        const char* report;
+    } kCases[] = {
+        {"art/z.art", "x.png 8x8 nothing", "unknown template \"nothing\""},
+        {"art/z.art", "one.png 8x8 dots", "duplicate name \"one.png\", first at sources/art/a.art:1"},
+        {"art/z.art", "map_tiles.png 8x8 dots", "duplicate name"},
+        {"art/z.art", "x.png 8x0 dots", "bad size"},
+        {"art/z.art", "x.png 8.5x8 dots", "bad size"},
+        {"art/z.art", "x.png 9000x8 dots", "bad size"},
+        {"art/z.art", "x.tmx 65x64 dots", "bad size"},
+        {"art/z.art", "../x.png 8x8 dots", "the pack has no folders"},
+        {"art/z.art", "x.png 8x8 dots tint=red", "\"dots\" has no parameter \"tint\""},
+        {"art/z.art", "x.png 8x8 dots tone=mauve", "sources/templates/dots.svg:3: unknown colour \"mauve\""},
+        {"art/z.art", "x{1..3}.png 8x8 dots seed={1,2}", "the {lists} of a row differ"},
+        {"art/z.particles", "p.plist texture=none.png", "unknown picture"},
+        {"templates/z.svg", "@if 1", "this block has no @end"},
+        {"texts/z.txt", "hello = again", "duplicate text"},
+        {"lists/z.json", "[1 2]", "Missing ','"},
+        {"sound/z.sound", "x.mp3 1 once 1 kazoo notes=A4", "unknown voice"},
+        {"sound/z.sound", "x.mp3 1 once 1 bell notes=H4", "\"H4\" is no pitch"},
+    };
+    for (const auto& [file, secondLine, report] : kCases) {
+        write(file, strf("\n%s\n", secondLine));
+        EXPECT_FALSE(build()) << secondLine;
+        EXPECT_THAT(log(), HasSubstr(strf("%s:2: %s", file, report)));
+        fs::remove(root_ / "sources" / file);
+    }
+}
+
+}  // namespace
+}  // namespace drel
