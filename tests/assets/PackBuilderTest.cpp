@@ -39,14 +39,16 @@ protected:
     }
 
     bool build(const std::string& pack = "pack") const {
-        return std::system(strf("cd '%s' && '%s' sources %s >log 2>&1", root_.string(), DREL_PACK_BUILDER, pack).c_str()) == 0;
+        return std::system(
+                   strf("cd '%s' && '%s' sources %s >log 2>&1", root_.string(), DREL_PACK_BUILDER, pack).c_str()) == 0;
     }
 
     std::string log() const { return contentOf(root_ / "log"); }
 
     Files files(const std::string& pack = "pack") const {
         Files found;
-        for (const auto& entry : fs::directory_iterator(root_ / pack)) found[entry.path().filename()] = contentOf(entry);
+        for (const auto& entry : fs::directory_iterator(root_ / pack))
+            found[entry.path().filename()] = contentOf(entry);
         return found;
     }
 

@@ -114,7 +114,8 @@ Samples perform(const Score& score) {
         // What rings on past the end sounds over the start, as it will when the loop comes round.
         for (std::size_t index = length; index < mix.size(); ++index) mix[index % length] += mix[index];
     } else {
-        for (std::size_t left = 0; left < std::min(kFade, length); ++left) mix[length - 1 - left] *= 1.0f * left / kFade;
+        for (std::size_t left = 0; left < std::min(kFade, length); ++left)
+            mix[length - 1 - left] *= 1.0f * left / kFade;
     }
     mix.resize(length);
 

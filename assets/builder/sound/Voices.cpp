@@ -51,15 +51,18 @@ std::vector<float> strike(const Note& note, std::span<const Partial> partials) {
     return play(note, [&](const Moment& now) {
         double sum = 0;
         for (const auto& [ratio, strength, decay] : partials) {
-            if (now.pitch * ratio * 2 < kSampleRate) sum += strength * std::exp(-decay * now.progress) * std::sin(now.phase * ratio);
+            if (now.pitch * ratio * 2 < kSampleRate)
+                sum += strength * std::exp(-decay * now.progress) * std::sin(now.phase * ratio);
         }
         return sum;
     });
 }
 
-constexpr Partial kZither[] = {{1, .6, 4.5}, {2, .3, 6}, {3.003, .2, 9}, {4.01, .1, 13}, {5.02, .08, 20}, {7.04, .04, 34}};
+constexpr Partial kZither[] = {{1, .6, 4.5},   {2, .3, 6},      {3.003, .2, 9},
+                               {4.01, .1, 13}, {5.02, .08, 20}, {7.04, .04, 34}};
 constexpr Partial kBell[] = {{1, .7, 5}, {2.01, .2, 7}, {2.76, .18, 9}, {5.4, .08, 16}};
-constexpr Partial kMetal[] = {{1, .3, 5}, {1.47, .28, 6}, {2.09, .22, 7}, {2.56, .2, 9}, {3.39, .14, 11}, {4.81, .1, 14}};
+constexpr Partial kMetal[] = {{1, .3, 5},    {1.47, .28, 6},  {2.09, .22, 7},
+                              {2.56, .2, 9}, {3.39, .14, 11}, {4.81, .1, 14}};
 constexpr Partial kDrum[] = {{1, .9, 6}, {1.59, .3, 12}, {2.3, .2, 20}, {3.6, .12, 40}};
 
 // Sustained, with a vibrato that sets in as the note is held.
@@ -70,7 +73,8 @@ std::vector<float> blow(const Note& note, std::span<const double> harmonics) {
         const double swing = now.pitch * kVibratoDepth / kVibratoHertz * std::min(1.0, now.time * 1.5);
         const double phase = now.phase + swing * std::sin(kTurn * kVibratoHertz * now.time);
         double sum = 0;
-        for (std::size_t index = 0; index < harmonics.size(); ++index) sum += harmonics[index] * std::sin(phase * (index + 1));
+        for (std::size_t index = 0; index < harmonics.size(); ++index)
+            sum += harmonics[index] * std::sin(phase * (index + 1));
         return sum * (1 - std::pow(now.progress, 4));
     });
 }
