@@ -101,12 +101,12 @@ TEST_F(UiDialog, InputTakesChineseUpToItsLimitAndRefusesNothing) {
     alert->setMaxLength(4);
     alert->show();
     shows("发表聊天内容最多4字");
-    tap("发送");
+    tap(Thing("发送").exactly());
     shows("请不要发送空消息");
 
     tap(alert->frame());
     type("桃园三结义");
-    tap("发送");
+    tap(Thing("发送").exactly());
     EXPECT_THAT(log, ElementsAre("桃园三结"));
     absent("取消");
 }

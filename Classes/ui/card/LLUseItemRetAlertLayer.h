@@ -1,0 +1,37 @@
+// The reward list: what the player has just received, one row for each card.
+#pragma once
+
+#include "model/card/CardKinds.h"
+#include "ui/dialog/LLAlertLayerNew.h"
+
+namespace drel {
+
+class LLJson;
+
+class LLUseItemRetAlertLayer : public LLAlertLayerNew {
+public:
+    // Each card shows its own count.
+    static LLUseItemRetAlertLayer* create(const CardArray& cards);
+
+    // From records as `ui::rewardCards` reads them.
+    static LLUseItemRetAlertLayer* create(const LLJson& rewards);
+
+    explicit LLUseItemRetAlertLayer(CardArray cards);
+
+    void setTitle(std::string_view text) { title_->setText(text); }
+
+    // Also lets the new-player guide go on.
+    void closeBtnOnTouched() override;
+
+private:
+    RefPtr<Label> title_;
+};
+
+namespace ui {
+
+// Makes the list and shows it.
+LLUseItemRetAlertLayer* showRewards(const CardArray& cards);
+LLUseItemRetAlertLayer* showRewards(const LLJson& rewards);
+
+}  // namespace ui
+}  // namespace drel
