@@ -1,0 +1,79 @@
+// The stand-in game server: it listens on loopback only, on threads of its own, and speaks the true wire form.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "devserver/Options.h"
+#include "devserver/World.h"
+#include "devserver/rules/Player.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace drel::server {
+
+// How an answer travels. By default it is enciphered, and compressed when it is large.
+struct WireForm {
+    bool enciphered = true;
+    std::optional<bool> compressed;
+};
+
+class DevServer {
+public:
+    using AnswerHook = std::function<void(const Json::Value& request, Json::Value& answer)>;
+
+    // Throws when the pack has no card database.
+    explicit DevServer(Options options);
+    ~DevServer();
+
+    // Gives the address of the actions, which ends in "/". Throws when the port is taken.
+    std::string start();
+    void stop();
+    const std::string& url() const { return url_; }
+
+    // Sees each answer on one of the server's threads, once the work is saved and before it is sent. It may change
+    // the answer, block to delay it, or make it null to break the connection.
+    void setAnswerHook(AnswerHook hook);
+    void setWireForm(WireForm form);
+
+    // The next request with this action never arrives: nothing is done, and the connection breaks.
+    void dropNextRequest(std::string action);
+
+    // Changes the account that asked last, or else the first that will. The client learns of it with its next answer.
+    void edit(World::Edit edit);
+
+    // A copy of the account that asked last; an empty one before any has.
+    Account account();
+
+    // Answers a request at once, with no wire and no hook.
+    LLJson answer(const LLJson& request);
+
+private:
+    // Runs a job alone, and on a thread whose autorelease pool is not the game's.
+    template <class Job>
+    auto inWorld(Job job);
+
+    void serveAction(const httplib::Request& request, httplib::Response& response);
+    void servePage(const httplib::Request& request, httplib::Response& response);
+
+    std::mutex worldMutex_;
+    World world_;
+
+    std::mutex wireMutex_;
+    AnswerHook answerHook_;
+    WireForm wireForm_;
+    std::multiset<std::string> actionsToDrop_;
+
+    std::unique_ptr<httplib::Server> http_;
+    std::thread listener_;
+    std::string url_;
+};
+
+}  // namespace drel::server

@@ -1,0 +1,84 @@
+// What one file of `features/` adds to the server, and what its handlers are given. See docs/devserver.md.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/Options.h"
+#include "devserver/World.h"
+#include "devserver/rules/Params.h"
+#include "devserver/rules/Player.h"
+#include "devserver/rules/Records.h"
+#include "engine/base/Format.h"
+
+namespace drel::server {
+
+// A request of a role. The account is a copy, saved only if the handler returns; "code" and "role" are added then.
+struct Call : Player {
+    Call(World& world, Account& account, Params params) : Player(world, account), params(std::move(params)) {}
+
+    const Params params;
+    Json::Value answer = jsonObject();
+
+    // The member of the answer that "role" goes into; empty for the answer itself.
+    std::string roleHolder;
+};
+
+// A request from before a role is chosen, such as that for the list of servers.
+struct GuestCall {
+    World& world;
+    const Params params;
+    const std::string owner;
+    Json::Value answer = jsonObject();
+};
+
+// A GET or POST of an address other than that of the actions.
+struct PageRequest {
+    std::string serverUrl;  // ends in "/"
+    std::string path;
+    std::map<std::string, std::string> query;  // also the fields of a posted form
+    std::string body;
+};
+
+struct Page {
+    std::string body;
+    int status = 200;
+};
+
+struct Feature {
+    std::map<std::string, void (*)(Call&)> actions;
+    std::map<std::string, void (*)(GuestCall&)> guestActions;
+
+    // By path. A top-level folder, such as "/packages/", serves everything below it.
+    std::map<std::string, Page (*)(World&, const PageRequest&)> pages;
+
+    // Adds to a new account, after its level, money and cards have been set.
+    void (*profile)(Player&, Profile) = nullptr;
+
+    // Around every action of a role: for what time brings, and for what follows from deeds.
+    void (*before)(Player&) = nullptr;
+    void (*after)(Player&) = nullptr;
+
+    // Adds to the answer of "initrole".
+    void (*enter)(Call&) = nullptr;
+
+    // Sets its own keys of the "role" record.
+    void (*role)(Player&, Json::Value& role) = nullptr;
+
+    // Takes a reward that is a currency of its own, and says whether it did.
+    bool (*grant)(Player&, Reward) = nullptr;
+};
+
+// `const bool added = addFeature({.actions = {{"bag", bag}}});` at the end of a feature's file.
+bool addFeature(Feature feature);
+const std::vector<Feature>& features();
+
+template <class Hook, class... Arguments>
+void runHooks(Hook Feature::*hook, Arguments&... arguments) {
+    for (const Feature& feature : features()) {
+        if (feature.*hook) (feature.*hook)(arguments...);
+    }
+}
+
+}  // namespace drel::server

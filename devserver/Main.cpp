@@ -1,0 +1,46 @@
+// The dev server as a program: it prints its address and serves until it is interrupted.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "devserver/DevServer.h"
+
+namespace {
+
+using namespace drel::server;
+
+void serve(Options options) {
+    // Blocked before any thread starts, so that only the wait below sees them.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    DevServer server(std::move(options));
+    std::cout << server.start() << std::endl;
+    int ending = 0;
+    sigwait(&endings, &ending);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string profile = "new";
+    CLI::App app("The stand-in game server of Drel. It listens on loopback only.");
+    app.add_option("--home", options.homeFolder, "Folder for the saved accounts")->required();
+    app.add_option("--pack", options.packFolder, "Folder of the asset pack")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--port", options.port, "Port to listen on; any free one by default")->check(CLI::Range(0, 65535));
+    app.add_option("--profile", profile, "What a new account starts as")->check(CLI::IsMember({"new", "veteran"}));
+    app.add_option("--seed", options.seed, "Makes the server's luck repeatable");
+    CLI11_PARSE(app, argc, argv);
+    options.profile = *profileNamed(profile);
+
+    try {
+        serve(std::move(options));
+    } catch (const std::exception& fault) {
+        std::cerr << "drel_server: " << fault.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,87 @@
+// One account at one moment, with the rules that every feature shares: paying, rewards, levels, deeds, formation.
+#pragma once
+
+#include <string_view>
+
+#include "devserver/rules/Calendar.h"
+#include "devserver/rules/Dice.h"
+#include "devserver/rules/Refusal.h"
+#include "devserver/state/Account.h"
+#include "devserver/state/Catalogue.h"
+
+namespace drel::server {
+
+class World;
+
+class Player {
+public:
+    Player(World& world, Account& account);
+
+    World& world;
+    Account& account;
+    const Catalogue& catalogue;
+    Dice& dice;
+    const Time now;
+
+    // A feature's own saved struct, and one that starts afresh each day.
+    template <class T>
+    T& state() {
+        return account.state.get<T>();
+    }
+    template <class T>
+    T& stateToday() {
+        return account.stateToday.get<T>();
+    }
+
+    // Starts a new day if one has come, and adds the food that has grown back.
+    void catchUp();
+    int secondsToNextFood() const;
+
+    // Takes a currency, items or fragments, and refuses when there are too few.
+    void charge(Reward price);
+    void charge(const Rewards& prices);
+    void chargeGold(int amount) { charge(Reward{kGold, amount}); }
+    void chargeSilver(int amount) { charge(Reward{kSilver, amount}); }
+    void chargeFood(int amount) { charge(Reward{kFood, amount}); }
+
+    // Gives a currency, experience, items, fragments or cards. A full bag never loses a reward: see `requireRoom`.
+    void grant(Reward reward);
+    void grant(const Rewards& rewards);
+    void grantGift(const Gift& gift);
+
+    // Takes one pack off the stack with this "lid" and gives it back unopened.
+    Gift takeGift(int lid);
+
+    // Each level gained brings food, and the horses grow with it.
+    void gainExp(int exp);
+    void setLevel(int level);
+
+    // Refuses when the bag for generals or for equipment is full.
+    void requireRoom(eCardType type) const;
+
+    Card& addCard(int tid, int level = 1, int round = 0);
+
+    // Refuses unless the player holds the card, and it is of that type if one is given.
+    Card& card(int cid, eCardType type = kCardTypeNone);
+
+    // Takes a card out of the bag and gives it back; refuses one that is in the formation.
+    Card useUpCard(int cid, eCardType type = kCardTypeNone);
+
+    // Puts a general or a piece of equipment into a unit, in place of what was there. A general takes over his
+    // forerunner's battle position, or else the first free one.
+    void place(Card& card, int unit);
+
+    // Deeds are what tasks, achievements and the guide go by. Every action that succeeds counts as one under its own
+    // name, and paying counts "spent:<tid>"; call `did` for what the name alone doesn't say, such as a win.
+    void did(const std::string& deed, int count = 1);
+    int deeds(const std::string& deed) const;
+    int deedsToday(const std::string& deed) const;
+    static std::string spent(int tid);
+
+private:
+    int& counterOf(int tid);
+    void regainFood();
+    int firstFreePosition() const;
+};
+
+}  // namespace drel::server

@@ -1,0 +1,138 @@
+// Saving plain structs as JSON. A struct lists its members once, for both directions:
+//     void fields(Fields& field) { field("rank", rank)("beaten", beaten); }
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/LLJson.h"
+
+namespace drel::server {
+
+// An empty list, which a default JSON value is not.
+inline Json::Value jsonArray() { return Json::Value(Json::arrayValue); }
+
+// Each takes numbers, enumerators, texts, JSON values, structs with `fields`, and vectors, arrays and maps of those.
+template <class T>
+Json::Value store(const T& value);
+template <class T>
+void restore(const LLJson& json, T& value);
+
+class Fields {
+public:
+    explicit Fields(Json::Value& target) : target_(&target) {}
+    explicit Fields(LLJson source) : source_(std::move(source)) {}
+
+    // A member that an older save lacks keeps its default.
+    template <class T>
+    Fields& operator()(const char* key, T& member) {
+        if (target_) (*target_)[key] = store(member);
+        if (source_.has(key)) restore(source_[key], member);
+        return *this;
+    }
+
+private:
+    Json::Value* target_ = nullptr;
+    LLJson source_;
+};
+
+// Where features keep their own state: one value of each struct, saved under that struct's `kKey`.
+class Corner {
+public:
+    // A default T until it has been changed.
+    template <class T>
+    T& get() const {
+        InUse& slot = inUse_[T::kKey];
+        if (!slot.value.has_value()) {
+            restore(saved_[T::kKey], slot.value.emplace<T>());
+            slot.store = [](const std::any& value) { return server::store(std::any_cast<const T&>(value)); };
+        }
+        return std::any_cast<T&>(slot.value);
+    }
+
+    Corner() = default;
+    explicit Corner(LLJson saved) : saved_(std::move(saved)) {}
+    Json::Value toJson() const;
+
+private:
+    struct InUse {
+        std::any value;
+        Json::Value (*store)(const std::any&) = nullptr;
+    };
+
+    LLJson saved_;
+    mutable std::map<std::string, InUse> inUse_;
+};
+
+template <class T>
+concept HasFields = requires(T value, Fields fields) {
+    value.fields(fields);
+};
+
+template <class T>
+concept IsMap = requires {
+    typename T::mapped_type;
+};
+
+template <class T>
+Json::Value store(const T& value) {
+    if constexpr (std::is_same_v<T, Corner>) {
+        return value.toJson();
+    } else if constexpr (HasFields<T>) {
+        Json::Value json = jsonObject();
+        Fields fields(json);
+        const_cast<T&>(value).fields(fields);  // storing only reads the members
+        return json;
+    } else if constexpr (IsMap<T>) {
+        Json::Value json = jsonObject();
+        for (const auto& [key, element] : value) json[LLJson(toJson(key)).toText()] = store(element);
+        return json;
+    } else if constexpr (std::is_enum_v<T> || std::is_constructible_v<Json::Value, T>) {
+        return toJson(value);
+    } else {
+        Json::Value json = jsonArray();
+        for (const auto& element : value) json.append(store(element));
+        return json;
+    }
+}
+
+template <class T>
+T restored(const LLJson& json) {
+    T value{};
+    restore(json, value);
+    return value;
+}
+
+template <class T>
+void restore(const LLJson& json, T& value) {
+    if constexpr (std::is_same_v<T, Corner>) {
+        value = Corner(json);
+    } else if constexpr (HasFields<T>) {
+        Fields fields(json);
+        value.fields(fields);
+    } else if constexpr (std::is_same_v<T, Json::Value>) {
+        value = json.value();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = json.toText();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = json.toBool();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(json.toDouble());
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        value = static_cast<T>(json.toInt64());
+    } else if constexpr (IsMap<T>) {
+        value.clear();
+        for (const auto& [key, element] : json.members()) {
+            restore(element, value[restored<typename T::key_type>(Json::Value(key))]);
+        }
+    } else if constexpr (requires { value.clear(); }) {
+        value.clear();
+        for (LLJson element : json) value.insert(value.end(), restored<typename T::value_type>(element));
+    } else {
+        for (std::size_t index = 0; index < std::size(value); ++index) restore(json[index], value[index]);
+    }
+}
+
+}  // namespace drel::server

@@ -1,0 +1,136 @@
+#include <filesystem>
+
+#include "devserver/rules/Records.h"
+#include "tests/devserver/ServerTest.h"
+
+namespace drel::server {
+namespace {
+
+using DevServerRules = ServerTest;
+
+struct Diary {
+    static constexpr const char* kKey = "diary";
+
+    std::map<int, Rewards> pages;
+    std::set<std::string> friends;
+
+    void fields(Fields& field) { field("pages", pages)("friends", friends); }
+};
+
+TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
+    role();
+    const Json::Value before = store(server->account());
+    const std::pair<LLJson, Code> cases[] = {
+        {server->answer({}), kBadRequest},
+        {server->answer(LLJson::parse("[1]")), kBadRequest},
+        {ask("nonsense"), kUnknownAction},
+        {ask("buybagcapacity"), kBadRequest},
+        {ask("buybagcapacity", {{"type", "1x"}}), kBadRequest},
+        {ask("buybagcapacity", {{"type", 1.5}}), kBadRequest},
+        {ask("buybagcapacity", {{"type", 3}}), kBadRequest},
+        {ask("buybagcapacity", {{"type", 1}, {"service", true}}), kBadRequest},
+        {ask("chatsend", {{"content", 5}}), kBadRequest},
+        {ask("roletroop", {{"orid", 1}}), kRefused},
+        {ask("restoreprovender"), kRefused},
+    };
+    for (const auto& [answer, code] : cases) {
+        EXPECT_EQ(answer["code"].toInt(), code) << answer.write();
+        EXPECT_NE(answer["errorMsg"].toText(), "");
+    }
+    EXPECT_EQ(store(server->account()), before);
+    EXPECT_THROW(Params(jsonObject({{"cards", "4,5,4"}})).ids("cards"), Refusal) << "one card must not pay twice";
+}
+
+TEST_F(DevServerRules, WhatWasPaidForOutlastsTheServer) {
+    server->edit([](Player& player) {
+        player.account.gold = 99;
+        player.state<Diary>() = {{{3, {{kGold, 2}}}}, {"关羽"}};
+    });
+    EXPECT_EQ(ask("buybagcapacity", {{"type", 2}})["role"]["ebmax"].toInt(), 105);
+    EXPECT_EQ(ask("buybagcapacity", {{"type", 2}})["errorMsg"].toText(), "大哥,元宝不足");
+    const Json::Value before = store(server->account());
+
+    restart();
+    EXPECT_EQ(role()["gold"].toInt(), 49);
+    EXPECT_EQ(store(server->account())["cards"], before["cards"]);
+    EXPECT_EQ(server->account().state.get<Diary>().pages.at(3), (Rewards{{kGold, 2}}));
+    EXPECT_EQ(server->account().deeds.at(Player::spent(kGold)), 50);
+    EXPECT_EQ(ask("luggage", {{"service", 2}})["role"]["gold"].toInt(), 20000) << "each server has its own role";
+    EXPECT_EQ(ask("luggage", {{"cname", "../other"}})["role"]["rid"].toInt(), 10003);
+}
+
+TEST_F(DevServerRules, WhatCannotBeSavedIsNoSuccess) {
+    const int gold = role()["gold"].toInt();
+    const std::string save = std::filesystem::directory_iterator(home.path())->path();
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(save + "/in the way");
+    warnings.expect("cannot write");
+    EXPECT_EQ(codeOf("buybagcapacity", {{"type", 1}}), kServerFault);
+    EXPECT_EQ(server->account().gold, gold);
+}
+
+TEST_F(DevServerRules, FoodGrowsBackAndIsSoldAFewTimesADay) {
+    const auto food = [&] { return std::pair(role()["provender"].toInt(), role()["regainprovender"].toInt()); };
+    server->edit([](Player& player) { player.chargeFood(5); });
+    EXPECT_EQ(food(), std::pair(95, 600));
+    now += 1400;
+    EXPECT_EQ(food(), std::pair(97, 400));
+    now -= kHour;
+    EXPECT_EQ(food(), std::pair(97, 600));
+    now += 2 * kHour;
+    EXPECT_EQ(food(), std::pair(100, 0));
+
+    for (int expected : {kSuccess, kSuccess, kRefused}) {
+        server->edit([](Player& player) { player.account.vipPoints = player.account.food = 0; });
+        EXPECT_EQ(codeOf("restoreprovender"), expected);
+    }
+    now = startOfDay(dayOf(now) + 1);
+    EXPECT_EQ(role()["restoreprovendertimes"].toInt(), 2);
+}
+
+TEST_F(DevServerRules, RewardsGoWhereTheyBelong) {
+    role();
+    const Account before = server->account();
+    server->edit([](Player& player) {
+        player.grant(Rewards{{kExploit, 3}, {21024, 3}, {1000100, 3}, {16001, 3}});
+        player.gainExp(player.account.expToNextLevel() - player.account.exp + 7);
+    });
+    const Account after = server->account();
+    for (int tid : {kExploit, 21024, 1000100, 16001}) EXPECT_EQ(after.amountOf(tid), before.amountOf(tid) + 3) << tid;
+    EXPECT_EQ(std::pair(after.level, after.exp), std::pair(81, 7));
+    EXPECT_EQ(after.wornIn(0, kCardSubTypeHorse)->level, 81);
+
+    EXPECT_THROW(server->edit([](Player& player) { player.grant(Rewards{{kGold, 1}, {29999, 1}}); }), std::logic_error);
+    EXPECT_THROW(server->edit([](Player& player) { player.useUpCard(player.account.generalOf(0)->cid); }), Refusal);
+    EXPECT_EQ(store(server->account()), store(after));
+}
+
+TEST_F(DevServerRules, ALineOfChatCostsAHornAndComesFirst) {
+    EXPECT_GT(role()["chatnum"].toInt(), 0);
+    const LLJson read = ask("chat");
+    EXPECT_EQ(read["role"]["chatnum"].toInt(), 0);
+    ask("chatsend", {{"content", "一"}});
+    const LLJson sent = ask("chatsend", {{"content", "二"}});
+    EXPECT_EQ(sent["num"].toInt(), read["num"].toInt() - 2);
+    EXPECT_EQ(sent["list"][0]["content"].toText(), "二");
+    EXPECT_GT(sent["list"][0]["dateline"].toInt(), sent["list"][1]["dateline"].toInt());
+    EXPECT_EQ(sent["chatdateline"], sent["list"][0]["dateline"]);
+}
+
+TEST_F(DevServerRules, EveryRivalCanFight) {
+    role();
+    server->edit([](Player& player) {
+        std::set<std::string> names;
+        for (const Account& rival : player.world.rivals()) {
+            EXPECT_TRUE(names.insert(rival.name).second) << rival.name;
+            std::set<int> positions;
+            for (LLJson fighter : LLJson(fightSide(player.catalogue, rival))["troop"]) {
+                if (fighter["hp"].toInt() > 0) positions.insert(fighter["loc"].toInt());
+            }
+            EXPECT_EQ(std::ssize(positions), rival.openUnits()) << rival.name;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace drel::server
