@@ -1,18 +1,32 @@
 #include "core/Prompts.h"
 
-#include "engine/base/Log.h"
-#include "engine/scene/Node.h"
+#include "ui/dialog/LLSmallAlertLayer.h"
+#include "ui/dialog/LLWaitingLayer.h"
+#include "ui/dialog/Toast.h"
 
 namespace drel::prompts {
+namespace {
 
-void toast(const std::string& text) { logInfo("%s", text); }
+LLSmallAlertLayer* makeStillBox(const std::string& title, const std::string& text,
+                                const std::vector<std::string>& buttons) {
+    LLSmallAlertLayer* box = LLSmallAlertLayer::create(title, text, buttons);
+    box->setShowAnimation(false);
+    return box;
+}
 
-Node* makeWaitingLayer() { return Node::create(); }
+}  // namespace
 
-Node* makeBlockingAlert(const std::string&, const std::string&) { return Node::create(); }
+void toast(const std::string& text) { LLTools::showAlertBar(text); }
 
-Node* makeAlert(const std::string&, const std::string&, const std::string&, std::function<void()>) {
-    return Node::create();
+Node* makeWaitingLayer() { return LLWaitingLayer::create(); }
+
+Node* makeBlockingAlert(const std::string& title, const std::string& text) { return makeStillBox(title, text, {}); }
+
+Node* makeAlert(const std::string& title, const std::string& text, const std::string& button,
+                std::function<void()> onButton) {
+    LLSmallAlertLayer* box = makeStillBox(title, text, {button});
+    box->onButton(*box, [onButton = std::move(onButton)](int) { onButton(); });
+    return box;
 }
 
 }  // namespace drel::prompts
