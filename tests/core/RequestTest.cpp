@@ -125,7 +125,9 @@ TEST_F(Requests, EachExchangeKeepsItsReceiverAndTag) {
 }
 
 TEST_F(Requests, SuccessSeesTheUpdatedPlayerAndNoWaitingLayer) {
-    server.call("buy", {reply(1000, 25)}).then([&] { notes.push_back(strf("%d %d", player().getGold(), isWaiting())); });
+    server.call("buy", {reply(1000, 25)}).then([&] {
+        notes.push_back(strf("%d %d", player().getGold(), isWaiting()));
+    });
     EXPECT_TRUE(isWaiting());
     driver.settle();
     EXPECT_THAT(notes, ElementsAre("25 0"));

@@ -14,6 +14,8 @@
 #include "core/store/LLAccount.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "model/card/LLBaseCardData.h"
+#include "model/card/LLPackage.h"
 
 namespace drel {
 namespace {
@@ -50,6 +52,7 @@ void LLPlayerManager::setLevel(int level) {
     if (level_ > 1) levelRaised_ = true;
     level_ = level;
     if (wasLevelSet) LLGameManager::setChannelSdkData("levelup");
+    if (package_) package_->adjustAllHorseLevelByPlayerLv(level);
 }
 
 int LLPlayerManager::getCanFightCount() const {
@@ -105,6 +108,15 @@ eSwitchState LLPlayerManager::getEffState() { return readSwitch(effectState_, kK
 eSwitchState LLPlayerManager::getAnimationState() const { return LLAccount::Instance()->getAnimationState(); }
 
 void LLPlayerManager::setAnimationState(eSwitchState state) { LLAccount::Instance()->setAnimationState(state); }
+
+// The list is a copy, since the caller's may be the bag's own.
+void LLPlayerManager::sellCard(std::vector<RefPtr<LLBaseCardData>> cards) {
+    for (const LLBaseCardData* card : cards) {
+        if (!card || !package_) return;
+        copper_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{copper_} + card->sellPrice(), INT_MAX));
+        package_->removeCard(card->getIdInPackage());
+    }
+}
 
 void LLPlayerManager::waitingLayerShow() {
     Scene* scene = director().runningScene();

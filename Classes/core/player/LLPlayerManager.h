@@ -79,7 +79,7 @@ public:
     static void waitingLayerHidden();
 
     // Takes the cards, up to the first null, out of the bag for their price.
-    void sellCard(const std::vector<RefPtr<LLBaseCardData>>& cards);
+    void sellCard(std::vector<RefPtr<LLBaseCardData>> cards);
 
     // Who the player is.
     unsigned getRoleId() const { return roleId_; }

@@ -11,6 +11,8 @@
 #include "core/store/LLAccount.h"
 #include "engine/base/Log.h"
 #include "engine/scene/NotificationCenter.h"
+#include "model/card/LLCamp.h"
+#include "model/card/LLPackage.h"
 
 namespace drel {
 namespace {
@@ -60,6 +62,18 @@ void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
     player.setIsFirstpayreward(role["firstpayreward"].toBool());
 }
 
+void applyToBag(const LLJson& role, LLPackage& bag) {
+    bag.setRoleCapacity(role["bmax"].toInt());
+    bag.setEquipCapacity(role["ebmax"].toInt());
+}
+
+// The first morale of a login is no achievement.
+void applyToFormation(const LLJson& role, LLCamp& camp) {
+    const unsigned morale = role["morale"].toUInt();
+    if (camp.getMorale() != 0 && morale > camp.getMorale()) stateStore().setAchieveNum(1);
+    camp.setMorale(morale);
+}
+
 void applyToBadges(const LLJson& role, LLStateStore& store) {
     store.setChatNum(role["chatnum"].toInt());
     store.setCanDailyquest(role["dailyquest"].toBool());
@@ -88,6 +102,8 @@ void LLGameManager::refreshPlayerInfo(const LLJson& answer) {
         notices().post(kNoticeNewAchievement);
     }
     applyToPlayer(role, player());
+    if (LLPackage* bag = player().getPackage()) applyToBag(role, *bag);
+    if (LLCamp* camp = player().getCamp()) applyToFormation(role, *camp);
     applyToBadges(role, stateStore());
     if (!std::exchange(hasReportedRole_, true)) reportEnteredServer();
 }

@@ -23,7 +23,8 @@ LLWaitingLayer::LLWaitingLayer() : LLNotouchLayerColor(0, touch_priority::kWaiti
 
 void LLWaitingLayer::onEnter() {
     LLNotouchLayerColor::onEnter();
-    every(kTickTimer, kTick, [this] { ++ticks_; }, Pace::real);
+    every(
+        kTickTimer, kTick, [this] { ++ticks_; }, Pace::real);
 }
 
 void LLWaitingLayer::onExit() {
