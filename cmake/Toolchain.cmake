@@ -14,7 +14,7 @@ find_package(PkgConfig REQUIRED)
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
@@ -24,9 +24,9 @@ if(MOLD)
 endif()
 
 # Prices and damage depend on exact float and double steps, so multiplications are never fused.
-# GCC 12 reports overlapping copies inside std::string's operator+ that cannot happen, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off
-                    -fno-semantic-interposition -fvisibility-inlines-hidden -fpch-preprocess)
+# The standard library of Debian 12 calls a deprecated function in its own std::stable_sort.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations -ffp-contract=off
+                    -fno-semantic-interposition -fvisibility-inlines-hidden)
 
 # What the game, its hosts and its tests link; build tools do without.
 option(DREL_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
@@ -34,7 +34,11 @@ add_library(drel_options INTERFACE)
 if(DREL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(drel_options INTERFACE ${sanitizers})
-    target_link_options(drel_options INTERFACE ${sanitizers})
+    # The shared runtime lets libdrel.so link on its own and load into a JVM.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
+                    OUTPUT_VARIABLE DREL_SANITIZER_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+    cmake_path(GET DREL_SANITIZER_RUNTIME PARENT_PATH runtime_folder)
+    target_link_options(drel_options INTERFACE ${sanitizers} -shared-libsan -Wl,-rpath,${runtime_folder})
     target_compile_definitions(drel_options INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 
@@ -52,7 +56,10 @@ endfunction()
 
 # drel_precompile(TARGET HEADER...): precompiles the common standard headers and the given ones.
 function(drel_precompile target)
-    target_precompile_headers(${target} PRIVATE
-        <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <span> <string>
-        <string_view> <unordered_map> <utility> <variant> <vector> ${ARGN})
+    set(headers <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional> <limits> <map>
+        <memory> <mutex> <numeric> <optional> <random> <ranges> <set> <span> <string> <string_view> <thread>
+        <unordered_map> <utility> <variant> <vector> ${ARGN})
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # The precompiled file holds its own path. ccache hashes this list in its place, which suits every checkout.
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${headers}")
 endfunction()

@@ -113,7 +113,9 @@ TEST_F(Files, AKilledWriterLeavesTheOldContentOrTheNew) {
     const std::string path = folder.write("saved", versions[0]);
     for (int round = 1; round <= 8; ++round) {
         const pid_t writer = fork();
-        for (int turn = 0; writer == 0; turn = 1 - turn) files::writePath(path, versions[turn]);
+        if (writer == 0) {
+            for (int turn = 0;; turn = 1 - turn) files::writePath(path, versions[turn]);
+        }
         usleep(round * 1500);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
