@@ -86,8 +86,7 @@ void addCards(Pack& pack, Art& art, const Path& folder) {
     pack.addFile("DREL.db", origin, enciphered(databaseOf(set)));
     pack.addFile("confi.db", origin, enciphered(cardBookExceptionsOf(set)));
     pack.addFile("cardDesc.xml", origin, descriptionsOf(set));
-    for (const auto& [id, card] : set.cards())
-        if (!card.picture.text.empty()) addPictures(art, card);
+    for (const auto& [id, card] : set.cards()) addPictures(art, card);
 }
 
 }  // namespace drel::assets

@@ -102,6 +102,9 @@ CardSet::CardSet(const Path& folder) {
     readTable(folder / "items.txt", 5, &CardSet::readItem);
     readTable(folder / "bonds.txt", 5, &CardSet::readBond);
     for (const Path& table : filesIn(folder / "pictures", ".txt")) readTable(table, 2, &CardSet::readPicture);
+    for (const auto& [id, card] : cards_) {
+        if (card.picture.text.empty()) throw SourceError(card.origin, strf("\"%s\" has no picture", card.name));
+    }
 }
 
 void CardSet::readTable(const Path& path, std::size_t columns, void (CardSet::*readRow)(const Row&)) {
