@@ -20,7 +20,7 @@ constexpr int kDatabaseVersion = 19;  // The only one that the game accepts.
 constexpr int kBosses[] = {15005, 15006};
 
 // 蜀, 魏, 吴, 晋, 群雄 and 传奇, in the order of their ids.
-constexpr const char* kFactionBackdrops[] = {"green", "blue", "red", "teal", "purple", "gold"};
+constexpr const char* kFactionBackdrops[] = {"green", "blue", "crimson", "teal", "purple", "gold"};
 constexpr const char* kStarBackdrops[] = {"iron", "green", "blue", "purple", "orange"};
 
 std::string enciphered(const Json::Value& document) {
