@@ -5,7 +5,13 @@
 #include <map>
 
 #include "engine/base/Format.h"
+#include "engine/draw/Particles.h"
+#include "engine/draw/TileMap.h"
+#include "engine/io/Files.h"
+#include "engine/picture/Image.h"
+#include "engine/picture/TextureCache.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Tester.h"
 
 namespace drel {
 namespace {
@@ -65,6 +71,23 @@ TEST_F(PackBuilder, GivesTheSameBytesEveryTime) {
     EXPECT_THAT(first["uitext.plist"], HasSubstr("<string>甲 &amp; 乙\n丙</string>"));
 }
 
+TEST_F(PackBuilder, WritesWhatTheEngineReads) {
+    write("templates/tint.svg",
+          "<svg viewBox='0 0 1 1'><rect width='1' height='1' fill='#c86400' opacity='.5'/></svg>");
+    write("art/b.art", "sheet tinted\ntint.png 8x8 tint\nend\n");
+    ASSERT_TRUE(build()) << log();
+    const Tester game(kSmallPhone);
+    drel::files::setSearchPaths({folder_.path() + "pack/"});
+
+    const auto texture = Image::load("tinted.pvr.ccz");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->at(5, 5), (Pixel{100, 50, 0, 128}));
+    ASSERT_TRUE(frameCache().addSheet("fx.plist"));
+    EXPECT_NE(frameCache().find("hit_3.png"), nullptr);
+    EXPECT_NE(TileMap::create("map.tmx"), nullptr);
+    EXPECT_NE(Particles::create("spark.plist"), nullptr);
+}
+
 TEST_F(PackBuilder, RemakesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {
     write("art/b.art", "two.png 8x8 dots\nthree.png 8x8 dots\n");
     ASSERT_TRUE(build()) << log();
@@ -116,6 +139,7 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFault) {
         {"art/z.art", "x.png 8x8 dots tint=red", "\"dots\" has no parameter \"tint\""},
         {"art/z.art", "x.png 8x8 dots tone=mauve", "sources/templates/dots.svg:3: unknown colour \"mauve\""},
         {"art/z.art", "x{1..3}.png 8x8 dots seed={1,2}", "the {lists} of a row differ"},
+        {"art/z.art", "sheet s\n  x.png 8x8 dots", "a sheet has one name"},
         {"art/z.particles", "p.plist texture=none.png", "unknown picture"},
         {"templates/z.svg", "@if 1", "this block has no @end"},
         {"texts/z.txt", "hello = again", "duplicate text"},

@@ -71,6 +71,8 @@ void Art::readTable(const Path& path) {
     for (const Line& row : readRows(path)) {
         if (row.text.starts_with(kSheetWord)) {
             sheet = trim(row.text.substr(kSheetWord.size()));
+            if (sheet.find(' ') != std::string::npos)
+                throw SourceError(row.origin, "a sheet has one name, and its rows are not indented");
         } else if (row.text == "end") {
             sheet.clear();
         } else {
