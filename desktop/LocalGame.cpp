@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "desktop/Folders.h"
+#include "devserver/DevServer.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Font.h"
@@ -11,6 +12,12 @@ namespace drel::desktop {
 LocalGame::LocalGame(GameSettings settings) : settings_(std::move(settings)), host_(settings_.home, settings_.account) {
     if (settings_.seed) setRandomSeed(*settings_.seed);
     Font::setDefault(kDefaultFont);
+    if (!settings_.serverUrl.empty()) return;
+    devServer_ = std::make_unique<server::DevServer>(server::Options{.homeFolder = settings_.home + "/server/",
+                                                                     .packFolder = packFolder(),
+                                                                     .profile = settings_.profile,
+                                                                     .seed = settings_.seed});
+    settings_.serverUrl = devServer_->start();
 }
 
 LocalGame::~LocalGame() { shutDown(); }

@@ -2,24 +2,32 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "desktop/DesktopHost.h"
+#include "devserver/Options.h"
 #include "engine/base/Geometry.h"
+
+namespace drel::server {
+class DevServer;
+}
 
 namespace drel::desktop {
 
 struct GameSettings {
     std::string home;  // holds all saved state, the dev server's too
     std::string account = "player";
-    std::string profile = "new";  // what the dev server gives an account that it has not seen before
-    std::string serverUrl;        // empty for a dev server of its own
+    server::Profile profile =
+        server::Profile::newcomer;  // what the dev server gives an account that it has not seen before
+    std::string serverUrl;          // empty for a dev server of its own
     std::optional<std::uint32_t> seed;
 };
 
 class LocalGame {
 public:
+    // Throws when the dev server cannot start.
     explicit LocalGame(GameSettings settings);
     ~LocalGame();
 
@@ -29,9 +37,13 @@ public:
 
     DesktopHost& host() { return host_; }
 
+    // Null when the game plays against another server.
+    server::DevServer* devServer() { return devServer_.get(); }
+
 private:
     GameSettings settings_;
     DesktopHost host_;
+    std::unique_ptr<server::DevServer> devServer_;
 };
 
 }  // namespace drel::desktop

@@ -91,6 +91,11 @@ void DevServer::stop() {
     listener_.join();
 }
 
+void DevServer::setProfile(Profile profile) {
+    const std::lock_guard lock(worldMutex_);
+    world_.options.profile = profile;
+}
+
 void DevServer::edit(World::Edit edit) {
     inWorld([&] { world_.editCurrent(std::move(edit)); });
 }

@@ -46,6 +46,9 @@ public:
     // The next request with this action never arrives: nothing is done, and the connection breaks.
     void dropNextRequest(std::string action);
 
+    // For the accounts that are made from now on.
+    void setProfile(Profile profile);
+
     // Changes the account that asked last, or else the first that will. The client learns of it with its next answer.
     void edit(World::Edit edit);
 

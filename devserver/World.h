@@ -23,7 +23,7 @@ public:
 
     explicit World(Options options);
 
-    const Options options;
+    Options options;
     const Catalogue catalogue;
     AccountStore accounts;
     Dice dice;

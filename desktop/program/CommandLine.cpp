@@ -31,6 +31,7 @@ std::variant<Options, int> parseCommandLine(int count, char** arguments) {
     Options options;
     GameSettings& game = options.game;
     game.account.clear();
+    std::string profile = "new";
 
     CLI::App app("Drel, a card battle game of the Three Kingdoms.", "./play");
     app.footer(kControls);
@@ -43,7 +44,7 @@ std::variant<Options, int> parseCommandLine(int count, char** arguments) {
     CLI::Option* server =
         app.add_option("--server", game.serverUrl, "Another game server; no dev server is started")->option_text("URL");
     app.add_option("--account", game.account, "Who plays (named after the profile)")->option_text("NAME");
-    app.add_option("--profile", game.profile, "What an account starts with when the dev server first sees it (new)")
+    app.add_option("--profile", profile, "What an account starts with when the dev server first sees it (new)")
         ->check(CLI::IsMember({"new", "veteran"}))
         ->excludes(server)
         ->option_text("new|veteran");
@@ -59,7 +60,8 @@ std::variant<Options, int> parseCommandLine(int count, char** arguments) {
         return app.exit(error);
     }
 
-    if (game.account.empty()) game.account = game.profile;
+    game.profile = *server::profileNamed(profile);
+    if (game.account.empty()) game.account = profile;
     if (options.headless && !game.seed) game.seed = kHeadlessSeed;
     return options;
 }

@@ -89,5 +89,10 @@ int main(int count, char** arguments) {
     const std::variant<Options, int> parsed = parseCommandLine(count, arguments);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
     const Options& options = std::get<Options>(parsed);
-    return (options.headless ? playHeadless(options) : playInWindow(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    try {
+        return (options.headless ? playHeadless(options) : playInWindow(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "Cannot run the game: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

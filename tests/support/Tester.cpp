@@ -8,6 +8,7 @@
 
 #include "desktop/Folders.h"
 #include "desktop/LocalGame.h"
+#include "devserver/DevServer.h"
 #include "engine/io/Audio.h"
 
 namespace drel {
@@ -48,7 +49,9 @@ public:
 
 Tester::Tester(Size screen) : screen_(screen), sounds_(std::make_unique<SoundRecorder>()) {
     useChineseTime();
-    game_ = std::make_unique<desktop::LocalGame>(desktop::GameSettings{.home = home.path(), .seed = kSeed});
+    game_ = std::make_unique<desktop::LocalGame>(
+        desktop::GameSettings{.home = home.path(), .profile = Profile::veteran, .seed = kSeed});
+    devServer().setAnswerHook(std::bind_front(&Wire::pass, &wire));
     game_->launch(screen_);
 }
 
@@ -59,7 +62,7 @@ void Tester::shutDown() {
     game_.reset();
 }
 
-void Tester::logIn(Profile, Here here) { giveUp("There is no dev server to log in to", here); }
+server::DevServer& Tester::devServer() { return *game_->devServer(); }
 
 void Tester::relaunch() {
     game_->shutDown();

@@ -8,6 +8,7 @@
 
 #include "desktop/headless/Driver.h"
 #include "desktop/headless/Screen.h"
+#include "devserver/Options.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/TempFolder.h"
@@ -19,14 +20,16 @@ namespace drel {
 namespace desktop {
 class LocalGame;
 }
+namespace server {
+class DevServer;
+}
 using desktop::Snapshot;
 using desktop::Thing;
+using server::Profile;
 
 inline constexpr Size kSmallPhone{640, 960};
 inline constexpr Size kTallPhone{640, 1136};
 inline constexpr Size kTablet{768, 1024};
-
-enum class Profile { newcomer, veteran };
 
 // A step that goes wrong fails the test at the caller's line, with what was on the screen and a screenshot.
 // If the test cannot go on after it, it ends there. All seconds are game time.
@@ -40,7 +43,7 @@ public:
 
     // Getting somewhere.
 
-    // Enters the game as a player of that profile.
+    // Enters the game. The profile counts the first time; after that the server knows the account.
     void logIn(Profile profile = Profile::veteran, Here here = Here::current());
 
     // Ends the game and launches it again, with the same saved files and the same server.
@@ -107,6 +110,9 @@ public:
     const std::vector<std::string>& sounds() const;
 
     desktop::LocalGame& game() { return *game_; }
+
+    // For setting up and checking the server's side: `edit`, `account`, `dropNextRequest`.
+    server::DevServer& devServer();
 
     WarningWatch warnings;
     TempFolder home;
