@@ -1,0 +1,226 @@
+#include "engine/draw/ClipNode.h"
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/Lines.h"
+#include "engine/draw/NinePatch.h"
+#include "engine/draw/Particles.h"
+#include "engine/draw/ProgressBar.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/TileMap.h"
+#include "engine/text/Label.h"
+#include "tests/engine/CanvasTest.h"
+
+namespace drel {
+namespace {
+
+constexpr FragmentShader kSwapChannels{"void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; }"};
+
+class DrawTest : public CanvasTest {
+protected:
+    DrawTest() {
+        writePicture("quarters.png", quartered(20));
+        writePicture("red.png", Image(10, 10, kRed));
+    }
+
+    static Sprite* plain(int side, Pixel color) {
+        return Sprite::create(create<Texture>("", Image(side, side, color)));
+    }
+
+    static std::string map(const char* size, const char* cells, const char* picture = "quarters.png") {
+        return strf(R"(<map orientation="orthogonal" %s tilewidth="10" tileheight="10">
+                         <tileset firstgid="1" tilewidth="10" tileheight="10"><image source="%s"/></tileset>
+                         <tileset firstgid="9" tilewidth="20" tileheight="20"><image source="quarters.png"/></tileset>
+                         <layer><data encoding="csv">%s</data></layer></map>)",
+                    size, picture, cells);
+    }
+};
+
+TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
+    put(ColorLayer::create({0, 0, 200}, kOpaque, {100, 10}));
+    put(Sprite::create("red.png"), {0, 0})->setOpacity(128);
+    put(Sprite::create("red.png"), {10, 0})->setBlend(Blend::additive);
+    put(Sprite::create("red.png"), {20, 0})->setGrey(true);
+    put(Sprite::create("red.png"), {30, 0})->setColor({100, 100, 100});
+    put(Sprite::create("quarters.png"), {0, 20})->setFlipX(true);
+    put(Sprite::create("quarters.png"), {20, 20})->setFlipY(true);
+    put(Sprite::create("quarters.png", {10, 0, 50, 10}), {40, 20});
+    put(Label::create("字", "", 20), {0, 60});
+    const Point path[] = {{70, 20}, {70, 50}, {90, 50}};
+    put(Lines::create())->addPath(path, 4, {0, 255, 0});
+
+    EXPECT_EQ(drawFrame().drawCalls, 1);
+    EXPECT_TRUE(shows(5, 5, {128, 0, 100}));
+    EXPECT_TRUE(shows(15, 5, {255, 0, 200}));
+    EXPECT_TRUE(shows(25, 5, {76, 76, 76}));
+    EXPECT_TRUE(shows(35, 5, {100, 0, 0}));
+    EXPECT_TRUE(shows(0, 20, kYellow));
+    EXPECT_TRUE(shows(20, 20, kRed));
+    EXPECT_TRUE(shows(49, 29, kGreen));
+    EXPECT_TRUE(shows(50, 29, kDark));
+    EXPECT_TRUE(shows(70, 30, kGreen));
+    EXPECT_TRUE(shows(80, 50, kGreen));
+    EXPECT_TRUE(shows(80, 54, kDark));
+    EXPECT_EQ(drawFrame().uploads, 0);
+}
+
+TEST_F(DrawTest, ClipsNestInsideALetterboxedViewport) {
+    openWindow(300, 200);
+    put(ColorLayer::create({0, 0, 255}, kOpaque, {500, 500}), {-200, -200});
+    Node* outer = put(ClipNode::create({40, 40}), {10, 10});
+    Node* inner = ClipNode::create({60, 10});
+    inner->setPosition(20, 0);
+    inner->addChild(ColorLayer::create({255, 0, 0}));
+    outer->addChild(inner);
+    Node* afterInner = ColorLayer::create({0, 255, 0});
+    afterInner->setY(30);
+    outer->addChild(afterInner);
+
+    drawFrame();
+    const auto showsAt = [this](int x, int y, Pixel color) { return shows(50 + 2 * x, 2 * y, color); };
+    EXPECT_TRUE(showsAt(-1, 50, kDark));
+    EXPECT_TRUE(showsAt(100, 50, kDark));
+    EXPECT_TRUE(showsAt(29, 15, kBlue));
+    EXPECT_TRUE(showsAt(30, 15, kRed));
+    EXPECT_TRUE(showsAt(50, 15, kBlue));
+    EXPECT_TRUE(showsAt(10, 49, kGreen));
+    EXPECT_TRUE(showsAt(10, 50, kBlue));
+}
+
+TEST_F(DrawTest, ANinePatchKeepsItsCapsUntilItIsSmallerThanThem) {
+    Image frame(30, 30, kRed);
+    for (int y = 6; y < 24; ++y) std::fill_n(frame.row(y) + 6, 18, kGreen);
+    writePicture("frame.png", frame);
+    put(NinePatch::create("frame.png", {90, 40}));
+    put(NinePatch::create("frame.png", {10, 10}), {0, 50});
+
+    drawFrame();
+    EXPECT_TRUE(shows(5, 20, kRed));
+    EXPECT_TRUE(shows(6, 6, kGreen));
+    EXPECT_TRUE(shows(83, 33, kGreen));
+    EXPECT_TRUE(shows(84, 33, kRed));
+    EXPECT_TRUE(shows(5, 55, kGreen));
+    EXPECT_TRUE(shows(9, 59, kRed));
+    EXPECT_TRUE(shows(10, 55, kDark));
+}
+
+TEST_F(DrawTest, AProgressBarUncoversItsPictureFromTheLeft) {
+    ProgressBar* bar = put(ProgressBar::create("quarters.png"));
+    bar->setPercentage(50);
+    bar->run(progressTo(1, 100));
+    pass(0.5);
+
+    drawFrame();
+    EXPECT_TRUE(shows(9, 0, kBlue));
+    EXPECT_TRUE(shows(14, 0, kYellow));
+    EXPECT_TRUE(shows(15, 0, kDark));
+    for (auto [given, kept] : {std::pair(NAN, 0), {INFINITY, 100}, {-5, 0}}) {
+        bar->setPercentage(given);
+        EXPECT_EQ(bar->percentage(), kept);
+    }
+}
+
+TEST_F(DrawTest, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
+    constexpr int kPictures = 30;  // the atlas takes 25 of them
+    for (int index = 0; index < kPictures; ++index) {
+        put(plain(600, {static_cast<std::uint8_t>(index * 8), 0, 0, 255}), {index, 0});
+    }
+    drawFrame();
+    for (int index = 0; index < kPictures; ++index) {
+        EXPECT_TRUE(shows(index, 0, {static_cast<std::uint8_t>(index * 8), 0, 0}));
+    }
+}
+
+TEST_F(DrawTest, EverythingComesBackAfterALostContext) {
+    openWindow(100, 100);
+    put(plain(700, kGreen));
+    put(Sprite::create("red.png"))->setShader(&kSwapChannels);
+    put(Label::create("汉A", "", 30), {20, 50});
+    put(RenderTexture::create(20, 20), {50, 0})->render(*Sprite::create("quarters.png"), {-10, -10});
+    drawFrame();
+    EXPECT_TRUE(shows(5, 5, kBlue));
+    EXPECT_TRUE(shows(50, 19, kRed));
+    const std::vector<std::uint8_t> before = shot_.rgba;
+
+    openWindow(100, 100);
+    drawFrame();
+    EXPECT_TRUE(shot_.rgba == before);
+}
+
+TEST_F(DrawTest, ARenderTextureSavesPartOfTheSceneAsJpeg) {
+    put(Sprite::create("quarters.png"))->setScale(5);
+    const RefPtr<RenderTexture> target = RenderTexture::create(40, 80);
+    const std::string path = folder_.path() + "shot.jpg";
+    EXPECT_FALSE(target->render(scene())) << "there is no context yet";
+    EXPECT_FALSE(target->saveJpeg(path));
+
+    openWindow(100, 100);
+    ASSERT_TRUE(target->render(scene(), {55, 10}) && target->saveJpeg(path));
+    const std::optional<Image> saved = Image::load("shot.jpg");
+    EXPECT_EQ(saved->height(), 80);
+    EXPECT_LT(saved->at(20, 5).r, 10);
+    EXPECT_GT(saved->at(20, 75).r, 245);
+    EXPECT_FALSE(target->saveJpeg(path + "/below-a-file.jpg"));
+}
+
+TEST_F(DrawTest, ParticlesFollowTheirFileAndStayBehindAMovingEmitter) {
+    writeList("sparks.plist", entries({{"texture", "red.png"},
+                                       {"rate", "20"},
+                                       {"duration", "0.52"},
+                                       {"angle", "0"},
+                                       {"speed", "40"},
+                                       {"startSize", "4"}}));
+    Particles* sparks = put(Particles::create("sparks.plist"), {10, 10});
+    pass(0.8, 0.01);
+    EXPECT_EQ(sparks->particleCount(), 10);
+    sparks->setY(80);
+    drawFrame();
+    EXPECT_TRUE(shows(39, 10, kRed));
+    EXPECT_TRUE(shows(45, 10, kDark));
+    EXPECT_TRUE(shows(15, 10, kDark));
+    pass(0.8);
+    EXPECT_EQ(sparks->particleCount(), 0);
+
+    writeList("burst.plist", entries({{"count", "7"}, {"rate", "100000"}}));
+    Particles* burst = put(Particles::create("burst.plist"));
+    pass(0.2);
+    EXPECT_EQ(burst->particleCount(), 7);
+}
+
+TEST_F(DrawTest, ABadParticleFileGivesOneWarningAndNoNode) {
+    for (auto setting : {std::pair("count", "999999"), {"life", "0"}, {"speed", "1e300"}, {"startColor", "red"}}) {
+        writeList("bad.plist", entries({setting}));
+        EXPECT_EQ(Particles::create("bad.plist"), nullptr) << setting.first;
+        EXPECT_TRUE(warnedOnceOf("bad.plist"));
+    }
+    EXPECT_EQ(Particles::create("missing.plist"), nullptr);
+    EXPECT_TRUE(warnedOnceOf("missing.plist"));
+}
+
+TEST_F(DrawTest, ATileMapListsItsRowsFromTheTop) {
+    folder_.write("map.tmx", map(R"(width="3" height="2")", "4,0,0,\n2,0,2147483657"));
+    EXPECT_EQ(put(TileMap::create("map.tmx"))->size(), Size(30, 20));
+    drawFrame();
+    EXPECT_TRUE(shows(9, 10, kYellow));
+    EXPECT_TRUE(shows(9, 9, kGreen));
+    EXPECT_TRUE(shows(15, 5, kDark));
+    EXPECT_TRUE(shows(20, 19, kGreen)) << "the large tile is mirrored";
+}
+
+TEST_F(DrawTest, ABadMapGivesOneWarningAndNoNode) {
+    const char* twoCells = R"(width="2" height="1")";
+    const std::string whole = map(twoCells, "1,2");
+    std::string deep = "<map>";
+    for (int depth = 0; depth < 100000; ++depth) deep += "<a>";
+    for (const std::string& text : {map(twoCells, "1"), map(twoCells, "1,5"), map(twoCells, "1,1073741823"),
+                                    map(R"(width="2000000000" height="2000000000")", "1"),
+                                    whole.substr(0, whole.size() - 6), whole.substr(0, 90), deep, std::string()}) {
+        folder_.write("bad.tmx", text);
+        EXPECT_EQ(TileMap::create("bad.tmx"), nullptr) << text.substr(0, 500);
+        EXPECT_TRUE(warnedOnceOf("bad.tmx"));
+    }
+    folder_.write("bad.tmx", map(twoCells, "1,2", "missing.png"));
+    EXPECT_EQ(TileMap::create("bad.tmx"), nullptr);
+    EXPECT_TRUE(warnedOnceOf("missing.png"));
+}
+
+}  // namespace
+}  // namespace drel

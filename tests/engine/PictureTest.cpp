@@ -1,0 +1,142 @@
+#include "engine/draw/Sprite.h"
+#include "engine/io/Compression.h"
+#include "engine/picture/TextureCache.h"
+#include "tests/engine/CanvasTest.h"
+
+namespace drel {
+namespace {
+
+class PictureTest : public CanvasTest {
+protected:
+    static std::string pvr(std::uint32_t width, std::uint32_t height, std::uint32_t flags, const std::string& pixels) {
+        const std::uint32_t header[] = {0x03525650, flags, 0x61626772, 0x08080808, 0, 0, height, width, 1, 1, 1, 1, 0};
+        return compress(std::string(reinterpret_cast<const char*>(header), sizeof header) + pixels, StreamFormat::zlib);
+    }
+
+    static std::string frame(const char* name, const char* x, const char* y, const std::string& more = {}) {
+        return strf("<key>%s</key><dict>%s%s</dict>", name,
+                    entries({{"x", x}, {"y", y}, {"width", "10"}, {"height", "10"}}), more);
+    }
+
+    void writeSheet(const std::string& name, const std::string& frames) {
+        writePicture("sheet.png", quartered(20));
+        writeList(name, entries({{"texture", "sheet.png"}}) + "<key>frames</key><dict>" + frames + "</dict>");
+    }
+};
+
+TEST_F(PictureTest, EveryFormatGivesPremultipliedRowsFromTheTop) {
+    Image image = quartered(32);
+    EXPECT_NEAR(Image::decode(image.encodeJpeg())->at(4, 28).b, 255, 8);
+
+    constexpr Pixel kHalfRed{128, 0, 0, 128};
+    image.row(0)[1] = kHalfRed;
+    const std::optional<Image> png = Image::decode(image.encodePng());
+    EXPECT_EQ(png->at(1, 0), kHalfRed);
+    EXPECT_EQ(png->at(31, 0), kGreen);
+
+    const std::string straight("\xFF\0\0\x80", 4);
+    EXPECT_EQ(Image::decode(pvr(1, 1, 0, straight))->at(0, 0), kHalfRed);
+    EXPECT_EQ(Image::decode(pvr(1, 1, 2, straight))->at(0, 0).r, 255);
+    Image::setPvrPremultiplied(true);
+    EXPECT_EQ(Image::decode(pvr(1, 1, 0, straight))->at(0, 0).r, 255);
+}
+
+TEST_F(PictureTest, ABadPictureGivesOneWarningAndNoSprite) {
+    const std::string png = quartered(64).encodePng();
+    const std::string jpeg = quartered(64).encodeJpeg();
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty.png", ""},
+        {"text.png", "not a picture"},
+        {"cut.png", png.substr(0, png.size() / 2)},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() - 40)},
+        {"wide.png", Image(5000, 1).encodePng()},
+        {"wide.jpg", Image(5000, 1).encodeJpeg()},
+        {"cut.pvr.ccz", pvr(2, 2, 0, "abcd")},
+        {"huge.pvr.ccz", pvr(0xFFFFFFFF, 0xFFFFFFFF, 0, "abcd")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        folder_.write(name, bytes);
+        EXPECT_EQ(Sprite::create(name), nullptr) << name;
+        EXPECT_TRUE(warnedOnceOf(name));
+    }
+
+    EXPECT_EQ(Sprite::create("late.png"), nullptr);
+    EXPECT_EQ(Sprite::create("late.png"), nullptr);
+    EXPECT_TRUE(warnedOnceOf("late.png"));
+    folder_.write("late.png", png);
+    EXPECT_NE(Sprite::create("late.png"), nullptr);
+}
+
+TEST_F(PictureTest, ABadSheetGivesOneWarningAndNoFrames) {
+    writeSheet("outside.plist", frame("good.png", "0", "0") + frame("bad.png", "15", "0"));
+    writeSheet("overflow.plist", frame("good.png", "0", "0") + frame("bad.png", "2147483647", "-2147483648"));
+    writeList("bare.plist", "");
+    folder_.write("cut.plist", "<plist><dict><key>frames</key><di");
+    for (const char* name : {"outside.plist", "overflow.plist", "bare.plist", "cut.plist", "missing.plist"}) {
+        EXPECT_FALSE(frameCache().addSheet(name));
+        EXPECT_TRUE(warnedOnceOf(name));
+        EXPECT_EQ(frameCache().find("good.png"), nullptr);
+    }
+}
+
+TEST_F(PictureTest, ATrimmedFrameKeepsItsPlaceAndNeighboursDontBleedIn) {
+    const std::string trim = entries({{"left", "5"}, {"top", "0"}, {"fullWidth", "20"}, {"fullHeight", "30"}});
+    writeSheet("sheet.plist", frame("green.png", "10", "0", trim) + frame("blue.png", "0", "10"));
+    ASSERT_TRUE(frameCache().addSheet("sheet.plist"));
+    EXPECT_EQ(put(Sprite::create("green.png"))->size(), Size(20, 30));
+    put(Sprite::create("blue.png"), {50, 50})->setScale(4);
+
+    drawFrame();
+    EXPECT_TRUE(shows(5, 20, kGreen));
+    EXPECT_TRUE(shows(4, 20, kDark));
+    EXPECT_TRUE(shows(5, 19, kDark));
+    EXPECT_TRUE(shows(89, 89, kBlue));
+}
+
+TEST_F(PictureTest, TheCachesDropOnlyWhatIsUnused) {
+    writePicture("shown.png", quartered(4));
+    writePicture("idle.png", quartered(4));
+    writeSheet("sheet.plist", frame("frame.png", "0", "0"));
+    frameCache().addSheet("sheet.plist");
+    put(Sprite::create("shown.png"));
+    textureCache().get("idle.png");
+    Sprite* framed = put(Sprite::create("frame.png"));
+    const auto dropUnused = [] {
+        AutoreleasePool::drain();
+        frameCache().removeUnused();
+        textureCache().removeUnused();
+    };
+
+    dropUnused();
+    EXPECT_TRUE(textureCache().contains("shown.png"));
+    EXPECT_TRUE(textureCache().contains("sheet.png"));
+    EXPECT_FALSE(textureCache().contains("idle.png"));
+
+    framed->removeFromParent();
+    dropUnused();
+    EXPECT_EQ(frameCache().find("frame.png"), nullptr);
+    EXPECT_FALSE(textureCache().contains("sheet.png"));
+
+    textureCache().removeAll();
+    drawFrame();
+    EXPECT_TRUE(shows(0, 0, kBlue));
+}
+
+TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
+    writeSheet("sheet.plist", frame("1", "0", "0") + frame("2", "10", "0") + frame("3", "0", "10"));
+    frameCache().addSheet("sheet.plist");
+    Sprite* sprite = put(Sprite::create());
+    sprite->run(animate({findPicture("1"), findPicture("2"), findPicture("3")}, 0.1));
+    frameCache().removeSheet("sheet.plist");
+
+    std::string shown;
+    for (int step = 0; step < 8; ++step) {
+        pass(0.05);
+        shown += sprite->shownPicture();
+    }
+    EXPECT_EQ(shown, "12233333");
+    EXPECT_FALSE(sprite->hasActions());
+}
+
+}  // namespace
+}  // namespace drel
