@@ -155,5 +155,52 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFault) {
     }
 }
 
+TEST_F(PackBuilder, NamesTheFileAndLineOfAFaultyCard) {
+    const Files sound = {
+        {"jobs.txt", "猛将|1|3|150|50|700|1000|500|300\n"},
+        {"skills.txt", "20400|劈砍|文\n20000|统帅|文\n"},
+        {"generals.txt", "10000|甲|5|猛将|100 100 100 100|劈砍|劈砍|统帅|文\n"},
+        {"offerings.txt", ""},
+        {"equipment.txt", "16000|刀|3|10 1|0 0|文\n"},
+        {"items.txt", ""},
+        {"bonds.txt", "缘|atk|10|甲|刀\n"},
+        {"pictures/all.txt", "甲|dots\n刀|dots\n劈砍|dots\n统帅|dots\n"},
+    };
+    for (const auto& [file, rows] : sound) write("cards/" + file, rows);
+    write("templates/card.svg",
+          "@template card-plate\n@param back=0 subject=0 framed=0\n@include {subject}\n"
+          "@template card-icon\n@include card-plate\n");
+    ASSERT_TRUE(build()) << log();
+
+    const struct {
+        const char* file;
+        const char* addedRow;
+        const char* report;
+    } kCases[] = {
+        {"generals.txt", "10001|乙|5|猛将|1 1 1 1|劈砍|横扫|-|文", "2: unknown skill \"横扫\""},
+        {"generals.txt", "10001|乙|5|猛将|1 1 1 1|劈砍|统帅|-|文", "2: \"统帅\" is an entry skill"},
+        {"generals.txt", "10001|乙|5|厨子|1 1 1 1|劈砍|劈砍|-|文", "2: unknown job"},
+        {"generals.txt", "10001|乙|6|猛将|1 1 1 1|劈砍|劈砍|-|文", "2: bad stars"},
+        {"generals.txt", "10001|乙|5|猛将|1 1 1|劈砍|劈砍|-|文", "2: expected 4 numbers"},
+        {"generals.txt", "10000|乙|5|猛将|1 1 1 1|劈砍|劈砍|-|文", "2: duplicate id"},
+        {"skills.txt", "20407|空|文", "3: the battle has no skill 20407"},
+        {"items.txt", "16001|丹|3|no|文", "1: bad id"},
+        {"items.txt", "21000|刀|3|no|文", "1: duplicate name"},
+        {"items.txt", "21000|丹|3|no|", "1: column 5 has no text"},
+        {"items.txt", "21000|丹|3", "1: expected 5 columns"},
+        {"items.txt", "21000|丹|3|no|文", "1: \"丹\" has no picture"},
+        {"bonds.txt", "义|hp|10|甲 乙|-", "2: unknown general \"乙\""},
+        {"bonds.txt", "义|hp|10|甲|劈砍", "2: unknown piece of equipment"},
+        {"bonds.txt", "义|hp|10|甲|-", "2: a bond needs a second general"},
+        {"pictures/all.txt", "乙|dots", "5: unknown card"},
+    };
+    for (const auto& [file, addedRow, report] : kCases) {
+        write(strf("cards/%s", file), sound.at(file) + addedRow);
+        EXPECT_FALSE(build()) << addedRow;
+        EXPECT_THAT(log(), HasSubstr(strf("%s:%s", file, report)));
+        write(strf("cards/%s", file), sound.at(file));
+    }
+}
+
 }  // namespace
 }  // namespace drel

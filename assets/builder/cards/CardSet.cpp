@@ -31,7 +31,7 @@ struct ScaledAttribute {
 constexpr ScaledAttribute kScaledAttributes[] = {
     {"atk", {0.46, 0.56, 0.70, 0.84, 1}, 0.09},
     {"def", {0.40, 0.52, 0.68, 0.84, 1}, 0.09},
-    {"hp", {0.42, 0.54, 0.68, 0.84, 1}, 0.09},
+    {"hp", {0.35, 0.47, 0.61, 0.80, 1}, 0.09},
     {"speed", {0.84, 0.88, 0.92, 0.96, 1}, 0.004},
 };
 constexpr const char* kChanceAttributes[] = {"crit", "dodge"};
