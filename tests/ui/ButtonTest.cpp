@@ -38,6 +38,17 @@ TEST_F(UiButton, InAListGivesUpItsPressToADrag) {
     EXPECT_EQ(taps, 0) << "the button is clipped away";
 }
 
+TEST_F(UiButton, OfACategoryLetsTheListUnderItScroll) {
+    LLScrollView* view = show(verticalView({400, 1000}));
+    LLCellMenu* category = LLCellMenuCategory::create("common_cellbg.png", "common_cellbg.png", [this] { ++taps; });
+    category->setTargetScrollView(view);
+    ui::put(category).at(200, 700).in(view);
+    tap(kMiddle);
+    drag(kMiddle, kMiddle + Point(0, 50));
+    EXPECT_EQ(taps, 1);
+    EXPECT_NEAR(view->getContentOffset().y, -350, 1);
+}
+
 TEST_F(UiButton, AloneSurvivesAnyMoveInsideButNotLeaving) {
     show(countingButton().get());
     down(kMiddle);

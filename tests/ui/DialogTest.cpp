@@ -95,7 +95,7 @@ TEST_F(UiDialog, NothingReachesAnOwnerThatHasGone) {
     absent("正文");
 }
 
-TEST_F(UiDialog, InputTakesChineseUpToItsLimitAndRefusesNothing) {
+TEST_F(UiDialog, InputTakesChineseUpToItsLimitAndRefusesAnEmptyText) {
     LLInputAlert* alert = LLInputAlert::create();
     alert->onSend(owner, [this](const std::string& text) { log.push_back(text); });
     alert->setMaxLength(4);

@@ -30,6 +30,7 @@ LLPageScrollLayer::LLPageScrollLayer(int pageCount, LLScrollView* firstPage, LLP
     pageCount_ = pageCount;
     pageView_ = firstPage;
     delegate_ = delegate;
+    restingX_ = firstPage->x();
     addPage(*firstPage, firstPage->position());
     setTouchEnabled(true);
 }
@@ -111,7 +112,7 @@ void LLPageScrollLayer::onTouchCancelled(const Touch& touch) {
     pageView_->onTouchCancelled(touch);
     if (dragMode_ != DragMode::paging) return;
     if (isOnStage()) return slideBack();
-    pageView_->setX(0);
+    pageView_->setX(restingX_);
 }
 
 void LLPageScrollLayer::turnBy(int step) {
@@ -125,14 +126,15 @@ void LLPageScrollLayer::turnBy(int step) {
     animating_ = true;
     const float y = pageView_->y();
     const float distance = step * pageView_->width();
-    addPage(*entering, {distance, y});
-    entering->run(sequence(moveTo(kSlideInSeconds, {0, y}), call([this, entering] { endSlide(entering); })));
-    pageView_->run(moveTo(kSlideOutSeconds, {-distance, y}));
+    addPage(*entering, {restingX_ + distance, y});
+    entering->run(sequence(moveTo(kSlideInSeconds, {restingX_, y}), call([this, entering] { endSlide(entering); })));
+    pageView_->run(moveTo(kSlideOutSeconds, {restingX_ - distance, y}));
 }
 
 void LLPageScrollLayer::slideBack() {
     animating_ = true;
-    pageView_->run(sequence(moveTo(kSlideInSeconds, {0, pageView_->y()}), call([this] { endSlide(pageView_); })));
+    pageView_->run(
+        sequence(moveTo(kSlideInSeconds, {restingX_, pageView_->y()}), call([this] { endSlide(pageView_); })));
 }
 
 void LLPageScrollLayer::endSlide(LLScrollView* shown) {

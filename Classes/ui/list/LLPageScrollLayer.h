@@ -17,7 +17,7 @@ public:
     virtual void pageScrollFinish(LLPageScrollLayer*, int /*page*/) {}
 };
 
-// Pages rest at x = 0, at the first page's y.
+// Every page comes to rest where the first one was placed.
 class LLPageScrollLayer : public Layer {
 public:
     // Without pages or without a first page the layer stays empty and takes no touches.
@@ -58,6 +58,7 @@ private:
 
     DelegateRef<LLPageScrollLayerDelegate> delegate_;
     RefPtr<LLScrollView> pageView_;
+    float restingX_ = 0;
     int currentPage_ = 0;
     int pageCount_ = 0;
     std::optional<int> finger_;
