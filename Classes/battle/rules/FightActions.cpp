@@ -47,7 +47,6 @@ void Fight::announce(Fighter& actor) {
     listener_->announcementOpened(actor);
     timeline_.after(kAnnouncementLength, [this, &actor] {
         announcing_ = false;
-        listener_->announcementClosed();
         runSkill(actor, SkillKind::super);
     });
 }
@@ -142,7 +141,7 @@ void Fight::beHeal(const LLBattleRobot& carrier) {
 void Fight::handOutShields(Fighter& actor, const Skill& skill, double multiplier) {
     const Group friends = findTargets(actor, skill.targets);
     for (Fighter* fighter : friends) fighter->shield = scaled(actor.atk, kShieldRate * multiplier);
-    listener_->shieldsGiven(actor, friends);
+    listener_->shieldsGiven(friends);
     send({.creator = &actor, .valueRate = skill.rate * multiplier}, friends, skill.landsAfter, &Fight::beHeal);
 }
 

@@ -23,14 +23,13 @@ public:
 
     virtual void actionBegan(const Fighter& /*actor*/) {}
     virtual void announcementOpened(const Fighter& /*actor*/) {}
-    virtual void announcementClosed() {}
     virtual void skillUsed(const Fighter& /*actor*/, const Skill&, const Group& /*targets*/) {}
     virtual void actionEnded(const Fighter& /*actor*/) {}
 
     virtual void hitLanded(const Fighter& /*target*/, const HitOutcome&) {}
     virtual void healLanded(const Fighter& /*target*/, const HealOutcome&) {}
     virtual void lifeStolen(const Fighter& /*attacker*/, int /*amount*/) {}
-    virtual void shieldsGiven(const Fighter& /*actor*/, const Group& /*receivers*/) {}
+    virtual void shieldsGiven(const Group& /*receivers*/) {}
     virtual void defenceStateEntered(const Fighter&) {}
     virtual void died(const Fighter&) {}
 

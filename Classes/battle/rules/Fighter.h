@@ -27,6 +27,7 @@ struct Fighter {
     bool isCanAction() const { return ready && alive; }
 
     int tid = 0;
+    int pictureId = 0;
     int round = 0;
     int location = 0;  // 1 to 9, front row first; any other leaves the fighter off the grid
     bool isEnemy = false;
