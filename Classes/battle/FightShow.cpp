@@ -8,7 +8,7 @@
 #include "battle/effects/LLBattleWord.h"
 #include "battle/effects/LLHealStar.h"
 #include "battle/effects/SkillShows.h"
-#include "core/host/SoundHelper.h"
+#include "core/tools/Sounds.h"
 #include "engine/base/Random.h"
 #include "engine/scene/NotificationCenter.h"
 
@@ -68,14 +68,14 @@ void FightShow::hitLanded(const Fighter& target, const battle::HitOutcome& hit) 
         scatterWord(LLBattleWord::createMissWord(), role);
     } else if (hit.kind == HitKind::absorbed) {
         scatterWord(LLBattleWord::createAbsorbWord(), role);
-        SoundHelper::playEffectIfOn("bs_8.mp3");
+        LLTools::playSoundEffect("bs_8.mp3");
     } else {
         showWound(role, hit);
     }
 }
 
 void FightShow::showWound(LLBattleRole& role, const battle::HitOutcome& hit) {
-    if (hit.guarded) SoundHelper::playEffectIfOn("bs_10.mp3");
+    if (hit.guarded) LLTools::playSoundEffect("bs_10.mp3");
     const std::string damage = std::to_string(hit.damage);
     scatterWord(hit.critical ? LLBattleWord::createCritDamageWord(damage) : LLBattleWord::createDamageWord(damage), role);
     if (hit.kind == HitKind::reborn) showRebirth(role);
@@ -107,7 +107,7 @@ void FightShow::lifeStolen(const Fighter& attacker, int amount) {
 }
 
 void FightShow::shieldsGiven(const Group& receivers) {
-    SoundHelper::playEffectIfOn("bs_7.mp3");
+    LLTools::playSoundEffect("bs_7.mp3");
     for (LLBattleRole* role : rolesOf(receivers)) {
         playEffect(stage_, {4, 1, 24, 0.04}, role->getOriginalPos() + Point{0, 16}, 1.3f);
         role->showShield();
@@ -116,7 +116,7 @@ void FightShow::shieldsGiven(const Group& receivers) {
 }
 
 void FightShow::defenceStateEntered(const Fighter& fighter) {
-    SoundHelper::playEffectIfOn("bs_9.mp3");
+    LLTools::playSoundEffect("bs_9.mp3");
     roleOf(fighter).showDefenceState();
 }
 

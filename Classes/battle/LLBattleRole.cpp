@@ -6,7 +6,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/draw/ProgressBar.h"
-#include "engine/picture/TextureCache.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -32,11 +31,7 @@ float bodyScale(int pictureId) {
 
 void showState(Node& role, StateTag tag, const EffectFrames& frames, float scale, Point offset = {}) {
     if (role.childWithTag(tag)) return;
-    LLBullet* effect = LLBullet::create(frames);
-    effect->setScale(scale);
-    effect->setPosition(role.size().center() + offset);
-    role.addChild(effect, 0, tag);
-    effect->playAnimationForever();
+    ui::put(LLBullet::create(frames)).scale(scale).centered(offset.x, offset.y).tag(tag).in(role)->playAnimationForever();
 }
 
 }  // namespace
@@ -50,23 +45,16 @@ LLBattleRole::LLBattleRole(const battle::Fighter& fighter) : fighter_(fighter) {
 }
 
 void LLBattleRole::initDisplayFrame() {
-    const std::string picture = strf("b_%d.png", getImageid());
-    if (pictureExists(picture)) {
-        body_ = ui::picture(picture).scale(bodyScale(getImageid())).at(size().center()).in(this);
-    }
-    ui::picture("battleshadow.png").anchor(kBottom).at(width() / 2, -10).in(this, -1);
+    body_ = ui::optionalPicture(strf("b_%d.png", getImageid())).scale(bodyScale(getImageid())).centered().in(this);
+    ui::picture("battleshadow.png").anchor(kBottom).at(width() / 2, -10).z(-1).in(this);
     gaugeBar_ = addBar("bactionprocessbar.png", height() - 30);
     hpBar_ = addBar("bhpprocessbar.png", height() - 20);
 }
 
 ProgressBar* LLBattleRole::addBar(std::string_view picture, float y) {
-    ProgressBar* bar = ProgressBar::create(picture);
-    if (!bar) return nullptr;
-    bar->setVisible(false);
-    bar->setPosition(width() / 2, y);
-    bar->setScale(width() / bar->width(), 1);
-    ui::picture("bprocessbg.png").at(bar->size().center()).in(bar, -1);
-    addChild(bar, kBarZ);
+    ProgressBar* bar = ui::progressBar(picture).hidden().at(width() / 2, y).z(kBarZ).in(this);
+    if (bar->width() > 0) bar->setScale(width() / bar->width(), 1);
+    ui::picture("bprocessbg.png").centered().z(-1).in(bar);
     return bar;
 }
 

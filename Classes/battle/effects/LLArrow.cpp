@@ -1,6 +1,6 @@
 #include "battle/effects/LLArrow.h"
 
-#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/Particles.h"
 
 namespace drel {
 
@@ -21,13 +21,13 @@ LLArrow* LLArrow::createArrow(Point target, double seconds) {
 }
 
 LLArrow::LLArrow(Point target, double seconds, std::string_view trail, std::string_view burst) {
-    ParticleSystem* particles = ParticleSystem::create(trail);
+    Particles* particles = ParticleSystem::create(trail);
     addChild(particles);
     const Action arrive = call([this, particles, burst = std::string(burst)] {
         if (!particles) return;
         if (burst.empty()) return particles->setSpeed(200);
         particles->setVisible(false);
-        addChild(ParticleSystem::create(burst));
+        addChild(Particles::create(burst));
     });
     run(sequence(moveTo(seconds, target), arrive, delay(0.5), removeSelf()));
 }

@@ -3,9 +3,8 @@
 #include "battle/LLBattleRole.h"
 #include "battle/rules/Skills.h"
 #include "engine/base/Format.h"
-#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/Particles.h"
 #include "engine/picture/TextureCache.h"
-#include "engine/scene/Scene.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -24,7 +23,7 @@ LLBattleEffectDesLayer* LLBattleEffectDesLayer::create(const LLBattleRole* role,
 }
 
 LLBattleEffectDesLayer::LLBattleEffectDesLayer(const LLBattleRole* role, std::function<void()> callback)
-    : LLNotouchLayerColor(kWhite, 0), callback_(std::move(callback)) {
+    : callback_(std::move(callback)) {
     if (!role) {
         after(1, [this] { dismiss(); });
         return;
@@ -34,34 +33,25 @@ LLBattleEffectDesLayer::LLBattleEffectDesLayer(const LLBattleRole* role, std::fu
     addName(role->getSuperSkillID());
 }
 
-void LLBattleEffectDesLayer::show() {
-    if (Scene* scene = director().runningScene()) scene->addChild(this);
-}
-
 void LLBattleEffectDesLayer::dismiss() {
     if (callback_) callback_();
     removeFromParent();
 }
 
 void LLBattleEffectDesLayer::addPortrait(int pictureId) {
-    Node* portrait = ui::picture(strf("b_%d.png", pictureId)).scale(0.75f).opacity(204).in(this, 1);
+    Node* portrait = ui::optionalPicture(strf("b_%d.png", pictureId)).scale(0.75f).opacity(204).z(1).in(this);
     portrait->setPosition(pointWithPlank(100, height() / 2 + portrait->bounds().height / 2 - 20));
     portrait->run(spawn(moveBy(1, {30, 0}), sequence(delay(0.8), fadeOut(0.2))));
 }
 
 void LLBattleEffectDesLayer::addParticles(int skillId) {
-    Node* particles =
-        ParticleSystem::create(isHelpful(skillId) ? "battle_zhiliao_des.plist" : "battle_wushang_des.plist");
-    if (!particles) return;
-    particles->setPosition(size().center());
-    addChild(particles);
+    const char* file = isHelpful(skillId) ? "battle_zhiliao_des.plist" : "battle_wushang_des.plist";
+    ui::put(Particles::create(file)).centered().in(this);
 }
 
 void LLBattleEffectDesLayer::addName(int skillId) {
     Sprite* name = drel::create<Sprite>(frameCache().find(strf("font_%d.png", skillId)));
-    name->setPosition(size().center() + Point{0, -20});
-    name->setVisible(false);
-    addChild(name, 2);
+    ui::put(name).centered(0, -20).hidden().z(2).in(this);
     name->run(sequence(delay(0.15), appear(), delay(0.75), spawn(moveBy(0.25, {0, 50}), fadeOut(0.25)),
                        call([this] { dismiss(); })));
 }

@@ -16,7 +16,6 @@ public:
 
     LLBattleEffectDesLayer(const LLBattleRole* role, std::function<void()> callback);
 
-    void show();
     void dismiss();
 
 private:

@@ -1,6 +1,6 @@
 #include "battle/effects/LLHealStar.h"
 
-#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/Particles.h"
 
 namespace drel {
 
@@ -10,6 +10,6 @@ LLHealStar::LLHealStar(double wait) {
     run(sequence(delay(wait), call([this] { showStar(); }), delay(1), removeSelf()));
 }
 
-void LLHealStar::showStar() { addChild(ParticleSystem::create("healstar_p.plist")); }
+void LLHealStar::showStar() { addChild(Particles::create("healstar_p.plist", "healstar_p.png")); }
 
 }  // namespace drel

@@ -5,7 +5,7 @@
 #include "battle/LLBattleRole.h"
 #include "battle/effects/RoleMotions.h"
 #include "battle/rules/Skills.h"
-#include "core/host/SoundHelper.h"
+#include "core/tools/Sounds.h"
 #include "engine/scene/Director.h"
 
 namespace drel {
@@ -124,7 +124,7 @@ void SkillShow::play(LLBattleRole& actor, const std::vector<LLBattleRole*>& stru
         }
     }
     const std::size_t times = soundTimes == perTarget ? struck.size() : 1;
-    for (std::size_t time = 0; sound && time < times; ++time) SoundHelper::playEffectIfOn(sound);
+    for (std::size_t time = 0; sound && time < times; ++time) LLTools::playSoundEffect(sound);
 }
 
 void BuffShow::play(LLBattleRole& caster, const std::vector<LLBattleRole*>& receivers) const {

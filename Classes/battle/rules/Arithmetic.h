@@ -5,20 +5,14 @@
 #include <limits>
 #include <type_traits>
 
+#include "model/card/Truncate.h"
+
 namespace drel::battle {
 
 // Cuts toward zero.
 template <std::signed_integral Whole>
-constexpr Whole cut(double value) {
-    using Limits = std::numeric_limits<Whole>;
-    if (value >= static_cast<double>(Limits::max())) return Limits::max();
-    if (value <= static_cast<double>(Limits::min())) return Limits::min();
-    return static_cast<Whole>(value);
-}
-
-template <std::signed_integral Whole>
 constexpr Whole scaled(Whole value, double rate) {
-    return cut<Whole>(static_cast<double>(value) * rate);
+    return truncated<Whole>(static_cast<double>(value) * rate);
 }
 
 template <std::signed_integral Whole>

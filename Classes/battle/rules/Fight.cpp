@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "model/card/Truncate.h"
+
 namespace drel::battle {
 namespace {
 
@@ -37,7 +39,7 @@ void Fight::begin() {
 void Fight::advance(double seconds) {
     double whole = 0;
     carriedMilliseconds_ = std::modf(carriedMilliseconds_ + std::max(seconds, 0.0) * kSecond, &whole);
-    const Timeline::Moment end = timeline_.now() + static_cast<Timeline::Moment>(whole);
+    const Timeline::Moment end = timeline_.now() + truncated<Milliseconds>(whole);
     runUntil(end);
     timeline_.moveTo(end);
 }

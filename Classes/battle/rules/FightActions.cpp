@@ -99,7 +99,7 @@ void Fight::perform(Fighter& actor, const Skill& skill, const Group& targets, do
                  skill.landsAfter, &Fight::beAttack);
             break;
         case Deed::ram:
-            send({.creator = &actor, .extraValue = cut<int>(static_cast<double>(actor.maxHp) * rate)}, targets,
+            send({.creator = &actor, .extraValue = truncated<int>(static_cast<double>(actor.maxHp) * rate)}, targets,
                  skill.landsAfter, &Fight::beAttack);
             break;
         case Deed::heal: send({.creator = &actor, .valueRate = rate}, targets, skill.landsAfter, &Fight::beHeal); break;

@@ -19,7 +19,7 @@ constexpr double kStrongGuardedShare = 0.5;
 bool shieldHolds(Fighter& target, int& damage) {
     if (target.shield <= 0) return false;
     if (target.shield > damage) {
-        target.shield = cut<int>(static_cast<double>(target.shield) - damage);
+        target.shield = truncated<int>(static_cast<double>(target.shield) - damage);
         return true;
     }
     damage -= std::exchange(target.shield, 0);
@@ -43,12 +43,12 @@ HitOutcome LLBattleRobot::hurtAccepter(Chance& chance) const {
     Fighter& target = *accepter;
     if (chance.roll(target.dodge) && !chance.roll(creator->antiDodge)) return {.kind = HitOutcome::Kind::missed};
 
-    int damage = cut<int>(creator->atk * valueRate + extraValue);
+    int damage = truncated<int>(creator->atk * valueRate + extraValue);
     const bool critical = chance.roll(creator->crit) && !chance.roll(target.antiCrit);
     if (critical) damage = scaled(damage, kCriticalHit);
     if (shieldHolds(target, damage)) return {.kind = HitOutcome::Kind::absorbed};
 
-    damage = std::max(cut<int>(static_cast<double>(damage) - target.def), 1);
+    damage = std::max(truncated<int>(static_cast<double>(damage) - target.def), 1);
     const bool guarded = target.defenceHits > 0;
     if (guarded) {
         damage = std::max(scaled(damage, target.strongSuperSkill ? kStrongGuardedShare : kGuardedShare), 1);

@@ -1,0 +1,57 @@
+#include "battle/effects/BattleBanners.h"
+
+#include "battle/LLBattleManager.h"
+#include "core/host/SoundHelper.h"
+#include "core/tools/Sounds.h"
+#include "engine/draw/ColorLayer.h"
+#include "ui/layout/Layout.h"
+
+namespace drel {
+namespace {
+
+Action slideIn(Point distance, double wait = 0) {
+    return sequence(delay(wait), ease(Ease::backInOut, moveBy(0.5, distance)), delay(0.75), removeSelf());
+}
+
+void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std::string& name) {
+    const Node* icon = ui::picture("moraleicon.png").scale(0.6).at(40, y).in(stage);
+    const Node* value = ui::label(morale, 30).outline(2).anchor(kLeft).at(60, y).in(stage);
+    if (movesFirst) ui::label("先手", 26).outline(2).anchor(kTop).at(80, value->bounds().y).in(stage);
+    if (name.empty()) return;
+    ui::label(name, 32).outline(2).anchor(kBottomLeft).at(icon->bounds().x, icon->bounds().top() + 4).z(20).in(stage);
+}
+
+}  // namespace
+
+void playBattleOpening(Node& stage, std::function<void()> done) {
+    ui::picture("ax.png").flipX().at(kLeft, -130, 0).z(100).run(slideIn({500, 0})).in(stage);
+    ui::picture("ax.png").at(kRight, 130, 0).z(100).run(slideIn({-500, 0})).in(stage);
+    ui::picture("shield.png").at(kTop, 0, 80).z(103).run(slideIn({0, -600})).in(stage);
+    ui::picture("pike.png").at(kTop, 0, 150).z(101).run(slideIn({0, -660}, 0.3)).in(stage);
+
+    const Action burst = spawn(scaleTo(0.25, 10), fadeOut(0.25));
+    Node* word = ui::picture("fightworld.png").opacity(0).centered(0, -40).z(104).in(stage);
+    word->run(sequence(delay(0.6), fadeIn(0.4), burst, call(std::move(done)), removeSelf()));
+}
+
+void playBattleVerdict(Node& stage, bool won, std::function<void()> done) {
+    SoundHelper::stopBGM();
+    LLTools::playSoundEffect(won ? "bs_win.mp3" : "bs_lose.mp3");
+    stage.addChild(ColorLayer::create(kBlack, 90), won ? 300 : 0);
+
+    const auto showLight = [&stage, won, done = std::move(done)] {
+        Node* light = ui::picture(won ? "winlight.png" : "loselight.png").at(kTop, 0, -310).z(400).in(stage);
+        light->run(sequence(rotateBy(2, 120), call(done)));
+    };
+    Node* word = ui::picture(won ? "win.png" : "lose.png").scale(0.25).at(kTop, 0, -310).z(500).in(stage);
+    word->run(sequence(scaleTo(0.2, 1.25f), scaleTo(0.1, 0.9f), scaleTo(0.1, 1), call(showLight)));
+}
+
+void showMorale(Node& stage, const LLBattleManager& battle) {
+    const int own = battle.getPlayerMorale();
+    const int enemy = battle.getEnemyMorale();
+    showSideMorale(stage, 50, own, own > enemy, battle.getPlayerName());
+    showSideMorale(stage, stage.height() - 110, enemy, enemy > own, battle.getEnemyName());
+}
+
+}  // namespace drel

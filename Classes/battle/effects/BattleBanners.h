@@ -1,0 +1,18 @@
+// What the battle screen shows before and after the fighting: the clash of arms, the morale and the verdict.
+#pragma once
+
+#include <functional>
+
+namespace drel {
+
+class LLBattleManager;
+class Node;
+
+// Each calls `done` when it has played, unless the stage has gone by then.
+void playBattleOpening(Node& stage, std::function<void()> done);
+void playBattleVerdict(Node& stage, bool won, std::function<void()> done);
+
+// Both sides' morale, which of them has the first move, and in a replay their names.
+void showMorale(Node& stage, const LLBattleManager& battle);
+
+}  // namespace drel

@@ -1,0 +1,130 @@
+#include "battle/result/LLBattleWinLayer.h"
+
+#include <algorithm>
+
+#include "battle/result/RewardCards.h"
+#include "core/player/LLPlayerManager.h"
+#include "engine/io/Plist.h"
+#include "ui/layout/Frames.h"
+#include "ui/layout/Layout.h"
+
+namespace drel {
+namespace {
+
+constexpr int kTouchPriority = -127;
+constexpr int kCountUpFrames = 30;
+constexpr int kLevelUpGold = 10;
+
+// A gain without a caption is counted unseen.
+struct GainNames {
+    std::string_view firstCaption;
+    std::string_view firstKey;
+    std::string_view secondCaption;
+    std::string_view secondKey;
+};
+
+GainNames gainNamesOf(eBattleType type) {
+    if (isDuel(type)) return {"获得声望:", "exp", "获得战功:", "exploit"};
+    if (type == kBattleTypeUnionTask) return {"获得军资:", "attribute", "获得贡献:", "getdevote"};
+    if (type == kBattleTypeUnionHero) return {"", "exp", "获得贡献:", "getdevote"};
+    return {"获得经验:", "exp", "获得银币:", "money"};
+}
+
+void addRise(Node* panel, Node* icon, int value, int rise) {
+    const Node* arrow = ui::picture("greenarrow.png").at(370, icon->y()).in(panel);
+    ui::label(std::int64_t{value} - rise, 36).before(arrow, 10);
+    ui::label(value, 36).after(arrow, 10);
+}
+
+}  // namespace
+
+LLBattleWinLayer* LLBattleWinLayer::create(LLJson answer, eBattleType type, eGameSceneInitType initType) {
+    return drel::create<LLBattleWinLayer>(std::move(answer), type, initType);
+}
+
+LLBattleWinLayer::LLBattleWinLayer(LLJson answer, eBattleType type, eGameSceneInitType initType)
+    : ResultScreen(std::move(answer), type, initType) {
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    addVerdict("win", 210);
+
+    const GainNames names = gainNamesOf(type);
+    const float y = height() / 2 + (isDuel(type) ? 0 : 80);
+    gains_ = {addGain(names.firstCaption, names.firstKey, y), addGain(names.secondCaption, names.secondKey, y - 60)};
+    continueLabel_ = ui::label("点击屏幕任意位置继续", 32).hidden().at(width() / 2, 40).in(this);
+    everyFrame("count up", [this](double) { expAndMoneyIncreateSchedule(); });
+}
+
+LLBattleWinLayer::Gain LLBattleWinLayer::addGain(std::string_view caption, std::string_view key, float y) {
+    ui::label(caption, 36, palette::kTan).anchor(kLeft).atDesign(190, y).in(this);
+    return {ui::label(0, 36).visible(!caption.empty()).anchor(kLeft).atDesign(390, y).in(this), answer_[key].toInt()};
+}
+
+void LLBattleWinLayer::expAndMoneyIncreateSchedule() {
+    for (Gain& gain : gains_) {
+        gain.shown += std::min(std::max(gain.total / kCountUpFrames, 1), gain.total - gain.shown);
+        gain.label->setText(std::to_string(gain.shown));
+    }
+    if (std::ranges::any_of(gains_, [](const Gain& gain) { return gain.shown != gain.total; })) return;
+
+    cancelTimer("count up");
+    if (player().getIsUpPlayerLv()) return initLevelUp();
+    rewardIds().empty() ? allowLeaving() : initCards();
+}
+
+void LLBattleWinLayer::initLevelUp() {
+    step_ = Step::levelUp;
+    Node* panel = levelUpPanel_ = ui::designArea().in(this);
+    const float titleY = gains_.back().label->y() - 80;
+    const float goldY = titleY - 110;
+    ui::label("L E V E L        U P", 38, palette::kValue).at(320, titleY).run(LLTools::createLabelJumpAction()).in(panel);
+    addRise(panel, ui::picture("gold.png").at(180, goldY).in(panel), player().getGold(), kLevelUpGold);
+    addRise(panel, ui::picture("lv.png").scale(1.2).at(180, goldY + 50).in(panel), player().getLevel(), 1);
+    ui::label("解锁:", 36, palette::kTan).at(190, goldY - 50).in(panel);
+    ui::label(getUnlockString(player().getLevel()), 36).fit(330).anchor(kLeft).at(300, goldY - 50).in(panel);
+    continueLabel_->setVisible(true);
+}
+
+std::string LLBattleWinLayer::getUnlockString(int level) {
+    const std::string text = Plist::load("levelunlock.plist")[std::to_string(level)].toText();
+    return text.empty() ? "无" : text;
+}
+
+void LLBattleWinLayer::initCards() {
+    step_ = Step::cards;
+    continueLabel_->setVisible(false);
+    cards_ = drel::create<RewardCards>(rewardIds(), gains_.back().label->y() - 60, [this] { allowLeaving(); });
+    addChild(cards_);
+}
+
+void LLBattleWinLayer::allowLeaving() {
+    step_ = Step::done;
+    continueLabel_->setVisible(true);
+}
+
+std::vector<int> LLBattleWinLayer::rewardIds() const {
+    std::vector<int> ids;
+    if (isDuel(type_)) return ids;
+    for (LLJson reward : answer_["cards"]) {
+        if (ids.size() < RewardCards::kCardCount) ids.push_back(reward["tid"].toInt());
+    }
+    return ids;
+}
+
+bool LLBattleWinLayer::onTouchBegan(const Touch& touch) {
+    switch (step_) {
+        case Step::counting: break;
+        case Step::levelUp:
+            removeChild(std::exchange(levelUpPanel_, nullptr));
+            player().setIsUpPlayerLv(false);
+            isDuel(type_) ? allowLeaving() : initCards();
+            break;
+        case Step::cards: cards_->turnOverCardAt(touch.position); break;
+        case Step::done:
+            type_ == kBattleTypeAdventure ? requestForAdventure() : leave(getGameSceneInitType(), answer_);
+            break;
+    }
+    return true;
+}
+
+}  // namespace drel

@@ -1,0 +1,38 @@
+// What the win screen and the lose screen share: the verdict over a backdrop, and the ways back to the home scene.
+#pragma once
+
+#include <string_view>
+
+#include "battle/BattleType.h"
+#include "core/GameSceneInitType.h"
+#include "core/net/Server.h"
+#include "ui/LLBaseLayer.h"
+
+namespace drel {
+
+class ResultScreen : public LLBaseLayer {
+public:
+    eGameSceneInitType getGameSceneInitType() const { return initType_; }
+
+protected:
+    ResultScreen(LLJson answer, eBattleType type, eGameSceneInitType initType);
+
+    // `verdict` is "win" or "lose", and `drop` its distance from the top of the window. Returns the light behind it.
+    Node* addVerdict(std::string_view verdict, float drop);
+
+    // Only the first call counts.
+    void leave(eGameSceneInitType initType, const LLJson& answer = {});
+
+    // Asks for the mission that the answer names and leaves with it; without one, goes home.
+    void requestForAdventure();
+
+    const LLJson answer_;
+    const eBattleType type_;
+
+private:
+    const eGameSceneInitType initType_;
+    Server server_;
+    bool leaving_ = false;
+};
+
+}  // namespace drel
