@@ -1,0 +1,327 @@
+#include <gmock/gmock.h>
+
+#include "Battles.h"
+#include "battle/BattleLink.h"
+#include "battle/LLBattleLayer.h"
+#include "battle/LLBattleRole.h"
+#include "battle/effects/SkillShows.h"
+#include "battle/result/LLBattleLoseLayer.h"
+#include "battle/result/LLBattleWinLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "core/store/LLAccount.h"
+#include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+constexpr const char* kContinue = "点击屏幕任意位置继续";
+constexpr Point kAnywhere{20, 600};
+
+Json::Value json(std::string_view text) { return LLJson::parse(text).value(); }
+
+// The way home ends in an empty scene here, so that every type can be tried whatever its own screen needs.
+class BattleFlow : public GameTest {
+protected:
+    BattleFlow() {
+        logIn();
+        player().setIsUpPlayerLv(false);
+        battleLink().makeHomeScene = [this](eGameSceneInitType type, LLJson answer) {
+            homeType = type;
+            homeAnswer = answer;
+            return Scene::create();
+        };
+    }
+
+    RefPtr<LLBattleManager> start(eBattleType type, Json::Value answer, eGameSceneInitType home = kSceneInitSubTask) {
+        homeType.reset();
+        const RefPtr battle = LLBattleManager::create(std::move(answer), type, home);
+        startBattle(battle);
+        driver.step();
+        return battle;
+    }
+
+    const battle::Fight& fight() { return nodeOf<LLBattleLayer>()->fight(); }
+
+    void untilRunning() {
+        until([&] { return fight().isRunning(); });
+    }
+
+    void untilHome() {
+        until([&] { return homeType.has_value(); });
+        driver.step();
+    }
+
+    void showWin(eBattleType type, std::string_view answer, eGameSceneInitType home = kSceneInitSubTask) {
+        homeType.reset();
+        emptyScene()->addChild(LLBattleWinLayer::create(json(answer), type, home));
+    }
+
+    std::optional<eGameSceneInitType> homeType;
+    LLJson homeAnswer;
+};
+
+TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
+    const struct {
+        eBattleType type;
+        const char* action;
+        const char* won;
+        const char* lost;
+        std::optional<eGameSceneInitType> home = std::nullopt;  // for the types without a result screen
+    } cases[] = {
+        {kBattleTypeEliteTask, "fightresult", R"({"taskid":11,"result":1,"btaskid":12,"type":13,"dienum":0})",
+         R"({"taskid":11,"result":0})"},
+        {kBattleTypeDungeons, "fightresult", R"({"taskid":11,"result":1,"type":2})",
+         R"({"taskid":11,"result":0,"type":2})"},
+        {kBattleTypePk, "fightuserresult", R"({"prid":18,"pkid":14,"result":1})", R"({"prid":18,"pkid":14,"result":0})"},
+        {kBattleTypeAdventure, "adventurefightresult", R"({"missionid":16,"result":"1"})",
+         R"({"missionid":16,"result":0,"enemyLife":[{"loc":2,"hp":300}]})"},
+        {kBattleTypeUnionTask, "guildtaskfightresult", R"({"taskid":11,"btaskid":19,"result":"1"})",
+         R"({"taskid":11,"btaskid":19,"result":"0"})"},
+        {kBattleTypeUnionHero, "guildherochallengeresult", R"({"targettid":17,"result":"1"})",
+         R"({"targettid":17,"result":0})"},
+        {kBattleTypeRob, "minerobresult", R"({"robid":15,"result":"win"})", R"({"robid":15,"result":"lose"})",
+         kSceneInitGrabMine},
+        {kBattleTypeUnionWar, "strongholdmap", "{}", "{}", kSceneInitUnionWar},
+        {kBattleTypeHuLaoGuan, "worldbosssyn", "{}", "{}", kSceneInitHuLaoGuan},
+        {kBattleTypeZhanXianRen, "immortalbosssyn", "{}", "{}", kSceneInitZhanXianRen},
+        {kBattleTypeWorldBoss, "evilbosssyn", "{}", "{}", kSceneInitWorldBoss},
+    };
+    const LLJson ids = json(R"({"taskid":11,"btaskid":12,"type":13,"pkid":14,"robid":15,"missionid":16,
+                                "targettid":17,"getdevote":40,"goods":"of the fight"})");
+    stateStore().setUnionBigTaskID(19);
+    for (const auto& test : cases) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE(strf("type %d, won %d", test.type, won));
+            Json::Value answer = shortFightAnswer(test.type, won);
+            for (const auto& [key, value] : ids.members()) answer[key] = value.value();
+            wire.forget();
+            wire.replaceNext(test.action, json(R"({"code":1000,"getdevote":3,"goods":"of the report"})"));
+            player().setShouldReloadRoleCard(false);
+            start(test.type, answer)->setPkRoleID(18);
+            until([&] { return wire.count(test.action) == 1; });
+            driver.settle();
+
+            Json::Value sent = wire.sent(test.action).value();
+            for (const char* common : {"action", "rid", "uuid", "channel", "service", "gameversion", "chatdateline",
+                                       "token", "timestamp", "cname", "cuid"}) {
+                sent.removeMember(common);
+            }
+            EXPECT_EQ(writeJson(sent), writeJson(json(won ? test.won : test.lost)));
+            EXPECT_EQ(player().getShouldReloadRoleCard(), won);
+            EXPECT_EQ(homeType, test.home);
+            if (!test.home) {
+                shows(won ? "battle_win_bg.png" : "returngame.png");
+                continue;
+            }
+            const bool wonWar = won && test.type == kBattleTypeUnionWar;
+            EXPECT_EQ(homeAnswer["getdevote"].toInt(), wonWar ? 40 : 3);
+            EXPECT_EQ(homeAnswer["goods"].toText(),
+                      wonWar || test.type == kBattleTypeRob ? "of the report" : "of the fight");
+        }
+    }
+}
+
+TEST_F(BattleFlow, AReportIsSentFourTimesAtMostAndARefusalGoesHome) {
+    for (int loss = 0; loss < 4; ++loss) wire.loseNext("minerobresult");
+    start(kBattleTypeRob, shortFightAnswer(kBattleTypeRob, true));
+    untilHome();
+    EXPECT_EQ(wire.count("minerobresult"), 4);
+    EXPECT_EQ(homeType, kSceneInitHome);
+    EXPECT_TRUE(homeAnswer.isNull());
+
+    wire.refuseNext("minerobresult", 2002, "矿脉已空");
+    start(kBattleTypeRob, shortFightAnswer(kBattleTypeRob, true));
+    untilHome();
+    EXPECT_EQ(wire.count("minerobresult"), 5);
+    EXPECT_EQ(homeType, kSceneInitHome);
+    EXPECT_EQ(homeAnswer["errorMsg"].toText(), "矿脉已空");
+}
+
+TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidWhateverTheSpeed) {
+    player().setVipLv(2);
+    const auto battle = start(kBattleTypePkContest, fightAnswer(kBattleTypePkContest, fullArmy(false), fullArmy(true)));
+    untilRunning();
+    wait(5);
+    for (const char* next : {"speed_up_btn_1.png", "speed_up_btn_2.png"}) {
+        until([&] {
+            if (isShown(next)) tap(rectOf(next).center());
+            return !isShown(next);
+        });
+        wait(5);
+    }
+    EXPECT_EQ(scheduler().timeScale(), 2);
+    until(battle->getIsWin() ? kContinue : "returngame.png", 400);
+
+    for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
+        for (const LLBattleRole* role : *side) EXPECT_EQ(role->getHp(), role->fighter().hpFromServer);
+    }
+    EXPECT_EQ(scheduler().timeScale(), 1);
+    EXPECT_EQ(LLAccount::Instance()->getFightSpeed(), 2);
+}
+
+TEST_F(BattleFlow, TheGuideHoldsTheFirstFightUntilTheSpeedIsRaisedWhichStopsShortOfTwoWithoutVip) {
+    player().setVipLv(1);
+    player().setGuideRunning(true);
+    battleLink().makeGuideMask = [](std::string_view, Rect, Point) { return Node::create(); };
+    Json::Value answer = fightAnswer(kBattleTypeGuideTask, {}, fullArmy(true, 1));
+    answer["taskid"] = kTutorialStage;
+    start(kBattleTypeGuideTask, answer);
+    untilRunning();
+    wait(10);
+    EXPECT_EQ(fight().drawCount(), 0);
+
+    tap("speed_up_btn_1.png");
+    EXPECT_EQ(scheduler().timeScale(), 1.5);
+    tap("speed_up_btn_2.png");
+    EXPECT_EQ(scheduler().timeScale(), 1);
+    until("speeduptip.png");
+    untilGone("speeduptip.png");
+    until([&] { return fight().drawCount() > 0; });
+}
+
+TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverlay) {
+    Json::Value trial = fightAnswer(kBattleTypeBaZhen, fullArmy(false, 1), fullArmy(true, 80));
+    trial["result"] = true;
+    start(kBattleTypeBaZhen, trial);
+    tap("跳过战斗");
+    until("win.png");
+    EXPECT_EQ(countOf("grave.png"), 6);
+    untilHome();
+    EXPECT_EQ(homeType, kSceneInitBaZhen);
+    EXPECT_FALSE(frameCache().find("grave.png")) << "the sheets go with the scene";
+    wait(0.1);
+    EXPECT_FALSE(textureCache().contains("b_110030.png"));
+
+    int overlays = 0;
+    battleLink().showReplayResult = [&](LLBattleManager&) { ++overlays; };
+    start(kBattleTypeReplay, fightAnswer(kBattleTypeReplay, fullArmy(false), fullArmy(true)));
+    tap("跳过战斗");
+    wait(10);
+    EXPECT_EQ(overlays, 1);
+    absent("跳过战斗");
+    EXPECT_FALSE(homeType);
+}
+
+TEST_F(BattleFlow, TheWinScreenIsLeftOnceEveryFlipIsUsed) {
+    showWin(kBattleTypeTask, R"({"exp":45,"money":"300","cards":[{"tid":1000200},{"tid":21000}]})");
+    until("0/2");
+    shows("45");
+    shows("300");
+    wait(1.5);
+    const Point card = rectOf(Thing("cardback.png").nth(5)).center();
+    tap(card);
+    until(Thing("赵云碎片").exactly());
+    until("1/2");
+    tap(card);
+    tap(kAnywhere);
+    wait(1);
+    shows("1/2");
+    EXPECT_FALSE(homeType);
+
+    tap("cardback.png");
+    tap(kContinue);
+    EXPECT_EQ(homeType, kSceneInitSubTask);
+    EXPECT_EQ(homeAnswer["exp"].toInt(), 45);
+}
+
+TEST_F(BattleFlow, TheWinScreenCanBeLeftWhateverCardsTheAnswerHas) {
+    showWin(kBattleTypePk, R"({"exp":-5,"cards":[{"tid":21000}]})");
+    tap(kContinue);
+    EXPECT_TRUE(homeType);
+
+    showWin(kBattleTypeTask, R"({"cards":[{},{},{},{},{},{},{},{},{}]})");
+    for (int flips = 0; flips < 8; ++flips) {
+        until(strf("%d/8", flips));
+        wait(1.5);
+        tap("cardback.png");
+    }
+    tap(kContinue);
+    EXPECT_TRUE(homeType);
+
+    player().setIsUpPlayerLv(true);
+    showWin(kBattleTypeTask, "{}");
+    tap(kContinue);
+    shows("0/0");
+    EXPECT_FALSE(player().getIsUpPlayerLv());
+    tap(kContinue);
+    EXPECT_TRUE(homeType);
+}
+
+TEST_F(BattleFlow, AnAdventureAsksForItsNextMissionAndMayTryAgain) {
+    showWin(kBattleTypeAdventure, R"({"missions":{"missionid":"9"}})", kSceneInitAdventureEvent);
+    wire.loseNext("adventuremission");
+    tap(kContinue);
+    EXPECT_FALSE(homeType);
+
+    wire.replaceNext("adventuremission", json(R"({"code":1000,"event":4})"));
+    tap(kContinue);
+    EXPECT_EQ(wire.sent("adventuremission")["missionid"].value(), 9);
+    EXPECT_EQ(homeType, kSceneInitAdventureEvent);
+    EXPECT_EQ(homeAnswer["event"].toInt(), 4);
+}
+
+TEST_F(BattleFlow, TheLoseScreenGoesBackToWhereTheFightBegan) {
+    const std::tuple<eGameSceneInitType, const char*, eGameSceneInitType, bool> cases[] = {
+        {kSceneInitSubTask, "returngame.png", kSceneInitSubTask, false},
+        {kSceneInitUnionSmallTask, "returngame.png", kSceneInitUnionSmallTask, true},
+        {kSceneInitAdventureEvent, "returngame.png", kSceneInitHome, false},
+        {kSceneInitThrone, "returngame.png", kSceneInitHome, false},
+        {kSceneInitSubTask, "rolelevelup.png", kSceneInitRoleUpLevel, false},
+        {kSceneInitSubTask, "equiplevelup.png", kSceneInitEquipUpLevel, false},
+    };
+    for (const auto& [began, button, expected, withAnswer] : cases) {
+        emptyScene()->addChild(LLBattleLoseLayer::create(kBattleTypeTask, began, json(R"({"code":1000})")));
+        tap(button);
+        EXPECT_EQ(homeType, expected);
+        EXPECT_EQ(homeAnswer.isNull(), !withAnswer);
+    }
+}
+
+// A fight in which one general on each side has nothing but this skill.
+class BattleSkills : public BattleFlow, public testing::WithParamInterface<battle::Skill> {};
+
+TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
+    const battle::Skill& skill = GetParam();
+    const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeRob, fullArmy(false), fullArmy(true)),
+                                                  kBattleTypeRob, kSceneInitHome);
+    for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
+        for (LLBattleRole* role : *side) {
+            battle::Fighter& fighter = role->fighter();
+            fighter.normalSkill = fighter.superSkill = fighter.buffSkill = fighter.actionCount = fighter.speed = 0;
+            fighter.hp = fighter.maxHp * 9 / 10;
+        }
+        battle::Fighter& actor = (*side)[1]->fighter();
+        actor.superSkill = skill.id;
+        actor.actionCount = 2;
+        actor.speed = battle::kFullGauge;
+        actor.announcesSuperSkill = false;
+    }
+    const SkillShow* show = findSkillShow(skill.id);
+    ASSERT_TRUE(show);
+    startBattle(battle);
+    driver.step();
+    for (const SkillEffect& effect : show->effects) {
+        for (int frame = effect.frames.first; frame <= effect.frames.last; ++frame) {
+            EXPECT_TRUE(frameCache().find(strf("effect_%d_%d.png", effect.frames.sheet, frame))) << frame;
+        }
+    }
+    EXPECT_TRUE(!skill.announced || frameCache().find(strf("font_%d.png", skill.id)));
+
+    const std::size_t soundsBefore = sounds().size();
+    for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
+        const LLBattleRole* actor = (*side)[1];
+        until([&] { return actor->fighter().actionCount == 3; });
+        wait(std::max(skill.landsAfter, 300) / 1000.0 + 0.12);
+        screenshot(strf("skill_%d_%s", skill.id, actor->getIsEnemy() ? "enemy" : "own"));
+    }
+    EXPECT_GE(sounds().size(), soundsBefore + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BattleSkills, testing::ValuesIn(battle::allSkills().begin(), battle::allSkills().end()),
+                         [](const auto& info) { return std::to_string(info.param.id); });
+
+}  // namespace
+}  // namespace drel

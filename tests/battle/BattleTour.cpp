@@ -1,0 +1,79 @@
+#include "Battles.h"
+#include "battle/effects/LLArrow.h"
+#include "battle/result/LLBattleLoseLayer.h"
+#include "battle/result/LLBattleWinLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
+#include "tests/support/Tour.h"
+
+namespace drel {
+namespace {
+
+DREL_TOUR(Battle) {
+    logIn();
+    Json::Value answer = fightAnswer(kBattleTypeTask, fullArmy(false, 60), fullArmy(true, 20));
+    answer["mapid"] = 1;
+    wire.replaceNext("fightresult", LLJson::parse(R"({"code":1000,"exp":1260,"money":8400,
+        "cards":[{"tid":10002},{"tid":1000400},{"tid":16111}]})").value());
+    player().setIsUpPlayerLv(true);
+    player().setVipLv(0);
+    startBattle(LLBattleManager::create(answer, kBattleTypeTask, kSceneInitSubTask));
+    until("fightworld.png");
+    wait(0.3);
+    screenshot("battle_opening");
+    until("effect_18_9.png");
+    screenshot("battle_buff");
+    until("font_204", 60);
+    wait(0.3);
+    screenshot("battle_super_skill");
+    until("effect_23_7.png", 200);
+    screenshot("battle_rebirth");
+    until("winlight.png", 200);
+    screenshot("battle_won");
+
+    until("解锁:");
+    screenshot("battle_level_up");
+    tap("点击屏幕任意位置继续");
+    for (const char* count : {"1/3", "2/3", "3/3"}) {
+        wait(1.5);
+        tap("cardback.png");
+        until(count);
+    }
+    screenshot("battle_win_cards");
+}
+
+DREL_TOUR(BattleReplay) {
+    logIn();
+    Json::Value answer = fightAnswer(kBattleTypeReplay, fullArmy(false), fullArmy(true));
+    answer["username"] = "常山子龙";
+    answer["rivalusername"] = "乱世奸雄";
+    for (const int area : {2, 3, 4}) {
+        answer["mapid"] = area;
+        startBattle(LLBattleManager::create(answer, kBattleTypeReplay, kSceneInitThrone));
+        wait(1);
+        until("先手");
+        wait(area * 3);
+        screenshot(strf("battle_area_%d", area));
+    }
+    for (auto* const make : {LLArrow::createArrow, LLArrow::createFlameArrow, LLArrow::createFrostArrow,
+                             LLArrow::createLightningArrow}) {
+        director().runningScene()->addChild(make({320, 480}, 0.3));
+        wait(0.5);
+    }
+}
+
+DREL_TOUR(BattleResults) {
+    logIn();
+    const LLJson gains = LLJson::parse(R"({"exp":12,"exploit":30})");
+    player().setIsUpPlayerLv(false);
+    emptyScene()->addChild(LLBattleWinLayer::create(gains, kBattleTypePk, kSceneInitArena));
+    until("点击屏幕任意位置继续");
+    screenshot("battle_win_duel");
+    emptyScene()->addChild(LLBattleLoseLayer::create(kBattleTypePk, kSceneInitArena, gains));
+    screenshot("battle_lose_duel");
+    emptyScene()->addChild(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, gains));
+    screenshot("battle_lose");
+}
+
+}  // namespace
+}  // namespace drel
