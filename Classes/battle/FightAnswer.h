@@ -20,7 +20,7 @@ struct FightAnswerLayout {
     eBattleType type;
     Area area;
     bool hasMorale = false;
-    bool serverDecides = false;  // "result" and "random" lie beside the sides
+    bool serverDecides = false;   // "result" and "random" lie beside the sides
     bool bareEnemyTroop = false;  // the enemy's member is the troop itself, not an object with a "troop"
     const char* enemyKey = "enemydata";
     const char* playerKey = "roledata";

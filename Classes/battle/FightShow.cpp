@@ -77,7 +77,8 @@ void FightShow::hitLanded(const Fighter& target, const battle::HitOutcome& hit) 
 void FightShow::showWound(LLBattleRole& role, const battle::HitOutcome& hit) {
     if (hit.guarded) LLTools::playSoundEffect("bs_10.mp3");
     const std::string damage = std::to_string(hit.damage);
-    scatterWord(hit.critical ? LLBattleWord::createCritDamageWord(damage) : LLBattleWord::createDamageWord(damage), role);
+    scatterWord(hit.critical ? LLBattleWord::createCritDamageWord(damage) : LLBattleWord::createDamageWord(damage),
+                role);
     if (hit.kind == HitKind::reborn) showRebirth(role);
     if (hit.kind != HitKind::killed) role.shake();
     role.removeEndedStates();

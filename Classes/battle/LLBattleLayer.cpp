@@ -65,7 +65,7 @@ LLBattleLayer::LLBattleLayer(LLBattleManager& manager)
 
 void LLBattleLayer::initBattleMap(eBattleArea area) {
     const std::string file = strf("battleArea_%d.tmx", area);
-    TileMap* map = files::exists(file) ? TileMap::create(file) : nullptr;
+    TileMap* map = files::find(file).empty() ? nullptr : TileMap::create(file);
     ui::put(map ? map : TileMap::create("battleArea_1.tmx")).anchor(kCenter).centered().in(this);
 }
 
@@ -123,7 +123,7 @@ void LLBattleLayer::guiderFinish() {
 }
 
 bool LLBattleLayer::onTouchBegan(const Touch& touch) {
-    if (getIsBattle() && speedButton_->containsWorldPoint(touch.position)) {
+    if (getIsBattle() && speedButton_->containsWorldPoint(touch.location)) {
         guiderFinish();
         speedButton_->press();
         scheduler().setTimeScale(speedButton_->speed());

@@ -1,6 +1,7 @@
 // The battle screen: it marches the roles in, feeds time to the fight, and hands over to the result.
 #pragma once
 
+#include "battle/BattleType.h"
 #include "battle/FightShow.h"
 #include "battle/result/ResultReport.h"
 #include "battle/rules/Fight.h"

@@ -31,7 +31,12 @@ float bodyScale(int pictureId) {
 
 void showState(Node& role, StateTag tag, const EffectFrames& frames, float scale, Point offset = {}) {
     if (role.childWithTag(tag)) return;
-    ui::put(LLBullet::create(frames)).scale(scale).centered(offset.x, offset.y).tag(tag).in(role)->playAnimationForever();
+    ui::put(LLBullet::create(frames))
+        .scale(scale)
+        .centered(offset.x, offset.y)
+        .tag(tag)
+        .in(role)
+        ->playAnimationForever();
 }
 
 }  // namespace

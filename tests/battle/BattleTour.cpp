@@ -14,7 +14,8 @@ DREL_TOUR(Battle) {
     Json::Value answer = fightAnswer(kBattleTypeTask, fullArmy(false, 60), fullArmy(true, 20));
     answer["mapid"] = 1;
     wire.replaceNext("fightresult", LLJson::parse(R"({"code":1000,"exp":1260,"money":8400,
-        "cards":[{"tid":10002},{"tid":1000400},{"tid":16111}]})").value());
+        "cards":[{"tid":10002},{"tid":1000400},{"tid":16111}]})")
+                                        .value());
     player().setIsUpPlayerLv(true);
     player().setVipLv(0);
     startBattle(LLBattleManager::create(answer, kBattleTypeTask, kSceneInitSubTask));
@@ -55,8 +56,8 @@ DREL_TOUR(BattleReplay) {
         wait(area * 3);
         screenshot(strf("battle_area_%d", area));
     }
-    for (auto* const make : {LLArrow::createArrow, LLArrow::createFlameArrow, LLArrow::createFrostArrow,
-                             LLArrow::createLightningArrow}) {
+    for (auto* const make :
+         {LLArrow::createArrow, LLArrow::createFlameArrow, LLArrow::createFrostArrow, LLArrow::createLightningArrow}) {
         director().runningScene()->addChild(make({320, 480}, 0.3));
         wait(0.5);
     }

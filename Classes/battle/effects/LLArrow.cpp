@@ -21,7 +21,7 @@ LLArrow* LLArrow::createArrow(Point target, double seconds) {
 }
 
 LLArrow::LLArrow(Point target, double seconds, std::string_view trail, std::string_view burst) {
-    Particles* particles = ParticleSystem::create(trail);
+    Particles* particles = Particles::create(trail);
     addChild(particles);
     const Action arrive = call([this, particles, burst = std::string(burst)] {
         if (!particles) return;

@@ -19,7 +19,8 @@ LLBattleLoseLayer::LLBattleLoseLayer(eBattleType type, eGameSceneInitType initTy
 }
 
 Node* LLBattleLoseLayer::addDuelGain(std::string_view caption, std::string_view key, float top) {
-    Node* label = ui::label(caption, 28, palette::kTan).visible(isDuel(type_)).anchor(kTopLeft).atDesign(190, top).in(this);
+    Node* label =
+        ui::label(caption, 28, palette::kTan).visible(isDuel(type_)).anchor(kTopLeft).atDesign(190, top).in(this);
     ui::label(answer_[key].toInt(), 28).visible(isDuel(type_)).after(label, 5);
     return label;
 }

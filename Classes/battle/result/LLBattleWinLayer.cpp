@@ -77,7 +77,10 @@ void LLBattleWinLayer::initLevelUp() {
     Node* panel = levelUpPanel_ = ui::designArea().in(this);
     const float titleY = gains_.back().label->y() - 80;
     const float goldY = titleY - 110;
-    ui::label("L E V E L        U P", 38, palette::kValue).at(320, titleY).run(LLTools::createLabelJumpAction()).in(panel);
+    ui::label("L E V E L        U P", 38, palette::kValue)
+        .at(320, titleY)
+        .run(LLTools::createLabelJumpAction())
+        .in(panel);
     addRise(panel, ui::picture("gold.png").at(180, goldY).in(panel), player().getGold(), kLevelUpGold);
     addRise(panel, ui::picture("lv.png").scale(1.2).at(180, goldY + 50).in(panel), player().getLevel(), 1);
     ui::label("解锁:", 36, palette::kTan).at(190, goldY - 50).in(panel);
@@ -119,7 +122,7 @@ bool LLBattleWinLayer::onTouchBegan(const Touch& touch) {
             player().setIsUpPlayerLv(false);
             isDuel(type_) ? allowLeaving() : initCards();
             break;
-        case Step::cards: cards_->turnOverCardAt(touch.position); break;
+        case Step::cards: cards_->turnOverCardAt(touch.location); break;
         case Step::done:
             type_ == kBattleTypeAdventure ? requestForAdventure() : leave(getGameSceneInitType(), answer_);
             break;

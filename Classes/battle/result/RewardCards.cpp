@@ -41,12 +41,14 @@ void RewardCards::addCard(int index, Point position) {
 }
 
 void RewardCards::turnOverCardAt(Point world) {
-    const auto found = std::ranges::find_if(faceDown_, [&](const Node* card) { return card->containsWorldPoint(world); });
+    const auto found =
+        std::ranges::find_if(faceDown_, [&](const Node* card) { return card->containsWorldPoint(world); });
     if (!ready_ || found == faceDown_.end()) return;
     Node* card = *found;
     faceDown_.erase(found);
     ready_ = false;
-    card->run(sequence(scaleTo(kHalfTurn, 0, kCardScale), call([this, card] { turnOverCallBack(*card); }), removeSelf()));
+    card->run(
+        sequence(scaleTo(kHalfTurn, 0, kCardScale), call([this, card] { turnOverCallBack(*card); }), removeSelf()));
 }
 
 void RewardCards::turnOverCallBack(Node& card) {
