@@ -99,8 +99,8 @@ TEST_F(Cards, GiftPacksNest) {
     EXPECT_EQ(gift->getContent()[1]->as<LLGiftCardData>()->getContent().at(0)->getCardName(), "甲");
     EXPECT_EQ(create<LLGiftCardData>(LLJson()), nullptr);
 
-    EXPECT_EQ(create<LLGiftCardData>(Plist::parse(toPlistXml({{"spreeid", "12"}})))->getCardId(), 12);
-    EXPECT_EQ(create<LLGiftCardData>(Plist()), nullptr);
+    EXPECT_EQ(LLGiftCardData::createFromPlist(Plist::parse(toPlistXml({{"spreeid", "12"}})))->getCardId(), 12);
+    EXPECT_EQ(LLGiftCardData::createFromPlist(Plist()), nullptr);
 }
 
 class CardFactory : public SmallDatabase {

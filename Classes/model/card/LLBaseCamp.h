@@ -82,14 +82,32 @@ public:
     LevelProgress getGodAnimal(GodAnimal beast) const { return beasts_[static_cast<int>(beast)]; }
     void setGodAnimal(GodAnimal beast, LevelProgress progress) { beasts_[static_cast<int>(beast)] = progress; }
 
+    // The same by name.
+    int getGodAnimalAtkLv() const { return getGodAnimal(GodAnimal::atk).level; }
+    void setGodAnimalAtkLv(int level) { setGodAnimal(GodAnimal::atk, {level, getGodAnimalAtkExp()}); }
+    int getGodAnimalAtkExp() const { return getGodAnimal(GodAnimal::atk).exp; }
+    void setGodAnimalAtkExp(int exp) { setGodAnimal(GodAnimal::atk, {getGodAnimalAtkLv(), exp}); }
+    int getGodAnimalDefLv() const { return getGodAnimal(GodAnimal::def).level; }
+    void setGodAnimalDefLv(int level) { setGodAnimal(GodAnimal::def, {level, getGodAnimalDefExp()}); }
+    int getGodAnimalDefExp() const { return getGodAnimal(GodAnimal::def).exp; }
+    void setGodAnimalDefExp(int exp) { setGodAnimal(GodAnimal::def, {getGodAnimalDefLv(), exp}); }
+    int getGodHpLv() const { return getGodAnimal(GodAnimal::hp).level; }
+    void setGodHpLv(int level) { setGodAnimal(GodAnimal::hp, {level, getGodHpExp()}); }
+    int getGodHpExp() const { return getGodAnimal(GodAnimal::hp).exp; }
+    void setGodHpExp(int exp) { setGodAnimal(GodAnimal::hp, {getGodHpLv(), exp}); }
+    int getGodAnimalSpeedLv() const { return getGodAnimal(GodAnimal::speed).level; }
+    void setGodAnimalSpeedLv(int level) { setGodAnimal(GodAnimal::speed, {level, getGodAnimalSpeedExp()}); }
+    int getGodAnimalSpeedExp() const { return getGodAnimal(GodAnimal::speed).exp; }
+    void setGodAnimalSpeedExp(int exp) { setGodAnimal(GodAnimal::speed, {getGodAnimalSpeedLv(), exp}); }
+
     // Takes the beasts that the server's "godanimal" record names, and leaves the others.
     void readGodAnimals(const LLJson& record);
 
     // What each beast adds to every unit.
-    int getGodAnimalAtk() const { return LLTools::godAnimalAtk(getGodAnimal(GodAnimal::atk).level); }
-    int getGodAnimalDef() const { return LLTools::godAnimalDef(getGodAnimal(GodAnimal::def).level); }
-    int getGodAnimalHp() const { return LLTools::godAnimalHp(getGodAnimal(GodAnimal::hp).level); }
-    int getGodAnimalSpeed() const { return LLTools::godAnimalSpeed(getGodAnimal(GodAnimal::speed).level); }
+    int getGodAnimalAtk() const { return LLTools::godAnimalAtk(getGodAnimalAtkLv()); }
+    int getGodAnimalDef() const { return LLTools::godAnimalDef(getGodAnimalDefLv()); }
+    int getGodAnimalHp() const { return LLTools::godAnimalHp(getGodHpLv()); }
+    int getGodAnimalSpeed() const { return LLTools::godAnimalSpeed(getGodAnimalSpeedLv()); }
 
 protected:
     static bool isUnit(int index) { return index >= 0 && index < kUnitCount; }

@@ -9,6 +9,8 @@
 
 namespace drel {
 
+class LLCardIconSprite;
+
 // Names and descriptions come from the main thread's text table; all else works on the thread that made the card.
 class LLBaseCardData : public Ref {
 public:
@@ -40,6 +42,9 @@ public:
     void setSpriteId(int spriteId) { spriteId_ = spriteId; }
     virtual std::string getIconName() const;
     virtual std::string getBigPicName() const;
+
+    // A new icon node. Defined with that class, since the model knows no widgets.
+    LLCardIconSprite* getIconSprite() const;
 
     int getStar() const { return star_; }
     virtual float getRealStar() const { return static_cast<float>(star_); }

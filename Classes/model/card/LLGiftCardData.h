@@ -13,7 +13,8 @@ public:
     // `create<LLGiftCardData>(spree)` from the server's record; null for a null one.
     bool init(const LLJson& spree);
 
-    // `create<LLGiftCardData>(dictionary)` from a property list; null for an empty one.
+    // From a property list; null for an empty dictionary.
+    static LLGiftCardData* createFromPlist(const Plist& spree) { return create<LLGiftCardData>(spree); }
     bool init(const Plist& spree);
 
     std::string getCardName() const override { return name_; }

@@ -91,4 +91,6 @@ void LLCardIconSprite::addJobIcon(const LLBaseCardData& card) {
     jobIcon_ = ui::picture(strf("jobicon_%d.png", role->getJobType())).centered().in(jobFrame_);
 }
 
+LLCardIconSprite* LLBaseCardData::getIconSprite() const { return LLCardIconSprite::create(this); }
+
 }  // namespace drel
