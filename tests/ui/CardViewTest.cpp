@@ -1,5 +1,6 @@
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
+#include "devserver/DevServer.h"
 #include "model/card/Cards.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
@@ -124,6 +125,7 @@ TEST_F(UiPrompts, EnlargesTheBagForFiftyGold) {
 }
 
 TEST_F(UiPrompts, BuysFoodWhilePurchasesAreLeft) {
+    devServer().edit([](server::Player& hungry) { hungry.chargeFood(60); });
     const int purchases = player().getBuyFoodTimes();
     prompts.showBuyFoodAlert();
     until(strf("还有%d次购买粮草的机会,是否要花费%d元宝", purchases, player().getGoldOfBuyFood()));
