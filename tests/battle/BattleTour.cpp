@@ -1,4 +1,5 @@
 #include "Battles.h"
+#include "battle/LLBattleRole.h"
 #include "battle/effects/LLArrow.h"
 #include "battle/result/LLBattleLoseLayer.h"
 #include "battle/result/LLBattleWinLayer.h"
@@ -18,14 +19,16 @@ DREL_TOUR(Battle) {
                                         .value());
     player().setIsUpPlayerLv(true);
     player().setVipLv(0);
-    startBattle(LLBattleManager::create(answer, kBattleTypeTask, kSceneInitSubTask));
+    LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypeTask, kSceneInitSubTask);
+    for (LLBattleRole* role : battle->getPlayerArray()) role->fighter().actionCount = 2;  // super skills first
+    startBattle(battle);
     until("fightworld.png");
     wait(0.3);
     screenshot("battle_opening");
-    until("effect_18_9.png");
+    until("effect_22_13.png");
     screenshot("battle_buff");
-    until("font_204", 60);
-    wait(0.3);
+    until("battle_wushang_des.plist", 60);
+    wait(0.5);
     screenshot("battle_super_skill");
     until("effect_23_7.png", 200);
     screenshot("battle_rebirth");
