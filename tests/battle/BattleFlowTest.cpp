@@ -206,6 +206,17 @@ TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverla
     EXPECT_FALSE(homeType);
 }
 
+TEST_F(BattleFlow, AFightOfAbsurdTroopsStillComesToAnEnd) {
+    start(kBattleTypeBaZhen, json(R"({"random":"none","result":[],"roledata":{"troop":[
+        {"tid":10101,"loc":5,"round":99,"atk":2147483647,"speed":2147483647,"hp":"9223372036854775807","crit":-1},
+        {"tid":10007,"loc":5,"atk":-2147483648,"speed":9000,"hp":0},
+        {"tid":21000,"loc":-3,"speed":24000,"hp":-5}, 7, null]},
+        "enemydata":{"troop":[{"tid":10100,"loc":2,"round":30,"def":-2147483648,"hp":1e30,"speed":{}},
+                              {"tid":10004,"loc":2147483647,"speed":-1}]}})"));
+    until([&] { return homeType.has_value(); }, 300);
+    EXPECT_EQ(homeType, kSceneInitBaZhen);
+}
+
 TEST_F(BattleFlow, TheWinScreenIsLeftOnceEveryFlipIsUsed) {
     showWin(kBattleTypeTask, R"({"exp":45,"money":"300","cards":[{"tid":1000200},{"tid":21000}]})");
     until("0/2");

@@ -12,14 +12,14 @@ namespace {
 
 DREL_TOUR(Battle) {
     logIn();
-    Json::Value answer = fightAnswer(kBattleTypeTask, fullArmy(false, 60), fullArmy(true, 20));
+    Json::Value answer = fightAnswer(kBattleTypeTask, fullArmy(false, 60), fullArmy(true, 45));
     answer["mapid"] = 1;
     wire.replaceNext("fightresult", LLJson::parse(R"({"code":1000,"exp":1260,"money":8400,
         "cards":[{"tid":10002},{"tid":1000400},{"tid":16111}]})")
                                         .value());
     player().setIsUpPlayerLv(true);
     player().setVipLv(0);
-    LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypeTask, kSceneInitSubTask);
+    const RefPtr battle = LLBattleManager::create(answer, kBattleTypeTask, kSceneInitSubTask);
     for (LLBattleRole* role : battle->getPlayerArray()) role->fighter().actionCount = 2;  // super skills first
     startBattle(battle);
     until("fightworld.png");
@@ -27,8 +27,8 @@ DREL_TOUR(Battle) {
     screenshot("battle_opening");
     until("effect_22_13.png");
     screenshot("battle_buff");
-    until("battle_wushang_des.plist", 60);
-    wait(0.5);
+    until(strf("font_%d.png", battle->getPlayerArray()[1]->getSuperSkillID()), 60);
+    wait(0.3);
     screenshot("battle_super_skill");
     until("effect_23_7.png", 200);
     screenshot("battle_rebirth");
