@@ -1,0 +1,29 @@
+#include "cards/detail/LLBriefLayerFactory.h"
+
+#include "cards/detail/LLEquipBriefLayer.h"
+#include "cards/detail/LLRoleBriefLayer.h"
+#include "cards/detail/LLSkillBriefLayer.h"
+#include "model/card/LLCardDataFactory.h"
+
+namespace drel {
+
+LLBaseBriefLayer* LLBriefLayerFactory::create(LLBaseCardData* card, LLBaseCamp* camp) {
+    if (!card) return nullptr;
+    switch (card->getCardType()) {
+        case kCardTypeRole: return LLRoleBriefLayer::create(card, camp);
+        case kCardTypeEquip: return LLEquipBriefLayer::create(card);
+        case kCardTypeItem: return LLItemBriefLayer::create(card);
+        case kCardTypeSkill: return LLSkillBriefLayer::create(card);
+        case kCardTypePiece: return create(makeCard(wholeCardId(card->getCardId())), camp);
+        default: return nullptr;
+    }
+}
+
+void showCardDetail(LLBaseCardData* card, LLBaseCamp* camp) {
+    LLBaseBriefLayer* popup = LLBriefLayerFactory::create(card, camp);
+    if (!popup) return;
+    popup->hiddenFuncBtn();
+    popup->show();
+}
+
+}  // namespace drel
