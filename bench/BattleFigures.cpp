@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "battle/LLBattleLayer.h"
 #include "bench/Figure.h"
@@ -7,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "tests/battle/Battles.h"
 #include "tests/battle/RecordedFight.h"
-#include "tests/support/TempFolder.h"
 
 namespace drel::bench {
 namespace {
@@ -24,9 +24,10 @@ DREL_FIGURES(BattleRules) {
 }
 
 DREL_FIGURES(BattleScreen) {
-    const TempFolder home;
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / "drel-battle-figures/";
+    std::filesystem::remove_all(home);
     desktop::Driver driver;
-    desktop::LocalGame game({.home = home.path(), .seed = 1});
+    desktop::LocalGame game({.home = home, .seed = 1});
     require(game.launch({640, 960}) && LLCardDataFactory::Instance()->loadCardJsonDB(), "the game launches");
 
     const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypePkContest, fullArmy(false), fullArmy(true)),
