@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "campaign/story/LLTaskManager.h"
 #include "core/LLJson.h"
 #include "core/Notices.h"
 #include "core/Prompts.h"
@@ -41,7 +42,10 @@ LLPlayerManager* LLPlayerManager::shareMgr() { return currentPlayer.get(); }
 void LLPlayerManager::destoryManager() { currentPlayer.destroy(); }
 
 LLPlayerManager::LLPlayerManager()
-    : chat_(create<LLChartMgr>()), errors_(create<LLErrorManager>()), stateStore_(create<LLStateStore>()) {
+    : chat_(create<LLChartMgr>()),
+      errors_(create<LLErrorManager>()),
+      stateStore_(create<LLStateStore>()),
+      campaign_(create<LLTaskManager>()) {
     stateStore_->startUpdateState();
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) { creditFood(leadingInt(away.text)); });
 }

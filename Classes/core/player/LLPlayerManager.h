@@ -16,6 +16,7 @@ class LLChartMgr;
 class LLErrorManager;
 class LLPackage;
 class LLStateStore;
+class LLTaskManager;
 
 class LLPlayerManager : public Ref {
 public:
@@ -41,6 +42,7 @@ public:
     LLErrorManager* getErrorMgr() const { return errors_; }
     LLChartMgr* getChatMgr() const { return chat_; }
     LLStateStore* getStateStore() const { return stateStore_; }
+    LLTaskManager* getTaskmgr() const { return campaign_; }
 
     // The level only rises. A rise is reported to the channel, and the horses follow it.
     int getLevel() const { return level_; }
@@ -158,6 +160,7 @@ private:
     RefPtr<LLChartMgr> chat_;
     RefPtr<LLErrorManager> errors_;
     RefPtr<LLStateStore> stateStore_;
+    RefPtr<LLTaskManager> campaign_;
     RefPtr<LLPackage> package_;
     RefPtr<LLCamp> camp_;
 

@@ -14,10 +14,6 @@ namespace {
 
 enum BoxTag { kRoleBagFull = 100, kEquipBagFull = 200, kEnlargeRoles = 300, kEnlargeEquipment = 400, kBuyFood = 500 };
 
-constexpr int kCodeTooLittleFood = 1002;
-constexpr int kCodeRoleBagFull = 1006;
-constexpr int kCodeEquipBagFull = 1007;
-
 constexpr int kEnlargePrice = 50;
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 namespace drel {
 
+// The refusals that have a prompt of their own.
+inline constexpr int kCodeTooLittleFood = 1002;
+inline constexpr int kCodeRoleBagFull = 1006;
+inline constexpr int kCodeEquipBagFull = 1007;
+
 class LLSmallAlertMgrDeleage : public WidgetDelegate {
 public:
     // A bag has been enlarged.
