@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Features.h"
 #include "core/Notices.h"
 #include "core/Singleton.h"
 #include "core/host/LLResourceHelper.h"
@@ -50,6 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     LLResourceHelper::setResourceSearchPath();
     Image::setPvrPremultiplied(true);
     setServerUrl(serverUrl_);
+    wireFeatures();
 
     LLGameManager::Instance()->setLoginSceneMaker(makeLoginScene);
     LLGameManager::replaceScene(makeLoginScene(kLoginLayerInit));

@@ -1,0 +1,55 @@
+#include "app/Features.h"
+
+#include "battle/BattleLink.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "hub/guide/LLGuiderMaskLayer.h"
+#include "hub/home/LLHomeLayer.h"
+#include "ui/HubLink.h"
+
+namespace drel {
+namespace {
+
+void addScreens(Screens& screens) {
+    // The home screen and the player's services.
+    screens.add(kLayerHome, LLHomeLayer::create);
+
+    // The formation.
+
+    // The card lists and the bag.
+
+    // The growth of cards.
+
+    // The shops.
+
+    // The campaign.
+}
+
+void linkBattle(BattleLink& link) {
+    link.makeHomeScene = LLGameScene::create;
+    link.finishBattleGuiderStep = [](int stageId) { guide().finishBattleGuiderStep(stageId); };
+    link.setGuideStep = [](int step) { guide().setStepIdx(step); };
+    link.makeGuideMask = [](std::string_view words, Rect hole, Point talk) {
+        LLGuiderMaskLayer* mask = LLGuiderMaskLayer::create();
+        mask->setStringForGuide(words);
+        mask->setCanTouchRect(hole);
+        mask->adjustTalkLayerPos(talk);
+        return mask;
+    };
+}
+
+void linkToolkit(ui::HubLink& link) {
+    link.runGuide = [] { guide().runGuider(); };
+    link.openGuardianBeasts = [] { hub().jumpToLayer(kLayerGodAnimal); };
+}
+
+}  // namespace
+
+void wireFeatures() {
+    linkBattle(battleLink());
+    linkToolkit(ui::hubLink());
+    addScreens(screens());
+}
+
+}  // namespace drel

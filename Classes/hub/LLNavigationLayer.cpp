@@ -1,0 +1,208 @@
+#include "hub/LLNavigationLayer.h"
+
+#include "core/Notices.h"
+#include "core/Singleton.h"
+#include "core/player/LLChartMgr.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "engine/picture/TextureCache.h"
+#include "engine/scene/NotificationCenter.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "hub/navigation/LLChatFloatButton.h"
+#include "hub/navigation/LLPlayerInfoLayer.h"
+#include "hub/navigation/ScreenTable.h"
+#include "hub/navigation/TabBar.h"
+#include "hub/notice/LLNoticeBar.h"
+#include "hub/notice/LLNoticeMgr.h"
+#include "model/card/LLBaseCardData.h"
+#include "model/card/LLPackage.h"
+#include "ui/dialog/Toast.h"
+#include "ui/layout/Put.h"
+
+namespace drel {
+namespace {
+
+using Way = ScreenRow::Way;
+
+constexpr int kBarZ = 1;
+constexpr int kChatButtonZ = 2;
+
+Singleton<LLNavigationLayer> sharedHub(Lifetime::login);
+
+bool supplies(const JumpArgument& argument, ScreenRow::Needs needs) {
+    switch (needs) {
+        case ScreenRow::Needs::card: return argument.card != nullptr;
+        case ScreenRow::Needs::id: return argument.id.has_value();
+        case ScreenRow::Needs::answer: return !argument.answer.isNull();
+        default: return true;
+    }
+}
+
+Json::Value openingRequest(const ScreenRow& row, int id) {
+    Json::Value request = row.members ? row.members(id) : jsonObject();
+    if (const auto& featureMembers = screens().entry(row.type).requestMembers) {
+        for (const auto& [key, value] : LLJson(featureMembers()).members()) request[key] = value.value();
+    }
+    request["action"] = row.action;
+    return request;
+}
+
+std::optional<LLJson> cachedAnswer(const ScreenRow& row) {
+    if (row.cached) return row.cached();
+    const auto& featureCache = screens().entry(row.type).cachedAnswer;
+    return featureCache ? featureCache() : std::nullopt;
+}
+
+}  // namespace
+
+TextureSweeper::~TextureSweeper() { textureCache().removeUnused(); }
+
+LLNavigationLayer* LLNavigationLayer::shareNav() { return sharedHub.get(); }
+
+void LLNavigationLayer::destroyLayer() { sharedHub.destroy(); }
+
+bool LLNavigationLayer::isShared() const { return sharedHub.existing() == this; }
+
+bool LLNavigationLayer::build() {
+    if (container_) return false;
+    container_ = ui::put(Layer::create()).in(this);
+    addChild(drel::create<LLNoticeBar>(), kBarZ);
+    tabs_ = ui::put(drel::create<TabBar>(*this)).z(kBarZ).in(this);
+    playerInfo_ = ui::put(drel::create<LLPlayerInfoLayer>()).in(this);
+    addChild(drel::create<LLChatFloatButton>([this] { chatBtnOnTouched(); }), kChatButtonZ);
+    follow({kLayerHome});
+
+    notices().observe(*this, kNoticeNewAchievement, [this](const Notice&) { openShowAchievenemt(); });
+    if (stateStore().getShowNotice() && !guide().isGuiding()) openNoticeLayer();
+    stateStore().setShowNotice(false);
+    return true;
+}
+
+bool LLNavigationLayer::jumpToLayer(LLLayerType type, JumpArgument argument) {
+    if (type == currentType_) return false;
+    pendingType_ = type;
+    const ScreenRow* row = screenRow(type);
+    if (!row || !container_) return true;
+    if (row->gate.isOpen && !row->gate.isOpen()) return row->gate.resultWhenClosed;
+    if (supplies(argument, row->needs) && screens().entry(row->screen).build) load(*row, argument);
+    return true;
+}
+
+void LLNavigationLayer::load(const ScreenRow& row, const JumpArgument& argument) {
+    switch (row.way) {
+        case Way::never: return;
+        case Way::atOnce: return follow({row.type, argument.answer, argument.id.value_or(0)}, argument.card);
+        case Way::request: return request(row, argument);
+        case Way::chat: return requestChat();
+        case Way::roleBag:
+        case Way::equipBag:
+        case Way::itemBag: return loadFromBag(row, argument);
+    }
+}
+
+void LLNavigationLayer::loadFromBag(const ScreenRow& row, const JumpArgument& argument) {
+    LLPackage* bag = player().getPackage();
+    if (!bag) return;
+    const auto open = [this, type = row.type, card = argument.card](LLJson luggage = {}) {
+        follow({type, luggage}, card);
+    };
+    if (row.way == Way::roleBag) {
+        bag->getRolePackageDataFromService(*this, open);
+    } else if (row.way == Way::equipBag) {
+        bag->getEquipPackageDataFromService(*this, open);
+    } else {
+        bag->getItemPackageDataFromService(*this, open);
+    }
+}
+
+void LLNavigationLayer::request(const ScreenRow& row, const JumpArgument& argument) {
+    const int id = argument.id.value_or(0);
+    const auto open = [this, &row, id](LLJson answer) {
+        const std::optional<Route> route = row.route ? row.route(row.type, answer) : Route{row.type, answer, id};
+        if (route) follow(*route);
+    };
+    if (const std::optional<LLJson> cached = cachedAnswer(row)) return open(*cached);
+
+    ServerCall call = server_.send(openingRequest(row, id));
+    if (row.ownChannel) call.privately();
+    call.then(open);
+}
+
+void LLNavigationLayer::requestChat() {
+    LLChartMgr* chat = player().getChatMgr();
+    chat->setGetChartListCallFunc(
+        this, [this] { openChatLayer(); }, [this](const std::string& message) { unOpenChatLayer(message); });
+    LLPlayerManager::waitingLayerShow();
+    chat->requestChartList();
+}
+
+void LLNavigationLayer::openChatLayer() {
+    LLPlayerManager::waitingLayerHidden();
+    follow({kLayerChat});
+}
+
+void LLNavigationLayer::unOpenChatLayer(const std::string& message) {
+    LLPlayerManager::waitingLayerHidden();
+    LLTools::showAlertBar(message);
+}
+
+void LLNavigationLayer::openWithAnswer(LLLayerType type, LLJson answer, int number) {
+    if (screenRow(type)) follow({type, std::move(answer), number});
+}
+
+void LLNavigationLayer::follow(const Route& route, LLBaseCardData* card) {
+    const Screens::Builder& buildScreen = screens().entry(route.screen).build;
+    if (!buildScreen || !container_) return;
+    if (route.type == kLayerItemList) guide().runGuider();
+    Node* screen = buildScreen({route.answer, card, route.number, currentType_});
+    if (screen && route.type == kLayerTask) tabs_->chapterListOpens();
+    addNewLayer(route.type, screen);
+}
+
+void LLNavigationLayer::addNewLayer(Node* layer) { addNewLayer(pendingType_, layer); }
+
+// The types change first, so that a screen may jump on as it enters.
+void LLNavigationLayer::addNewLayer(LLLayerType type, Node* layer) {
+    if (!layer || !container_) return;
+    pendingType_ = type;
+    previousType_ = std::exchange(currentType_, type);
+    AutoreleasePool::add(std::exchange(putAside_, nullptr));
+    showLayer(layer);
+    tabs_->menuItemStateChanged();
+}
+
+void LLNavigationLayer::pushLayer(Node* layer) {
+    if (!layer || !currentLayer()) return;
+    AutoreleasePool::add(std::exchange(putAside_, currentLayer()));
+    showLayer(layer);
+}
+
+void LLNavigationLayer::popLayer() {
+    if (const RefPtr<Node> screen = std::exchange(putAside_, nullptr)) showLayer(screen);
+}
+
+void LLNavigationLayer::showLayer(Node* layer) {
+    container_->removeAllChildren();
+    container_->addChild(layer);
+}
+
+Node* LLNavigationLayer::currentLayer() const {
+    return container_ && !container_->children().empty() ? container_->children().front().get() : nullptr;
+}
+
+void LLNavigationLayer::showPlayerInfo(bool visible) {
+    if (playerInfo_) playerInfo_->setShown(visible);
+}
+
+void LLNavigationLayer::openNoticeLayer() { LLNoticeMgr::loadLocalNotice(); }
+
+void LLNavigationLayer::openShowAchievenemt() {
+    const LLJson queue = stateStore().getNewAchievement();
+    if (queue.isArray() && !queue.empty()) screens().showAchievement(queue[0]);
+}
+
+void LLNavigationLayer::chatBtnOnTouched() {
+    if (!guide().isGuiding()) jumpToLayer(kLayerChat);
+}
+
+}  // namespace drel

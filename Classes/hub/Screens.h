@@ -1,0 +1,76 @@
+// Where the features tell the hub how their screens are built, so that neither includes the other's screens:
+//     screens.add(kLayerCardBook, [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <functional>
+#include <optional>
+
+#include "core/LLJson.h"
+#include "engine/base/Ref.h"
+#include "hub/LayerType.h"
+
+namespace drel {
+
+class LLBaseCardData;
+class Node;
+
+// What a screen is built from.
+struct Opening {
+    // The opening request's answer, or the member of it that the screen shows; the cached answer; the luggage; or the
+    // jump's JSON argument.
+    LLJson answer;
+
+    // The jump's card, or null.
+    RefPtr<LLBaseCardData> card;
+
+    // The jump's id; the division of a hegemony report; for an enemy stronghold, 1 when the player holds none.
+    int number = 0;
+
+    // The type of the screen that is being left.
+    LLLayerType from = kLayerHome;
+};
+
+class Screens {
+public:
+    // Null opens nothing.
+    using Builder = std::function<Node*(const Opening&)>;
+
+    struct Entry {
+        Builder build;
+        std::function<Json::Value()> requestMembers;
+        std::function<std::optional<LLJson>()> cachedAnswer;
+    };
+
+    void add(LLLayerType type, Builder builder) { entries_.at(type).build = std::move(builder); }
+    template <std::invocable<> Function>
+    void add(LLLayerType type, Function builder) {
+        add(type, [builder](const Opening&) -> Node* { return builder(); });
+    }
+
+    // Members of the opening request that only the feature knows, as an object: the campaign's "taskversion".
+    void setRequestMembers(LLLayerType type, std::function<Json::Value()> members) {
+        entries_.at(type).requestMembers = std::move(members);
+    }
+
+    // For a feature that keeps its own answer: while this gives one, the screen is built from it without a request.
+    void setCachedAnswer(LLLayerType type, std::function<std::optional<LLJson>()> answer) {
+        entries_.at(type).cachedAnswer = std::move(answer);
+    }
+
+    const Entry& entry(LLLayerType type) const { return entries_.at(type); }
+
+    // Dialogs that the hub and other features show.
+    std::function<void()> showVipPrivileges = [] {};
+    std::function<void()> showPriceList = [] {};
+    std::function<void(LLJson achievement)> showAchievement = [](LLJson) {};
+
+private:
+    std::array<Entry, kLayerTypeCount> entries_;
+};
+
+// Filled at launch by app/Features.cpp.
+Screens& screens();
+
+}  // namespace drel

@@ -1,0 +1,64 @@
+#include "hub/guide/LLGuiderMaskLayer.h"
+
+#include "hub/guide/LLGuiderTalkLayer.h"
+#include "ui/layout/Layout.h"
+
+namespace drel {
+
+LLGuiderMaskLayer::LLGuiderMaskLayer(bool withTalk) : LLNotouchLayerColor(0, touch_priority::kGuide) {
+    dimming_ = ui::picture("dark.png").scale(45).opacity(160).in(this);
+    finger_ = ui::picture("guide_finger.png").scale(0.8).at(320, 480).in(this);
+    if (withTalk) talk_ = ui::put(LLGuiderTalkLayer::create()).centered().in(this);
+}
+
+void LLGuiderMaskLayer::setCanTouchRect(Rect hole) {
+    hole_ = hole;
+    dimming_->setPosition(hole.center() + Point(10, 0));
+    finger_->setRotation(upsideDown_ ? 180 : 0);
+    finger_->setPosition(hole.center().x, upsideDown_ ? hole.y - finger_->height() / 2 : hole.top() + 20);
+    adjustTalkLayerPos(size().at({0.5f, hole.y > 0.3f * height() ? 0.3f : 0.6f}));
+    arrowBeginJump();
+}
+
+void LLGuiderMaskLayer::setFingerVisible(bool visible) { finger_->setVisible(visible); }
+
+void LLGuiderMaskLayer::showHolo(bool visible) { dimming_->setVisible(visible); }
+
+void LLGuiderMaskLayer::arrowBeginJump() {
+    finger_->stopAllActions();
+    finger_->run(repeatForever(jumpBy(6, {}, 30, 4)));
+}
+
+void LLGuiderMaskLayer::arrowSlideAt(Point start, Point end) {
+    finger_->stopAllActions();
+    finger_->setRotation(45);
+    finger_->setPosition(start);
+    const Action backToStart = instant([start](Node& finger) { finger.setPosition(start); });
+    finger_->run(repeatForever(sequence(moveBy(1.2, end - start), backToStart)));
+}
+
+void LLGuiderMaskLayer::adjustTalkLayerPos(Point position) {
+    if (talk_) talk_->setPosition(position);
+}
+
+void LLGuiderMaskLayer::setStringForGuide(std::string_view words) {
+    if (talk_) talk_->setTalkWord(words);
+}
+
+bool LLGuiderMaskLayer::onTouchBegan(const Touch& touch) {
+    if (reportsAllTouches_) onTouch_();
+    return !hole_.contains(touch.location);
+}
+
+LLGuiderMaskLayer2::LLGuiderMaskLayer2() : LLGuiderMaskLayer(true) {
+    setOpacity(200);
+    showHolo(false);
+    setFingerVisible(false);
+}
+
+bool LLGuiderMaskLayer2::onTouchBegan(const Touch&) {
+    std::exchange(onTouch_, {})();
+    return true;
+}
+
+}  // namespace drel

@@ -1,0 +1,34 @@
+#include "hub/guide/LLGuiderTalkLayer.h"
+
+#include "ui/layout/Layout.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kFrameSize{340, 178};
+constexpr Size kTextRoom{kFrameSize.width - 50, kFrameSize.height - 28};
+constexpr float kLargestFont = 26;
+constexpr float kSmallestFont = 16;
+
+}  // namespace
+
+LLGuiderTalkLayer* LLGuiderTalkLayer::create(std::string_view words) { return drel::create<LLGuiderTalkLayer>(words); }
+
+LLGuiderTalkLayer::LLGuiderTalkLayer(std::string_view words) {
+    setSize({540, 400});
+    setAnchor(kCenter);
+    auto* frame = ui::panel("common_frame3.png", kFrameSize).pin(kLeft).in(this);
+    words_ = ui::label("", kLargestFont, palette::kValue).box(kTextRoom.width).anchor(kLeft).at(kLeft, 28, 0).in(frame);
+    ui::picture("guide_36C.png").after(frame, 4);
+    setTalkWord(words);
+}
+
+void LLGuiderTalkLayer::setTalkWord(std::string_view words) {
+    words_->setText(words);
+    words_->setFontSize(kLargestFont);
+    while (words_->height() > kTextRoom.height && words_->fontSize() > kSmallestFont) {
+        words_->setFontSize(words_->fontSize() - 2);
+    }
+}
+
+}  // namespace drel
