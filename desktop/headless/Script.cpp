@@ -5,9 +5,12 @@
 #include <istream>
 #include <ostream>
 
+#include "core/player/LLGameManager.h"
 #include "desktop/headless/Driver.h"
 #include "desktop/headless/Screen.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Scene.h"
+#include "hub/LLNavigationLayer.h"
 
 namespace drel::desktop {
 namespace {
@@ -73,6 +76,14 @@ Failure spendSeconds(const Call& call) {
     return {};
 }
 
+Failure openScreen(const Call& call) {
+    const Scene* scene = director().runningScene();
+    if (!scene || scene->tag() != kSceneTagHome) return "the home scene is not running";
+    hub().jumpToLayer(static_cast<LLLayerType>(static_cast<int>(*call.arguments.front().number)));
+    call.driver.settle();
+    return {};
+}
+
 Failure until(const Call& call) {
     const Thing thing = call.thing();
     if (call.driver.until([&] { return thing.find().has_value(); }, kPatience)) return {};
@@ -98,6 +109,7 @@ constexpr Command kCommands[] = {
     {"back", "", "back", perform<&Driver::back>},
     {"shake", "", "shake", perform<&Driver::shake>},
     {"background", "s", "background SECONDS", spendSeconds<&Driver::background>},
+    {"open", "n", "open LAYER_TYPE", openScreen},
     {"wait", "s", "wait SECONDS", spendSeconds<&Driver::wait>},
     {"until", "w", "until THING", until},
     {"absent", "w", "absent THING", absent},

@@ -5,6 +5,9 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "devserver/DevServer.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
+#include "hub/guide/LLGameGuideMgr.h"
 #include "model/card/LLCardDataFactory.h"
 #include "tests/support/Tester.h"
 
@@ -18,6 +21,7 @@ bool enterWith(const LLJson& roleData) {
     LLGameManager::init();
     LLGameManager::Instance()->refreshPlayerInfo(roleData);
     LLGameManager::initCampData(roleData["troop"], roleData["battle"], roleData["godanimal"]);
+    guide().initGameGuiderTaskId(roleData);
     return LLAccount::Instance()->init(player().getRoleId(), kServerId);
 }
 
@@ -31,6 +35,13 @@ void Tester::logIn(Profile profile, Here here) {
     gameServer.call("initrole").silently().then([&](LLJson answer) { entered = enterWith(answer["roledata"]); });
     driver.settle();
     if (!entered) giveUp("The login failed: " + wire.answered("initrole").write().substr(0, 200), here);
+    LLGameManager::replaceScene(LLGameScene::create(kSceneInitHome));
+    driver.settle();
+}
+
+void Tester::open(LLLayerType type) {
+    hub().jumpToLayer(type);
+    driver.settle();
 }
 
 }  // namespace drel

@@ -11,6 +11,7 @@
 #include "devserver/Options.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Scene.h"
+#include "hub/LayerType.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WarningWatch.h"
 #include "tests/support/Wire.h"
@@ -45,6 +46,9 @@ public:
 
     // Enters the game. The profile counts the first time; after that the server knows the account.
     void logIn(Profile profile = Profile::veteran, Here here = Here::current());
+
+    // Has the hub open a screen that takes no argument.
+    void open(LLLayerType type);
 
     // Ends the game and launches it again, with the same saved files and the same server.
     void relaunch();
