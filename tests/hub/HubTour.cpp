@@ -18,7 +18,7 @@ DREL_TOUR(Hub) {
     tap("nav_pvp.png");
     wait(0.3);
     screenshot("hub_pvp_panel");
-    tap("nav_home.png");
+    tap("nav_home_h.png");
 
     stateStore().setCanDailyreward(true);
     stateStore().setCanContinuoussign(true);

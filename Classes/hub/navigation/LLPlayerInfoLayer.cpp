@@ -27,8 +27,8 @@ LLPlayerInfoLayer::LLPlayerInfoLayer() {
     bar_ = ui::picture("nav_playinfo_bg.png").pin(kTop, kMarqueeHeight).in(this);
     auto* nameFrame = ui::picture("playname_frame.png").anchor(kLeft).at(20, kFirstLine).in(bar_);
     name_ = ui::label("", 28, palette::kSand).centered().in(nameFrame);
-    vipButton_ = addButton(LLTools::standardButtonWithPic("vip.png", true), nameFrame->bounds().center() + Point(150, 0),
-                           &LLPlayerInfoLayer::vipSpOnTouched);
+    vipButton_ = addButton(LLTools::standardButtonWithPic("vip.png", true),
+                           nameFrame->bounds().center() + Point(150, 0), &LLPlayerInfoLayer::vipSpOnTouched);
     vipLevel_ = ui::label("", 24, palette::kValue).hidden().after(vipButton_, 6);
 
     experience_ = addGauge("等级", "playerexp_pgr_bar.png", kSecondLine);
@@ -45,7 +45,8 @@ LLPlayerInfoLayer::LLPlayerInfoLayer() {
 
 LLPlayerInfoLayer::Gauge LLPlayerInfoLayer::addGauge(std::string_view caption, std::string_view barPicture, float y) {
     Gauge gauge;
-    gauge.value = ui::label("", 20, palette::kValue).after(ui::label(caption, 20, palette::kSand).at(50, y).in(bar_), 10);
+    gauge.value =
+        ui::label("", 20, palette::kValue).after(ui::label(caption, 20, palette::kSand).at(50, y).in(bar_), 10);
     gauge.frame = ui::panel("info_frame.png", kGaugeSize).anchor(kLeft).at(138, y).in(bar_);
     gauge.bar = ui::progressBar(barPicture).centered().in(gauge.frame);
     gauge.bar->setScale((kGaugeSize.width - 6) / std::max(gauge.bar->width(), 1.0f), 1);
