@@ -93,6 +93,10 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
     const LLJson ids = json(R"({"taskid":11,"btaskid":12,"type":13,"pkid":14,"robid":15,"missionid":16,
                                 "targettid":17,"getdevote":40,"goods":"of the fight"})");
     stateStore().setUnionBigTaskID(19);
+    std::vector<int> campaignUpdates;
+    battleLink().updateTaskInfoAfterFight = [&](LLJson, int chapter, int stage, int type) {
+        campaignUpdates.insert(campaignUpdates.end(), {chapter, stage, type});
+    };
     for (const auto& test : cases) {
         for (const bool won : {true, false}) {
             SCOPED_TRACE(strf("type %d, won %d", test.type, won));
@@ -123,6 +127,7 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
                       wonWar || test.type == kBattleTypeRob ? "of the report" : "of the fight");
         }
     }
+    EXPECT_THAT(campaignUpdates, testing::ElementsAre(12, 11, 13)) << "only the won stage";
 }
 
 TEST_F(BattleFlow, AReportIsSentFourTimesAtMostAndARefusalGoesHome) {
@@ -166,7 +171,6 @@ TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidWhateverTheSpeed) {
 TEST_F(BattleFlow, TheGuideHoldsTheFirstFightUntilTheSpeedIsRaisedWhichStopsShortOfTwoWithoutVip) {
     player().setVipLv(1);
     player().setGuideRunning(true);
-    battleLink().makeGuideMask = [](std::string_view, Rect, Point) { return Node::create(); };
     Json::Value answer = fightAnswer(kBattleTypeGuideTask, {}, fullArmy(true, 1));
     answer["taskid"] = kTutorialStage;
     start(kBattleTypeGuideTask, answer);

@@ -44,6 +44,24 @@ DREL_TOUR(Battle) {
         until(count);
     }
     screenshot("battle_win_cards");
+    tap("点击屏幕任意位置继续");
+    until("nav_bottom_bg.png");
+}
+
+DREL_TOUR(BattleLesson) {
+    logIn();
+    player().setGuideRunning(true);
+    player().setVipLv(0);
+    Json::Value answer = fightAnswer(kBattleTypeGuideTask, {}, fullArmy(true, 1));
+    answer["taskid"] = kTutorialStage;
+    startBattle(LLBattleManager::create(answer, kBattleTypeGuideTask, kSceneInitSubTask));
+    until("点击加速按钮可以加快战斗速度");
+    screenshot("battle_lesson");
+    tap("speed_up_btn_1.png");
+    absent("点击加速按钮可以加快战斗速度");
+    tap("speed_up_btn_2.png");
+    wait(0.3);
+    screenshot("battle_speed_tip");
 }
 
 DREL_TOUR(BattleReplay) {
