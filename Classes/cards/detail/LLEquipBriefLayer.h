@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/detail/LLBaseBriefLayer.h"
+#include "hub/LayerType.h"
 
 namespace drel {
 
@@ -16,6 +17,11 @@ public:
     void hiddenFuncBtn() override;
 
 private:
+    std::vector<Node*> makeFunctionButtons();
+    void replaceBtnOnTouched();
+    void showReplaceLayer();
+    void leaveFor(LLLayerType screen);
+
     RefPtr<Node> functionButtons_;
 };
 

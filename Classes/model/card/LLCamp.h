@@ -28,9 +28,11 @@ public:
     void replaceCardFightIndex(int position, LLRoleCardData* role);
     void clearPositions() { positions_ = {}; }
 
+    // `kNoPosition` when all nine are taken.
+    int firstFreePosition() const;
+
 private:
     static bool isPosition(int position) { return position >= 1 && position <= kPositionCount; }
-    int firstFreePosition() const;
 
     std::array<WeakRef<LLRoleCardData>, kPositionCount> positions_;
 };

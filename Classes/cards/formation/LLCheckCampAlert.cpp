@@ -1,0 +1,76 @@
+#include "cards/formation/LLCheckCampAlert.h"
+
+#include "cards/detail/LLBriefLayerFactory.h"
+#include "cards/formation/SeatTable.h"
+#include "cards/formation/SeatView.h"
+#include "core/net/Server.h"
+#include "model/card/LLBaseCamp.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kFrameSize{620, 760};
+constexpr float kCellSide = 120;
+
+SeatView::TitlePlace placeBondTitle(int index, int count, Size panel) {
+    if (count == 3) return {{120 + 180 * index, panel.height / 2}, HAlign::left};
+    if (count == 4) return {{180 + 200 * (index % 2), panel.height - 24 - 40 * (index / 2)}, HAlign::left};
+    return {{120 + 180 * (index % 3), panel.height - 24 - 40 * (index / 3)}, HAlign::left};
+}
+
+}  // namespace
+
+LLCheckCampAlert* LLCheckCampAlert::createWithCamp(LLBaseCamp* camp, int seat) {
+    return camp ? drel::create<LLCheckCampAlert>(*camp, seat) : nullptr;
+}
+
+LLCheckCampAlert::LLCheckCampAlert(LLBaseCamp& camp, int seat)
+    : LLAlertLayerNew(kFrameSize, winSize().at({0.5, 0.55})), camp_(&camp), selectedSeat_(seat) {
+    ui::label(camp.getUserName(), 35, palette::kCaption).fit(420).at(kTop, 0, -45).in(frame());
+    addCloseButton(60, 45);
+    addSeatTable();
+    addSeatView();
+    reload();
+}
+
+void LLCheckCampAlert::addSeatTable() {
+    table_ = drel::create<SeatTable>(4 * kCellSide, kCellSide, [this](int seat) { seatOnTouched(seat); });
+    ui::put(table_).pin(kTop, 85).in(frame());
+    ui::picture("arrow2.png").flipX().before(table_);
+    ui::picture("arrow2.png").after(table_);
+    for (float fromTop : {80, 210}) ui::picture("common_cellline1.png").rotate(90).at(kTop, 0, -fromTop).in(frame());
+
+    std::vector<SeatCell> seats;
+    for (int seat = 0; seat < camp_->getCurrentFightCount(); ++seat) seats.push_back({.role = camp_->roleAtIndex(seat)});
+    table_->load(std::move(seats), selectedSeat_);
+}
+
+void LLCheckCampAlert::addSeatView() {
+    const SeatView::Layout layout{.face = {kFrameSize.width / 2, 336},
+                                  .faceScale = 1,
+                                  .slotSpacing = {220, 134},
+                                  .bondPanel = {kFrameSize.width / 2, 70},
+                                  .bondPanelSize = {555, 90},
+                                  .placeTitle = placeBondTitle};
+    seatView_ = drel::create<SeatView>(layout, [this](LLBaseCardData* card) { showCardDetail(card, camp_); });
+    frame()->addChild(seatView_);
+}
+
+void LLCheckCampAlert::seatOnTouched(int seat) {
+    if (seat == selectedSeat_) return;
+    selectedSeat_ = seat;
+    table_->highlight(seat);
+    reload();
+}
+
+void LLCheckCampAlert::reload() { seatView_->show(*camp_, selectedSeat_); }
+
+ServerCall showFormationOf(Server& server, int roleId) {
+    return server.call("roletroop", {{"orid", roleId}}).then([](const LLJson& answer) {
+        auto* camp = create<LLBaseCamp>();
+        camp->initWithJsonValue(answer);
+        LLCheckCampAlert::createWithCamp(camp)->show();
+    });
+}
+
+}  // namespace drel

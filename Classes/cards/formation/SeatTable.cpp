@@ -1,0 +1,51 @@
+#include "cards/formation/SeatTable.h"
+
+#include "core/tools/Sounds.h"
+#include "engine/base/Format.h"
+#include "model/card/LLBaseCardData.h"
+#include "ui/card/CardViews.h"
+
+namespace drel {
+namespace {
+
+constexpr int kSeatsInSight = 4;
+constexpr float kIconGap = 10;
+
+void fillSeat(LLTableViewCell& cell, const SeatCell& seat) {
+    const float side = cell.height() - kIconGap;
+    if (seat.unlockLevel > 0) {
+        ui::picture("lock.png").fit(side).centered().in(cell);
+        ui::label(strf("%d级开启", seat.unlockLevel), 30, palette::kValue).fit(side - 16).centered(0, -24).in(cell);
+    } else if (seat.role) {
+        ui::cardIcon(seat.role).fit(side).centered().in(cell);
+    } else {
+        ui::picture("camp_empty.png").fit(side).centered().in(cell);
+    }
+}
+
+}  // namespace
+
+SeatTable::SeatTable(float width, float cellSide, SeatHandler onSeatTapped)
+    : RecordTable({width, cellSide}, {cellSide, cellSide}, fillSeat, LLScrollViewDirection::horizontal),
+      cellSide_(cellSide),
+      onSeatTapped_(std::move(onSeatTapped)) {
+    highlight_ = ui::picture("act_icon_h.png").fit(cellSide).z(2).in(this);
+}
+
+void SeatTable::load(std::vector<SeatCell> seats, int selected) {
+    show(std::move(seats));
+    if (selected >= kSeatsInSight) setContentOffset(minContainerOffset());
+    highlight(selected);
+}
+
+void SeatTable::highlight(int seat) {
+    highlight_->setVisible(seat >= 0 && seat < std::ssize(records()));
+    highlight_->setPosition((seat + 0.5f) * cellSide_, cellSide_ / 2);
+}
+
+void SeatTable::tableCellTouched(LLTableView*, LLTableViewCell* cell) {
+    LLTools::playButtonEffect();
+    onSeatTapped_(cell->getIdx());
+}
+
+}  // namespace drel
