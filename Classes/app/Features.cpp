@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "battle/BattleLink.h"
+#include "cards/formation/FormationScreens.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -16,6 +17,7 @@ void addScreens(Screens& screens) {
     screens.add(kLayerHome, LLHomeLayer::create);
 
     // The formation.
+    addFormationScreens(screens);
 
     // The card lists and the bag.
 

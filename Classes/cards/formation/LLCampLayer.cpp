@@ -56,7 +56,8 @@ void LLCampLayer::addSeatView() {
                                   .bondPanelSize = {590, 90},
                                   .placeTitle = placeBondTitle};
     ui::picture("camp_bgtexture.png").at(stretched(320, 564)).in(this);
-    seatView_ = drel::create<SeatView>(layout, showDetailWithButtons, [this](eCardSubType slot) { fillEmptySlot(slot); });
+    seatView_ =
+        drel::create<SeatView>(layout, showDetailWithButtons, [this](eCardSubType slot) { fillEmptySlot(slot); });
     addChild(seatView_);
 }
 
@@ -68,7 +69,8 @@ void LLCampLayer::addButtons() {
         .in(this);
 
     constexpr Size kButton{140, 58};
-    upLevelButton_ = ui::button("升 级", 30, kButton, [this] { upLevelBtnOnTouched(); }).at(stretched(130, 170)).in(this);
+    upLevelButton_ =
+        ui::button("升 级", 30, kButton, [this] { upLevelBtnOnTouched(); }).at(stretched(130, 170)).in(this);
     ui::button("进 阶", 30, kButton, [this] { nirvanaBtnOnTouched(); }).at(stretched(320, 170)).in(this);
     ui::button("换 将", 30, kButton, [this] { replaceBtnOnTouched(); }).at(stretched(510, 170)).in(this);
 }

@@ -41,7 +41,8 @@ void LLCheckCampAlert::addSeatTable() {
     for (float fromTop : {80, 210}) ui::picture("common_cellline1.png").rotate(90).at(kTop, 0, -fromTop).in(frame());
 
     std::vector<SeatCell> seats;
-    for (int seat = 0; seat < camp_->getCurrentFightCount(); ++seat) seats.push_back({.role = camp_->roleAtIndex(seat)});
+    for (int seat = 0; seat < camp_->getCurrentFightCount(); ++seat)
+        seats.push_back({.role = camp_->roleAtIndex(seat)});
     table_->load(std::move(seats), selectedSeat_);
 }
 

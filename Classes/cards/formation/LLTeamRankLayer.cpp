@@ -71,7 +71,8 @@ LLTeamRankLayer::LLTeamRankLayer() {
     addChild(strip);
     strip->loadData(0);
 
-    for (int index = 0; Cell& cell : cells_) cell.sprite = ui::picture("rank_cell.png").at(centreOfCell(index++)).in(this);
+    for (int index = 0; Cell & cell : cells_)
+        cell.sprite = ui::picture("rank_cell.png").at(centreOfCell(index++)).in(this);
 
     constexpr Size kButton{120, 60};
     const float y = (kButton.height / 2 + 125) * winSize().height / 960;

@@ -8,7 +8,6 @@
 #include "model/card/LLCardPicker.h"
 #include "model/card/LLPackage.h"
 #include "ui/dialog/Toast.h"
-#include "ui/list/LLTableView.h"
 
 namespace drel {
 namespace {
@@ -70,8 +69,9 @@ void SeatChooser::confirmBtnOnTouched() {
     const RefPtr<LLBaseCardData> card = chosenCard();
     if (!card) return hub().popLayer();
 
-    ServerCall request = server_.call("changetroop", {{"cid", card->getIdInPackage()},
-                                                      {"type", LLTools::campSubTypeForReplace(card->getCardSubType())}});
+    ServerCall request = server_.call(
+        "changetroop",
+        {{"cid", card->getIdInPackage()}, {"type", LLTools::campSubTypeForReplace(card->getCardSubType())}});
     describePlace(request, *card);
     request.then([this, card] {
         player().getCamp()->replaceCardAtIndex(seat_, card);

@@ -1,7 +1,7 @@
 // The choosers that put a general, or a piece of equipment, into one of the player's seats.
 #pragma once
 
-#include "cards/chooser/LLBaseReplaceChooseLayer.h"
+#include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "core/net/Server.h"
 
 namespace drel {

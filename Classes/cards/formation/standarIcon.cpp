@@ -43,20 +43,13 @@ Node* standarIcon::makeImage(Color tint) const {
 
 std::string_view standarIcon::cellPicName() const {
     switch (slot()) {
-        case kCardSubTypeWeapon:
-            return "weapon_cell.png";
-        case kCardSubTypeArmor:
-            return "armor_cell.png";
-        case kCardSubTypeOrnament:
-            return "decorate_cell.png";
-        case kCardSubTypeHorse:
-            return "horse_cell.png";
-        case kCardSubTypeLeaderSkill:
-            return "holo_cell.png";
-        case kCardSubTypePeerlessSkill:
-            return "skill_cell.png";
-        default:
-            return {};
+        case kCardSubTypeWeapon: return "weapon_cell.png";
+        case kCardSubTypeArmor: return "armor_cell.png";
+        case kCardSubTypeOrnament: return "decorate_cell.png";
+        case kCardSubTypeHorse: return "horse_cell.png";
+        case kCardSubTypeLeaderSkill: return "holo_cell.png";
+        case kCardSubTypePeerlessSkill: return "skill_cell.png";
+        default: return {};
     }
 }
 

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "cards/rows/CardTable.h"
 #include "core/LLJson.h"
-#include "model/card/LLBaseCardData.h"
-#include "ui/list/LLTableView.h"
 
 namespace drel {
 
-class LLBaseReplaceChooseLayer : public Layer, private LLTableViewDataSource {
+class LLBaseReplaceChooseLayer : public Layer {
 public:
     using ConfirmHandler = std::function<void(const CardArray& selection)>;
 
@@ -37,27 +36,20 @@ protected:
     virtual void confirmBtnOnTouched();
     void cancleBtnOnTouched();
 
-    const CardArray& cards() const { return cards_; }
+    const CardArray& cards() const { return table_->records(); }
     LLBaseCardData* chosenCard() const { return chosen_; }
     void setChosenCard(LLBaseCardData* card) { chosen_ = card; }
     LLTableView& table() const { return *table_; }
 
 private:
-    Size cellSizeForTable(LLTableView*) override { return {640, 160}; }
-    int numberOfCellsInTableView(LLTableView*) override { return static_cast<int>(cards_.size()); }
-    LLTableViewCell* tableCellAtIndex(LLTableView* table, int index) override;
+    LLCardChooseCellNew* makeRow(LLBaseCardData* card);
 
-    void showEmptyWord();
-    void hidenEmptyWord();
-
-    CardArray cards_;
     LLJson extra_;
     RefPtr<LLBaseCardData> chosen_;
-    RefPtr<LLTableView> table_;
+    RefPtr<ui::CardTable> table_;
     OwnedCallback<const CardArray&> onConfirm_;
     OwnedCallback<> onCancel_;
     std::string emptyWord_;
-    RefPtr<Node> bubble_;
 };
 
 }  // namespace drel
