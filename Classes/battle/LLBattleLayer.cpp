@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kControlsZ = 500;
 constexpr float kControlsY = 40;
+constexpr float kRoomAboveBackRow = 88;  // enough for the whole card and its bars
 
 battle::Side sideOf(const BattleRoles& roles, int morale) {
     battle::Side side;
@@ -36,7 +37,7 @@ battle::Chance chanceOf(const LLJson& sequence) {
 Point placeOf(const LLBattleRole& role) {
     const int location = battle::isOnGrid(role.getLocation()) ? role.getLocation() : 5;
     const int slot = role.getIsEnemy() ? battle::kGridPlaces - location : location - 1;
-    const float topRow = role.getIsEnemy() ? winSize().height - 70 : 390;
+    const float topRow = role.getIsEnemy() ? winSize().height - kRoomAboveBackRow : 390;
     return pointWithPlank(175 + slot % 3 * 145, topRow - slot / 3 * 150);
 }
 
