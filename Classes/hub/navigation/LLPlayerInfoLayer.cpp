@@ -50,7 +50,7 @@ LLPlayerInfoLayer::Gauge LLPlayerInfoLayer::addGauge(std::string_view caption, s
     gauge.frame = ui::panel("info_frame.png", kGaugeSize).anchor(kLeft).at(138, y).in(bar_);
     gauge.bar = ui::progressBar(barPicture).centered().in(gauge.frame);
     gauge.bar->setScale((kGaugeSize.width - 6) / std::max(gauge.bar->width(), 1.0f), 1);
-    gauge.fraction = ui::label("", 20).outline().anchor(kRight).at(kRight, -6, 0).in(gauge.frame);
+    gauge.fraction = ui::label("", 20).outline(1.5).anchor(kRight).at(kRight, -6, 0).in(gauge.frame);
     return gauge;
 }
 
@@ -108,10 +108,10 @@ void LLPlayerInfoLayer::Gauge::show(int number, int filled, int whole) const {
 
 void LLPlayerInfoLayer::updatePlayerVip(int vipLevel) {
     vipLevel_->setVisible(vipLevel > 0);
-    if (vipLevel <= 0) return;
     vipLevel_->setText(std::to_string(vipLevel));
-    vipButton_->setBackground(ControlButton::State::normal, ui::panel("vip_h.png"));
-    vipButton_->setBackground(ControlButton::State::highlighted, ui::panel("vip_h.png").color(palette::kPressed));
+    const char* picture = vipLevel > 0 ? "vip_h.png" : "vip.png";
+    vipButton_->setBackground(ControlButton::State::normal, ui::panel(picture));
+    vipButton_->setBackground(ControlButton::State::highlighted, ui::panel(picture).color(palette::kPressed));
 }
 
 void LLPlayerInfoLayer::vipSpOnTouched() { screens().showVipPrivileges(); }

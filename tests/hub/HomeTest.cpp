@@ -1,0 +1,252 @@
+// The home screen and what stays around every screen: the bars, the panels, the chat button and the guide's mask.
+#include "core/host/Host.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "core/store/LLAccount.h"
+#include "engine/draw/ProgressBar.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "hub/guide/LLGuiderMaskLayer.h"
+#include "hub/home/LLHomeLayer.h"
+#include "hub/navigation/LLPlayerInfoLayer.h"
+#include "hub/notice/LLNoticeMgr.h"
+#include "hub/notice/LLNoticeTipsMgr.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+constexpr const char* kPanel = "nav_alertframe.png";
+
+class Home : public GameTest {
+protected:
+    // Every screen is a bare layer, whatever the server says, and nobody is hidden behind a guide.
+    void enter(Profile profile = Profile::veteran) {
+        logIn(profile);
+        guide().clearMaskLayer();
+        player().setGuideRunning(false);
+        screens() = {};
+        for (int type = 1; type < kLayerTypeCount; ++type) screens().add(static_cast<LLLayerType>(type), Layer::create);
+        screens().add(kLayerHome, LLHomeLayer::create);
+        wire.changeAll([](const std::string&, Json::Value& answer) { answer["code"] = 1000; });
+    }
+};
+
+TEST_F(Home, EachButtonOpensItsScreen) {
+    enter();
+    const std::pair<const char*, int> buttons[] = {
+        {"nav_camp.png", 1},          {"nav_activity.png", 4},       {"nav_employ.png", 5},
+        {"home_rankbtn.png", 28},     {"home_msgbtn.png", 24},       {"home_rolebtn.png", 7},
+        {"home_equipbtn.png", 11},    {"home_packagebtn.png", 16},   {"home_friend_btn.png", 23},
+        {"home_godanimalbtn.png", 17}, {"home_chengjiubtn.png", 22}, {"home_unionbtn.png", 38},
+        {"home_cardbk_btn.png", 26},  {"home_settingbtn.png", 18},
+    };
+    for (const auto& [picture, type] : buttons) {
+        tap(picture);
+        EXPECT_EQ(hub().currentType(), type) << picture;
+        tap("nav_home.png");
+    }
+
+    stateStore().setCanContinuoussign(true);
+    stateStore().setCanDailyreward(false);
+    stateStore().setCanDailyquest(false);
+    hub().openWithAnswer(kLayerHome, {});
+    shows("home_rewardbtn_n.png");
+    tap("home_signbtn_h.png");
+    EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), 50700);
+    shows("nav_activity_h.png");
+}
+
+TEST_F(Home, BadgesFollowTheCountsWhenThePageComesBack) {
+    enter();
+    const auto comeBackWith = [](int messages, int achievements) {
+        hub().pushLayer(Layer::create());
+        player().setUnReadNewsCount(messages);
+        stateStore().setAchieveNum(achievements);
+        hub().popLayer();
+    };
+    comeBackWith(0, 0);
+    absent("unreadnew_frame.png");
+    comeBackWith(12, 3);
+    shows(Thing("12").exactly());
+    shows(Thing("N").exactly());
+}
+
+TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
+    enter();
+    tap("nav_task.png");
+    tap("nav_pvp.png");
+    absent("nav_alert_cg_btn.png");
+    tap("nav_alert_wait_btn.png");
+    wait(0.3);
+    shows(kPanel);
+    tap("home_rankbtn.png");
+    untilGone(kPanel);
+    EXPECT_EQ(hub().currentType(), kLayerHome);
+
+    tap("nav_task.png");
+    tap("nav_task.png");
+    untilGone(kPanel);
+    tap("nav_task.png");
+    tap("nav_alert_cg_btn.png");
+    untilGone(kPanel);
+    shows("nav_task_h.png");
+}
+
+TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
+    enter(Profile::newcomer);
+    player().setLevel(24);
+    player().setBossstate(1);
+    tap("nav_task.png");
+    wait(0.3);
+    for (const char* caption : {"剩余次数", "战斗中", "48级开启", "38级开启", "35级开启"}) shows(caption);
+    tap("nav_alert_zxr_btn.png");
+    shows("大哥,48级开启战仙人");
+    tap("nav_alert_hlg_btn.png");
+    EXPECT_EQ(hub().currentType(), kLayerHuLaoGuan);
+
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    shows("大哥,争霸将在70级开启");
+    untilGone(kPanel);
+}
+
+TEST_F(Home, WhileTheGuideRunsThePanelWaitsForTheChapterListAndChatIsOff) {
+    enter();
+    tap("nav_task.png");
+    guide().setGuideTaskId(LLGameGuideMgr::kLastTask + 1);
+    player().setGuideRunning(true);
+    tap("common_chat.png");
+    EXPECT_EQ(wire.count("chat"), 0);
+
+    holdAnswers();
+    tap("nav_alert_cg_btn.png");
+    wait(0.5);
+    shows(kPanel);
+    releaseAnswers();
+    driver.settle();
+    absent(kPanel);
+}
+
+TEST_F(Home, TheTopBarRewritesItselfOnlyWhenAValueChanges) {
+    enter();
+    const auto* bar = nodeOf<LLPlayerInfoLayer>();
+    const int before = bar->rewrites();
+    wait(1);
+    EXPECT_EQ(bar->rewrites(), before);
+
+    player().setFood(57);
+    player().setNextExp(0);
+    driver.step();
+    player().setName("小霸王");
+    driver.step();
+    shows("57 / 100");
+    shows("小霸王");
+    EXPECT_FLOAT_EQ(nodeOf<ProgressBar>()->percentage(), 57);
+}
+
+TEST_F(Home, TheTopBarsButtonsWorkOnlyWhileItShows) {
+    enter();
+    int dialogs = 0;
+    screens().showVipPrivileges = [&] { dialogs += 1; };
+    screens().showPriceList = [&] { dialogs += 10; };
+    const Point vip = rectOf("vip_h.png").center();
+    hub().showPlayerInfo(false);
+    tap(vip);
+    hub().showPlayerInfo(true);
+    tap(vip);
+    tap(Thing("common_add.png").near("元宝"));
+    EXPECT_EQ(dialogs, 11);
+
+    const Thing buyFood = Thing("common_add.png").near("粮草");
+    player().setFood(100);
+    tap(buyFood);
+    shows("大哥,粮草充足,无需补充");
+    untilGone("粮草充足");
+    player().setFood(99);
+    tap(buyFood);
+    shows("购买");
+}
+
+TEST_F(Home, TheChatButtonIsDraggedToTheNearestEdgeAndOpensOnlyOnATap) {
+    enter();
+    const auto place = [this] { return rectOf("common_chat.png").center(); };
+    const std::pair<Point, Point> drags[] = {
+        {{320, 480}, {38, 480}}, {{500, 600}, {602, 600}}, {{300, 900}, {300, 922}}, {{300, 200}, {300, 38}}};
+    for (const auto& [released, resting] : drags) {
+        drag(place(), released);
+        wait(0.5);
+        EXPECT_LT((place() - resting).length(), 1);
+    }
+    EXPECT_EQ(wire.count("chat"), 0);
+    drag(place(), place() + Point(4, 4));
+    EXPECT_EQ(hub().currentType(), kLayerChat);
+}
+
+TEST_F(Home, TheMarqueeShowsTheServersNoticesUntilAnotherDeviceTakesOver) {
+    logIn();
+    until("【捷报】");
+    Json::Value many = jsonObject({{"code", 1000}});
+    for (int i = 0; i < 150; ++i) many["notice"].append(i);
+    wire.replaceNext("notice", many);
+    LLNoticeTipsMgr::shareMgr()->reqeustNotice();
+    driver.settle();
+    EXPECT_EQ(LLNoticeTipsMgr::shareMgr()->getNotice(), "50");
+
+    wire.forget();
+    wire.refuseNext("notice", 2001, "帐号已在别处登录");
+    wait(130);
+    EXPECT_EQ(wire.count("notice"), 1);
+}
+
+TEST_F(Home, TheBulletinIsKeptForEachServerAndShownOncePerLogin) {
+    logIn();
+    struct WebView : Host {
+        void showNoticeWebView(const std::string& page) override { shown += page; }
+        std::string shown;
+    } view;
+    Host* desktop = &Host::current();
+    Host::install(&view);
+    LLAccount::Instance()->setServiceId(7);
+    EXPECT_EQ(LLNoticeMgr::localNoticeVersion(), "0");
+    EXPECT_FALSE(LLNoticeMgr::loadLocalNotice());
+    EXPECT_FALSE(LLNoticeMgr::saveNoticeJsonValue(jsonObject({{"version", 9}})));
+    LLNoticeMgr::saveNoticeJsonValue(jsonObject({{"content", "开服"}}));
+    LLNoticeMgr::saveNoticeJsonValue(jsonObject({{"content", ""}, {"version", 5}}));
+    EXPECT_EQ(LLNoticeMgr::localNoticeVersion(), "5");
+
+    for (const bool isGuiding : {true, false}) {
+        player().setGuideRunning(isGuiding);
+        stateStore().setShowNotice(true);
+        LLGameScene::create(kSceneInitHome);
+        LLGameScene::create(kSceneInitHome);
+    }
+    EXPECT_EQ(view.shown, "开服");
+    Host::install(desktop);
+}
+
+TEST_F(Home, TheGuidesMaskLetsTouchesThroughItsHoleOnly) {
+    enter();
+    int touches = 0;
+    LLGuiderMaskLayer* mask = LLGuiderMaskLayer::create(false);
+    mask->setCanTouchRect(rectOf("nav_camp.png"));
+    mask->setAllTouchEnable(true);
+    mask->setTouchCallFunc(*mask, [&] { ++touches; });
+    hub().addChild(mask, 100);
+    tap("nav_employ.png");
+    EXPECT_EQ(hub().currentType(), kLayerHome);
+    tap("nav_camp.png");
+    EXPECT_EQ(hub().currentType(), kLayerCamp);
+    EXPECT_EQ(touches, 2);
+
+    LLGuiderMaskLayer2* words = LLGuiderMaskLayer2::create();
+    words->setTouchCallFunc(*words, [&] { touches += 10; });
+    hub().addChild(words, 100);
+    tap("nav_camp_h.png");
+    tap("nav_camp_h.png");
+    EXPECT_EQ(touches, 12);
+}
+
+}  // namespace
+}  // namespace drel
