@@ -36,11 +36,11 @@ protected:
 TEST_F(Home, EachButtonOpensItsScreen) {
     enter();
     const std::pair<const char*, int> buttons[] = {
-        {"nav_camp.png", 1},          {"nav_activity.png", 4},       {"nav_employ.png", 5},
-        {"home_rankbtn.png", 28},     {"home_msgbtn.png", 24},       {"home_rolebtn.png", 7},
-        {"home_equipbtn.png", 11},    {"home_packagebtn.png", 16},   {"home_friend_btn.png", 23},
+        {"nav_camp.png", 1},           {"nav_activity.png", 4},      {"nav_employ.png", 5},
+        {"home_rankbtn.png", 28},      {"home_msgbtn.png", 24},      {"home_rolebtn.png", 7},
+        {"home_equipbtn.png", 11},     {"home_packagebtn.png", 16},  {"home_friend_btn.png", 23},
         {"home_godanimalbtn.png", 17}, {"home_chengjiubtn.png", 22}, {"home_unionbtn.png", 38},
-        {"home_cardbk_btn.png", 26},  {"home_settingbtn.png", 18},
+        {"home_cardbk_btn.png", 26},   {"home_settingbtn.png", 18},
     };
     for (const auto& [picture, type] : buttons) {
         tap(picture);
