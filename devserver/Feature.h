@@ -68,6 +68,9 @@ struct Feature {
 
     // Takes a reward that is a currency of its own, and says whether it did.
     bool (*grant)(Player&, Reward) = nullptr;
+
+    // Serves "receivereward" if the event id is one of its own, and says whether it did.
+    bool (*claim)(Call&, int eid) = nullptr;
 };
 
 // `const bool added = addFeature({.actions = {{"bag", bag}}});` at the end of a feature's file.
