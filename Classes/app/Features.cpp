@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "cards/formation/FormationScreens.h"
+#include "cards/lists/ListScreens.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -20,6 +21,7 @@ void addScreens(Screens& screens) {
     addFormationScreens(screens);
 
     // The card lists and the bag.
+    addListScreens(screens);
 
     // The growth of cards.
 

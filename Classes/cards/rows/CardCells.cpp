@@ -1,5 +1,6 @@
 #include "cards/rows/CardCells.h"
 
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "model/card/LLCamp.h"
@@ -84,7 +85,7 @@ void LLCardListCellNew::loadStar() {
     }
 }
 
-void LLCardListCellNew::iconMenuBtnOnTouched() {}
+void LLCardListCellNew::iconMenuBtnOnTouched() { showCardDetail(card_, player().getCamp()); }
 
 void LLCardListCellNew::addRoleContent() {
     const LLRoleCardData* role = card_ ? card_->as<LLRoleCardData>() : nullptr;

@@ -1,6 +1,7 @@
 #include "cards/rows/EmptyHint.h"
 
-#include "ui/layout/TopBar.h"
+#include "hub/guide/LLGuiderTalkLayer.h"
+#include "ui/layout/Layout.h"
 
 namespace drel::ui {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kHintTag = 7301;
 
 void showEmptyHint(Node& screen, bool listIsEmpty, std::string_view words) {
     screen.removeChildWithTag(kHintTag);
-    if (listIsEmpty) emptyNote(words).tag(kHintTag).in(screen);
+    if (listIsEmpty) put(LLGuiderTalkLayer::create(words)).at(winSize().center()).tag(kHintTag).in(screen);
 }
 
 }  // namespace drel::ui

@@ -1,0 +1,30 @@
+#include "cards/lists/ListScreens.h"
+
+#include "cards/decompose/LLCardSellChooseLayer.h"
+#include "cards/decompose/LLTemperEquipChooseLayer.h"
+#include "cards/lists/LLBreakPointLayer.h"
+#include "cards/lists/LLCardListLayer.h"
+#include "cards/lists/LLEquipListLayer.h"
+#include "hub/LLNavigationLayer.h"
+#include "ui/HubLink.h"
+
+namespace drel {
+
+void addListScreens(Screens& screens) {
+    screens.add(kLayerRoleList, [] { return LLCardListLayer::create(); });
+    screens.add(kLayerSellRole, [] { return LLCardSellChooseLayer::create(); });
+    screens.add(kLayerEquipList, [] { return LLEquipListLayer::create(); });
+    screens.add(kLayerCardPieces, [](const Opening& opening) {
+        LLBreakPointLayer* layer = LLBreakPointLayer::create();
+        layer->successToGetPieceList(opening.answer);
+        return layer;
+    });
+
+    ui::hubLink().chooseRolesToDecompose = [] { hub().pushLayer(LLCardSellChooseLayer::create()); };
+    ui::hubLink().chooseEquipToDecompose = [](const CardArray& cards) {
+        hub().pushLayer(cards.empty() ? LLTemperEquipChooseLayer::create(nullptr)
+                                      : create<LLTemperEquipChooseLayer>(cards));
+    };
+}
+
+}  // namespace drel

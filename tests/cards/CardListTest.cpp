@@ -1,0 +1,173 @@
+// The general, equipment and fragment lists, and the rows that they are made of.
+#include "cards/lists/CardOrders.h"
+#include "cards/rows/CardCells.h"
+#include "core/player/LLPlayerManager.h"
+#include "hub/LLNavigationLayer.h"
+#include "model/card/Cards.h"
+#include "model/card/LLCamp.h"
+#include "model/card/LLPackage.h"
+#include "tests/cards/SpareCards.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CardLists : public GameTest {
+protected:
+    void showOnly(Node* row) {
+        emptyScene();
+        show(row);
+    }
+
+    void openPiecesOf(const Thing& homeButton, std::map<int, int> pieces) {
+        devServer().edit([pieces](server::Player& player) { player.account.pieces = pieces; });
+        tap(homeButton);
+        tap("piece_textpic.png");
+    }
+};
+
+TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
+    logIn();
+    LLRoleCardData* divine = makeCard<LLRoleCardData>(kGuanPing, 82);
+    divine->setRound(13);
+    divine->setCampIdx(0);  // where another general stands
+    showOnly(create<LLCardListCellRole>(divine));
+    EXPECT_EQ(countOf("star.png"), 3);
+    EXPECT_EQ(countOf("halfstar.png"), 1);
+    shows(Thing("82").exactly());
+    shows(Thing(std::to_string(divine->getAtk())).exactly());
+    absent("+0");
+    absent("已上阵");
+
+    const LLCamp* camp = player().getCamp();
+    showOnly(create<LLCardListCellRole>(camp->roleAtIndex(1)));
+    shows("已上阵");
+    shows("+12");
+    shows(Thing(std::to_string(camp->totalAtkOfUnit(1))).exactly());
+
+    LLEquipCardData* weapon = camp->unitAtIndex(1).weapon;
+    showOnly(create<LLCardListCellEquip>(weapon));
+    shows("张飞装备中");
+    weapon->setOwnerId(9999);
+    showOnly(create<LLCardListCellEquip>(weapon));
+    absent("装备中");
+
+    showOnly(create<LLCardListCellNew>(makeCard(kRefineMaterialLow)));
+    absent("lv.png");
+    showOnly(create<LLCardChooseCellRole>(nullptr));
+    tap("选中");
+    absent("common_dagou.png");
+}
+
+TEST_F(CardLists, EachListHasItsOrder) {
+    logIn();
+    CardArray generals = cardsOf({kScarecrow, kSoldier, kMaChao, kMerchant, kGuanPing, kSoul});
+    generals[0]->as<LLRoleCardData>()->setCampIdx(1);
+    generals[4]->as<LLRoleCardData>()->setCampIdx(0);
+    EXPECT_THAT(idsOf(generalListOrder(generals)),
+                ElementsAre(kGuanPing, kMaChao, kSoldier, kScarecrow, kMerchant, kSoul));
+    EXPECT_THAT(idsOf(decomposeOrder(cardsOf({kSmallScarecrow, kMaChao, kSoldier, kMerchant}))),
+                ElementsAre(kMerchant, kSoldier, kMaChao, kSmallScarecrow));
+
+    const CardArray equipment = cardsOf({18704, kIronSword, 16006, 16013});
+    EXPECT_THAT(idsOf(equipListOrder(equipment, false)), ElementsAre(16013, 16006, 18704, kIronSword));
+    EXPECT_THAT(idsOf(equipListOrder(equipment, true)), ElementsAre(18704, 16006, 16013, kIronSword));
+
+    CardArray pieces;
+    for (auto [id, owned, needed] : {std::tuple{kGuanPing, 3, 5}, {kMaChao, 3, 30}, {kArcher, 4, 9}, {kSoldier, 2, 2}}) {
+        auto* piece = makeCard<LLPieceCardData>(id * kPieceIdFactor);
+        piece->setNum(owned);
+        piece->setTnum(needed);
+        pieces.push_back(piece);
+    }
+    EXPECT_THAT(idsOf(pieceListOrder(pieces)), ElementsAre(kSoldier, kArcher, kMaChao, kGuanPing));
+}
+
+TEST_F(CardLists, RowButtonsOpenTheGrowthScreensWithTheirCard) {
+    logInWithSpares(*this, {kSmallScarecrow, 16004, 19003, 19002});
+    std::vector<std::pair<LLLayerType, int>> opened;
+    for (LLLayerType type :
+         {kLayerRoleUpLevel, kLayerRoleNirvana, kLayerEquipUpLevel, kLayerTemperEquip, kLayerHorseNirvana}) {
+        screens().add(type, [&opened, type](const Opening& opening) -> Node* {
+            opened.emplace_back(type, opening.card->getCardId());
+            return nullptr;
+        });
+    }
+
+    tap("home_rolebtn.png");
+    shows("小稻草人");
+    EXPECT_EQ(countOf(Thing("升级").exactly()), 1);
+    tap(Thing("升级").exactly());
+    tap(Thing("进阶").exactly());
+
+    open(kLayerEquipList);
+    shows("黄骠马");
+    for (const char* button : {"升 级", "淬 炼", "培 养"}) {
+        EXPECT_EQ(countOf(button), 1);
+        tap(button);
+    }
+    using Opened = std::pair<LLLayerType, int>;
+    EXPECT_THAT(opened, ElementsAre(Opened{kLayerRoleUpLevel, 10102}, Opened{kLayerRoleNirvana, 10102},
+                                    Opened{kLayerEquipUpLevel, 16004}, Opened{kLayerTemperEquip, 16004},
+                                    Opened{kLayerHorseNirvana, 19003}));
+}
+
+TEST_F(CardLists, AnOverfullBagIsRedUntilItIsEnlarged) {
+    logInWithSpares(*this, std::vector(50, kSoldier));
+    tap("home_rolebtn.png");
+    EXPECT_EQ(Thing("51 / 50").find()->node->color(), palette::kRed);
+    tap("common_add.png");
+    tap(Thing("要").exactly());
+    EXPECT_EQ(Thing("51 / 55").find()->node->color(), palette::kValue);
+}
+
+TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
+    logIn(Profile::newcomer);
+    openPiecesOf("home_rolebtn.png", {{16013 * kPieceIdFactor, 3}});
+    shows("还没有碎片");
+    tap("piece_textpic.png");
+    EXPECT_EQ(wire.count("cardpiecelist"), 1);
+
+    open(kLayerEquipList);
+    absent("分解");
+    wire.loseNext("cardpiecelist");
+    tap("piece_textpic.png");
+    absent("倚天剑碎片");
+    tap("piece_textpic.png");
+    tap("piece_textpic.png");
+    shows("倚天剑碎片");
+    EXPECT_EQ(wire.count("cardpiecelist"), 4);
+}
+
+TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {
+    logIn(Profile::newcomer);
+    openPiecesOf("home_rolebtn.png", {{kGuanPing * kPieceIdFactor, 40}, {kMaChao * kPieceIdFactor, 7}});
+    tap(Thing("合并").near("马超碎片"));
+    EXPECT_EQ(wire.count("cardpiececompound"), 0);
+
+    tap(Thing("合并").nth(0));
+    EXPECT_EQ(wire.sent("cardpiececompound")["tid"].toInt(), kGuanPing * kPieceIdFactor);
+    shows("大哥,恭喜合成成功");
+    shows("20 / 20");
+    shows("2 / 50");
+    tap(Thing("合并").nth(0));
+    absent("关平碎片");
+    shows("3 / 50");
+
+    tap("role_textpic.png");
+    EXPECT_EQ(countOf("关平"), 2);
+}
+
+TEST_F(CardLists, AFullBagKeepsItsFragments) {
+    logInWithSpares(*this, std::vector(49, kSoldier));
+    openPiecesOf("home_rolebtn.png", {{kGuanPing * kPieceIdFactor, 25}});
+    tap("合并");
+    shows("武将背包已满");
+    shows("25 / 20");
+    EXPECT_EQ(devServer().account().amountOf(kGuanPing * kPieceIdFactor), 25);
+}
+
+}  // namespace
+}  // namespace drel

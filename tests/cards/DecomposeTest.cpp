@@ -1,0 +1,178 @@
+// Decomposing generals and equipment, with the quick-select dialog and the rare-card confirmation.
+#include "cards/choose/LLSmartChooseAlert.h"
+#include "cards/choose/LLUseRareCardAlertLayer.h"
+#include "cards/decompose/LLCardSellChooseLayer.h"
+#include "cards/decompose/LLTemperEquipChooseLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "hub/LLNavigationLayer.h"
+#include "model/card/Formulas.h"
+#include "model/card/LLPackage.h"
+#include "tests/cards/SpareCards.h"
+#include "tests/support/GameTest.h"
+#include "ui/dialog/LLSmallAlertMgr.h"
+
+namespace drel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Decompose : public GameTest {
+protected:
+    void openChooserFrom(const Thing& homeButton) {
+        tap(homeButton);
+        tap(Thing("分解").exactly());
+    }
+
+    void tick(int row) { tap(Thing("选中").exactly().nth(row)); }
+    void decompose() { tap(Thing("分 解").exactly()); }
+    void closeRewards() { nodeOf<LLAlertLayerNew>()->closeBtnOnTouched(); }
+    std::vector<int> listed() { return idsOf(nodeOf<MultiCardChooser>()->candidates()); }
+    std::vector<int> ticked() { return idsOf(nodeOf<MultiCardChooser>()->selection()); }
+};
+
+TEST_F(Decompose, QuickSelectPicksByStarInTheOrderOfTicking) {
+    logIn();
+    const auto chosenAfter = [this](std::vector<const char*> taps) {
+        std::optional<std::vector<int>> ids;
+        const Owner owner;
+        auto* alert = LLSmartChooseAlert::create(cardsOf({kMaChao, kGuanPing, kArcher, kSoldier}));
+        alert->onConfirm(owner, [&](const CardArray& chosen) { ids = idsOf(chosen); });
+        alert->show();
+        for (const char* thing : taps) tap(thing);
+        return ids;
+    };
+    EXPECT_EQ(chosenAfter({"确 定"}), (std::vector{kSoldier, kArcher}));
+    EXPECT_EQ(chosenAfter({"3星", "1星", "确 定"}), (std::vector{kArcher, kGuanPing}));
+    EXPECT_EQ(chosenAfter({"选择全部", "确 定"}), (std::vector{kGuanPing, kArcher, kSoldier}));
+    EXPECT_EQ(chosenAfter({"选择全部", "3星", "确 定"}), (std::vector{kArcher, kSoldier}));
+    EXPECT_EQ(chosenAfter({"common_closebtn.png"}), std::nullopt);
+}
+
+TEST_F(Decompose, TheConfirmationNamesRareAndAdvancedCardsOnly) {
+    logIn();
+    EXPECT_EQ(LLUseRareCardAlertLayer::create(cardsOf({kSoldier, kArcher, kMerchant})), nullptr);
+
+    const CardArray cards = cardsOf({kSoldier, kArcher, kGuanPing, kMerchant});
+    cards[0]->setRound(2);
+    cards[2]->setRound(14);
+    emptyScene();
+    LLUseRareCardAlertLayer::create(cards)->show();
+    EXPECT_EQ(Thing("神·关平 +1").find()->node->color(), palette::kPurple);
+    EXPECT_LT(rectOf("神·关平 +1").x, rectOf("蜀军枪兵 +2").x);
+    absent("蜀军弩手");
+    absent("行商");
+}
+
+TEST_F(Decompose, CommonGeneralsGoAtOnceInTheOrderOfTicking) {
+    logInWithSpares(*this, {kSoldier, kArcher, kMerchant, kSoul, kSmallScarecrow});
+    const int silver = player().getCopper();
+    openChooserFrom("home_rolebtn.png");
+    EXPECT_THAT(listed(), ElementsAre(kMerchant, kSoldier, kArcher, kSmallScarecrow));
+    tick(2);
+    tick(1);
+    EXPECT_EQ(textOf(Thing("3").exactly().near("选中数量:")), "3");
+    decompose();
+    EXPECT_EQ(wire.sent("splitcard")["cards"].toText(), "4,3,2");
+    EXPECT_EQ(player().getCopper(), silver + 20000 + 1000 + 500);
+    shows("21500");
+    closeRewards();
+
+    EXPECT_THAT(listed(), ElementsAre(kSmallScarecrow));
+    tap("智能选取");
+    shows("大哥,暂无可智能选取的武将");
+    decompose();
+    EXPECT_EQ(wire.count("splitcard"), 1);
+    shows("3 / 50");
+}
+
+TEST_F(Decompose, QuickSelectKeepsTheMerchantsTickedAndARareGeneralAsksFirst) {
+    logInWithSpares(*this, {kSoldier, kGuanPing, kTycoon});
+    openChooserFrom("home_rolebtn.png");
+    for (const char* button : {"智能选取", "1星", "3星", "确 定"}) tap(button);
+    EXPECT_THAT(listed(), ElementsAre(kGuanPing, kTycoon, kSoldier));
+    EXPECT_THAT(ticked(), ElementsAre(kGuanPing, kTycoon));
+
+    decompose();
+    tap("取   消");
+    EXPECT_EQ(wire.count("splitcard"), 0);
+    decompose();
+    wire.refuseNext("splitcard", 1001, "不能分解");
+    tap("确   认");
+    shows("不能分解");
+    EXPECT_THAT(ticked(), ElementsAre(kGuanPing, kTycoon));
+    EXPECT_NE(player().getPackage()->cardByPid(3), nullptr);
+}
+
+TEST_F(Decompose, AnAnswerWithoutCardsStillTakesTheGenerals) {
+    logInWithSpares(*this, {kSoldier}, 1);
+    openChooserFrom("home_rolebtn.png");
+    tick(0);
+    decompose();
+    wire.changeNext("splitcard", [](Json::Value& answer) { answer.removeMember("cards"); });
+    tap("确   认");
+    shows("没有可以分解的武将");
+    EXPECT_EQ(player().getPackage()->cardByPid(2), nullptr);
+}
+
+TEST_F(Decompose, TheEquipmentChooserHandsOnAllThatItGained) {
+    logInWithSpares(*this, {16004, 16002, kIronSword, 16005});
+    tap("home_equipbtn.png");
+    std::map<int, int> gained;
+    const Owner owner;
+    auto* chooser = LLTemperEquipChooseLayer::create(player().getPackage()->cardByPid(5));
+    chooser->setCallFunc(owner, [&](const CardArray& items) {
+        for (const LLBaseCardData* item : items) gained[item->getCardId()] = item->getNum();
+    });
+    hub().pushLayer(chooser);
+    EXPECT_THAT(listed(), ElementsAre(kIronSword, 16002, 16004));
+    EXPECT_THAT(ticked(), ElementsAre(kIronSword, 16002));
+    decompose();
+    closeRewards();
+
+    tick(0);
+    decompose();
+    tap("不 要");
+    EXPECT_EQ(wire.count("splitcard"), 1);
+    decompose();
+    tap(Thing("要").exactly());
+    closeRewards();
+    EXPECT_THAT(gained, IsEmpty());
+
+    decompose();
+    EXPECT_EQ(gained[kRefineMaterialLow], 2 + 5 + 15);
+    EXPECT_EQ(devServer().account().amountOf(kRefineMaterialLow), 2 + 5 + 15);
+    shows("1 / 50");
+}
+
+TEST_F(Decompose, WornEquipmentAndTheFormationCannotGo) {
+    devServer().edit([](server::Player& player) { player.place(player.addCard(kIronSword), 0); });
+    logInWithSpares(*this, {kSoldier});
+    openChooserFrom("home_equipbtn.png");
+    shows("当前无可分解装备");
+
+    Server server;
+    for (const char* cards : {"3,1", "3,2", "3,3", "3,99", ""}) {
+        server.call("splitcard", {{"cards", cards}});
+        driver.settle();
+        EXPECT_EQ(devServer().account().cards.size(), 3u) << cards;
+    }
+}
+
+TEST_F(Decompose, TheBagFullPromptsLeadToTheChoosers) {
+    logInWithSpares(*this, {kSoldier, 16004});
+    LLSmallAlertMgr prompts;
+    prompts.showRoleBagFullAlert();
+    tap("分解武将");
+    EXPECT_THAT(listed(), ElementsAre(kSoldier));
+    decompose();
+
+    prompts.showEquipBagFullAlert();
+    tap("分解装备");
+    EXPECT_THAT(listed(), ElementsAre(16004));
+    decompose();
+    shows("home_rolebtn.png");
+}
+
+}  // namespace
+}  // namespace drel
