@@ -16,9 +16,9 @@ using ::testing::ElementsAre;
 
 class CardLists : public GameTest {
 protected:
-    void showOnly(Node* row) {
+    void showOnly(const RefPtr<Node>& row) {
         emptyScene();
-        show(row);
+        show(row.get());
     }
 
     void openPiecesOf(const Thing& homeButton, std::map<int, int> pieces) {
@@ -76,7 +76,8 @@ TEST_F(CardLists, EachListHasItsOrder) {
     EXPECT_THAT(idsOf(equipListOrder(equipment, true)), ElementsAre(18704, 16006, 16013, kIronSword));
 
     CardArray pieces;
-    for (auto [id, owned, needed] : {std::tuple{kGuanPing, 3, 5}, {kMaChao, 3, 30}, {kArcher, 4, 9}, {kSoldier, 2, 2}}) {
+    for (auto [id, owned, needed] :
+         {std::tuple{kGuanPing, 3, 5}, {kMaChao, 3, 30}, {kArcher, 4, 9}, {kSoldier, 2, 2}}) {
         auto* piece = makeCard<LLPieceCardData>(id * kPieceIdFactor);
         piece->setNum(owned);
         piece->setTnum(needed);
@@ -114,11 +115,35 @@ TEST_F(CardLists, RowButtonsOpenTheGrowthScreensWithTheirCard) {
                                     Opened{kLayerHorseNirvana, 19003}));
 }
 
+TEST_F(CardLists, AnIconOpensItsDetailsExceptAmongGeneralsToDecompose) {
+    logInWithSpares(*this, {kGuanPing});
+    const std::string icon = makeCard(kGuanPing)->getIconName();
+    const std::string portrait = makeCard(kGuanPing)->getBigPicName();
+    open(kLayerSellRole);
+    tap(icon);
+    absent(portrait);
+    open(kLayerRoleList);
+    tap(icon);
+    until(portrait);
+}
+
+TEST_F(CardLists, AGuidedListStandsStill) {
+    logIn();
+    for (bool guided : {true, false}) {
+        open(kLayerHome);
+        player().setGuideRunning(guided);
+        open(kLayerRoleList);
+        drag({300, 200}, {300, 600});
+        wait(1);
+        EXPECT_EQ(isShown(Thing("分解").exactly()), guided);
+    }
+}
+
 TEST_F(CardLists, AnOverfullBagIsRedUntilItIsEnlarged) {
     logInWithSpares(*this, std::vector(50, kSoldier));
     tap("home_rolebtn.png");
     EXPECT_EQ(Thing("51 / 50").find()->node->color(), palette::kRed);
-    tap("common_add.png");
+    tap(Thing("common_add.png").near("51 / 50"));
     tap(Thing("要").exactly());
     EXPECT_EQ(Thing("51 / 55").find()->node->color(), palette::kValue);
 }

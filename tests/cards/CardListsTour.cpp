@@ -36,6 +36,7 @@ DREL_TOUR(EquipList) {
     tap(Thing("分解").exactly());
     screenshot("equipment-decompose");
     for (const char* button : {"智能选取", "选择全部", "确 定", "分 解"}) tap(button);
+    wait(1);
     screenshot("equipment-decompose-warning");
     tap(Thing("要").exactly());
     screenshot("equipment-decomposed");

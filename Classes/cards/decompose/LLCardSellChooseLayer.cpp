@@ -27,7 +27,8 @@ LLCardSellChooseLayer* LLCardSellChooseLayer::create() {
     return drel::create<LLCardSellChooseLayer>(LLCardPicker::filterNirvanaNamesake(spare));
 }
 
-LLCardSellChooseLayer::LLCardSellChooseLayer(CardArray generals) : DecomposeChooser(std::move(generals), LLTools::getUItextForKey("request_error_msg")) {
+LLCardSellChooseLayer::LLCardSellChooseLayer(CardArray generals)
+    : DecomposeChooser(std::move(generals), LLTools::getUItextForKey("request_error_msg")) {
     reload();
 }
 

@@ -68,7 +68,8 @@ LLBreakPointLayer* LLBreakPointLayer::create() {
 LLBreakPointLayer::LLBreakPointLayer(SynCallback callback) : synCallback_(std::move(callback)) {
     const auto makeRow = [this](LLBaseCardData* card) {
         auto* piece = card->as<LLPieceCardData>();
-        return drel::create<LLBreakPointCell>(piece, [this, id = piece->getPieceCardId()] { requestSynthesisBreak(id); });
+        return drel::create<LLBreakPointCell>(piece,
+                                              [this, id = piece->getPieceCardId()] { requestSynthesisBreak(id); });
     };
     table_ = ui::cardTable(ui::listArea(), makeRow).z(1).in(this);
 }

@@ -10,17 +10,18 @@
 namespace drel {
 namespace {
 
-constexpr float kIconScale = 0.8f;
+constexpr float kIconScale = 0.66f;  // inside the border of the background
 constexpr float kContentLeft = 164;
 constexpr float kContentRight = 620;
 constexpr float kSeparatorY = 100;
 constexpr float kHeadingY = 120;
 constexpr float kNameWidth = 160;
 constexpr float kLevelX = 380;
-constexpr Point kFirstStar{490, 137};
+constexpr Point kFirstStar{494, 135};
 constexpr float kStarPitch = 24;
-constexpr float kMarkY = 114;
+constexpr float kMarkY = 113;
 constexpr float kMarkWidth = 165;
+constexpr Color kInFormationColor{255, 96, 80};  // pure red cannot be read on the dark wood
 
 constexpr float kButtonY = 56;
 constexpr Size kRowButtonSize{110, 60};
@@ -54,7 +55,7 @@ LLCardListCellNew::LLCardListCellNew(LLBaseCardData* card) : card_(card) {
                                      [this] { iconMenuBtnOnTouched(); });
     iconButton_->setSpriteScale(kIconScale);
     iconButton_->setPlaysSound(true);
-    ui::put(iconButton_).noZoom().pin(kLeft, 2).in(this);
+    ui::put(iconButton_).noZoom().pin(kLeft, 20).in(this);
     addHeading();
     loadStar();
 }
@@ -92,7 +93,7 @@ void LLCardListCellNew::addRoleContent() {
     if (!role) return;
 
     const std::optional<Attributes<int>> totals = unitTotalsOf(*role);
-    if (totals) addMark("已上阵", palette::kRed);
+    if (totals) addMark("已上阵", kInFormationColor);
     const Attributes<int> shown = totals.value_or(role->attributes());
     addAttribute("atk_icon.png", shown.atk, 20, {kContentLeft, 74});
     addAttribute("hp_icon.png", shown.hp, 20, {kContentLeft + 100, 74});
@@ -110,7 +111,7 @@ void LLCardListCellNew::addEquipContent() {
 }
 
 void LLCardListCellNew::addMark(const std::string& text, Color color) {
-    ui::label(text, 20, color).outline().fit(kMarkWidth).anchor(kRight).at(kContentRight, kMarkY).in(this);
+    ui::label(text, 20, color).fit(kMarkWidth).anchor(kRight).at(kContentRight, kMarkY).in(this);
 }
 
 void LLCardListCellNew::addAttribute(std::string_view icon, int value, float fontSize, Point leftMiddle) {

@@ -296,6 +296,7 @@ LLCellMenuChoose* LLCellMenuChoose::create(std::string_view title, float fontSiz
 LLCellMenuChoose::LLCellMenuChoose(Node* normal, Node* selected, Node* disabled, TapHandler action)
     : LLCellMenu(normal, selected, disabled, std::move(action)) {
     mark_ = ui::picture("common_dagou.png").pin(kLeft, 20).z(kTitleZ).in(this);
+    ui::picture("common_checkwell.png").at(mark_->position()).z(kTitleZ - 1).in(this);
 }
 
 void LLCellMenuChoose::setTextTTF(Label* title) {
