@@ -1,6 +1,7 @@
 #include "bench/Figure.h"
 #include "core/LLJson.h"
 #include "core/cipher/Cipher.h"
+#include "engine/base/Format.h"
 #include "model/card/CardDatabase.h"
 #include "model/card/LLCardPicker.h"
 
@@ -11,7 +12,8 @@ constexpr int kFirstId = 10000;
 constexpr int kDatabaseSize = 2000;
 constexpr int kBagSize = 1000;
 
-// All generals, which are the longest entries, with every key and two relations each.
+// All generals, which are the longest entries, with every key and two relations each, and growths written as the pack
+// writes them.
 std::string databaseFile() {
     Json::Value root = jsonObject({{"version", 19}});
     for (int id = kFirstId; id < kFirstId + kDatabaseSize; ++id) {
@@ -20,7 +22,7 @@ std::string databaseFile() {
         for (const char* key : {"addexp", "addmoney", "job", "jobicon"}) entry[key] = id % 4;
         for (const std::string key : {"atk", "def", "hp", "speed", "crit", "dodge", "antcrit", "antdodge"}) {
             entry[key] = id % 500;
-            entry[key + "g"] = id % 90 / 10.0;
+            entry[key + "g"] = strf("%.1f", id % 90 / 10.0);
         }
         for (int type : {1, 6}) {
             entry["rs"].append(jsonObject({{"iid", std::vector{id + 1, id + 2}}, {"rtype", type}, {"value", 15}}));

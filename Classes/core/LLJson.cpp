@@ -1,6 +1,7 @@
 #include "core/LLJson.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -33,7 +34,11 @@ double leadingReal(std::string_view text) {
     return real;
 }
 
+// As printf's "%.1f" would write it, which is slow enough to show in the loading of the card database.
 std::string withOneDecimal(double real) {
+    std::array<char, 64> digits;
+    const auto [end, error] = std::to_chars(digits.begin(), digits.end(), real, std::chars_format::fixed, 1);
+    if (error == std::errc()) return std::string(digits.begin(), end);
     std::string text(std::snprintf(nullptr, 0, "%.1f", real), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.1f", real);
     return text;

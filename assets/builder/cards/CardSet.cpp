@@ -78,10 +78,11 @@ std::vector<double> numbersIn(const std::string& cell, std::size_t count) {
     return numbers;
 }
 
-// The game keeps one decimal of a growth.
+// The game keeps one decimal of a growth. It is written as that text, which the game reads as it would the number and
+// parses several times faster.
 void setAttribute(Card& card, const std::string& key, double base, double growth) {
     card.values[key] = static_cast<int>(std::lround(base));
-    card.values[key + "g"] = std::round(growth * 10) / 10;
+    card.values[key + "g"] = strf("%.1f", std::round(growth * 10) / 10);
 }
 
 // 1 to 4 among generals; the same attribute's kind is 4 more with equipment.
