@@ -49,6 +49,38 @@ TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextO
     EXPECT_EQ(wire.count("taskdetaillist"), 1) << "the list is rebuilt from the model";
 }
 
+// Fights the stage that the sword marks, and taps through the result back to the stage list.
+bool fightMarkedStage(Tester& tester) {
+    const int reports = tester.wire.count("fightresult");
+    tester.tap(Thing("开 战").near("task_battle_sword1.png"));
+    tester.until([&] { return tester.wire.count("fightresult") > reports; }, 240);
+    const bool won = tester.wire.sent("fightresult")["result"].toInt() == 1;
+    if (!won) tester.tap("returngame.png");
+    for (int touch = 0; touch < 20 && !tester.isShown("common_closebtn.png"); ++touch) {
+        tester.wait(1.5);
+        // The gains count up, a new level shows, a card is turned over, and a touch leaves.
+        tester.isShown("cardback.png") ? tester.tap(Thing("cardback.png").nth(0)) : tester.tap(winSize().center());
+    }
+    tester.until("common_closebtn.png");
+    return won;
+}
+
+TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
+    logIn(Profile::newcomer);
+    openCampaign(*this);
+    tap("黄巾之乱");
+    int fights = 0;
+    while (player().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
+    EXPECT_EQ(player().getCurTaskId(), 30020);
+    EXPECT_LE(fights, 7) << "a lost fight or two at most";
+    until("领 取");
+
+    tap("common_closebtn.png");
+    tap("讨伐董卓");
+    until("酸枣会盟");
+    EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
+}
+
 TEST_F(Campaign, AChapterShowsItsStagesUpToTheNextOneAndOpensThatOne) {
     logIn();
     winStages(*this, 1, 30000, kFirstChapterStages);

@@ -151,7 +151,8 @@ LLSubTaskLayer* LLSubTaskLayer::create(const Chapter& chapter, int type) {
 
 LLSubTaskLayer::LLSubTaskLayer(const Chapter& chapter, const CampaignKind& kind) : chapter_(chapter), kind_(kind) {
     LLTools::addLayerBg("common_bg2.png", this);
-    ui::TopBar* bar = ui::topBar(*this, chapter.name, [this] { backBtnOnTouched(); });
+    ui::TopBar* bar = ui::topBar(*this, chapter.name);
+    bar->addCloseButton([this] { backBtnOnTouched(); }, 10);
     bar->title()->setScale(std::min(1.0f, 360 / std::max(bar->title()->width(), 1.0f)));
 
     const float barBottom = bar->y() - bar->height() / 2;
