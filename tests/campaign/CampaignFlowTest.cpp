@@ -81,6 +81,22 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
 }
 
+TEST_F(Campaign, WhileTheGuideRunsTheListsStandStillAndTheFightIsTheGuidedKind) {
+    logIn(Profile::newcomer);
+    player().setGuideRunning(true);
+    open(kLayerTask);
+    tap("黄巾之乱");
+    until("涿郡募兵");
+    absent("粮草消耗:");
+    EXPECT_FALSE(nodeOf<LLSubTaskLayer>()->list()->getCanTouchedCell());
+    tap("涿郡募兵");
+    absent("粮草消耗:");
+
+    tap("开 战");
+    until("battleArea_1.tmx");
+    until("b_100000.png");  // the guided kind of fight brings famous allies to the first stage
+}
+
 TEST_F(Campaign, AChapterShowsItsStagesUpToTheNextOneAndOpensThatOne) {
     logIn();
     winStages(*this, 1, 30000, kFirstChapterStages);
