@@ -85,8 +85,8 @@ TEST_F(CampaignModel, StageProgressIsMergedByPositionAndASurplusIsIgnored) {
 
 TEST_F(CampaignModel, ChapterProgressIsMergedByPositionOnly) {
     LLTaskManager& model = loaded(30110);
-    model.loadNormalTaskInfo(LLJson::parse(R"({"stars": [{"btid": 30000, "star": 2, "reward": {"eid": 5, "state": 1}}]})"),
-                             30110);
+    model.loadNormalTaskInfo(
+        LLJson::parse(R"({"stars": [{"btid": 30000, "star": 2, "reward": {"eid": 5, "state": 1}}]})"), 30110);
     EXPECT_EQ(model.readVisableBigNormalTasks()[0].stars, 2);
     EXPECT_EQ(model.readVisableBigNormalTasks()[0].reward.state, ChapterReward::kClaimable);
     EXPECT_EQ(model.readVisableBigNormalTasks()[1].stars, 0) << "beyond the list";
@@ -130,8 +130,8 @@ TEST_F(CampaignModel, AnEliteChapterOpensWithTheNormalChapterOfItsPlace) {
 
 TEST_F(CampaignModel, AWinThatCompletesAChapterMakesItsRewardClaimableOnce) {
     loaded(30010);
-    campaign->loadUserInfoInNormalSubTasks(
-        LLJson::parse(R"({"btid": 30000, "info": [{"num": 1, "star": 3}, {"num": 1, "star": 3}, {"num": 1, "star": 2}]})"));
+    campaign->loadUserInfoInNormalSubTasks(LLJson::parse(
+        R"({"btid": 30000, "info": [{"num": 1, "star": 3}, {"num": 1, "star": 3}, {"num": 1, "star": 2}]})"));
     campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"btaskstar": 3})"), 30000, 30010, kTaskTypeNormal);
     EXPECT_EQ(progressOf(30000)[2], std::pair(1, 2)) << "without a state the stage stays as it was";
     EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].reward.state, ChapterReward::kNotEarned);
@@ -175,7 +175,8 @@ TEST_F(CampaignModel, TheSweepResultSumsTheRoundsAndTellsOfANewLevel) {
     EXPECT_EQ(lines[0], "大哥,共进行2次扫荡,总计获得60经验,600银币,2件战利品,等级从20级提升至21级");
     EXPECT_EQ(lines[1], "第1次扫荡,获得30经验,获得300银币,获得卡牌:");
     EXPECT_EQ(lines[2], "第2次扫荡,获得30经验,获得300银币,获得卡牌:银币,元宝");
-    EXPECT_EQ(sweepLogLines(LLJson::parse("{}"), 20, 20), std::vector<std::string>{"大哥,共进行0次扫荡,总计获得0经验,0银币,0件战利品"});
+    EXPECT_EQ(sweepLogLines(LLJson::parse("{}"), 20, 20),
+              std::vector<std::string>{"大哥,共进行0次扫荡,总计获得0经验,0银币,0件战利品"});
 }
 
 }  // namespace

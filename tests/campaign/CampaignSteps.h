@@ -18,7 +18,8 @@ inline LLJson askAsPlayer(Tester& tester, Json::Value request) {
 // Wins the stages of a chapter without a battle, without losses, in this order.
 inline void winStages(Tester& tester, int type, int chapterId, std::initializer_list<int> stages) {
     for (int stage : stages) {
-        askAsPlayer(tester, jsonObject({{"action", "fighting"}, {"type", type}, {"taskid", stage}, {"btaskid", chapterId}}));
+        askAsPlayer(tester,
+                    jsonObject({{"action", "fighting"}, {"type", type}, {"taskid", stage}, {"btaskid", chapterId}}));
         askAsPlayer(tester, jsonObject({{"action", "fightresult"},
                                         {"taskid", stage},
                                         {"result", 1},

@@ -55,7 +55,9 @@ inline constexpr CampaignKind kEliteCampaign{
     .heldByGuide = false,
 };
 
-inline const CampaignKind& CampaignKind::of(int type) { return type == kTaskTypeElite ? kEliteCampaign : kNormalCampaign; }
+inline const CampaignKind& CampaignKind::of(int type) {
+    return type == kTaskTypeElite ? kEliteCampaign : kNormalCampaign;
+}
 
 // Puts the next screen where this one is, and takes this one away, for screens that lead to their siblings.
 void replaceScreen(Node& screen, Node* next);

@@ -36,8 +36,8 @@ void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) 
     screens.add(kind.chapterList, [&kind](const Opening& opening) { return openChapterList(kind, opening.answer); });
     screens.setRequestMembers(kind.chapterList, [&kind] {
         LLTaskManager& campaign = taskManager();
-        const int version = kind.type == kTaskTypeElite ? campaign.readEliteTaskInfoVersion()
-                                                        : campaign.readTaskInfoVersion();
+        const int version =
+            kind.type == kTaskTypeElite ? campaign.readEliteTaskInfoVersion() : campaign.readTaskInfoVersion();
         return jsonObject({{"taskversion", version}});
     });
     screens.add(stageList, [&kind] { return reopenStageList(kind); });

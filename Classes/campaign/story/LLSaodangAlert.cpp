@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "campaign/story/LLTaskManager.h"
-#include "engine/base/Format.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/LLSmallAlertMgr.h"

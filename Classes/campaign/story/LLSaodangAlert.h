@@ -23,10 +23,13 @@ public:
     static LLSaodangAlert* create(const std::string& stageName, int chapterId, int stageId, int foodPerSweep,
                                   int fightsLeft, int type);
 
-    LLSaodangAlert(const std::string& stageName, int chapterId, int stageId, int foodPerSweep, int fightsLeft, int type);
+    LLSaodangAlert(const std::string& stageName, int chapterId, int stageId, int foodPerSweep, int fightsLeft,
+                   int type);
 
     // Runs once, with the stage id, after a sweep that the server has played.
-    void onSwept(const Owner& owner, std::function<void(int stageId)> callback) { onSwept_ = {owner, std::move(callback)}; }
+    void onSwept(const Owner& owner, std::function<void(int stageId)> callback) {
+        onSwept_ = {owner, std::move(callback)};
+    }
 
     // Gets the code of a full bag.
     void setFailFightCallFunc(const Owner& owner, std::function<void(int code)> callback) {

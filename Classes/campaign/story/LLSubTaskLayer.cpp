@@ -137,7 +137,9 @@ LLSubTaskRewardCell::LLSubTaskRewardCell(const ChapterReward& reward, const Camp
     const bool claimable = reward.state == ChapterReward::kClaimable;
     ui::button("领 取", 35, {130, 70}, std::move(onClaim))
         .tag(reward.id)
-        .with([claimable](LLCellMenu& button) { button.setIsGraylPic(!claimable, {130, 70}); })
+        .with([claimable](LLCellMenu& button) {
+            button.setIsGraylPic(!claimable, {130, 70});
+        })
         .pin(kRight, 20)
         .in(goods);
 }
@@ -266,7 +268,8 @@ void LLSubTaskLayer::successSaodagn(int stageId) {
     chapter_ = (taskManager().*kind_.visibleStages)(chapter_.id);
     const auto found = std::ranges::find(chapter_.stages, stageId, &Stage::id);
     if (found == chapter_.stages.end()) return;
-    if (auto* row = dynamic_cast<LLSubTaskCell*>(list_->cellAtIndex(static_cast<int>(found - chapter_.stages.begin())))) {
+    if (auto* row =
+            dynamic_cast<LLSubTaskCell*>(list_->cellAtIndex(static_cast<int>(found - chapter_.stages.begin())))) {
         row->reloadValue(*found);
     }
 }

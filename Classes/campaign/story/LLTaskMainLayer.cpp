@@ -34,7 +34,8 @@ void addMark(Node& row, const Chapter& chapter, bool isNewest) {
 void addStars(Node& row, int earned) {
     float x = row.width() - kFirstStarFromRight;
     for (int star = 0; star < kFullStars; ++star) {
-        Sprite* picture = ui::picture(star < earned ? "task_star_h.png" : "task_star_n.png").at(x, row.height() / 2).in(row);
+        Sprite* picture =
+            ui::picture(star < earned ? "task_star_h.png" : "task_star_n.png").at(x, row.height() / 2).in(row);
         x += picture->width() / 2 + 16;
     }
 }
@@ -50,7 +51,11 @@ void replaceScreen(Node& screen, Node* next) {
 
 LLTaskMainCell::LLTaskMainCell(const CampaignKind& kind, const Chapter& chapter, bool isNewest, TapHandler onTap) {
     setSize(kRowSize);
-    button_ = ui::nodeButton(ui::panel(kind.rowFrame, kRowSize), std::move(onTap)).noZoom().tag(chapter.id).centered().in(this);
+    button_ = ui::nodeButton(ui::panel(kind.rowFrame, kRowSize), std::move(onTap))
+                  .noZoom()
+                  .tag(chapter.id)
+                  .centered()
+                  .in(this);
     addMark(*this, chapter, isNewest);
     ui::label(chapter.name, 32, palette::kValue).anchor(kLeft).fit(300).at(kNameFromLeft, height() / 2).in(this);
     addStars(*this, chapter.stars);
@@ -76,8 +81,8 @@ ChapterList::ChapterList(const CampaignKind& kind, const Chapters& chapters) : k
     std::vector<Node*> rows;
     for (auto chapter = chapters.rbegin(); chapter != chapters.rend(); ++chapter) {
         const bool isNewest = chapter == chapters.rbegin();
-        rows.push_back(drel::create<LLTaskMainCell>(kind, *chapter, isNewest,
-                                                    [this, id = chapter->id] { cellBtnOnTouched(id); }));
+        rows.push_back(
+            drel::create<LLTaskMainCell>(kind, *chapter, isNewest, [this, id = chapter->id] { cellBtnOnTouched(id); }));
     }
     ui::stackFromTop(*view, rows, kRowGap);
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "campaign/story/CampaignKind.h"
-#include "engine/scene/Layer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Layer.h"
 
 namespace drel {
 
