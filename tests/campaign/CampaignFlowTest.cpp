@@ -81,6 +81,21 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
 }
 
+TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
+    logIn();
+    winStages(*this, 1, 30000, kFirstChapterStages);
+    open(kLayerTask);
+    tap("task_elitebtn.png");
+    tap("黄巾余党");
+    until("张宝妖术");
+    ASSERT_TRUE(fightMarkedStage(*this));
+    EXPECT_EQ(wire.sent("fighting")["type"].toInt(), 3);
+    until("张梁困兽");
+    EXPECT_EQ(player().getCurEliteTaskid(), 35001);
+    EXPECT_NE(nodeOf<LLSubTaskLayer>(), nullptr);
+    shows("common_frame4.png");
+}
+
 TEST_F(Campaign, WhileTheGuideRunsTheListsStandStillAndTheFightIsTheGuidedKind) {
     logIn(Profile::newcomer);
     player().setGuideRunning(true);
