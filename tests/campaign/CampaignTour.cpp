@@ -32,6 +32,23 @@ DREL_TOUR(Campaign) {
     tap("确 定");
     until("扫荡结果详情");
     screenshot("campaign-sweep-result");
+    tap("common_closebtn.png");
+    untilGone("扫荡结果详情");
+    tap("领 取");
+    until("普通关卡");
+    wait(1);
+    screenshot("campaign-chapters-claimed");
+}
+
+DREL_TOUR(NewCampaign) {
+    logIn(Profile::newcomer);
+    open(kLayerTask);
+    wait(0.5);
+    screenshot("campaign-first-chapter");
+    tap("黄巾之乱");
+    until("涿郡募兵");
+    wait(1);
+    screenshot("campaign-first-stage");
 }
 
 DREL_TOUR(EliteCampaign) {
