@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "battle/BattleLink.h"
+#include "campaign/story/CampaignScreens.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/lists/ListScreens.h"
 #include "hub/LLGameScene.h"
@@ -28,6 +29,7 @@ void addScreens(Screens& screens) {
     // The shops.
 
     // The campaign.
+    addCampaignScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
@@ -41,6 +43,9 @@ void linkBattle(BattleLink& link) {
         mask->adjustTalkLayerPos(talk);
         return mask;
     };
+
+    // The campaign.
+    linkCampaignBattles(link);
 }
 
 void linkToolkit(ui::HubLink& link) {

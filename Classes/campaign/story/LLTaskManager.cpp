@@ -52,7 +52,10 @@ void LLTaskManager::findNextStage(int type, int lastStageWon) {
 void LLTaskManager::requestForFight(int chapterId, int stageId, eTaskType type, Success success, Failure failure) {
     ask(jsonObject({{"action", "fighting"}, {"type", type}, {"taskid", stageId}, {"btaskid", chapterId}}),
         &LLTaskManager::startBattle, std::move(success), std::move(failure))
-        .onCodes({kCodeRoleBagFull, kCodeEquipBagFull}, [this](LLJson answer) { failure_(answer["code"].toInt()); });
+        .onCodes({kCodeRoleBagFull, kCodeEquipBagFull}, [this](LLJson answer) {
+            success_ = {};
+            std::exchange(failure_, {})(answer["code"].toInt());
+        });
 }
 
 void LLTaskManager::requestForSubTasks(int chapterId, eTaskType type, Success success, Failure failure) {
@@ -69,8 +72,16 @@ ServerCall LLTaskManager::ask(Json::Value request, AnswerReader read, Success su
     success_ = std::move(success);
     failure_ = std::move(failure);
     return server_.send(std::move(request))
-        .onFailure([this] { std::exchange(failure_, {})(0); })
+        .onFailure([this] {
+            success_ = {};
+            std::exchange(failure_, {})(0);
+        })
+        .onRefusal([this] {
+            success_ = {};
+            failure_ = {};
+        })
         .then([this, read](LLJson answer) {
+            failure_ = {};
             (this->*read)(answer);
             std::exchange(success_, {})();
         });

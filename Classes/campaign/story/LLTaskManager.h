@@ -47,6 +47,12 @@ public:
     void requestForSubTasks(int chapterId, eTaskType type, Success success, Failure failure = {});
     void requestForReward(int rewardId, int chapterId, eTaskType type, Success success, Failure failure = {});
 
+    // The "stars" of a "tasklist" answer, and a "taskdetaillist" answer, matched by position.
+    void loadUserInfoInNormalBigTasks(const LLJson& stars) { normal_.loadUserInfoInBigTasks(stars); }
+    void loadUserInfoInEliteBigTasks(const LLJson& stars) { elite_.loadUserInfoInBigTasks(stars); }
+    void loadUserInfoInNormalSubTasks(const LLJson& answer) { normal_.loadUserInfoInSubTasks(answer); }
+    void loadUserInfoInEliteSubTasks(const LLJson& answer) { elite_.loadUserInfoInSubTasks(answer); }
+
     // The first also serves for a sweep. Neither does anything for a type that isn't the campaign's.
     void updateTaskInfoAfterFight(const LLJson& answer, int chapterId, int stageId, int type);
     void updatetaskInfoAfterReward(int chapterId, int type);

@@ -1,0 +1,253 @@
+// The campaign as a player meets it: the chapter lists, a stage's fight and its return, sweeps and rewards.
+#include "campaign/story/LLSaodangAlert.h"
+#include "campaign/story/LLSubTaskLayer.h"
+#include "campaign/story/LLTaskMainLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "hub/LLNavigationLayer.h"
+#include "tests/campaign/CampaignSteps.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using Campaign = GameTest;
+
+void openCampaign(Tester& tester) {
+    tester.tap("nav_task.png");
+    tester.tap("nav_alert_cg_btn.png");
+    tester.until("普通关卡");
+    tester.wait(0.5);  // the panel goes
+}
+
+TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextOpen) {
+    logIn(Profile::newcomer);
+    openCampaign(*this);
+    shows("task_mark_new.png");
+    tap("黄巾之乱");
+    until("涿郡募兵");
+    absent("桃园结义");
+    shows("task_battle_sword1.png");
+
+    tap("开 战");
+    until([&] { return wire.count("fightresult") == 1; }, 240);
+    EXPECT_EQ(wire.sent("fighting")["taskid"].toInt(), 30001);
+    EXPECT_EQ(wire.sent("fighting")["btaskid"].toInt(), 30000);
+    EXPECT_EQ(wire.sent("fighting")["type"].toInt(), 1);
+    EXPECT_EQ(wire.sent("fightresult")["result"].toInt(), 1);
+    until("battle_win_bg.png");
+    wait(3);
+    tap(Thing("cardback.png").nth(2));
+    for (int touch = 0; touch < 20 && !isShown("桃园结义"); ++touch) {
+        tap(winSize().center());  // counts up, turns the cards over, and leaves
+        wait(1);
+    }
+    until("桃园结义");
+    EXPECT_NE(nodeOf<LLSubTaskLayer>(), nullptr);
+    shows("9");
+    shows("/10");
+    EXPECT_EQ(player().getCurTaskId(), 30001);
+    EXPECT_EQ(wire.count("taskdetaillist"), 1) << "the list is rebuilt from the model";
+}
+
+// Fights the stage that the sword marks, and taps through the result back to the stage list.
+bool fightMarkedStage(Tester& tester) {
+    const int reports = tester.wire.count("fightresult");
+    tester.tap(Thing("开 战").near("task_battle_sword1.png"));
+    tester.until([&] { return tester.wire.count("fightresult") > reports; }, 240);
+    const bool won = tester.wire.sent("fightresult")["result"].toInt() == 1;
+    if (!won) tester.tap("returngame.png");
+    for (int touch = 0; touch < 20 && !tester.isShown("common_closebtn.png"); ++touch) {
+        tester.wait(1.5);
+        // The gains count up, a new level shows, a card is turned over, and a touch leaves.
+        tester.isShown("cardback.png") ? tester.tap(Thing("cardback.png").nth(0)) : tester.tap(winSize().center());
+    }
+    tester.until("common_closebtn.png");
+    return won;
+}
+
+TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
+    logIn(Profile::newcomer);
+    openCampaign(*this);
+    tap("黄巾之乱");
+    int fights = 0;
+    while (player().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
+    EXPECT_EQ(player().getCurTaskId(), 30020);
+    EXPECT_LE(fights, 7) << "a lost fight or two at most";
+    until("领 取");
+
+    tap("common_closebtn.png");
+    tap("讨伐董卓");
+    until("酸枣会盟");
+    EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
+}
+
+TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
+    logIn();
+    winStages(*this, 1, 30000, kFirstChapterStages);
+    open(kLayerTask);
+    tap("task_elitebtn.png");
+    tap("黄巾余党");
+    until("张宝妖术");
+    ASSERT_TRUE(fightMarkedStage(*this));
+    EXPECT_EQ(wire.sent("fighting")["type"].toInt(), 3);
+    until("张梁困兽");
+    EXPECT_EQ(player().getCurEliteTaskid(), 35001);
+    EXPECT_NE(nodeOf<LLSubTaskLayer>(), nullptr);
+    shows("common_frame4.png");
+}
+
+TEST_F(Campaign, WhileTheGuideRunsTheListsStandStillAndTheFightIsTheGuidedKind) {
+    logIn(Profile::newcomer);
+    player().setGuideRunning(true);
+    open(kLayerTask);
+    tap("黄巾之乱");
+    until("涿郡募兵");
+    absent("粮草消耗:");
+    EXPECT_FALSE(nodeOf<LLSubTaskLayer>()->list()->getCanTouchedCell());
+    tap("涿郡募兵");
+    absent("粮草消耗:");
+
+    tap("开 战");
+    until("battleArea_1.tmx");
+    until("b_100000.png");  // the guided kind of fight brings famous allies to the first stage
+}
+
+TEST_F(Campaign, AChapterShowsItsStagesUpToTheNextOneAndOpensThatOne) {
+    logIn();
+    winStages(*this, 1, 30000, kFirstChapterStages);
+    winStages(*this, 1, 30100, {30101, 30105});
+    openCampaign(*this);
+    shows("task_mark_reward.png");
+    tap("讨伐董卓");
+    until("温酒斩华雄");
+    EXPECT_EQ(wire.sent("taskdetaillist")["btaskid"].toInt(), 30100);
+    absent("虎牢关");
+    shows("粮草消耗:");
+    shows("90");  // the open row is the next stage's, with its experience
+    shows(Thing("扫 荡"));
+
+    tap("common_closebtn.png");
+    until("普通关卡");
+    EXPECT_NE(nodeOf<ChapterList>(), nullptr);
+}
+
+TEST_F(Campaign, TooLittleFoodOffersFoodAndAFullBagOffersRoom) {
+    logIn();
+    openCampaign(*this);
+    tap("黄巾之乱");
+    until("涿郡募兵");
+    ASSERT_EQ(countOf(Thing("开 战")), 1);
+
+    player().setFood(1);
+    tap("开 战");
+    shows("是否要花费");
+    EXPECT_EQ(wire.count("fighting"), 0);
+    tap("不 要");
+
+    player().setFood(100);
+    devServer().edit([](server::Player& server) { server.account.generalCapacity = 1; });
+    tap("开 战");
+    until("武将背包已满,先去整理下背包");
+    EXPECT_EQ(wire.count("fighting"), 1);
+}
+
+TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
+    logIn();
+    winStages(*this, 1, 30000, {30001, 30005});
+    openCampaign(*this);
+    tap("黄巾之乱");
+    until("桃园结义");
+    tap(Thing("扫 荡").near("桃园结义"));
+    until("选择要扫荡的次数:");
+    tap("取 消");
+    untilGone("选择要扫荡的次数:");
+    EXPECT_EQ(wire.count("cleartask"), 0);
+
+    tap(Thing("扫 荡").near("桃园结义"));
+    tap("buyitem_minbtn2.png");
+    tap("buyitem_addbtn1.png");
+    EXPECT_EQ(textOf(Thing("2").near("info_frame.png")), "2");
+    tap("确 定");
+    until("扫荡结果详情");
+    EXPECT_EQ(wire.sent("cleartask")["times"].toInt(), 2);
+    EXPECT_EQ(wire.sent("cleartask")["taskid"].toInt(), 30005);
+    shows("大哥,共进行2次扫荡");
+    shows("第2次扫荡");
+    tap("common_closebtn.png");
+    untilGone("扫荡结果详情");
+    shows("7");  // 10 fights, one won and two swept
+    EXPECT_EQ(wire.count("cleartask"), 1);
+}
+
+TEST_F(Campaign, ASweepNeedsThreeStarsVipThreeAndFood) {
+    logIn();
+    winStages(*this, 1, 30000, {30001});
+    openCampaign(*this);
+    tap("黄巾之乱");
+    until("桃园结义");
+
+    player().setVipLv(2);
+    tap(Thing("扫 荡"));
+    shows("大哥,vip3才能进行扫荡");
+    player().setVipLv(6);
+    player().setFood(0);
+    tap(Thing("扫 荡"));
+    shows("大哥,粮草不足");
+    shows("是否要花费");
+    EXPECT_EQ(wire.count("cleartask"), 0);
+}
+
+TEST_F(Campaign, AThreeStarChapterPaysItsRewardOnceAndShowsAsPerfect) {
+    logIn();
+    winStages(*this, 1, 30000, kFirstChapterStages);
+    openCampaign(*this);
+    tap("黄巾之乱");
+    until("领 取");
+    const int gold = player().getGold();
+    tap("领 取");
+    until("普通关卡");
+    shows("成功领取奖励");
+    EXPECT_EQ(wire.sent("receivereward")["eid"].toInt(), 3030000);
+    EXPECT_EQ(player().getGold(), gold + 50);
+    shows("task_mark_perfect.png");
+    absent("task_mark_reward.png");
+
+    tap("黄巾之乱");
+    until("广宗破张梁");
+    absent("领 取");
+}
+
+TEST_F(Campaign, TheTableComesOnceAndIsReadFromTheStoreAfterARestart) {
+    logIn();
+    open(kLayerTask);
+    ASSERT_TRUE(wire.answered("tasklist").has("tasklist"));
+    const int version = wire.answered("tasklist")["taskversion"].toInt();
+
+    relaunch();
+    logIn();
+    open(kLayerTask);
+    EXPECT_EQ(wire.sent("tasklist")["taskversion"].toInt(), version);
+    EXPECT_FALSE(wire.answered("tasklist").has("tasklist"));
+    shows("黄巾之乱");
+}
+
+TEST_F(Campaign, TheEliteListOpensWithTheFirstClearedChapter) {
+    logIn();
+    openCampaign(*this);
+    tap("task_elitebtn.png");
+    shows("大哥,尚未开启可打的精英关卡");
+    EXPECT_EQ(wire.sent("tasklist")["type"].toInt(), 3);
+
+    winStages(*this, 1, 30000, kFirstChapterStages);
+    open(kLayerEliteTask);
+    until("精英关卡");
+    tap("黄巾余党");
+    until("张宝妖术");
+    EXPECT_EQ(wire.sent("taskdetaillist")["type"].toInt(), 3);
+    tap("common_closebtn.png");
+    tap("task_normal_font.png");
+    until("普通关卡");
+}
+
+}  // namespace
+}  // namespace drel

@@ -1,0 +1,34 @@
+// Steps that set the campaign up through the dev server, as the fights of earlier days would have.
+#pragma once
+
+#include <initializer_list>
+
+#include "devserver/DevServer.h"
+#include "tests/support/Tester.h"
+
+namespace drel {
+
+// Asks the dev server on behalf of the player who has logged in, past the wire.
+inline LLJson askAsPlayer(Tester& tester, Json::Value request) {
+    const LLJson login = tester.wire.sent("initrole");
+    for (const char* key : {"cname", "uuid", "service"}) request[key] = login[key].value();
+    return tester.devServer().answer(request);
+}
+
+// Wins the stages of a chapter without a battle, without losses, in this order.
+inline void winStages(Tester& tester, int type, int chapterId, std::initializer_list<int> stages) {
+    for (int stage : stages) {
+        askAsPlayer(tester,
+                    jsonObject({{"action", "fighting"}, {"type", type}, {"taskid", stage}, {"btaskid", chapterId}}));
+        askAsPlayer(tester, jsonObject({{"action", "fightresult"},
+                                        {"taskid", stage},
+                                        {"result", 1},
+                                        {"btaskid", chapterId},
+                                        {"type", type},
+                                        {"dienum", 0}}));
+    }
+}
+
+inline constexpr std::initializer_list<int> kFirstChapterStages = {30001, 30005, 30010, 30015, 30020};
+
+}  // namespace drel
