@@ -106,8 +106,9 @@ void gainReached(Player& player, bool announce) {
 
 void afterAction(Player& player) { gainReached(player, true); }
 
-// What a new account has already reached is no news.
+// What a new account has already reached is no news, nor what the player reached while away.
 void addToProfile(Player& player, Profile) { gainReached(player, false); }
+void onEntering(Call& call) { gainReached(call, false); }
 
 void addToRole(Player& player, Json::Value& role) {
     Json::Value& announced = player.state<Achievements>().announced;
@@ -170,6 +171,7 @@ const bool added = addFeature({
     .actions = {{"achievementlist", achievementList}, {"achievementinfo", achievementInfo}},
     .profile = addToProfile,
     .after = afterAction,
+    .enter = onEntering,
     .role = addToRole,
 });
 

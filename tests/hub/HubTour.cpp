@@ -1,6 +1,7 @@
 #include "core/Notices.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
+#include "devserver/DevServer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
@@ -92,6 +93,14 @@ DREL_TOUR(Settings) {
     tap("common_closebtn.png");
     tap(Thing("查  看").near("邀  请  码"));
     screenshot("settings_invitation");
+    int rivalCode = 0;
+    devServer().edit([&](server::Player& player) { rivalCode = 800000 + player.world.rivals()[0].rid; });
+    tap("common_blackframe.png");
+    type(std::to_string(rivalCode));
+    tap("确 定");
+    untilGone("setting_title_invcode.png");
+    tap(Thing("查  看").near("邀  请  码"));
+    screenshot("settings_invitation_entered");
     tap("common_closebtn.png");
     tap("联系我们");
     screenshot("settings_feedback");

@@ -48,17 +48,16 @@ TEST_F(Services, DailyTasksAreAcceptedFinishedAndClaimedAndTheirChestsOpen) {
         player().setShouldReloadRoleCard(false);
         tap("领 取");
         EXPECT_TRUE(player().getShouldReloadRoleCard());
-        if (claimed == 1) {
-            until("日有所成");  // the first claim is an achievement, whose popup blocks the window
-            untilGone("获得成就");
-        }
+        if (claimed == 1) until("日有所成");  // the first claim is an achievement
         EXPECT_EQ(textOf(Thing("次数:").exactly().near("活跃:")), "次数:");
         shows(strf("%d/5", claimed));
     }
     shows(Thing("40").exactly());
 
+    player().setShouldReloadRoleCard(false);
     tap("treasurechests_able.png");
     shows("获得物品详情");
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
     tap("common_closebtn.png");
     shows("treasurechests_abled.png");
     absent("treasurechests_light.png");
@@ -103,7 +102,7 @@ TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp)
     chat.call("chatsend", {{"content", "大家好"}});
     until("获得成就");
     shows("初露锋芒");
-    tap(Thing("查 看").near("主公威名"));
+    tap(rectOf(Thing("查 看").near("主公威名")).center());
     absent("achieve_done_text.png");
     untilGone("获得成就");
     EXPECT_TRUE(stateStore().getNewAchievement().empty());
@@ -139,6 +138,7 @@ TEST_F(Services, TheMusicSwitchOutlastsTheGame) {
 TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     logIn();
     openSettings(*this);
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 880);
     tap(Thing("查  看").near("礼包兑换"));
     tap("common_blackframe.png");
     type("DREL2025");
@@ -151,11 +151,13 @@ TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     type("DREL2025");
     tap("确 定");
     shows("大哥,这个兑换码已经用过了");
+    tap("common_closebtn.png");
 
     stateStore().setCanExchangeCode(false);
     open(kLayerHome);
     openSettings(*this);
     absent("礼包兑换");
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 770);
 }
 
 TEST_F(Services, FeedbackThatFailsComesBackForAnotherTry) {
