@@ -29,11 +29,12 @@ constexpr Kind kKinds[] = {
     {"征战沙场", "在征战中挑战关卡3次", "fighting", 3, 2, {kSilver, 3000}, 20},
     {"武将历练", "为武将升级1次", "cardgrade", 1, 4, {kSilver, 2000}, 20},
     {"招贤纳士", "在商城招募武将1次", "buycard", 1, 3, {kGold, 10}, 20},
+    {"斗阵扬威", "在斗阵中挑战2次", "fightuser", 2, 1, {21005, 1}, 20},
+    {"神兵淬炼", "淬炼装备1次", "refineequip", 1, 13, {kSilver, 2500}, 20},
+    {"八阵破敌", "在八阵图中闯关1次", "eightsidfight", 1, 6, {kFood, 10}, 20},
+    {"喂养神兽", "喂养神兽1次", "upgodanimal", 1, 14, {kSilver, 1500}, 20},
     {"整顿兵马", "在阵容中更换武将或装备1次", "changetroop", 1, 9, {kFood, 10}, 20},
     {"广结豪杰", "在世界频道发言1次", "chatsend", 1, 9, {kSilver, 1000}, 20},
-    {"去芜存菁", "分解武将或装备1次", "splitcard", 1, 9, {21005, 1}, 20},
-    {"积沙成塔", "合成碎片1次", "cardpiececompound", 1, 9, {kSilver, 1500}, 20},
-    {"补充粮草", "购买粮草1次", "restoreprovender", 1, 9, {kSilver, 2500}, 20},
 };
 
 struct Chest {

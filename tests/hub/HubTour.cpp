@@ -99,6 +99,7 @@ DREL_TOUR(Settings) {
     type(std::to_string(rivalCode));
     tap("确 定");
     untilGone("setting_title_invcode.png");
+    untilGone("alertbar_bg.png");
     tap(Thing("查  看").near("邀  请  码"));
     screenshot("settings_invitation_entered");
     tap("common_closebtn.png");

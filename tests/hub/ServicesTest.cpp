@@ -1,10 +1,12 @@
 // The player's services, played against the dev server: daily tasks, morale and achievements, settings, and the way
 // back to the server list.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "core/net/Server.h"
 #include "core/player/LLChartMgr.h"
+#include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -16,6 +18,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
+#include "model/card/LLCamp.h"
+#include "model/card/LLPackage.h"
 #include "tests/support/GameTest.h"
 #include "ui/list/LLScrollView.h"
 
@@ -232,9 +236,11 @@ TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {
 class Restart : public GameTest {
 protected:
     struct Leftovers {
-        WeakRef<Ref> player, stateStore, chat, hub, guide;
+        std::vector<WeakRef<Ref>> objects;
 
-        bool allGone() const { return !player && !stateStore && !chat && !hub && !guide; }
+        bool allGone() const {
+            return std::ranges::none_of(objects, [](const WeakRef<Ref>& object) { return object.get() != nullptr; });
+        }
     };
 
     Leftovers markUp() {
@@ -242,7 +248,13 @@ protected:
         player().setUnReadNewsCount(12);
         hub().jumpToLayer(kLayerCamp);
         driver.settle();
-        return {&player(), &stateStore(), player().getChatMgr(), &hub(), &guide()};
+        LLPlayerManager& me = player();
+        Leftovers leftovers;
+        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), me.getChatMgr(), me.getErrorMgr(),
+                                                       me.getPackage(), me.getCamp(), &hub(), &guide()}) {
+            leftovers.objects.emplace_back(object);
+        }
+        return leftovers;
     }
 
     void startsAfresh(const Leftovers& before) {
@@ -250,6 +262,7 @@ protected:
         EXPECT_TRUE(before.allGone());
         logIn();
         EXPECT_EQ(stateStore().getAchieveNum(), 0);
+        EXPECT_EQ(player().getUnReadNewsCount(), 0);
         EXPECT_EQ(hub().currentType(), kLayerHome);
         EXPECT_FALSE(hub().jumpBack());
         shows("nav_playinfo_bg.png");
