@@ -1,6 +1,7 @@
 #include "hub/HubScreens.h"
 
 #include "hub/Screens.h"
+#include "hub/achievements/LLAchievementShowLayer.h"
 #include "hub/achievements/LLMoraleLayer.h"
 #include "hub/home/LLHomeLayer.h"
 #include "hub/settings/LLGameSettingLayer.h"

@@ -5,8 +5,6 @@
 #include "core/data/UiText.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
-#include "engine/draw/Particles.h"
-#include "engine/scene/Scene.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Line.h"
@@ -21,12 +19,6 @@ constexpr Size kCategoryRow{640, 148};
 constexpr float kCategoryTableFromBottom = 90;
 constexpr float kCategoryTableShorter = 225;
 constexpr Size kAchievementRow{640, 130};
-constexpr int kPopupZ = 100;
-
-// One round of the frame, from its top left corner: the long sides take twice as long.
-constexpr double kLongSide = 0.8;
-constexpr double kShortSide = 0.4;
-
 constexpr const char* kMoraleIcon = "achieve_morale.png";
 
 }  // namespace
@@ -162,59 +154,6 @@ void LLAchievementLayer::buildRow(LLTableViewCell& row, const Achievement& achie
     ui::label(achievement.level, 26, palette::kValue).anchor(kLeft).after(lv, 4);
     ui::label(achievement.description, 22, palette::kCaption).box(360).anchor(kBottomLeft).at(textX, 15).in(panel);
     if (shown_ == kDone) ui::picture("achieve_finish.png").pin(kRight, 16).in(panel);
-}
-
-// The popup.
-
-LLAchievementShowLayer::LLAchievementShowLayer(const LLJson& achievement)
-    : LLNotouchLayerColor(0, touch_priority::kBanner), achievement_(achievement) {
-    auto* frame = ui::picture("achieve_show_bg.png").centered().z(10).in(this);
-    const Size size = frame->size();
-    auto* icon = ui::picture(kMoraleIcon).scale(0.66).at(size.width * 0.2f, size.height / 2).in(frame);
-    ui::label("获得成就", 36, palette::kCaption).outline(1.5).at(size.width * 0.6f, size.height * 0.65f).in(frame);
-    auto* name = ui::label(achievement["name"].toText(), 28, palette::kValue)
-                     .anchor(kLeft)
-                     .at(icon->bounds().right() + 30, size.height * 0.3f)
-                     .in(frame);
-    auto* lv = ui::picture("lv.png").after(name, 12);
-    ui::label(achievement["lv"].toText(), 28, palette::kValue).after(lv, 4);
-    ui::label(achievement["point"].toText(), 28, palette::kBrown).at(icon->x(), icon->y() + 10).in(frame);
-
-    // The spark runs once around the frame, clockwise from the top left corner.
-    const Rect edge = frame->bounds();
-    const Point topLeft{edge.x, edge.top()};
-    const Point topRight{edge.right(), edge.top()};
-    const Point bottomRight{edge.right(), edge.y};
-    const Point bottomLeft{edge.x, edge.y};
-    ui::put(Particles::create("achieve_p.plist"))
-        .at(topLeft)
-        .z(11)
-        .run(sequence(moveTo(kLongSide, topRight), moveTo(kShortSide, bottomRight), moveTo(kLongSide, bottomLeft),
-                      moveTo(kShortSide, topLeft), call([this] { particleMoveDone(); })))
-        .in(this);
-}
-
-void LLAchievementShowLayer::show() {
-    Scene* scene = director().runningScene();
-    if (!scene) return;
-    for (const Node* child : scene->children()) {
-        if (dynamic_cast<const LLAchievementShowLayer*>(child)) return;
-    }
-    scene->addChild(this, kPopupZ);
-}
-
-// The queue may have been replaced meanwhile; only the entry shown is taken off it.
-void LLAchievementShowLayer::particleMoveDone() {
-    const LLJson queue = stateStore().getNewAchievement();
-    if (queue.isArray() && !queue.empty() && queue[0] == achievement_) {
-        Json::Value rest(Json::arrayValue);
-        for (int index = 1; index < queue.size(); ++index) rest.append(queue[index].value());
-        stateStore().setNewAchievement(rest);
-        if (!rest.empty()) {
-            if (Scene* scene = director().runningScene()) scene->addChild(create(rest[0]), kPopupZ);
-        }
-    }
-    removeFromParent();
 }
 
 }  // namespace drel

@@ -1,5 +1,4 @@
-// Morale and achievements: the morale screen with a row for each category, the category screen that it pushes, and
-// the popup that announces a new achievement.
+// Morale and achievements: the morale screen with a row for each category, and the category screen that it pushes.
 #pragma once
 
 #include <map>
@@ -7,7 +6,6 @@
 
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
-#include "ui/dialog/LLNotouchLayerColor.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -75,25 +73,6 @@ private:
     std::vector<Achievement> lists_[2];
     Tab shown_ = kDoing;
     RefPtr<ui::RecordTable<Achievement>> table_;
-};
-
-// Blocks the window while a spark runs once around its frame, then shows the next achievement of the queue.
-class LLAchievementShowLayer : public LLNotouchLayerColor {
-public:
-    // An entry of the state store's queue: {"name", "lv", "point"}.
-    static LLAchievementShowLayer* create(const LLJson& achievement) {
-        return drel::create<LLAchievementShowLayer>(achievement);
-    }
-
-    explicit LLAchievementShowLayer(const LLJson& achievement);
-
-    // Onto the running scene, unless a popup already shows there and will come to the queue itself.
-    void show();
-
-private:
-    void particleMoveDone();
-
-    LLJson achievement_;
 };
 
 }  // namespace drel
