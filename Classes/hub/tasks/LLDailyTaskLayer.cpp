@@ -30,6 +30,10 @@ constexpr const char* kChestPictures[] = {"treasurechests_unable.png", "treasure
 
 const char* chestPicture(int state) { return kChestPictures[std::clamp(state, 0, 2)]; }
 
+void showRewardsIfAny(const LLJson& records) {
+    if (const CardArray cards = ui::rewardCards(records); !cards.empty()) ui::showRewards(cards);
+}
+
 struct Destination {
     int type;
     LLLayerType screen;
@@ -182,12 +186,12 @@ void LLDailyTaskLayer::buildRow(LLTableViewCell& row, const DailyTask& task) {
 void LLDailyTaskLayer::rewardBtnOnTouched(int index) {
     Chest& chest = chests_[index];
     if (chest.state == 0) {
-        ui::showRewards(chest.reward);
+        showRewardsIfAny(chest.reward);
     } else if (chest.state == 2) {
         LLTools::showAlertBar("该奖励已经领取过");
     } else {
         server_.call("receivereward", {{"eid", chest.eid}}).then([this, index](LLJson answer) {
-            ui::showRewards(answer["card"]);
+            showRewardsIfAny(answer["card"]);
             markBagsStale();
             chests_[index].state = 2;
             showChest(chests_[index]);
