@@ -15,6 +15,7 @@
 #include "devserver/DevServer.h"
 #include "engine/io/Files.h"
 #include "engine/widgets/EditBox.h"
+#include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
@@ -124,18 +125,27 @@ TEST_F(Services, TheCompletionReadsAsANumberOrAText) {
     }
 }
 
-TEST_F(Services, TheMusicSwitchOutlastsTheGame) {
+TEST_F(Services, TheSoundSwitchesOutlastTheGame) {
+    const std::pair<const char*, ekeyName> switches[] = {{"背景音乐", kKeyBgmState}, {"音       效", kKeyEffState}};
     logIn();
     openSettings(*this);
-    tap(Thing("关  闭").near("背景音乐"));
-    EXPECT_EQ(getStringForKey(kKeyBgmState), "2");
-    shows("setting_close.png");
+    for (const auto& [row, key] : switches) {
+        tap(Thing("关  闭").near(row));
+        EXPECT_EQ(getStringForKey(key), "2") << row;
+    }
+    EXPECT_EQ(countOf("setting_close.png"), 2);
+    const auto played = std::ranges::count(sounds(), "bgm_1.mp3");
+    LLGameManager::replaceScene(LLGameScene::create(kSceneInitHome));
+    driver.settle();
+    EXPECT_EQ(std::ranges::count(sounds(), "bgm_1.mp3"), played) << "a new home scene starts no music";
     relaunch();
     logIn();
     openSettings(*this);
-    shows(Thing("打  开").near("背景音乐"));
-    tap(Thing("打  开").near("背景音乐"));
-    EXPECT_EQ(getStringForKey(kKeyBgmState), "1");
+    for (const auto& [row, key] : switches) {
+        tap(Thing("打  开").near(row));
+        EXPECT_EQ(getStringForKey(key), "1") << row;
+    }
+    absent("setting_close.png");
     EXPECT_EQ(sounds().back(), "bgm_1.mp3");
 }
 
