@@ -100,9 +100,9 @@ LLFunctionGuiderLayer::LLFunctionGuiderLayer(int level) : LLAlertLayerNew(kSize)
                    .at(kSize.width / 2, 70)
                    .in(frame());
     ui::label(entry["des"].toText(), 28, palette::kSand)
-        .box(kSize.width - 80, 100)
+        .box(kSize.width - 80, 90)
         .anchor(kBottom)
-        .at(kSize.width / 2, go->bounds().top() + 30)
+        .at(kSize.width / 2, go->bounds().top() + 24)
         .in(frame());
 }
 
