@@ -4,11 +4,11 @@
 #include "campaign/story/CampaignScreens.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/lists/ListScreens.h"
+#include "hub/HubScreens.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
-#include "hub/home/LLHomeLayer.h"
 #include "ui/HubLink.h"
 
 namespace drel {
@@ -16,7 +16,7 @@ namespace {
 
 void addScreens(Screens& screens) {
     // The home screen and the player's services.
-    screens.add(kLayerHome, LLHomeLayer::create);
+    addHubScreens(screens);
 
     // The formation.
     addFormationScreens(screens);

@@ -4,13 +4,14 @@
 namespace drel::server {
 namespace {
 
-constexpr const char* kBulletinVersion = "1";
+constexpr const char* kBulletinVersion = "2";
 constexpr const char* kBulletin =
     "【开服公告】\n"
     "天下大乱,群雄并起,欢迎主公驾临!\n"
     "一、征战闯关可得经验、银币与武将,粮草每十分钟恢复一点。\n"
     "二、商城可以招募武将,有缘的武将同时上阵另有加成。\n"
-    "三、每日任务与成就都有奖励,别忘了领取。";
+    "三、每日任务与成就都有奖励,别忘了领取。\n"
+    "四、开服礼包兑换码 DREL2025,请在设置中的礼包兑换里领取。";
 
 constexpr const char* kExploits[] = {
     "在商城招得一员五星武将,如虎添翼!",

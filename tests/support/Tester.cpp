@@ -10,6 +10,9 @@
 #include "desktop/LocalGame.h"
 #include "devserver/DevServer.h"
 #include "engine/io/Audio.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "ui/TouchRules.h"
 
 namespace drel {
 namespace {
@@ -17,6 +20,17 @@ namespace {
 constexpr std::uint32_t kSeed = 1;
 constexpr double kLongestEntrance = 1;  // seconds; what still moves after that is meant to
 constexpr int kMostDrags = 40;
+
+// A banner, such as that of a new achievement, takes every touch for a moment. A player waits for it to go.
+bool isBannerUp() {
+    const Scene* scene = director().runningScene();
+    if (!scene) return false;
+    for (const Node* child : scene->children()) {
+        const auto* layer = dynamic_cast<const Layer*>(child);
+        if (layer && layer->isTouchEnabled() && layer->touchPriority() == touch_priority::kBanner) return true;
+    }
+    return false;
+}
 
 void useChineseTime() {
     setenv("TZ", "CST-8", 1);
@@ -90,11 +104,13 @@ void Tester::tap(const Thing& thing, Here here) {
             return !shown || std::exchange(before, shown->rect) == shown->rect;
         },
         kLongestEntrance);
+    driver.until([] { return !isBannerUp(); }, kPatience);
     tap(rectOf(thing, here).center());
 }
 
 void Tester::tap(const Node* node, Here here) {
     if (!node || !node->isOnStage() || !node->isVisibleWithAncestors()) giveUp("The node to tap doesn't show", here);
+    driver.until([] { return !isBannerUp(); }, kPatience);
     tap(node->worldBounds().center());
 }
 

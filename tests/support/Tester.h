@@ -65,7 +65,8 @@ public:
 
     // Acting. Each step goes on until the answers to what it has set off are in.
 
-    // Waits for the thing to show and to come to rest, then touches its centre.
+    // Waits for the thing to show and to come to rest, and for a banner that takes every touch to go; then touches
+    // its centre.
     void tap(const Thing& thing, Here here = Here::current());
     void tap(const Node* node, Here here = Here::current());
     void tap(Point point) { driver.tap(point); }

@@ -1,0 +1,309 @@
+// The player's services, played against the dev server: daily tasks, morale and achievements, settings, and the way
+// back to the server list.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/net/Server.h"
+#include "core/player/LLChartMgr.h"
+#include "core/player/LLErrorManager.h"
+#include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "core/store/LLAccount.h"
+#include "core/store/LocalStore.h"
+#include "devserver/DevServer.h"
+#include "engine/io/Files.h"
+#include "engine/widgets/EditBox.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "hub/intro/LLFunctionGuiderLayer.h"
+#include "model/card/LLCamp.h"
+#include "model/card/LLPackage.h"
+#include "tests/support/GameTest.h"
+#include "ui/list/LLScrollView.h"
+
+namespace drel {
+namespace {
+
+using Services = GameTest;
+
+void openSettings(Tester& tester) {
+    tester.scrollTo("home_settingbtn.png", {500, 170}, {150, 170});
+    tester.tap("home_settingbtn.png");
+}
+
+TEST_F(Services, DailyTasksAreAcceptedFinishedAndClaimedAndTheirChestsOpen) {
+    logIn();
+    tap("home_etaskbtn_n.png");
+    tap(Thing("treasurechests_unable.png").nth(0));
+    shows("获得物品详情");
+    shows(Thing("5000").exactly());
+    EXPECT_EQ(wire.count("receivereward"), 0) << "a closed chest only shows what it holds";
+    tap("common_closebtn.png");
+
+    for (int claimed = 1; claimed <= 2; ++claimed) {
+        const int offered = countOf("接 受");
+        tap(Thing("接 受").nth(0));
+        EXPECT_EQ(countOf("接 受"), offered - 1) << "only the accepted row changes";
+        shows("前 往");
+        tap("直接完成");
+        shows("恭喜大哥，任务已完成");
+        player().setShouldReloadRoleCard(false);
+        tap("领 取");
+        EXPECT_TRUE(player().getShouldReloadRoleCard());
+        if (claimed == 1) until("日有所成");  // the first claim is an achievement
+        EXPECT_EQ(textOf(Thing("次数:").exactly().near("活跃:")), "次数:");
+        shows(strf("%d/5", claimed));
+    }
+    shows(Thing("40").exactly());
+
+    player().setShouldReloadRoleCard(false);
+    tap("treasurechests_able.png");
+    shows("获得物品详情");
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    tap("common_closebtn.png");
+    shows("treasurechests_abled.png");
+    absent("treasurechests_light.png");
+    tap("treasurechests_abled.png");
+    shows("该奖励已经领取过");
+    EXPECT_EQ(wire.count("receivereward"), 1);
+}
+
+TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
+    logIn();
+    wire.replaceNext("dailyquests", LLJson::parse(R"({"code":1000,"totalactive":0,"task":[
+        {"taskid":1,"state":1,"type":9,"tid":21000,"num":10,"name":"短","cur":1,"total":3},
+        {"taskid":2,"state":2,"type":9,"tid":21000,"num":10,"name":"一个长长长长的名字","cur":3,"total":3},
+        {"taskid":3,"state":7,"type":9,"tid":21000,"num":10,"name":"怪","cur":0,"total":1}]})")
+                                        .value());
+    open(kLayerDailyTask);
+    for (const auto& [title, progress] : {std::pair{"短(", "1/3"}, std::pair{"名字(", "3/3"}}) {
+        const Rect shown = rectOf(title);
+        const Point middle = rectOf(Thing(progress).near(title)).center();
+        EXPECT_TRUE(shown.contains(middle)) << title;
+    }
+    EXPECT_EQ(countOf("前 往") + countOf("领 取") + countOf("接 受"), 2) << "an unknown state has no button";
+}
+
+TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
+    logIn();
+    stateStore().setAchieveNum(1);
+    tap("home_chengjiubtn.png");
+    shows("当前总士气:");
+    EXPECT_EQ(stateStore().getAchieveNum(), 0);
+    for (int visit = 0; visit < 2; ++visit) {
+        tap(Thing("查 看").near("主公威名"));
+        shows("当前暂无数据");
+        tap("achieve_done_text.png");
+        shows("一代枭雄");
+        tap("common_closebtn.png");
+    }
+    EXPECT_EQ(wire.count("achievementinfo"), 1);
+
+    // The first line in the world chat is an achievement.
+    Server chat;
+    chat.call("chatsend", {{"content", "大家好"}});
+    until("获得成就");
+    shows("初露锋芒");
+    tap(rectOf(Thing("查 看").near("主公威名")).center());
+    absent("achieve_done_text.png");
+    untilGone("获得成就");
+    EXPECT_TRUE(stateStore().getNewAchievement().empty());
+}
+
+TEST_F(Services, TheCompletionReadsAsANumberOrAText) {
+    logIn();
+    for (const auto& [sent, shown] :
+         {std::pair{"45.5", "45.50%"}, std::pair{"\"30\"", "30.00%"}, std::pair{"0", "0.00%"}}) {
+        wire.replaceNext("achievementlist",
+                         LLJson::parse(strf(R"({"code":1000,"list":{"achievementprocess":%s}})", sent)).value());
+        open(kLayerMorale);
+        shows(Thing(shown).exactly());
+        open(kLayerHome);
+    }
+}
+
+TEST_F(Services, TheSoundSwitchesOutlastTheGame) {
+    const std::pair<const char*, ekeyName> switches[] = {{"背景音乐", kKeyBgmState}, {"音       效", kKeyEffState}};
+    logIn();
+    openSettings(*this);
+    for (const auto& [row, key] : switches) {
+        tap(Thing("关  闭").near(row));
+        EXPECT_EQ(getStringForKey(key), "2") << row;
+    }
+    EXPECT_EQ(countOf("setting_close.png"), 2);
+    const auto played = std::ranges::count(sounds(), "bgm_1.mp3");
+    LLGameManager::replaceScene(LLGameScene::create(kSceneInitHome));
+    driver.settle();
+    EXPECT_EQ(std::ranges::count(sounds(), "bgm_1.mp3"), played) << "a new home scene starts no music";
+    relaunch();
+    logIn();
+    openSettings(*this);
+    for (const auto& [row, key] : switches) {
+        tap(Thing("打  开").near(row));
+        EXPECT_EQ(getStringForKey(key), "1") << row;
+    }
+    absent("setting_close.png");
+    EXPECT_EQ(sounds().back(), "bgm_1.mp3");
+}
+
+TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
+    logIn();
+    openSettings(*this);
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 880);
+    tap(Thing("查  看").near("礼包兑换"));
+    tap("common_blackframe.png");
+    type("DREL2025");
+    player().setShouldReloadRoleCard(false);
+    tap("确 定");
+    shows("恭喜大哥兑换成功");
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    untilGone("alertbar_bg.png");
+    tap("common_blackframe.png");
+    type("DREL2025");
+    tap("确 定");
+    shows("大哥,这个兑换码已经用过了");
+    tap("common_closebtn.png");
+
+    stateStore().setCanExchangeCode(false);
+    open(kLayerHome);
+    openSettings(*this);
+    absent("礼包兑换");
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 770);
+}
+
+TEST_F(Services, FeedbackThatFailsComesBackForAnotherTry) {
+    logIn();
+    openSettings(*this);
+    tap("联系我们");
+    tap(nodeOf<EditBox>());
+    type("很好玩");
+    wire.loseNext("proposal");
+    tap("发送");
+    shows("大哥，你的网络不给力啊");
+    shows("很好玩");
+    tap("发送");
+    shows("感谢您的宝贵意见,我们会尽快改进");
+    EXPECT_EQ(wire.sent("proposal")["content"].toText(), "很好玩");
+}
+
+TEST_F(Services, AnInvitationCodeIsEnteredOnce) {
+    logIn();
+    int rivalCode = 0;
+    devServer().edit([&](server::Player& player) { rivalCode = 800000 + player.world.rivals()[0].rid; });
+    openSettings(*this);
+    tap(Thing("查  看").near("邀  请  码"));
+    tap("确 定");
+    shows("大哥,邀请码不能为空");
+    EXPECT_EQ(wire.count("setinviter"), 0);
+    tap("common_blackframe.png");
+    type(std::to_string(rivalCode));
+    tap("确 定");
+    shows("邀请码已填写");
+    untilGone("setting_title_invcode.png");
+
+    tap(Thing("查  看").near("邀  请  码"));
+    shows(strf("大哥,你已经填写过邀请码了:%d", rivalCode));
+    absent("确 定");
+}
+
+TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {
+    logIn();
+    const std::string folder = files::searchPaths().front();
+    std::filesystem::create_directories(folder);
+    std::string longAnswer;
+    for (int i = 0; i < 700; ++i) longAnswer += "长";
+    longAnswer += "末尾";
+    std::ofstream(folder + "Q&A.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><dict><key>question</key><string>很长的回答?</string>"
+        << "<key>answer</key><string>" << longAnswer << "</string></dict><dict><key>answer</key><string>无题</string>"
+        << "</dict><string>不是问答</string></array></plist>";
+    openSettings(*this);
+    tap(Thing("查  看").near("帮       助"));
+    EXPECT_GT(nodeOf<LLScrollView>()->getContainer()->height(), 700 / 20 * 24);
+    scrollTo("NULL", {320, 200}, {320, 700});
+}
+
+TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {
+    logIn(Profile::newcomer);
+    screens().add(kLayerAdventure, Layer::create);
+    wire.replaceNext("adventure", jsonObject({{"code", 1000}}));
+    EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(7), std::nullopt) << "nothing opens before level 8";
+    EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(13), 12);
+    LLFunctionGuiderLayer::create(12)->show();
+    EXPECT_EQ(LLAccount::Instance()->getFunctionGuideInfo("12"), 1) << "before the player touches anything";
+    EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(13), std::nullopt);
+    shows("nav_alert_qy_btn.png");
+    shows("greenarrow.png");
+    tap("前 往");
+    absent("guide_btn_bg.png");
+    EXPECT_EQ(hub().currentType(), kLayerAdventure);
+}
+
+// Every object of a login goes, and the next login starts as the first did.
+class Restart : public GameTest {
+protected:
+    struct Leftovers {
+        std::vector<WeakRef<Ref>> objects;
+
+        bool allGone() const {
+            return std::ranges::none_of(objects, [](const WeakRef<Ref>& object) { return object.get() != nullptr; });
+        }
+    };
+
+    Leftovers markUp() {
+        stateStore().setAchieveNum(3);
+        player().setUnReadNewsCount(12);
+        hub().jumpToLayer(kLayerCamp);
+        driver.settle();
+        LLPlayerManager& me = player();
+        Leftovers leftovers;
+        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), me.getChatMgr(), me.getErrorMgr(),
+                                                       me.getPackage(), me.getCamp(), &hub(), &guide()}) {
+            leftovers.objects.emplace_back(object);
+        }
+        return leftovers;
+    }
+
+    void startsAfresh(const Leftovers& before) {
+        EXPECT_EQ(director().runningScene()->tag(), kSceneTagLogin);
+        EXPECT_TRUE(before.allGone());
+        logIn();
+        EXPECT_EQ(stateStore().getAchieveNum(), 0);
+        EXPECT_EQ(player().getUnReadNewsCount(), 0);
+        EXPECT_EQ(hub().currentType(), kLayerHome);
+        EXPECT_FALSE(hub().jumpBack());
+        shows("nav_playinfo_bg.png");
+        absent("温馨提示");
+    }
+};
+
+TEST_F(Restart, SwitchingTheAccountLeadsBackToTheServerList) {
+    logIn();
+    const Leftovers before = markUp();
+    tap("nav_home.png");
+    openSettings(*this);
+    scrollTo("账号切换", {320, 300}, {320, 700});
+    tap("账号切换");
+    tap("不 要");
+    shows("账号切换");
+    tap("账号切换");
+    tap(Thing("要").exactly());
+    wait(0.1);
+    startsAfresh(before);
+}
+
+TEST_F(Restart, ALongAbsenceLeadsBackToTheServerList) {
+    logIn();
+    const Leftovers before = markUp();
+    background(1800);
+    until("大哥,你已长时间未登录游戏,请重新登录", 5);
+    tap("确 定");
+    wait(0.1);
+    startsAfresh(before);
+}
+
+}  // namespace
+}  // namespace drel
