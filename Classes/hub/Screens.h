@@ -66,9 +66,6 @@ public:
     std::function<void()> showPriceList = [] {};
     std::function<void(LLJson achievement)> showAchievement = [](LLJson) {};
 
-    // The introduction of what a level opens, from "funIntro.plist". Empty while there is none to show.
-    std::function<void(int level)> showFunctionIntroduction;
-
 private:
     std::array<Entry, kLayerTypeCount> entries_;
 };

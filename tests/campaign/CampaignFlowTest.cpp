@@ -4,6 +4,7 @@
 #include "campaign/story/LLTaskMainLayer.h"
 #include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/intro/LLFunctionGuiderLayer.h"
 #include "tests/campaign/CampaignSteps.h"
 #include "tests/support/GameTest.h"
 
@@ -13,6 +14,7 @@ namespace {
 using Campaign = GameTest;
 
 void openCampaign(Tester& tester) {
+    markIntroductionsSeen();
     tester.tap("nav_task.png");
     tester.tap("nav_alert_cg_btn.png");
     tester.until("普通关卡");
@@ -81,8 +83,24 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
 }
 
+TEST_F(Campaign, TheFirstStageListIntroducesWhatTheLevelHasOpenedOnce) {
+    logIn();
+    open(kLayerTask);
+    tap("黄巾之乱");
+    until("前 往");
+    EXPECT_NE(nodeOf<LLFunctionGuiderLayer>(), nullptr);
+    tap("common_closebtn.png");  // the topmost: the introduction's
+    untilGone("前 往");
+    tap("common_closebtn.png");
+    tap("黄巾之乱");
+    until("涿郡募兵");
+    wait(1);
+    absent("前 往");
+}
+
 TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
     logIn();
+    markIntroductionsSeen();
     winStages(*this, 1, 30000, kFirstChapterStages);
     open(kLayerTask);
     tap("task_elitebtn.png");

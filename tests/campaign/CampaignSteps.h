@@ -3,7 +3,9 @@
 
 #include <initializer_list>
 
+#include "core/store/LLAccount.h"
 #include "devserver/DevServer.h"
+#include "engine/io/Plist.h"
 #include "tests/support/Tester.h"
 
 namespace drel {
@@ -26,6 +28,15 @@ inline void winStages(Tester& tester, int type, int chapterId, std::initializer_
                                         {"btaskid", chapterId},
                                         {"type", type},
                                         {"dienum", 0}}));
+    }
+}
+
+// The first stage list that a player of some level sees introduces what the level has opened. Tests of something
+// else have met it before.
+inline void markIntroductionsSeen() {
+    const Plist introductions = Plist::load("funIntro.plist");
+    for (const std::string& key : introductions.keys()) {
+        LLAccount::Instance()->setFunctionGuideInfo(std::string_view(key).substr(2));  // "lv8" is level 8
     }
 }
 

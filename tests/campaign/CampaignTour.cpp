@@ -8,6 +8,7 @@ namespace {
 
 DREL_TOUR(Campaign) {
     logIn();
+    markIntroductionsSeen();
     winStages(*this, 1, 30000, kFirstChapterStages);
     winStages(*this, 1, 30100, {30101, 30105});
     tap("nav_task.png");
@@ -53,6 +54,7 @@ DREL_TOUR(NewCampaign) {
 
 DREL_TOUR(EliteCampaign) {
     logIn();
+    markIntroductionsSeen();
     winStages(*this, 1, 30000, kFirstChapterStages);
     winStages(*this, 3, 35000, {35001, 35005});
     open(kLayerTask);

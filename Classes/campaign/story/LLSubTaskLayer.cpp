@@ -4,10 +4,8 @@
 
 #include "campaign/story/LLSaodangAlert.h"
 #include "campaign/story/LLTaskMainLayer.h"
-#include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
-#include "engine/io/Plist.h"
-#include "hub/Screens.h"
+#include "hub/intro/LLFunctionGuiderLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
 #include "ui/card/LLCardIconSprite.h"
@@ -221,14 +219,7 @@ void LLSubTaskLayer::showDefaultCell() {
 }
 
 // The introduction of what the player's level has opened, once for each.
-void LLSubTaskLayer::checkFunctionIntroduction() {
-    if (!screens().showFunctionIntroduction) return;
-    const Plist introductions = Plist::load("funIntro.plist");
-    int level = player().getLevel();
-    while (level >= 1 && !introductions.has(strf("lv%d", level))) --level;
-    if (level < 1 || LLAccount::Instance()->getFunctionGuideInfo(std::to_string(level)) != 0) return;
-    screens().showFunctionIntroduction(level);
-}
+void LLSubTaskLayer::checkFunctionIntroduction() { LLFunctionGuiderLayer::showIfDue(); }
 
 const Stage* LLSubTaskLayer::stageOf(int stageId) const {
     const auto found = std::ranges::find(chapter_.stages, stageId, &Stage::id);
