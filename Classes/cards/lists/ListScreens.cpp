@@ -2,10 +2,13 @@
 
 #include "cards/decompose/LLCardSellChooseLayer.h"
 #include "cards/decompose/LLTemperEquipChooseLayer.h"
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/lists/LLBreakPointLayer.h"
 #include "cards/lists/LLCardListLayer.h"
 #include "cards/lists/LLEquipListLayer.h"
+#include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
+#include "model/card/LLCamp.h"
 #include "ui/HubLink.h"
 
 namespace drel {
@@ -20,6 +23,8 @@ void addListScreens(Screens& screens) {
         return layer;
     });
 
+    ui::hubLink().openGeneralList = [] { hub().jumpToLayer(kLayerRoleList); };
+    ui::hubLink().showCardDetail = [](LLBaseCardData* card) { showCardDetail(card, player().getCamp()); };
     ui::hubLink().chooseRolesToDecompose = [] { hub().pushLayer(LLCardSellChooseLayer::create()); };
     ui::hubLink().chooseEquipToDecompose = [](const CardArray& cards) {
         hub().pushLayer(cards.empty() ? LLTemperEquipChooseLayer::create(nullptr)
