@@ -1,5 +1,6 @@
 #include "cards/lists/ListScreens.h"
 
+#include "cards/bag/LLItemListLayer.h"
 #include "cards/decompose/LLCardSellChooseLayer.h"
 #include "cards/decompose/LLTemperEquipChooseLayer.h"
 #include "cards/detail/LLBriefLayerFactory.h"
@@ -20,6 +21,11 @@ void addListScreens(Screens& screens) {
     screens.add(kLayerCardPieces, [](const Opening& opening) {
         LLBreakPointLayer* layer = LLBreakPointLayer::create();
         layer->successToGetPieceList(opening.answer);
+        return layer;
+    });
+    screens.add(kLayerItemList, [](const Opening& opening) {
+        LLItemListLayer* layer = LLItemListLayer::create();
+        layer->reload(opening.answer["luggage"]);
         return layer;
     });
 
