@@ -27,6 +27,18 @@ DREL_TOUR(EmptyItemBag) {
     screenshot("item-bag-empty");
 }
 
+DREL_TOUR(CardBook) {
+    logIn();
+    tap("home_cardbk_btn.png");
+    screenshot("card-book");
+    const Point strip = rectOf("book_shubtn.png").center();
+    scrollTo("book_horbtn.png", strip + Point(300, 0), strip);
+    tap("book_horbtn.png");
+    screenshot("card-book-horses");
+    tap(Thing("s_190010.png"));
+    screenshot("card-book-detail");
+}
+
 // The card shop's draws; here without the shop.
 DREL_TOUR(DrawResults) {
     logIn();

@@ -1,6 +1,7 @@
 #include "cards/lists/ListScreens.h"
 
 #include "cards/bag/LLItemListLayer.h"
+#include "cards/book/LLCardBookLayer.h"
 #include "cards/decompose/LLCardSellChooseLayer.h"
 #include "cards/decompose/LLTemperEquipChooseLayer.h"
 #include "cards/detail/LLBriefLayerFactory.h"
@@ -23,6 +24,7 @@ void addListScreens(Screens& screens) {
         layer->successToGetPieceList(opening.answer);
         return layer;
     });
+    screens.add(kLayerCardBook, [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
     screens.add(kLayerItemList, [](const Opening& opening) {
         LLItemListLayer* layer = LLItemListLayer::create();
         layer->reload(opening.answer["luggage"]);
