@@ -71,6 +71,9 @@ TEST_F(ItemBag, WhatCannotBeUsedComesLastWithoutAButton) {
     openBag({{kCrystal, 5}, {kSilverPurse, 2}, {kCopperChest, 1}});
     EXPECT_THAT(idsOf(bag()->entries()), testing::ElementsAre(kSilverPurse, kCopperChest, kCrystal));
     EXPECT_EQ(countOf(Thing("使用").exactly()), 2);
+    const Point firstButton = rectOf(Thing("使用").exactly().near("银币袋")).center();
+    EXPECT_NEAR(firstButton.x, 560, 2) << "under the guide's hole";
+    EXPECT_NEAR(firstButton.y, 960 - 260, 2);
     shows(Thing("5").near("初级炼晶"));
 }
 

@@ -30,8 +30,8 @@ constexpr float kTextGap = 4;
 constexpr Size kUseButtonSize{116, 64};
 constexpr float kUseButtonFontSize = 30;
 
-// The guide's hole over the first row's button stands 40 points above the row's middle and 80 from the right.
-constexpr Point kUseButtonPlace{560, 120};
+// In the row: where the guide's hole lies over the first row (260 points below the window's top, 80 from the right).
+constexpr Point kUseButtonPlace{560, 125};
 
 class LLItemCell : public LLTableViewCell {
 public:
@@ -72,7 +72,7 @@ public:
             .in(background);
 
         if (!usable) return;
-        ui::button("使用", kUseButtonFontSize, kUseButtonSize, std::move(onUse)).at(kUseButtonPlace).in(background);
+        ui::button("使用", kUseButtonFontSize, kUseButtonSize, std::move(onUse)).at(kUseButtonPlace).in(this);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/card/DrawResults.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/player/LLPlayerManager.h"
 #include "model/card/LLCardDataFactory.h"
@@ -136,8 +137,10 @@ Point LLBuyCardRetLayer2::restingPlace(int index, Size window) {
             window.height * (kUpperRow - kRowPitch * static_cast<float>(1 - rowsUp))};
 }
 
+// Once only: the cards stay where they were turned over if the layer comes back on stage.
 void LLBuyCardRetLayer2::onEnter() {
     DrawResultLayer::onEnter();
+    if (std::exchange(dealt_, true)) return;
     if (cards_.empty()) return showButtons(true);
     finished_ = 0;
     showButtons(false);

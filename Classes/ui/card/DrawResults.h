@@ -98,6 +98,7 @@ private:
     CardArray cards_;
     std::vector<RefPtr<Node>> icons_;
     int finished_ = 0;
+    bool dealt_ = false;
 };
 
 }  // namespace drel
