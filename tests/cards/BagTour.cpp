@@ -1,4 +1,6 @@
 #include "core/LLJson.h"
+#include "devserver/DevServer.h"
+#include "devserver/rules/Player.h"
 #include "model/card/LLCardDataFactory.h"
 #include "tests/support/Tour.h"
 #include "ui/card/DrawResults.h"
@@ -22,6 +24,7 @@ DREL_TOUR(ItemBag) {
 }
 
 DREL_TOUR(EmptyItemBag) {
+    devServer().edit([](server::Player& player) { player.account.items.clear(); });
     logIn(Profile::newcomer);
     tap("home_packagebtn.png");
     screenshot("item-bag-empty");
