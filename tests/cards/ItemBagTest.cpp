@@ -168,6 +168,20 @@ TEST_F(ItemBag, AUseKeepsTheListAsFarFromTheTopAsTheListAllows) {
     EXPECT_EQ(table->getContentOffset().y, table->maxContainerOffset().y) << "at the end of the shortened list";
 }
 
+TEST_F(ItemBag, DuringTheGuideTheListStandsStillButItsButtonsWork) {
+    std::map<int, int> items;
+    for (int id : {21005, 21006, 21008, 21010, 21015, kSilverPurse, kCopperChest, kCopperKey}) items[id] = 2;
+    openBag(items);
+    open(kLayerHome);
+    player().setGuideRunning(true);
+    tap("home_packagebtn.png");
+    drag({320, 300}, {320, 600});
+    wait(1);
+    shows("斗阵令");
+    tap(Thing("使用").exactly().near("斗阵令"));
+    EXPECT_EQ(wire.sent("useprops")["lid"].toInt(), 21005);
+}
+
 TEST_F(ItemBag, AsksForTheBagAgainWithoutScrolling) {
     openBag({{kSilverPurse, 3}});
     devServer().edit([](server::Player& player) { player.account.items[kCrystal] = 9; });

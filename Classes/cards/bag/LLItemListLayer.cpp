@@ -98,6 +98,7 @@ CardArray LLItemListLayer::initItemData(const LLJson& luggage) {
         if (auto* pack = drel::create<LLGiftCardData>(spree)) entries.push_back(pack);
     }
     for (LLJson item : luggage["item"]) {
+        if (item["tid"].toInt() <= 0) continue;  // no item at all
         LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(item["tid"].toInt(), 1, 0, 0);
         card->setIdInPackage(item["lid"].toInt());
         card->setNum(std::max(0, item["num"].toInt()));

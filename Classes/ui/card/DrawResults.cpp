@@ -95,8 +95,6 @@ void LLBuyCardRetLayer::showFace() {
         repeatForever(sequence(moveTo(kBobSeconds, middle + Point(0, kBobHeight)), moveTo(kBobSeconds, middle))));
 }
 
-bool LLBuyCardRetLayer::onTouchBegan(const Touch& touch) { return DrawResultLayer::onTouchBegan(touch); }
-
 // A tap rather than a touch, so that the end of it can't fall on what lies below.
 void LLBuyCardRetLayer::onTouchEnded(const Touch& touch) {
     DrawResultLayer::onTouchEnded(touch);

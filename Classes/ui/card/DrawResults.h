@@ -53,7 +53,6 @@ public:
 
     LLCardSprite* face() const { return face_; }
 
-    bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
 protected:
