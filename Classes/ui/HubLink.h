@@ -15,6 +15,10 @@ struct HubLink {
     std::function<void(const CardArray& cards)> chooseEquipToDecompose = [](const CardArray&) {};
 
     std::function<void()> openGuardianBeasts = [] {};
+    std::function<void()> openGeneralList = [] {};
+
+    // Shows a card's detail popup, without the buttons that change the card, with the player's formation.
+    std::function<void(LLBaseCardData* card)> showCardDetail = [](LLBaseCardData*) {};
 
     // Gives the new-player guide the chance to run its next step.
     std::function<void()> runGuide = [] {};

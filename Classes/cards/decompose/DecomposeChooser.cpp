@@ -13,7 +13,9 @@ namespace {
 CardArray readObtained(const LLJson& countsById) {
     CardArray cards;
     for (const auto& [id, count] : countsById.members()) {
-        cards.push_back(makeCard(LLJson(Json::Value(id)).toInt()));
+        const int cardId = LLJson(Json::Value(id)).toInt();
+        if (cardId <= 0) continue;  // a name that is no id
+        cards.push_back(makeCard(cardId));
         cards.back()->setNum(count.toInt());
     }
     return cards;

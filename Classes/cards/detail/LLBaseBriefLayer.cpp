@@ -2,7 +2,9 @@
 
 namespace drel {
 
-LLBaseBriefLayer::LLBaseBriefLayer(LLBaseCardData& card, Size frameSize) : LLAlertLayerNew(frameSize), card_(&card) {
+LLBaseBriefLayer::LLBaseBriefLayer(LLBaseCardData& card, Size frameSize, Point windowFraction)
+    : LLAlertLayerNew(frameSize, {winSize().width * windowFraction.x, winSize().height * windowFraction.y}),
+      card_(&card) {
     setOpacity(kDarkDimming);
 }
 

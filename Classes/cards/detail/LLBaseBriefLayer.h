@@ -12,7 +12,8 @@ public:
     virtual void hiddenFuncBtn() {}
 
 protected:
-    LLBaseBriefLayer(LLBaseCardData& card, Size frameSize);
+    // The frame's middle stands at that fraction of the window.
+    LLBaseBriefLayer(LLBaseCardData& card, Size frameSize, Point windowFraction = {0.5, 0.5});
 
     LLBaseCardData& card() const { return *card_; }
 

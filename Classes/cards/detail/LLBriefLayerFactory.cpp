@@ -1,6 +1,7 @@
 #include "cards/detail/LLBriefLayerFactory.h"
 
 #include "cards/detail/LLEquipBriefLayer.h"
+#include "cards/detail/LLGiftBriefLayer.h"
 #include "cards/detail/LLRoleBriefLayer.h"
 #include "cards/detail/LLSkillBriefLayer.h"
 #include "model/card/LLCardDataFactory.h"
@@ -14,6 +15,7 @@ LLBaseBriefLayer* LLBriefLayerFactory::create(LLBaseCardData* card, LLBaseCamp* 
         case kCardTypeEquip: return LLEquipBriefLayer::create(card);
         case kCardTypeItem: return LLItemBriefLayer::create(card);
         case kCardTypeSkill: return LLSkillBriefLayer::create(card);
+        case kCardTypeGift: return LLGiftBriefLayer::create(card);
         case kCardTypePiece: return create(makeCard(wholeCardId(card->getCardId())), camp);
         default: return nullptr;
     }

@@ -1,11 +1,16 @@
 #include "cards/lists/ListScreens.h"
 
+#include "cards/bag/LLItemListLayer.h"
+#include "cards/book/LLCardBookLayer.h"
 #include "cards/decompose/LLCardSellChooseLayer.h"
 #include "cards/decompose/LLTemperEquipChooseLayer.h"
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/lists/LLBreakPointLayer.h"
 #include "cards/lists/LLCardListLayer.h"
 #include "cards/lists/LLEquipListLayer.h"
+#include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
+#include "model/card/LLCamp.h"
 #include "ui/HubLink.h"
 
 namespace drel {
@@ -19,7 +24,15 @@ void addListScreens(Screens& screens) {
         layer->successToGetPieceList(opening.answer);
         return layer;
     });
+    screens.add(kLayerCardBook, [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
+    screens.add(kLayerItemList, [](const Opening& opening) {
+        LLItemListLayer* layer = LLItemListLayer::create();
+        layer->reload(opening.answer["luggage"]);
+        return layer;
+    });
 
+    ui::hubLink().openGeneralList = [] { hub().jumpToLayer(kLayerRoleList); };
+    ui::hubLink().showCardDetail = [](LLBaseCardData* card) { showCardDetail(card, player().getCamp()); };
     ui::hubLink().chooseRolesToDecompose = [] { hub().pushLayer(LLCardSellChooseLayer::create()); };
     ui::hubLink().chooseEquipToDecompose = [](const CardArray& cards) {
         hub().pushLayer(cards.empty() ? LLTemperEquipChooseLayer::create(nullptr)

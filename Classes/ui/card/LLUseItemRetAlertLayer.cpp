@@ -12,15 +12,20 @@ constexpr Size kFrameSize{574, 500};
 constexpr Size kRowGrid{580, 120};
 
 void layOutRow(LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {
-    ui::cardIcon(card).scale(0.6).at(kRowGrid.at({0.3, 0.5})).in(row);
-    ui::field("获得物品:", card->getCardName(), 24, palette::kValue, kWhite)
-        .fit(kFrameSize.width * 0.5)
-        .at(kRowGrid.at({0.46, 0.7}))
-        .in(row);
-    ui::field("获得数量:", card->getNum(), 24, palette::kValue, kWhite).at(kRowGrid.at({0.46, 0.2})).in(row);
+    ui::layOutCardCountRow(row, *card, "获得物品:", "获得数量:");
 }
 
 }  // namespace
+
+void ui::layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_view nameCaption,
+                            std::string_view countCaption) {
+    ui::cardIcon(&card).scale(0.6).at(kRowGrid.at({0.3, 0.5})).in(row);
+    ui::field(nameCaption, card.getCardName(), 24, palette::kValue, kWhite)
+        .fit(kFrameSize.width * 0.5)
+        .at(kRowGrid.at({0.46, 0.7}))
+        .in(row);
+    ui::field(countCaption, card.getNum(), 24, palette::kValue, kWhite).at(kRowGrid.at({0.46, 0.2})).in(row);
+}
 
 LLUseItemRetAlertLayer* LLUseItemRetAlertLayer::create(const CardArray& cards) {
     return drel::create<LLUseItemRetAlertLayer>(cards);

@@ -1,0 +1,28 @@
+// The card book: every general and piece of equipment that the player has ever held, even those given away since.
+#include <set>
+
+#include "devserver/Feature.h"
+
+namespace drel::server {
+namespace {
+
+struct Book {
+    static constexpr const char* kKey = "cardbook";
+    std::set<int> owned;
+
+    void fields(Fields& field) { field("owned", owned); }
+};
+
+void noteCards(Player& player) {
+    std::set<int>& owned = player.state<Book>().owned;
+    for (const Card& card : player.account.cards) owned.insert(card.tid);
+}
+
+void manual(Call& call) { call.answer["content"] = store(call.state<Book>().owned); }
+
+const bool added = addFeature({.actions = {{"manual", manual}},
+                               .profile = [](Player& player, Profile) { noteCards(player); },
+                               .after = noteCards});
+
+}  // namespace
+}  // namespace drel::server

@@ -1,0 +1,76 @@
+// The card book: what it lists, in which order, and what the player has owned.
+#include "cards/book/LLCardBookLayer.h"
+#include "model/card/LLCardDataFactory.h"
+#include "tests/cards/SpareCards.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The database's own, with other stars.
+CardEntry entry(int id, int star = 0) {
+    CardEntry entry = LLCardDataFactory::Instance()->getCardInfoById(id).value_or(CardEntry{});
+    entry.id = id;
+    if (star > 0) entry.star = star;
+    return entry;
+}
+
+class CardBookTest : public GameTest {};
+
+TEST_F(CardBookTest, ListsGeneralsAndEquipmentByKindAndStars) {
+    ASSERT_TRUE(LLCardDataFactory::Instance()->loadCardJsonDB());
+    const std::vector entries{entry(10005, 5), entry(10002, 5), entry(10001, 3),   entry(10007, 4), entry(16001, 1),
+                              entry(21005, 3), entry(20001, 3), entry(1000300, 3), entry(15000, 1), entry(11000, 5)};
+    const CardBook book(entries, {10007, 15000}, LLJson::parse(R"([10001, "11000", 99])"));
+    EXPECT_THAT(idsOf(book.cardsOf(kCardSubTypeShu)), ElementsAre(10002, 10005, 10001));
+    EXPECT_THAT(idsOf(book.cardsOf(kCardSubTypeWeapon)), ElementsAre(16001));
+    EXPECT_TRUE(book.cardsOf(kCardSubTypeLegend).empty());
+    EXPECT_TRUE(book.cardsOf(kCardSubTypeLeaderSkill).empty());
+    EXPECT_TRUE(book.owns(10001));
+    EXPECT_TRUE(book.owns(11000));
+    EXPECT_FALSE(book.owns(10002));
+    EXPECT_FALSE(CardBook(entries, {}, LLJson()).owns(10001));
+}
+
+TEST_F(CardBookTest, ShowsWhatWasOwnedInColourFourToARow) {
+    logInWithSpares(*this, {kMaChao});
+    tap("home_cardbk_btn.png");
+    until("book_shubtn.png");
+    auto* layer = nodeOf<LLCardBookLayer>();
+    absent("26240");  // the information bar is hidden
+    const CardArray& shu = layer->catalogue().cardsOf(kCardSubTypeShu);
+    ASSERT_FALSE(shu.empty());
+    EXPECT_EQ(shu.front()->getStar(), 5);
+    shows(shu.front()->getCardName());
+    const auto tint = [](int id) { return Thing(makeCard(id)->getIconName()).find()->node->parent()->color(); };
+    EXPECT_EQ(tint(kMaChao), kWhite);
+    EXPECT_NE(tint(10000), kWhite);
+
+    const Point strip = rectOf("book_shubtn.png").center();
+    scrollTo("book_weabtn.png", strip + Point(300, 0), strip);
+    tap("book_weabtn.png");
+    EXPECT_EQ(layer->shownCategory(), kCardSubTypeWeapon);
+    tap(makeCard(16001)->getIconName());
+    shows(makeCard(16001)->getDesc());
+    absent("升 级");
+}
+
+TEST_F(CardBookTest, AFewCardsFillTheirLastRowFromTheLeft) {
+    logIn(Profile::newcomer);
+    emptyScene();
+    auto* layer = create<LLCardBookLayer>(LLJson());
+    const std::vector entries{entry(16001), entry(16002), entry(16003), entry(16004), entry(16005)};
+    layer->setCatalogue(CardBook(entries, {}, LLJson()));
+    show(layer);
+    layer->reloadData(kCardSubTypeWeapon);
+    shows(makeCard(16001)->getCardName());
+    for (const CardEntry& shown : entries) shows(makeCard(shown.id)->getIconName());
+    EXPECT_LT(rectOf(makeCard(16001)->getIconName()).x, 100) << "the fifth at the left of the second row";
+    layer->reloadData(kCardSubTypeHorse);
+    absent(makeCard(16001)->getCardName());
+}
+
+}  // namespace
+}  // namespace drel
