@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/lists/ListScreens.h"
@@ -26,6 +27,7 @@ void addScreens(Screens& screens) {
     // The growth of cards.
 
     // The shops.
+    addShopScreens(screens);
 
     // The campaign.
 }
