@@ -117,12 +117,12 @@ void LLVipMallCell::buyBtnOnTouched() {
 }
 
 void LLVipMallCell::showConfirmAlert(unsigned price, const std::string& name, unsigned goodsId) {
-    LLSmallAlertLayer* box = ui::messageBox(*this, ui::kKindReminder, strf("确定使用%u元宝购买%s吗？", price, name),
-                                            {{"不 要"}, {"要", [this, goodsId] {
-                                                             if (LLVipMallLayer* target = target_) {
-                                                                 target->requestForBuyGood(goodsId);
-                                                             }
-                                                         }}});
+    LLVipMallLayer* target = target_;
+    if (!target) return;
+    // The box belongs to the screen, since the rows may be built again while it is open.
+    LLSmallAlertLayer* box =
+        ui::messageBox(*target, ui::kKindReminder, strf("确定使用%u元宝购买%s吗？", price, name),
+                       {{"不 要"}, {"要", [target, goodsId] { target->requestForBuyGood(goodsId); }}});
     box->setTag(static_cast<int>(goodsId));
 }
 
