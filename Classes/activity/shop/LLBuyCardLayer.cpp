@@ -72,7 +72,7 @@ LLBuyCardCell::LLBuyCardCell(LLBuyCardLayer* target) : target_(target) {
     description_ =
         ui::label("", 18, palette::kDescription).box(300, 60).anchor(kTopLeft).at(160, size.height - 68).in(this);
     freeText_ =
-        ui::label("", 20, palette::kDescription).anchor(kTopRight).at(size.width - 15, size.height - 15).in(this);
+        ui::label("", 20, palette::kDescription).anchor(kTopRight).at(size.width - 28, size.height - 12).in(this);
     offerTime_ =
         ui::label("", 18, palette::kSand).anchor(kRight).at(size.width - 20, size.height - 35).hidden().in(this);
 

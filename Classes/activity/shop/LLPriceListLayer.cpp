@@ -89,7 +89,7 @@ void LLPriceListLayer::onExit() {
 void LLPriceListLayer::reload() {
     vipLevel_->setText(strf("%d", player().getVipLv()));
     missing_->setText(strf("%d", player().getNextVipSource()));
-    nextVipLevel_->setText(strf("%d", player().getVipLv() + 1));
+    nextVipLevel_->setText(strf("%lld", static_cast<long long>(player().getVipLv()) + 1));
     if (list_) list_->removeFromParent();
     list_ = ui::put(createPirceList()).at(28, 18).in(frame());
     forwardWhileOnStage(*list_);

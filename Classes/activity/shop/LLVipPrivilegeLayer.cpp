@@ -74,11 +74,11 @@ Node* LLVipPrivilegeLayer::createCell(const Plist* privileges, int level, float&
 
     const float top = blockHeight - kHeaderHeight;
     for (int line = 1; line <= count; ++line) {
-        auto* caption = ui::label(strf("特权%d:", line), 26, palette::kCaption)
+        auto* caption = ui::label(strf("特权%d:", line), 26, palette::kValue)
                             .anchor(kLeft)
                             .at(kBlockWidth * 0.04f, top - kLineHeight * line + 10)
                             .in(block);
-        ui::label((*privileges)[static_cast<std::size_t>(line - 1)].toText(), 24)
+        ui::label((*privileges)[static_cast<std::size_t>(line - 1)].toText(), 24, palette::kValue)
             .fit(kBlockWidth - 130)
             .anchor(kLeft)
             .at(caption->position().x + 90, caption->position().y)
