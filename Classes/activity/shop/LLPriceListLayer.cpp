@@ -24,6 +24,7 @@ namespace {
 constexpr Size kListSize{502, 510};
 constexpr float kGap = 10;
 constexpr float kDigitScale = 0.4f;
+constexpr float kRewardScale = 0.55f;
 constexpr int kBindGiftPage = 64000;
 constexpr const char* kNoticeSwitchActivity = "LLACTIVITY_SWITCH_ACITVITY";
 
@@ -111,18 +112,18 @@ Node* LLPriceListLayer::firstRechargeCell() {
     for (int index = 0; index < std::ssize(kFirstRechargeRewards); ++index) {
         const FirstRechargeReward& reward = kFirstRechargeRewards[index];
         LLBaseCardData* card = makeCard(reward.cardId);
-        const Point spot{size.width * (0.2f + 0.3f * index), size.height * 0.58f};
+        const Point spot{size.width * (0.2f + 0.3f * index), size.height * 0.5f};
         Node* icon = nullptr;
         if (card->getCardType() == kCardTypeItem) {
-            icon = ui::cardIcon(card).scale(0.65).at(spot).in(cell);
+            icon = ui::cardIcon(card).scale(kRewardScale).at(spot).in(cell);
         } else {
-            icon = ui::cardButton(card, 0.65, [card = RefPtr<LLBaseCardData>(card)] { showCardDetail(card); })
+            icon = ui::cardButton(card, kRewardScale, [card = RefPtr<LLBaseCardData>(card)] { showCardDetail(card); })
                        .at(spot)
                        .in(cell);
         }
         ui::label(reward.caption, 20, palette::kCaption).below(icon, 4);
     }
-    ui::label("温馨提示: 首充元宝翻倍只有一次机会,最高1万元宝", 20).anchor(kBottom).at(size.width / 2, 18).in(cell);
+    ui::label("温馨提示: 首充元宝翻倍只有一次机会,最高1万元宝", 20).anchor(kBottom).at(size.width / 2, 10).in(cell);
     return cell;
 }
 
