@@ -78,11 +78,10 @@ void cardShop(Call& call) {
     for (const Draw& draw : kDraws) call.answer["goods"].append(drawRecord(call, draw));
 }
 
-const Draw& drawOf(const Call& call, int goodsId) {
+const Draw& drawOf(int goodsId) {
     if (goodsId == kGuideDraw.goodsId) return kGuideDraw;
     const auto found = std::ranges::find(kDraws, goodsId, &Draw::goodsId);
     require(found != std::end(kDraws), "大哥,这个招募已经下架了");
-    (void)call;
     return *found;
 }
 
@@ -91,7 +90,7 @@ int drawOne(Call& call, const Draw& draw) {
         std::vector<int> equipment = call.catalogue.equipment(call.dice.between(draw.lowestStar, draw.highestStar - 1));
         if (!equipment.empty()) return call.dice.pick(equipment);
     }
-    // Higher stars come more rarely: each star is half as likely as the one below it.
+    // Each star above the lowest comes about a third as often as the one below it.
     int star = draw.lowestStar;
     while (star < draw.highestStar && call.dice.chance(35)) ++star;
     for (; star >= 1; --star) {
@@ -102,7 +101,7 @@ int drawOne(Call& call, const Draw& draw) {
 }
 
 void buyCard(Call& call) {
-    const Draw& draw = drawOf(call, call.params.whole("goodsid"));
+    const Draw& draw = drawOf(call.params.whole("goodsid"));
     DrawShop& shop = call.state<DrawShop>();
     if (draw.goodsId == kGuideDraw.goodsId) {
         require(isGuiding(call) && !shop.guideDrawDone, "大哥,新手招募只有一次");

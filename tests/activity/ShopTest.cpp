@@ -224,6 +224,20 @@ TEST_F(VipMall, OnlyGoodsWhoseTimeRanOutFetchTheMallAgain) {
     EXPECT_EQ(wire.count("vipshop"), 2);
 }
 
+TEST_F(VipMall, NothingIsFetchedWhileAPurchaseIsOut) {
+    logIn();
+    wire.changeNext("vipshop", [](Json::Value& answer) { answer["goods"][0]["time"] = 1; });
+    tap("nav_employ.png");
+    tap("employ_vipmallfont.png");
+    holdAnswers();
+    tap(Thing("购 买").near("元宝袋"));
+    wait(3);
+    releaseAnswers();
+    shows("购买成功");
+    wait(2);
+    EXPECT_EQ(wire.count("vipshop"), 1);
+}
+
 TEST_F(VipMall, ARowWithoutGoodsSendsNothing) {
     logIn();
     wire.changeNext("vipshop", [](Json::Value& answer) {

@@ -38,18 +38,17 @@ LLBuyItemLayer::LLBuyItemLayer() {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
                      ui::cardButton(goods, 0.6, [goods] { showGoodsDetail(goods); }).pin(kLeft, 20).in(cell);
-                     auto* name = ui::label(goods->getCardName(), 32, palette::kValue)
-                                      .fit(280)
-                                      .anchor(kLeft)
-                                      .at(160, size.height - 36)
-                                      .in(cell);
+                     ui::label(goods->getCardName(), 32, palette::kValue)
+                         .fit(280)
+                         .anchor(kLeft)
+                         .at(160, size.height - 36)
+                         .in(cell);
                      ui::picture("common_cellline.png").scale(0.6, 1).anchor(kLeft).at(150, size.height - 58).in(cell);
                      ui::label(goods->getDesc().empty() ? "暂无描述" : goods->getDesc(), 20, palette::kDescription)
                          .box(280, 50)
                          .anchor(kTopLeft)
                          .at(160, size.height - 64)
                          .in(cell);
-                     (void)name;
                      ui::row({ui::label("原价:", 22, palette::kDescription), ui::picture("gold_icon.png"), ui::space(3),
                               ui::label(strf("%d", goods->getBuyPrice()), 22, palette::kValue)},
                              2)
