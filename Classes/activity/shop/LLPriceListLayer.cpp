@@ -179,6 +179,7 @@ void LLPriceListLayer::rechargeGoods(int row) {
     if (row < 0 || row >= std::ssize(products)) return;
     const Product& product = products[row];
     LLRechargeMgr* recharger = player().getRecharger();
+    if (!recharger) return;
     recharger->init();
     recharger->requestForRecharege(product.price, product.point(), row);
     LLDataRecord::record(strf("recharge%d", product.price));
