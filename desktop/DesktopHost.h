@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/host/Host.h"
+#include "desktop/StandInPayment.h"
 
 namespace drel::desktop {
 
@@ -23,7 +24,11 @@ public:
     void recordEvent(const AnalyticsEvent& event) override;
     std::string analyticsLogPath() const { return device_ + "analytics.log"; }
 
+    // Payments are confirmed in the window, and no money moves.
+    ChannelSdk* channelSdk() override { return &payment_; }
+
 private:
+    StandInPayment payment_;
     std::string account_;
     std::string device_;
 };

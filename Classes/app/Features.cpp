@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "campaign/story/CampaignScreens.h"
 #include "cards/formation/FormationScreens.h"
@@ -27,6 +28,7 @@ void addScreens(Screens& screens) {
     // The growth of cards.
 
     // The shops.
+    addShopScreens(screens);
 
     // The campaign.
     addCampaignScreens(screens);

@@ -114,6 +114,11 @@ TEST_F(PlayerState, TheTickCountsDownInsideCachedAnswersOfAnyShape) {
     store.updateState();
     EXPECT_TRUE(store.getVipMallValue().isNull());
     EXPECT_EQ(store.getDungeonsValue()["task"][2]["content"][0]["time"].toInt(), 4);
+
+    // Goods that came with no time left are not a countdown that runs out.
+    store.setVipMallValue(LLJson::parse(R"([{"time": 0}, {"time": "x"}, {}])"));
+    store.updateState();
+    EXPECT_EQ(store.getVipMallValue().size(), 3);
 }
 
 TEST_F(PlayerState, TheChatKeepsTheTwentyNewestLinesOnce) {

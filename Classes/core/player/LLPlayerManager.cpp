@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "model/card/LLBaseCardData.h"
 #include "model/card/LLPackage.h"
+#include "platform/pay/LLRechargeMgr.h"
 
 namespace drel {
 namespace {
@@ -43,6 +44,7 @@ void LLPlayerManager::destoryManager() { currentPlayer.destroy(); }
 
 LLPlayerManager::LLPlayerManager()
     : chat_(create<LLChartMgr>()),
+      recharger_(create<LLRechargeMgr>()),
       errors_(create<LLErrorManager>()),
       stateStore_(create<LLStateStore>()),
       campaign_(create<LLTaskManager>()) {

@@ -15,6 +15,7 @@ class LLCamp;
 class LLChartMgr;
 class LLErrorManager;
 class LLPackage;
+class LLRechargeMgr;
 class LLStateStore;
 class LLTaskManager;
 
@@ -41,6 +42,7 @@ public:
 
     LLErrorManager* getErrorMgr() const { return errors_; }
     LLChartMgr* getChatMgr() const { return chat_; }
+    LLRechargeMgr* getRecharger() const { return recharger_; }
     LLStateStore* getStateStore() const { return stateStore_; }
     LLTaskManager* getTaskmgr() const { return campaign_; }
 
@@ -158,6 +160,7 @@ private:
     void creditFood(int secondsAway);
 
     RefPtr<LLChartMgr> chat_;
+    RefPtr<LLRechargeMgr> recharger_;
     RefPtr<LLErrorManager> errors_;
     RefPtr<LLStateStore> stateStore_;
     RefPtr<LLTaskManager> campaign_;

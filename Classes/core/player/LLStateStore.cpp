@@ -76,10 +76,11 @@ void countDownCardShop(Json::Value& answer, std::int64_t seconds) {
     }
 }
 
-// Once an offer has run out, the mall has to be fetched again.
+// Once an offer has run out, the mall has to be fetched again. One that came without time left doesn't count, or the
+// mall would be fetched every second.
 void countDownVipMall(Json::Value& goods, std::int64_t seconds) {
     for (Json::Value* good : recordsIn(goods)) {
-        if (good->isMember("time") && lower(good, "time", seconds) == 0) {
+        if (numberOf(good, "time") > 0 && lower(good, "time", seconds) == 0) {
             goods = Json::Value();
             return;
         }

@@ -39,6 +39,21 @@ Sprite* standarNumberWordSprite(int number) {
     return holder;
 }
 
+Node* numberWordNode(int number, float scale) {
+    constexpr float kDigitHeight = 42;
+    Sprite* digits = standarNumberWordSprite(number);
+    digits->setScale(scale);
+    float left = 0;
+    float right = 0;
+    for (const RefPtr<Node>& digit : digits->children()) {
+        left = std::min(left, digit->position().x - digit->width() / 2);
+        right = std::max(right, digit->position().x + digit->width() / 2);
+    }
+    Node* holder = ui::group({(right - left) * scale, kDigitHeight * scale});
+    ui::put(digits).centered().in(holder);
+    return holder;
+}
+
 Sprite* standarGraySprite(std::string_view picture) { return LLGraySprite::create(picture); }
 
 Action createLabelJumpAction() { return repeatForever(sequence(scaleTo(0.5, 1.1f), scaleTo(0.5, 1))); }

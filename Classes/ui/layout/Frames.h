@@ -19,6 +19,9 @@ NinePatch* standarCellBgSprite(Size size);
 // A number in the digits of the sheet "ui_num_word", which the caller holds, centred on an empty sprite.
 Sprite* standarNumberWordSprite(int number);
 
+// The same in a holder of the digits' size at that scale, for rows and anchors.
+Node* numberWordNode(int number, float scale = 1);
+
 // Null when the picture is missing.
 Sprite* standarGraySprite(std::string_view picture);
 

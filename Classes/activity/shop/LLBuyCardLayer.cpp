@@ -1,0 +1,228 @@
+#include "activity/shop/LLBuyCardLayer.h"
+
+#include "activity/shop/DrawResults.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
+#include "engine/time/Scheduler.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "model/card/LLCardDataFactory.h"
+#include "ui/button/Buttons.h"
+#include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
+#include "ui/list/Lists.h"
+
+namespace drel {
+namespace {
+
+constexpr const char* kTick = "tick";
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+// What the cache adds to an offer whose countdowns were running when it came: only those are waited for.
+constexpr const char* kFreeTimeRunning = "freetimerunning";
+constexpr const char* kLastTimeRunning = "lasttimerunning";
+
+Json::Value markRunningCountdowns(const LLJson& answer) {
+    Json::Value marked = answer.value();
+    if (!marked.isObject() || !marked["goods"].isArray()) return marked;
+    for (Json::Value& entry : marked["goods"]) {
+        if (!entry.isObject()) continue;
+        entry[kFreeTimeRunning] = LLJson(entry)["freetime"].toInt() > 0;
+        entry[kLastTimeRunning] = LLJson(entry)["lasttime"].toInt() > 0;
+    }
+    return marked;
+}
+
+bool hasRunOut(const LLJson& entry) {
+    return (entry[kFreeTimeRunning].toBool() && entry["freetime"].toInt() <= 0) ||
+           (entry[kLastTimeRunning].toBool() && entry["lasttime"].toInt() <= 0);
+}
+
+}  // namespace
+
+DrawOffer DrawOffer::from(const LLJson& entry) {
+    return {.goodsId = entry["goodsid"].toInt(),
+            .title = entry["title"].toText(),
+            .description = entry["des"].toText(),
+            .icon = entry["icon"].toText(),
+            .price = entry["prices"].toInt(),
+            .discountPrice = entry["dprices"].toInt(),
+            .isFree = entry["isfree"].toBool(),
+            .freeTime = entry["freetime"].toInt(),
+            .lastTime = entry["lasttime"].toInt()};
+}
+
+std::string freeDrawText(int seconds) {
+    return strf("%02d:%02d:%02d后免费", seconds / kHour, seconds % kHour / 60, seconds % 60);
+}
+
+std::string offerTimeText(int seconds) {
+    return strf("活动剩余时间:%d天%d小时", seconds / kDay, seconds % kDay / kHour);
+}
+
+LLBuyCardCell::LLBuyCardCell(LLBuyCardLayer* target) : target_(target) {
+    setPicture("common_cellbg.png");
+    setAnchor(kTopLeft);
+    const Size size = this->size();
+    picture_ = ui::picture("book_jiangbtn.png").at(80, size.height / 2).in(this);
+    title_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height - 35).in(this);
+    ui::picture("common_cellline.png").scale(0.6, 1).anchor(kLeft).at(150, size.height - 62).in(this);
+    description_ =
+        ui::label("", 18, palette::kDescription).box(300, 60).anchor(kTopLeft).at(160, size.height - 68).in(this);
+    freeText_ =
+        ui::label("", 20, palette::kDescription).anchor(kTopRight).at(size.width - 28, size.height - 12).in(this);
+    offerTime_ =
+        ui::label("", 18, palette::kSand).anchor(kRight).at(size.width - 20, size.height - 35).hidden().in(this);
+
+    price_ = ui::label("0", 22, palette::kValue);
+    strike_ = ui::picture("price_redline.png").centered().in(price_);
+    discountPrice_ = ui::label("0", 22, palette::kValue);
+    discount_ = ui::row({ui::label("现价:", 22, palette::kDescription), ui::picture("gold_icon.png"), ui::space(3),
+                         discountPrice_},
+                        2)
+                    .get();
+    ui::row({ui::label("原价:", 22, palette::kDescription), ui::picture("gold_icon.png"), ui::space(3), price_,
+             ui::space(40), discount_},
+            2)
+        .anchor(kBottomLeft)
+        .at(160, 10)
+        .in(this);
+    button_ = ui::button("招 募", 30, {145, 70}, [this] { employBtnOnTouched(); })
+                  .at(size.width - 90, size.height / 2)
+                  .in(this);
+}
+
+void LLBuyCardCell::reload(const DrawOffer& offer, LLScrollView* view) {
+    goodsId_ = offer.goodsId;
+    title_->setText(offer.title);
+    description_->setText(offer.description);
+    if (!offer.icon.empty() && pictureExists(offer.icon)) picture_->setPicture(offer.icon);
+    price_->setText(strf("%d", offer.price));
+    const bool discounted = offer.discountPrice >= 1;
+    discount_->setVisible(discounted);
+    strike_->setVisible(discounted);
+    discountPrice_->setText(strf("%d", offer.discountPrice));
+    reloadTimer(offer.freeTime, offer.isFree, offer.lastTime);
+    button_->setTargetScrollView(view);
+}
+
+void LLBuyCardCell::reloadTimer(int freeTime, bool isFree, int lastTime) {
+    freeText_->setVisible(isFree || freeTime > 0);
+    if (isFree) {
+        freeText_->setText("一次免费机会");
+    } else if (freeTime > 0) {
+        freeText_->setText(freeDrawText(freeTime));
+    }
+    // The time left of an offer shows where no free draw does.
+    offerTime_->setVisible(lastTime > 0 && !freeText_->isVisible());
+    if (lastTime > 0) offerTime_->setText(offerTimeText(lastTime));
+}
+
+void LLBuyCardCell::employBtnOnTouched() {
+    if (LLBuyCardLayer* target = target_) target->requestForBuyCard(goodsId_);
+}
+
+void LLBuyCardLayer::onEnter() {
+    Layer::onEnter();
+    const LLJson cached = stateStore().getShopRoleValue();
+    if (cached.isNull() || player().shouldRunGuider()) {
+        requestForList();
+    } else {
+        requestListSuccess(cached);
+    }
+}
+
+void LLBuyCardLayer::onExit() {
+    scheduler().cancel(*this, kTick);
+    Layer::onExit();
+}
+
+void LLBuyCardLayer::requestForList() {
+    const bool guiding = player().shouldRunGuider();
+    server_.call("cardshop", {{"type", guiding ? 1 : 0}})
+        .then([this](LLJson answer) {
+            if (player().shouldRunGuider()) {
+                requestListSuccess(answer);
+            } else {
+                stateStore().setShopRoleValue(markRunningCountdowns(answer));
+                requestListSuccess(stateStore().getShopRoleValue());
+            }
+        })
+        .onFailure([this, guiding] {
+            if (guiding) requestForList();
+        });
+}
+
+void LLBuyCardLayer::requestListSuccess(const LLJson& answer) {
+    goods_ = answer["goods"];
+    reloadData(goods_);
+    if (player().shouldRunGuider()) return;
+    scheduler().every(
+        *this, kTick, 1, [this] { updateTimer(); }, Pace::real);
+}
+
+void LLBuyCardLayer::reloadData(const LLJson& goods) {
+    if (goods.isNull()) return;
+    if (view_) view_->removeFromParent();
+    rows_.clear();
+    std::vector<Node*> nodes;
+    for (LLJson entry : goods) {
+        auto* row = drel::create<LLBuyCardCell>(this);
+        rows_.push_back(row);
+        nodes.push_back(row);
+    }
+    view_ = ui::scrollStack(ui::listArea(), nodes).in(this);
+    for (std::size_t index = 0; index < rows_.size(); ++index) {
+        rows_[index]->reload(DrawOffer::from(goods[static_cast<std::int64_t>(index)]), view_);
+    }
+    view_->setTouchEnabled(!player().shouldRunGuider());
+}
+
+void LLBuyCardLayer::updateTimer() {
+    goods_ = stateStore().getShopRoleValue()["goods"];
+    int index = 0;
+    for (LLJson entry : goods_) {
+        if (hasRunOut(entry) && !isDrawing_) {
+            scheduler().cancel(*this, kTick);
+            requestForList();
+            return;
+        }
+        if (index < std::ssize(rows_)) {
+            rows_[index]->reloadTimer(entry["freetime"].toInt(), entry["isfree"].toBool(), entry["lasttime"].toInt());
+        }
+        ++index;
+    }
+}
+
+void LLBuyCardLayer::requestForBuyCard(int goodsId) {
+    goodsId_ = goodsId;
+    // A draw may give generals or equipment, so both lists are out of date.
+    player().setShouldReloadRoleCard(true);
+    player().setShouldReloadEquipCard(true);
+    isDrawing_ = true;
+    server_.call("buycard", {{"goodsid", goodsId}})
+        .then([this, goodsId](LLJson answer) { successBuyCard(answer, goodsId); })
+        .otherwise([this] { isDrawing_ = false; });
+}
+
+void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {
+    isDrawing_ = false;
+    stateStore().updateShopGoodsFree(goodsId, false);
+    const LLJson ids = answer["tid"];
+    if (!ids.isArray() || ids.empty()) return;
+    const TapHandler drawAgain = [life = life(), this] {
+        if (life.alive()) buyAgain();
+    };
+    if (ids.size() == 1) {
+        LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(ids[0].toInt(), 1, 0, 0);
+        if (!card) return;
+        drawResults().showOne(card, drawAgain);
+        guide().clearMaskLayer();
+    } else {
+        drawResults().showSeveral(ids, drawAgain);
+    }
+}
+
+}  // namespace drel

@@ -1,0 +1,199 @@
+#include "activity/shop/LLPriceListLayer.h"
+
+#include "activity/shop/LLVipPrivilegeLayer.h"
+#include "cards/detail/LLBriefLayerFactory.h"
+#include "core/data/UiText.h"
+#include "core/host/LLDataRecord.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "core/store/LLAccount.h"
+#include "engine/base/Format.h"
+#include "engine/scene/NotificationCenter.h"
+#include "hub/LLNavigationLayer.h"
+#include "model/card/LLCardDataFactory.h"
+#include "platform/pay/LLRechargeMgr.h"
+#include "ui/card/CardViews.h"
+#include "ui/dialog/LLSmallAlertLayer.h"
+#include "ui/layout/Frames.h"
+#include "ui/layout/Line.h"
+#include "ui/list/Lists.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kListSize{502, 510};
+constexpr float kGap = 10;
+constexpr float kDigitScale = 0.4f;
+constexpr float kRewardScale = 0.55f;
+constexpr int kBindGiftPage = 64000;
+constexpr const char* kNoticeSwitchActivity = "LLACTIVITY_SWITCH_ACITVITY";
+
+struct FirstRechargeReward {
+    int cardId;
+    const char* caption;
+};
+constexpr FirstRechargeReward kFirstRechargeRewards[] = {{21012, "元宝翻倍"}, {21010, "百万银币"}, {16111, "八荒神戟"}};
+
+Node* digits(int number) { return LLTools::numberWordNode(number, kDigitScale); }
+
+}  // namespace
+
+const std::vector<Product>& LLProducts::create() {
+    static const std::vector<Product> products{
+        {6, 1200, 0, ""},       {30, 6000, 0, ""},       {50, 10000, 0, ""},      {100, 20000, 880, ""},
+        {200, 40000, 1880, ""}, {500, 100000, 4880, ""}, {800, 160000, 8880, ""}, {1000, 200000, 18880, ""},
+    };
+    return products;
+}
+
+LLPriceListLayer::LLPriceListLayer()
+    : LLAlertLayerNew({562, 744}, {winSize().width / 2, winSize().height * 0.55f}),
+      isShowBind_(stateStore().getShowBindPhone()) {
+    setOpacity(kDarkDimming);
+    Node* frame = this->frame();
+    const Size room = frame->size();
+    addTitlePicture("recharge_title.png", 48);
+    auto* subtitle = ui::picture("recharge_title2.png").at(134, room.height - 116).in(frame);
+    ui::button("特 权", 30, {130, 65},
+               [] {
+                   LLVipPrivilegeLayer::create()->show();
+                   LLDataRecord::record("vipinfo");
+               })
+        .at(room.width - 96, subtitle->position().y)
+        .in(frame);
+
+    auto* line = ui::panel("common_blackframe.png", {502, 55}).at(room.width / 2, room.height - 182).in(frame);
+    vipLevel_ = ui::label("0", 20, palette::kValue);
+    missing_ = ui::label("0", 20, palette::kValue);
+    nextVipLevel_ = ui::label("1", 20, palette::kValue);
+    ui::row({ui::label("当前", 20), ui::space(8), ui::picture("vip_h.png").scale(0.7), vipLevel_, ui::space(14),
+             ui::label("再充", 20), ui::space(8), missing_, ui::space(8), ui::label("RMB", 20), ui::space(14),
+             ui::label("成为", 20), ui::space(8), ui::picture("vip_h.png").scale(0.7), nextVipLevel_},
+            2)
+        .anchor(kCenter)
+        .centered()
+        .in(line);
+    addCloseButton();
+}
+
+void LLPriceListLayer::onEnter() {
+    LLAlertLayerNew::onEnter();
+    notices().observe(*this, kNoticeRoleRefreshedAfterRecharge, [this](const Notice&) { reload(); });
+    reload();
+}
+
+void LLPriceListLayer::onExit() {
+    notices().stopObserving(*this, kNoticeRoleRefreshedAfterRecharge);
+    LLAlertLayerNew::onExit();
+}
+
+void LLPriceListLayer::reload() {
+    vipLevel_->setText(strf("%d", player().getVipLv()));
+    missing_->setText(strf("%d", player().getNextVipSource()));
+    nextVipLevel_->setText(strf("%lld", static_cast<long long>(player().getVipLv()) + 1));
+    if (list_) list_->removeFromParent();
+    list_ = ui::put(createPirceList()).at(28, 18).in(frame());
+    forwardWhileOnStage(*list_);
+}
+
+LLScrollView* LLPriceListLayer::createPirceList() {
+    std::vector<Node*> cells;
+    if (player().getIsFirstpayreward()) cells.push_back(firstRechargeCell());
+    const std::vector<Product>& products = LLProducts::create();
+    for (int row = std::ssize(products) - 1; row >= 0; --row) cells.push_back(priceCell(products[row], row));
+    cells.push_back(ui::space(0));
+    return ui::scrollStack({{}, kListSize}, cells, kGap);
+}
+
+Node* LLPriceListLayer::firstRechargeCell() {
+    NinePatch* cell = ui::panel("common_titlebg_transparent.png", {502, 232});
+    const Size size = cell->size();
+    ui::picture("recharge_title3.png").anchor(kTop).at(kTop, 0, -10).in(cell);
+    for (int index = 0; index < std::ssize(kFirstRechargeRewards); ++index) {
+        const FirstRechargeReward& reward = kFirstRechargeRewards[index];
+        LLBaseCardData* card = makeCard(reward.cardId);
+        const Point spot{size.width * (0.2f + 0.3f * index), size.height * 0.5f};
+        Node* icon = nullptr;
+        if (card->getCardType() == kCardTypeItem) {
+            icon = ui::cardIcon(card).scale(kRewardScale).at(spot).in(cell);
+        } else {
+            icon = ui::cardButton(card, kRewardScale, [card = RefPtr<LLBaseCardData>(card)] { showCardDetail(card); })
+                       .at(spot)
+                       .in(cell);
+        }
+        ui::label(reward.caption, 20, palette::kCaption).below(icon, 4);
+    }
+    ui::label("温馨提示: 首充元宝翻倍只有一次机会,最高1万元宝", 20).anchor(kBottom).at(size.width / 2, 10).in(cell);
+    return cell;
+}
+
+Node* LLPriceListLayer::priceCell(const Product& product, int row) {
+    NinePatch* cell = ui::panel("common_blackframe.png", {502, 66});
+    const Size size = cell->size();
+    auto* yuan = ui::label("元=", 20, palette::kValue).anchor(kLeft).at(80, size.height / 2).in(cell);
+    ui::put(digits(product.price)).anchor(kRight).before(yuan, 2);
+    auto* gold = ui::picture("gold_icon.png").scale(0.8).anchor(kLeft).after(yuan, 4);
+    std::vector<Node*> amounts{digits(product.gold)};
+    if (product.rebate > 0) {
+        amounts.push_back(ui::label("+", 24));
+        amounts.push_back(digits(product.rebate));
+        amounts.push_back(ui::label("(返利)", 20));
+    }
+    ui::row(amounts, 4).after(gold, 4);
+    ui::button("充 值", 30, {130, 62}, [this, row] { rechargeBtnOnTouched(row); })
+        .anchor(kRight)
+        .at(size.width, size.height / 2)
+        .tag(row)
+        .in(cell);
+    return cell;
+}
+
+void LLPriceListLayer::rechargeBtnOnTouched(int row) {
+    chosenRow_ = row;
+    if (!isShowBind_) {
+        rechargeGoods(row);
+        return;
+    }
+    askAboutBindGift();
+    // The offer is made once for each role.
+    LLAccount::Instance()->setShowBind("0");
+}
+
+void LLPriceListLayer::askAboutBindGift() {
+    ui::messageBox(*this, ui::kKindReminder, LLTools::getUItextForKey("songhuafei_alert_warning"),
+                   {{"不 要",
+                     [this] {
+                         isShowBind_ = false;
+                         stateStore().setShowBindPhone(false);
+                         rechargeGoods(chosenRow_);
+                     }},
+                    {"要", [this] {
+                         stateStore().setFUNCTION_GUIDER_EID(kBindGiftPage);
+                         if (!hub().jumpToLayer(kLayerActivity)) notices().post(kNoticeSwitchActivity);
+                         close();
+                     }}});
+}
+
+void LLPriceListLayer::rechargeGoods(int row) {
+    const std::vector<Product>& products = LLProducts::create();
+    if (row < 0 || row >= std::ssize(products)) return;
+    const Product& product = products[row];
+    LLRechargeMgr* recharger = player().getRecharger();
+    if (!recharger) return;
+    recharger->init();
+    recharger->requestForRecharege(product.price, product.point(), row);
+    LLDataRecord::record(strf("recharge%d", product.price));
+    isRechargeStarted_ = true;
+}
+
+void LLPriceListLayer::closeBtnOnTouched() {
+    // Whatever the recharge brought is fetched by the lists the next time they show.
+    if (isRechargeStarted_) {
+        player().setShouldReloadEquipCard(true);
+        player().setShouldReloadRoleCard(true);
+        onClosed_();
+    }
+    LLAlertLayerNew::closeBtnOnTouched();
+}
+
+}  // namespace drel

@@ -1,0 +1,207 @@
+#include "activity/shop/LLVipMallLayer.h"
+
+#include "activity/shop/GoodsDetail.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "engine/base/Format.h"
+#include "engine/time/Scheduler.h"
+#include "model/card/LLCardDataFactory.h"
+#include "model/card/LLGiftCardData.h"
+#include "ui/card/CardViews.h"
+#include "ui/dialog/LLSmallAlertLayer.h"
+#include "ui/dialog/Toast.h"
+#include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
+#include "ui/list/Lists.h"
+
+namespace drel {
+namespace {
+
+constexpr const char* kTick = "tick";
+
+LLBaseCardData* goodsCard(const LLJson& entry) {
+    if (entry.has("spreeid") && entry.has("content")) return drel::create<LLGiftCardData>(entry);
+    if (entry.has("spreeid")) return nullptr;
+    return LLCardDataFactory::Instance()->getCardData(entry["tid"].toInt(), 1, 0, 0);
+}
+
+}  // namespace
+
+LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
+    setPicture("common_cellbg.png");
+    setAnchor(kTopLeft);
+    const Size size = this->size();
+    icon_ = ui::nodeButton(ui::picture("default_icon.png").scale(0.65), [this] { goodIconOnTouched(); })
+                .noZoom()
+                .pin(kLeft, 15)
+                .in(this);
+    auto* mark = ui::picture("vip_mark_righttop.png").anchor(kTopRight).at(kTopRight, 0, 0).in(icon_);
+    vipLevel_ = ui::label("3", 20, palette::kValue).outline().at(kCenter, 6, 6).in(mark);
+
+    name_ = ui::label("", 30, palette::kValue).fit(260).anchor(kLeft).at(160, size.height * 0.77).in(this);
+    limit_ = ui::label("vip3级限定购买", 22, palette::kDescription).anchor(kLeft).at(160, size.height / 2).in(this);
+    remainTime_ = ui::label("00:00:00", 24, palette::kGreen);
+    remain_ = ui::row({ui::label("剩余", 22, palette::kValue), remainTime_}, 5)
+                  .at(size.width * 0.7, size.height * 0.77)
+                  .in(this);
+
+    price_ = ui::label("0", 22, palette::kValue);
+    strike_ = ui::picture("price_redline.png").centered().in(price_);
+    discountPrice_ = ui::label("0", 22, palette::kValue);
+    discount_ =
+        ui::row({ui::label("现价:", 22, palette::kDescription), ui::picture("gold_icon.png"), discountPrice_}, 2).get();
+    ui::row(
+        {ui::label("原价:", 22, palette::kDescription), ui::picture("gold_icon.png"), price_, ui::space(10), discount_},
+        2)
+        .at(160, size.height * 0.22)
+        .in(this);
+    buyButton_ = ui::button("购 买", 30, {145, 70}, [this] { buyBtnOnTouched(); })
+                     .anchor(kRight)
+                     .at(size.width - 20, size.height / 2 - 10)
+                     .in(this);
+}
+
+std::string LLVipMallCell::formatRemainTime(unsigned seconds) {
+    return strf("%02u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void LLVipMallCell::updateRemainTime(unsigned seconds) { remainTime_->setText(formatRemainTime(seconds)); }
+
+void LLVipMallCell::setInScrollView(LLScrollView* view) {
+    icon_->setTargetScrollView(view);
+    buyButton_->setTargetScrollView(view);
+}
+
+void LLVipMallCell::reload(const LLJson& entry) {
+    const unsigned goodsId = entry["goodsid"].toUInt();
+    card_ = goodsId == 0 ? nullptr : goodsCard(entry);
+    // A row without goods keeps its first texts, and its button sends nothing.
+    buyButton_->setEnabled(goodsId != 0);
+    remain_->setVisible(false);
+    discount_->setVisible(false);
+    strike_->setVisible(false);
+    if (goodsId == 0) return;
+    goodsId_ = goodsId;
+    vipLevel_->setText(strf("%d", entry["viplv"].toInt()));
+    Node* icon = ui::cardIcon(card_).scale(0.65);
+    icon_->setNormalImage(icon);
+    icon_->setSelectedImage(ui::cardIcon(card_).scale(0.65).color(palette::kPressed));
+    name_->setText(entry["name"].toText());
+    price_->setText(strf("%d", entry["prices"].toInt()));
+    limit_->setText(strf("VIP%d可以购买,可以购买%d/%d次.", entry["viplv"].toInt(), entry["times"].toInt(),
+                         entry["totaltimes"].toInt()));
+    const bool discounted = !entry["discountprice"].isNull();
+    discount_->setVisible(discounted);
+    strike_->setVisible(discounted);
+    discountPrice_->setText(strf("%d", entry["discountprice"].toInt()));
+    remain_->setVisible(entry.has("time"));
+    updateRemainTime(static_cast<unsigned>(std::max(entry["time"].toInt(), 0)));
+}
+
+void LLVipMallCell::goodIconOnTouched() { showGoodsDetail(card_); }
+
+void LLVipMallCell::buyBtnOnTouched() {
+    if (goodsId_ == 0) return;
+    if (player().getVipLv() < leadingInt(vipLevel_->text())) {
+        LLTools::showAlertBar("大哥，VIP等级不够，无法购买此道具");
+        return;
+    }
+    const int fullPrice = leadingInt(price_->text());
+    if (fullPrice == 0) {
+        if (LLVipMallLayer* target = target_) target->requestForBuyGood(goodsId_);
+        return;
+    }
+    const int discountPrice = leadingInt(discountPrice_->text());
+    const int price = discount_->isVisible() && discountPrice != 0 ? discountPrice : fullPrice;
+    showConfirmAlert(static_cast<unsigned>(std::max(price, 0)), name_->text(), goodsId_);
+}
+
+void LLVipMallCell::showConfirmAlert(unsigned price, const std::string& name, unsigned goodsId) {
+    LLVipMallLayer* target = target_;
+    if (!target) return;
+    // The box belongs to the screen, since the rows may be built again while it is open.
+    LLSmallAlertLayer* box =
+        ui::messageBox(*target, ui::kKindReminder, strf("确定使用%u元宝购买%s吗？", price, name),
+                       {{"不 要"}, {"要", [target, goodsId] { target->requestForBuyGood(goodsId); }}});
+    box->setTag(static_cast<int>(goodsId));
+}
+
+void LLVipMallLayer::onEnter() {
+    Layer::onEnter();
+    goods_ = stateStore().getVipMallValue();
+    if (goods_.isNull() || goods_.empty()) {
+        requestForGoods();
+    } else {
+        successGetGoods(goods_);
+    }
+}
+
+void LLVipMallLayer::onExit() {
+    scheduler().cancel(*this, kTick);
+    Layer::onExit();
+}
+
+void LLVipMallLayer::requestForGoods() {
+    server_.call("vipshop").then([this](LLJson answer) { successGetGoods(answer["goods"]); });
+}
+
+void LLVipMallLayer::successGetGoods(const LLJson& goods) {
+    // What is no list is kept as an empty one, which is not fetched again and again.
+    goods_ = goods.isArray() ? goods : LLJson(Json::Value(Json::arrayValue));
+    stateStore().setVipMallValue(goods_);
+    rebuildRows();
+    scheduler().every(
+        *this, kTick, 1, [this] { updateVipMallValue(); }, Pace::real);
+}
+
+void LLVipMallLayer::rebuildRows() {
+    if (goods_.isNull()) return;
+    if (view_) view_->removeFromParent();
+    rows_.clear();
+    std::vector<Node*> nodes;
+    for (LLJson entry : goods_) {
+        auto* row = drel::create<LLVipMallCell>(this);
+        row->reload(entry);
+        rows_.push_back(row);
+        nodes.push_back(row);
+    }
+    view_ = ui::scrollStack(ui::listArea(), nodes).in(this);
+    for (LLVipMallCell* row : rows_) row->setInScrollView(view_);
+}
+
+// Only a cache that the store has dropped is fetched again; a mall that has no goods is not asked every second.
+void LLVipMallLayer::updateVipMallValue() {
+    const LLJson cached = stateStore().getVipMallValue();
+    if (cached.isNull()) {
+        if (isBuying_) return;
+        scheduler().cancel(*this, kTick);
+        requestForGoods();
+        return;
+    }
+    goods_ = cached;
+    int index = 0;
+    for (LLJson entry : goods_) {
+        if (index < std::ssize(rows_))
+            rows_[index]->updateRemainTime(static_cast<unsigned>(std::max(entry["time"].toInt(), 0)));
+        ++index;
+    }
+}
+
+void LLVipMallLayer::requestForBuyGood(unsigned goodsId) {
+    goodsId_ = goodsId;
+    isBuying_ = true;
+    server_.call("buyvipgoods", {{"goodsid", goodsId}})
+        .then([this](LLJson answer) {
+            isBuying_ = false;
+            goods_ = answer["goods"].isArray() ? answer["goods"] : LLJson(Json::Value(Json::arrayValue));
+            stateStore().setVipMallValue(goods_);
+            rebuildRows();
+            LLTools::showAlertBar("购买成功");
+            player().setShouldReloadEquipCard(true);
+            player().setShouldReloadRoleCard(true);
+            player().setShouldReloadItems(true);
+        })
+        .otherwise([this] { isBuying_ = false; });
+}
+
+}  // namespace drel

@@ -1,0 +1,16 @@
+#include "activity/shop/ShopScreens.h"
+
+#include "activity/shop/LLEmployLayerController.h"
+#include "activity/shop/LLPriceListLayer.h"
+#include "activity/shop/LLVipPrivilegeLayer.h"
+#include "hub/Screens.h"
+
+namespace drel {
+
+void addShopScreens(Screens& screens) {
+    screens.add(kLayerEmploy, [] { return LLEmployLayerController::create(); });
+    screens.showPriceList = [] { LLPriceListLayer::create()->show(); };
+    screens.showVipPrivileges = [] { LLVipPrivilegeLayer::create()->show(); };
+}
+
+}  // namespace drel

@@ -1,0 +1,271 @@
+// The shop's three tabs: card draws with their countdowns, items in a chosen quantity, and the VIP mall.
+#include "activity/shop/LLBuyCardLayer.h"
+#include "activity/shop/LLBuyItemLayer.h"
+#include "activity/shop/LLEmployLayerController.h"
+#include "activity/shop/LLVipMallLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "devserver/DevServer.h"
+#include "model/card/LLCardDataFactory.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using Shop = GameTest;
+
+int goldOnServer(Tester& tester) { return tester.devServer().account().gold; }
+
+TEST_F(Shop, CountdownsAreWrittenInWholeHoursMinutesAndSeconds) {
+    EXPECT_EQ(freeDrawText(3725), "01:02:05后免费");
+    EXPECT_EQ(freeDrawText(90000), "25:00:00后免费");
+    EXPECT_EQ(offerTimeText(2 * 86400 + 3 * 3600 + 59), "活动剩余时间:2天3小时");
+    EXPECT_EQ(LLVipMallCell::formatRemainTime(3725), "01:02:05");
+}
+
+TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
+    logIn();
+    const std::size_t cards = devServer().account().cards.size();
+    const int gold = goldOnServer(*this);
+    tap("nav_employ.png");
+    EXPECT_EQ(wire.sent("cardshop")["type"].toInt(), 0);
+    EXPECT_EQ(countOf("一次免费机会"), 2);
+    tap(Thing("招 募").nth(0));
+    EXPECT_EQ(wire.sent("buycard")["goodsid"].toInt(), 1);
+    shows("获得物品详情");
+    EXPECT_EQ(goldOnServer(*this), gold);
+    EXPECT_EQ(devServer().account().cards.size(), cards + 1);
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    EXPECT_TRUE(player().getShouldReloadEquipCard());
+    tap("common_closebtn.png");
+
+    // The cache knows that the draw was free, and the row follows on the next tick.
+    wait(1.5);
+    EXPECT_EQ(countOf("一次免费机会"), 1);
+    tap(Thing("招 募").nth(0));
+    EXPECT_EQ(goldOnServer(*this), gold - 100);
+    EXPECT_EQ(wire.count("cardshop"), 1);
+}
+
+TEST_F(Shop, TenCardsComeInOneDraw) {
+    logIn();
+    tap("nav_employ.png");
+    tap(Thing("招 募").nth(2));
+    EXPECT_EQ(wire.answered("buycard")["tid"].size(), 10);
+    EXPECT_EQ(wire.sent("buycard")["goodsid"].toInt(), 3);
+    shows("获得物品详情");
+}
+
+TEST_F(Shop, OnlyACountdownThatRanOutFetchesTheOffersAgain) {
+    logIn();
+    wire.changeNext("cardshop", [](Json::Value& answer) {
+        answer["goods"][0]["isfree"] = false;
+        answer["goods"][0]["freetime"] = 3;
+        answer["goods"][1]["isfree"] = true;  // free now, and no countdown: nothing to wait for
+        answer["goods"][1]["freetime"] = 0;
+        answer["goods"][2]["lasttime"] = 0;
+    });
+    tap("nav_employ.png");
+    shows("00:00:03后免费");
+    wait(1);
+    shows("00:00:02后免费");
+    wait(2.5);
+    EXPECT_EQ(wire.count("cardshop"), 2);
+    wait(5);
+    EXPECT_EQ(wire.count("cardshop"), 2);
+}
+
+TEST_F(Shop, ADiscountShowsBothPricesAndNoneShowsTheFullPriceAlone) {
+    logIn();
+    tap("nav_employ.png");
+    EXPECT_EQ(countOf("现价:"), 2);
+    EXPECT_EQ(countOf("price_redline.png"), 2);
+    shows(Thing("2700").exactly());
+}
+
+TEST_F(Shop, TheGuideOffersAnOrdinaryGeneralAndKeepsNoCache) {
+    logIn();
+    devServer().edit([](server::Player& player) { player.account.guide = 2; });
+    player().setGuideRunning(true);
+    open(kLayerEmploy);
+    EXPECT_EQ(wire.sent("cardshop")["type"].toInt(), 1);
+    shows("新手招募");
+    EXPECT_TRUE(stateStore().getShopRoleValue().isNull());
+    tap(Thing("招 募").nth(0));
+    const int drawn = wire.answered("buycard")["tid"][0].toInt();
+    EXPECT_EQ(LLTools::cardTypeByCardid(drawn), kCardTypeRole);
+    EXPECT_EQ(makeCard(drawn)->getStar(), 2);
+}
+
+TEST_F(Shop, TabsKeepTheirScreensAndTheirCaches) {
+    logIn();
+    tap("nav_employ.png");
+    tap("employ_buyitemfont.png");
+    shows("新兵礼包");
+    tap("employ_buyitemfont.png");
+    tap("employ_buycardfont.png");
+    shows("良将招募");
+    tap("employ_buyitemfont.png");
+    EXPECT_EQ(wire.count("cardshop"), 1);
+    EXPECT_EQ(wire.count("shop"), 1);
+    EXPECT_EQ(nodeOf<LLEmployLayerController>()->shownTab(), LLEmployLayerController::kItemsTab);
+}
+
+TEST_F(Shop, AQuantityStaysWithinWhatTheGoldPaysFor) {
+    struct Case {
+        int wanted, price, gold;
+        Quantity expected;
+    };
+    for (const Case& each : {
+             Case{11, 300, 1000, {3, false}},
+             Case{-7, 300, 1000, {1, true}},
+             Case{1, 300, 300, {1, false}},
+             Case{-9, 0, 1000, {1, true}},
+             Case{12, 0, 0, {12, true}},
+         }) {
+        const Quantity quantity = boundedQuantity(each.wanted, each.price, each.gold);
+        EXPECT_EQ(quantity.count, each.expected.count) << each.wanted << " at " << each.price;
+        EXPECT_EQ(quantity.canAddMore, each.expected.canAddMore) << each.wanted << " at " << each.price;
+    }
+}
+
+TEST_F(Shop, ItemsAreBoughtInTheChosenQuantity) {
+    logIn();
+    devServer().edit([](server::Player& player) { player.account.gold = 130; });
+    tap("nav_employ.png");
+    tap("employ_buyitemfont.png");
+    tap(Thing("购 买").near("新兵礼包"));
+    shows("您购买的新兵礼包数量:");
+    absent("buyitem_addbtn2.png");
+    absent("buyitem_minbtn1.png");
+    tap("关 闭");
+
+    tap(Thing("购 买").near("粮草包"));
+    tap("buyitem_addbtn2.png");
+    shows(Thing("3").exactly());
+    absent("buyitem_addbtn1.png");
+    shows(Thing("120").exactly());
+    tap("buyitem_minbtn2.png");
+    tap("buyitem_addbtn1.png");
+    tap("确 定");
+    EXPECT_EQ(wire.sent("buygoods")["goodsid"].toInt(), 21006);
+    EXPECT_EQ(wire.sent("buygoods")["num"].toInt(), 2);
+    shows("购买成功~");
+    absent("title_buyitem.png");
+    EXPECT_EQ(devServer().account().items.at(21006) >= 2, true);
+    EXPECT_EQ(player().getGold(), 50);
+    tap(Thing("购 买").near("宝箱礼包"));
+    shows("大哥，元宝不足！请充值后继续操作");
+    absent("title_buyitem.png");
+    EXPECT_EQ(wire.count("shop"), 1);
+}
+
+TEST_F(Shop, AGiftPackIconShowsWhatThePackHolds) {
+    logIn();
+    tap("nav_employ.png");
+    tap("employ_buyitemfont.png");
+    tap(rectOf("新兵礼包").origin() + Point{-100, 0});
+    shows("招贤令");
+}
+
+class VipMall : public GameTest {
+protected:
+    void openMall(int vipPoints = 12000) {
+        logIn();
+        devServer().edit([vipPoints](server::Player& player) { player.account.vipPoints = vipPoints; });
+        tap("nav_employ.png");
+        tap("employ_vipmallfont.png");
+    }
+};
+
+TEST_F(VipMall, FreeGoodsNeedNoConfirmationAndOthersNameTheirPrice) {
+    openMall();
+    shows("VIP1可以购买,可以购买0/1次.");
+    tap(Thing("购 买").near("元宝袋"));
+    EXPECT_EQ(wire.sent("buyvipgoods")["goodsid"].toInt(), 1);
+    shows("购买成功");
+    shows("VIP1可以购买,可以购买1/1次.");
+    EXPECT_TRUE(player().getShouldReloadItems());
+
+    tap(Thing("购 买").near("百万银币"));
+    wait(0.5);
+    shows("确定使用300元宝购买百万银币吗？");
+    tap("不 要");
+    EXPECT_EQ(wire.count("buyvipgoods"), 1);
+    tap(Thing("购 买").near("八荒神戟"));
+    wait(0.5);
+    shows("确定使用3800元宝购买八荒神戟吗？");
+    tap(Thing("要").exactly());
+    EXPECT_EQ(wire.sent("buyvipgoods")["goodsid"].toInt(), 4);
+}
+
+TEST_F(VipMall, APlayerBelowTheLevelIsToldSo) {
+    openMall(300);
+    tap(Thing("购 买").near("VIP精英礼包"));
+    shows("大哥，VIP等级不够，无法购买此道具");
+    EXPECT_EQ(wire.count("buyvipgoods"), 0);
+}
+
+TEST_F(VipMall, OnlyGoodsWhoseTimeRanOutFetchTheMallAgain) {
+    logIn();
+    wire.changeNext("vipshop", [](Json::Value& answer) {
+        answer["goods"][0]["time"] = 2;
+        answer["goods"][4]["time"] = 0;
+        answer["goods"][5].removeMember("time");
+        answer["goods"][2].removeMember("goodsid");
+    });
+    tap("nav_employ.png");
+    tap("employ_vipmallfont.png");
+    shows("00:00:02");
+    EXPECT_EQ(countOf("vip3级限定购买"), 1);
+    wait(3.5);
+    EXPECT_EQ(wire.count("vipshop"), 2);
+    wait(4);
+    EXPECT_EQ(wire.count("vipshop"), 2);
+}
+
+TEST_F(VipMall, NothingIsFetchedWhileAPurchaseIsOut) {
+    logIn();
+    wire.changeNext("vipshop", [](Json::Value& answer) { answer["goods"][0]["time"] = 1; });
+    tap("nav_employ.png");
+    tap("employ_vipmallfont.png");
+    holdAnswers();
+    tap(Thing("购 买").near("元宝袋"));
+    wait(3);
+    releaseAnswers();
+    shows("购买成功");
+    wait(2);
+    EXPECT_EQ(wire.count("vipshop"), 1);
+}
+
+TEST_F(VipMall, ARowWithoutGoodsSendsNothing) {
+    logIn();
+    wire.changeNext("vipshop", [](Json::Value& answer) {
+        Json::Value goods = answer["goods"][1];
+        goods.removeMember("goodsid");
+        answer["goods"] = Json::Value(Json::arrayValue);
+        answer["goods"].append(goods);
+    });
+    tap("nav_employ.png");
+    tap("employ_vipmallfont.png");
+    tap(Thing("购 买"));
+    wait(1);
+    EXPECT_EQ(wire.count("buyvipgoods"), 0);
+    absent("确定使用");
+}
+
+TEST_F(VipMall, TheConfirmationTakesTheTouchesOverRowsRebuiltUnderIt) {
+    logIn();
+    wire.changeNext("vipshop", [](Json::Value& answer) { answer["goods"][0]["time"] = 1; });
+    tap("nav_employ.png");
+    tap("employ_vipmallfont.png");
+    tap(Thing("购 买").near("百万银币"));
+    wait(3);  // the mall is fetched and its rows built again under the box
+    ASSERT_EQ(wire.count("vipshop"), 2);
+    tap(Thing("要").exactly());
+    EXPECT_EQ(wire.count("buyvipgoods"), 1);
+    EXPECT_EQ(wire.sent("buyvipgoods")["goodsid"].toInt(), 2);
+}
+
+}  // namespace
+}  // namespace drel
