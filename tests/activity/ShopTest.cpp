@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "model/card/LLCardDataFactory.h"
 #include "tests/support/GameTest.h"
+#include "ui/card/DrawResults.h"
 
 namespace drel {
 namespace {
@@ -32,12 +33,13 @@ TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
     EXPECT_EQ(countOf("一次免费机会"), 2);
     tap(Thing("招 募").nth(0));
     EXPECT_EQ(wire.sent("buycard")["goodsid"].toInt(), 1);
-    shows("获得物品详情");
+    until("继续招募");
+    EXPECT_EQ(nodeOf<LLBuyCardRetLayer>()->getShowCard()->getCardId(), wire.answered("buycard")["tid"][0].toInt());
     EXPECT_EQ(goldOnServer(*this), gold);
     EXPECT_EQ(devServer().account().cards.size(), cards + 1);
     EXPECT_TRUE(player().getShouldReloadRoleCard());
     EXPECT_TRUE(player().getShouldReloadEquipCard());
-    tap("common_closebtn.png");
+    tap("继续招募");
 
     // The cache knows that the draw was free, and the row follows on the next tick.
     wait(1.5);
@@ -53,7 +55,13 @@ TEST_F(Shop, TenCardsComeInOneDraw) {
     tap(Thing("招 募").nth(2));
     EXPECT_EQ(wire.answered("buycard")["tid"].size(), 10);
     EXPECT_EQ(wire.sent("buycard")["goodsid"].toInt(), 3);
-    shows("获得物品详情");
+    until([&] { return nodeOf<LLBuyCardRetLayer2>()->buttonsShown(); });
+    EXPECT_EQ(nodeOf<LLBuyCardRetLayer2>()->cards().size(), 10u);
+
+    // Drawing again asks for the same offer.
+    tap("再招一次");
+    until([&] { return wire.count("buycard") == 2; });
+    EXPECT_EQ(wire.sent("buycard")["goodsid"].toInt(), 3);
 }
 
 TEST_F(Shop, OnlyACountdownThatRanOutFetchesTheOffersAgain) {

@@ -1,6 +1,5 @@
 #include "activity/shop/LLBuyCardLayer.h"
 
-#include "activity/shop/DrawResults.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
@@ -9,6 +8,7 @@
 #include "hub/guide/LLGameGuideMgr.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
+#include "ui/card/DrawResults.h"
 #include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
@@ -212,16 +212,18 @@ void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {
     stateStore().updateShopGoodsFree(goodsId, false);
     const LLJson ids = answer["tid"];
     if (!ids.isArray() || ids.empty()) return;
-    const TapHandler drawAgain = [life = life(), this] {
-        if (life.alive()) buyAgain();
-    };
+    const TapHandler drawAgain = [this] { buyAgain(); };
     if (ids.size() == 1) {
         LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(ids[0].toInt(), 1, 0, 0);
-        if (!card) return;
-        drawResults().showOne(card, drawAgain);
+        LLBuyCardRetLayer* result = card ? LLBuyCardRetLayer::create() : nullptr;
+        if (!result) return;
+        result->setShowCard(card);
+        result->setBuyAgainFunc(*this, drawAgain);
+        result->show();
         guide().clearMaskLayer();
-    } else {
-        drawResults().showSeveral(ids, drawAgain);
+    } else if (LLBuyCardRetLayer2* result = LLBuyCardRetLayer2::create(ids)) {
+        result->setBuyAgainFunc(*this, drawAgain);
+        result->show();
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "activity/shop/GoodsDetail.h"
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -37,7 +37,7 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.6, [goods] { showGoodsDetail(goods); }).pin(kLeft, 20).in(cell);
+                     ui::cardButton(goods, 0.6, [goods] { showCardDetail(goods); }).pin(kLeft, 20).in(cell);
                      ui::label(goods->getCardName(), 32, palette::kValue)
                          .fit(280)
                          .anchor(kLeft)

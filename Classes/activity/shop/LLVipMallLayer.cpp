@@ -1,6 +1,6 @@
 #include "activity/shop/LLVipMallLayer.h"
 
-#include "activity/shop/GoodsDetail.h"
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
@@ -98,7 +98,7 @@ void LLVipMallCell::reload(const LLJson& entry) {
     updateRemainTime(static_cast<unsigned>(std::max(entry["time"].toInt(), 0)));
 }
 
-void LLVipMallCell::goodIconOnTouched() { showGoodsDetail(card_); }
+void LLVipMallCell::goodIconOnTouched() { showCardDetail(card_); }
 
 void LLVipMallCell::buyBtnOnTouched() {
     if (goodsId_ == 0) return;
