@@ -11,16 +11,6 @@ void call(StoreChannel store, const char* method, const Texts& texts = {}) {
 
 }  // namespace
 
-const char* storeWord(StoreChannel store) {
-    switch (store) {
-        case StoreChannel::k360: return "360";
-        case StoreChannel::k37Wan: return "37Wan";
-        case StoreChannel::kDuoku: return "Duoku";
-        case StoreChannel::kPptv: return "Pptv";
-    }
-    return "";
-}
-
 // The method names are the helper classes' own.
 #define DREL_STORE_HELPER_BODIES(Word, store)                                                                 \
     void qz##Word##InitSDK_() { call(store, "init"); }                                                        \

@@ -8,9 +8,6 @@
 
 namespace drel {
 
-// A store's word: "360", "37Wan", "Duoku" or "Pptv".
-const char* storeWord(StoreChannel store);
-
 // Each store gets the same functions, "qz" + word + suffix, and a forwarder of each without the last underscore.
 #define DREL_STORE_HELPERS(Word)                                                                           \
     void qz##Word##InitSDK_();                                                                             \
