@@ -433,6 +433,13 @@ TEST_F(JavaHost, TheChannelSdkAnswersTheGamesCallbacks) {
     frames();
     run(kSdk, "nativeOnLogout", "(Ljava/lang/String;)V", java(u"logout"));
     EXPECT_THAT(hostCalls(), HasSubstr("ChannelSdk.pay 600 6 元 1 order-2 \n"));
+
+    // Nor do they reach the game once it has shut down.
+    SdkCallbacks late;
+    shutDown();
+    run(kSdk, "nativeOnLogout", "(Ljava/lang/String;)V", java(u"logout"));
+    run(kSdk, "nativeOnPaySuccess", "(Ljava/lang/String;)V", java(u"6 元"));
+    EXPECT_THAT(late.heard, IsEmpty());
 }
 
 }  // namespace
