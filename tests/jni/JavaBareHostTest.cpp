@@ -28,6 +28,7 @@ TEST_F(JavaBareHost, EveryCallToAMissingClassOrMethodDoesNothing) {
     EXPECT_EQ(LLDevicehelper::packageName(), "");
     EXPECT_FALSE(LLDevicehelper::isNetStatusWifi());
     EXPECT_EQ(LLDevicehelper::getExternalUpdatePath("update/"), "");
+    EXPECT_FALSE(LLDevicehelper::verifyApk("/d/drel.apk", 19));
     EXPECT_FALSE(LLDevicehelper::installApk("/d/drel.apk", 19));
     LLDevicehelper::showExitConfirmAlert();
     LLDevicehelper::openURL("http://drel.test/");

@@ -227,7 +227,8 @@ TEST_F(JavaHost, TheBridgesCallTheJavaHostsClasses) {
         {[] { return LLDevicehelper::getExternalUpdatePath("update/"); }, storageFolder() + "/update/",
          "DeviceHelper.getAbsolutePathForStorage update/"},
         {[] { return LLDevicehelper::getExternalUpdatePath(""); }, "", ""},
-        {[&] { return flag(LLDevicehelper::verifyApk("/d/drel.apk", 19)); }, "false", ""},  // the host has none
+        {[&] { return flag(LLDevicehelper::verifyApk("/d/drel.apk", 19)); }, "true",
+         "DeviceHelper.verifyApk /d/drel.apk 19"},
         {[&] { return flag(LLDevicehelper::installApk("/d/drel.apk", 19)); }, "true",
          "DeviceHelper.installApk /d/drel.apk 19"},
         {done([] { LLDevicehelper::openURL("http://drel.test/?q=\U00020000"); }), "",
