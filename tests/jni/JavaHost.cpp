@@ -9,6 +9,7 @@
 #include "desktop/Folders.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace drel {
 namespace {
@@ -124,6 +125,15 @@ void JavaHostTest::frames(int count) {
             run(kGameLib, "nativeRender", "()V");
         }
     }
+}
+
+Scene* JavaHostTest::emptyScene() {
+    Scene* scene = Scene::create();
+    director().replaceScene(scene);
+    frames(3);  // the reports that were on their way, and those that they set off before the scene went
+    hostCalls();
+    EXPECT_EQ(director().runningScene(), scene);
+    return scene;
 }
 
 bool JavaHostTest::framesUntil(const std::function<bool()>& condition, int most) {

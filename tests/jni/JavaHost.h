@@ -16,6 +16,8 @@
 
 namespace drel {
 
+class Scene;
+
 namespace server {
 class DevServer;
 }
@@ -39,6 +41,10 @@ protected:
 
     // Frames as the full host draws them, after its queued reports; the bare host has no queue.
     void frames(int count = 1);
+
+    // Puts the game on an empty scene, away from the login's screens, once the Java host's reports for those are in.
+    // What the host was asked so far is forgotten.
+    Scene* emptyScene();
 
     // Draws frames until the condition holds, for at most that many. The game's clock is the real one here, so
     // this is how a test waits for an answer from the dev server.

@@ -82,7 +82,7 @@ TEST_F(JavaHost, LaunchesOnItsSurfaceAndDrawsTheFirstScene) {
 
 TEST_F(JavaHost, TakesAPictureOfTheScreenForThePublisher) {
     launch();
-    frames();
+    emptyScene();
     const auto sizeOf = [&](const std::string& name, int x, int y, int w, int h) -> Size {
         const std::string path = home.path() + name;
         if (!runFlag(kPublisher, "nativeScreenShot", "(Ljava/lang/String;IIII)Z", java(path), x, y, w, h)) return {};
@@ -97,7 +97,7 @@ TEST_F(JavaHost, TakesAPictureOfTheScreenForThePublisher) {
 
 TEST_F(JavaHost, PausesAndResumesWithTheActivity) {
     launch();
-    frames();
+    emptyScene();
     NoticeLog lifecycle{"applicationWillResignActive", "AppDelegateapplicationWillEnterForeground"};
     run(kGameLib, "nativeOnPause", "()V");
     EXPECT_FALSE(director().isAnimating());
@@ -151,7 +151,7 @@ public:
 
 TEST_F(JavaHost, TouchesKeysAndTheAccelerometerReachTheGame) {
     launch(320, 480);  // half the design, so that pixels and points differ
-    frames();
+    emptyScene();
     auto* layer = create<InputLayer>();
     director().runningScene()->addChild(layer);
 
@@ -185,8 +185,7 @@ TEST_F(JavaHost, TouchesKeysAndTheAccelerometerReachTheGame) {
 
 TEST_F(JavaHost, TextComesFromTheKeyboardThatTheGameAsksFor) {
     launch(320, 480);
-    frames();
-    hostCalls();
+    emptyScene();
     Field field;
     input().focus(field, {KeyboardKind::password, Rect{{100, 200}, Size(200, 40)}});
     // In pixels from the top left: x 50, top (960 - 240) / 2, 100 by 20.
@@ -207,8 +206,7 @@ TEST_F(JavaHost, TextComesFromTheKeyboardThatTheGameAsksFor) {
 
 TEST_F(JavaHost, TheBridgesCallTheJavaHostsClasses) {
     launch();
-    frames();
-    hostCalls();
+    emptyScene();
     struct Case {
         std::function<std::string()> call;  // what the game got back
         std::string answer;
@@ -308,7 +306,7 @@ TEST_F(JavaHost, TheBridgesCallTheJavaHostsClasses) {
 
 TEST_F(JavaHost, TheDeviceClassReportsTheAssetsAsNotices) {
     launch();
-    frames();
+    emptyScene();
     NoticeLog log{kNoticeAssetsVerified, kNoticeCopyBegan, kNoticeFileCopied, kNoticeCopyFinished, kNoticeCopyFailed};
 
     // The Java host answers both requests on the next frame.
@@ -338,7 +336,7 @@ TEST_F(JavaHost, TheDeviceClassReportsTheAssetsAsNotices) {
 // The four stores' classes have the same native methods, but for 37Wan's spelling and its extra login text.
 TEST_F(JavaHost, EachStoresClassReportsItsSdkAsNotices) {
     launch();
-    frames();
+    emptyScene();
     for (const std::string word : {"360", "37Wan", "Duoku", "Pptv"}) {
         SCOPED_TRACE(word);
         const std::string type = "com/drel/game/platform" + word + "Helper";
@@ -414,7 +412,7 @@ public:
 
 TEST_F(JavaHost, TheChannelSdkAnswersTheGamesCallbacks) {
     launch();
-    frames();
+    emptyScene();
     {
         SdkCallbacks callbacks;
         ChannelSdkInterface::login("login");
