@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace drel {
 
@@ -15,6 +16,9 @@ struct AnalyticsEvent {
     std::optional<std::string> attribute;
     Timing timing = Timing::instant;
 };
+
+// The four app stores that have a helper class of their own in the host.
+enum class StoreChannel { k360, k37Wan, kDuoku, kPptv };
 
 // A service that a host doesn't offer does nothing, and answers false, 0 or an empty text.
 class Host {
@@ -50,6 +54,12 @@ public:
     virtual void recordEvent(const AnalyticsEvent& /*event*/) {}
 
     virtual ChannelSdk* channelSdk() { return nullptr; }
+
+    // A static method of a store's helper class, by its name: one that takes texts, or one that answers.
+    virtual void callStore(StoreChannel /*store*/, const std::string& /*method*/,
+                           const std::vector<std::string>& /*texts*/) {}
+    virtual bool askStoreFlag(StoreChannel /*store*/, const std::string& /*method*/) { return false; }
+    virtual std::string askStoreText(StoreChannel /*store*/, const std::string& /*method*/) { return {}; }
 };
 
 }  // namespace drel
