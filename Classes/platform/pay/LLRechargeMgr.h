@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LLJson.h"
+#include "core/host/HostEvents.h"
 #include "core/net/Server.h"
 #include "engine/base/Ref.h"
 
@@ -11,12 +12,6 @@ namespace drel {
 
 class LLOrderChecker;
 struct Notice;
-
-// Posted by the host's channel bridge once the SDK has taken a payment.
-inline constexpr const char* kNoticeRechargeSuccess = "LL_NOTICE_PLATFORM_RECHARGE_SUCCESS";
-inline constexpr const char* kNoticeRechargeCancelled = "LL_NOTICE_PLATFORM_RECHARGE_CANCLE";
-inline constexpr const char* kNoticeLoginSuccess = "LL_NOTICE_PLATFORM_LOGIN_SUCCESS";
-inline constexpr const char* kNoticeLoginFailed = "platformloginfailedNoticefication";
 
 // An app store's purchase: the fields "orderID", "amount", "receipt" and "state" of the notice.
 inline constexpr const char* kNoticeStoreReceipt = "QZ_EVENT_APP_TRANSACTION_RECEIPT_GOTTEN";
