@@ -54,6 +54,15 @@ std::string DesktopHost::getAbsolutePathForStorage(const std::string& directory)
     return error ? "" : path;
 }
 
+bool DesktopHost::verifyApk(const std::string& path, int /*versionCode*/) {
+    return files::readPath(path).value_or("").starts_with("PK\x03\x04");
+}
+
+bool DesktopHost::installApk(const std::string& path, int versionCode) {
+    std::ofstream(installLogPath(), std::ios::app) << strf("%d\t%s\n", versionCode, path);
+    return true;
+}
+
 void DesktopHost::recordEvent(const AnalyticsEvent& event) {
     std::ofstream log(analyticsLogPath(), std::ios::app);
     log << strf("%d\t%s\t%s\t%s\n", wallClock(), timingWord(event.timing), event.name, event.attribute.value_or(""));

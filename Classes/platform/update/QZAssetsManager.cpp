@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/time/Scheduler.h"
@@ -269,7 +270,11 @@ void QZAssetsManager::start(bool checksVersion) {
     joinWorker();
     installedVersion_ = getVersion();
     downloadedVersion_ = UserDefaults::shared().get(getDownloadedVersionKey(key_));
-    worker_ = std::thread([this, checksVersion] { work(checksVersion); });
+    workers::started();
+    worker_ = std::thread([this, checksVersion] {
+        work(checksVersion);
+        workers::finished();
+    });
 }
 
 void QZAssetsManager::work(bool checksVersion) {
