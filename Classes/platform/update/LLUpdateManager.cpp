@@ -266,12 +266,12 @@ void LLUpdateManager::handleUpdateResultAtSdk(const Notice& result) {
     showErrorAlert(description.empty() ? "大哥,请确保您的网络畅通无阻" : description, kAlertSdk);
 }
 
-// Twice, a second apart, in case the first comes before the window is back.
+// A second later, and once more if there was no scene to show it on yet.
 void LLUpdateManager::appResume() {
     if (!installing_ || !forcedUpdate_) return;
     scheduler().after(*this, "installCheck", 1, [this] {
-        showInstallCheckAlert();
-        scheduler().after(*this, "installCheckAgain", 1, [this] { showInstallCheckAlert(); });
+        if (director().runningScene()) return showInstallCheckAlert();
+        scheduler().after(*this, "installCheck", 1, [this] { showInstallCheckAlert(); });
     });
 }
 
