@@ -124,7 +124,10 @@ void LLUpdateManager::requestCheckVersionFromMyServer() {
             if (code != kCodeSuccess && code != kCodeClientVersion) LLTools::showAlertBar(answer["errorMsg"].toText());
             analyzeDownloadLinks(answer);
         })
-        .onFailure([this] { finishAll(); });
+        .onFailure([this] {
+            forcedUpdate_ = false;  // unknown now: the game goes on without updating
+            finishAll();
+        });
 }
 
 void LLUpdateManager::queue(int tag, const LLJson& addresses) {
@@ -153,7 +156,8 @@ void LLUpdateManager::analyzeDownloadLinks(const LLJson& answer) {
         if (answer.has("apkurl")) apkUrl_ = answer["apkurl"].toText();
         if (answer.has("versioncode")) versionCode_ = answer["versioncode"].toInt();
         queue_.clear();
-        if (apkUrl_.empty()) return showDirectUpdateAlert();
+        // Without a folder to download into, the download page is the only way to the new application.
+        if (apkUrl_.empty() || getPkgStoragePath().empty()) return showDirectUpdateAlert();
         PackageDownloader* downloader = PackageDownloader::create();
         if (!downloader) return;
         downloader->generateAssetsMgr(kPackageApk, getPkgKeyByTag(kPackageApk), apkUrl_, "", getPkgStoragePath(), this);
