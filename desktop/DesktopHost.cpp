@@ -55,7 +55,9 @@ std::string DesktopHost::getAbsolutePathForStorage(const std::string& directory)
 }
 
 bool DesktopHost::verifyApk(const std::string& path, int /*versionCode*/) {
-    return files::readPath(path).value_or("").starts_with("PK\x03\x04");
+    std::string signature(4, '\0');
+    std::ifstream(path, std::ios::binary).read(signature.data(), std::ssize(signature));
+    return signature == "PK\x03\x04";
 }
 
 bool DesktopHost::installApk(const std::string& path, int versionCode) {

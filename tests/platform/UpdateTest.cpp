@@ -4,6 +4,7 @@
 #include "devserver/rules/Zip.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefaults.h"
+#include "engine/scene/NotificationCenter.h"
 #include "model/card/LLCardDataFactory.h"
 #include "platform/update/LLUpdateLayer.h"
 #include "tests/platform/DeviceStandIn.h"
@@ -31,11 +32,7 @@ protected:
     static std::string stored(const std::string& key) { return UserDefaults::shared().get(key); }
 
     LLUpdateLayer* openScreen() {
-        return show(LLUpdateLayer::create([] {
-            Layer* next = Layer::create();
-            ui::label(kNext, 30).centered().in(next);
-            return next;
-        }));
+        return show(LLUpdateLayer::create([](Node& scene) { ui::label(kNext, 30).centered().in(scene); }));
     }
 
     DeviceStandIn device;
@@ -170,6 +167,20 @@ TEST_F(Update, TheAnswerDecidesWhatIsQueued) {
     EXPECT_EQ(analyzed(R"({"flag": 1, "url": "http://example.com/get"})"), 0);
     tap(Thing("要").exactly());
     EXPECT_THAT(device.openedUrls, ::testing::ElementsAre("http://example.com/get"));
+}
+
+TEST_F(Update, AChannelsUpdateResultRunsTheCheckOrShowsWhatWentWrong) {
+    const RefPtr<LLUpdateManager> manager = openScreen()->manager();
+    until(kNext);
+    publish("resource_pkg/26.zip", kResources);
+    notices().post("LL_NOTICE_PLATFORM_UPDATEGAME_RESULT", {.fields = {{"KEY_TBUPDATE_RESULT_CODE", "9"}}});
+    until([] { return UserDefaults::shared().get("current-version-code_resource_pkg") == "26"; });
+
+    manager->handleUpdateResultAtSdk({.fields = {{"KEY_TBUPDATE_RESULT_CODE", "3"}}});
+    until("大哥,请确保您的网络畅通无阻");
+    manager->handleUpdateResultAtSdk(
+        {.fields = {{"KEY_TBUPDATE_RESULT_CODE", "3"}, {"KEY_TBUPDATE_RESULT_DES", "渠道更新失败"}}});
+    until("渠道更新失败");
 }
 
 }  // namespace

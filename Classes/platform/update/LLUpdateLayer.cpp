@@ -62,7 +62,7 @@ void LLUpdateLayer::onEnter() {
 
 void LLUpdateLayer::finishUpdate() {
     const RefPtr<LLUpdateLayer> self(this);
-    if (Node* parent = this->parent(); parent && next_) parent->addChild(next_());
+    if (Node* parent = this->parent(); parent && next_) next_(*parent);
     removeFromParent();
 }
 

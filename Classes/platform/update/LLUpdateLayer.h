@@ -13,8 +13,8 @@ namespace drel {
 
 class LLUpdateLayer : public LLBaseLayer, private LLUpdateManagerDelegate {
 public:
-    // What the screen hands over to once the update is done: the channel login, already started.
-    using NextLayer = std::function<Node*()>;
+    // Puts what comes after the update into the scene: the channel login, with its login started.
+    using NextLayer = std::function<void(Node& parent)>;
 
     static LLUpdateLayer* create(NextLayer next = {}) { return drel::create<LLUpdateLayer>(std::move(next)); }
 
