@@ -105,6 +105,8 @@ TEST_F(PackageDownloader, UnpacksANewVersionAndThenFindsNothingNewer) {
     ASSERT_TRUE(run([](QZAssetsManager& it) { it.update(); }).succeeded);
     EXPECT_EQ(unpacked("notes.txt"), "新版本");
     EXPECT_EQ(unpacked("pictures/a.png"), std::string(3000, 'a'));
+    EXPECT_EQ(std::filesystem::status(storage() + "pictures").permissions(), std::filesystem::perms::all)
+        << "folders are open to all";
     EXPECT_EQ(stored("current-version-code_resource_pkg"), "26");
     EXPECT_EQ(stored("downloaded-version-code_resource_pkg"), "");
     EXPECT_FALSE(files::pathExists(storage() + "temp_resource_pkg_26.zip"));
@@ -180,6 +182,13 @@ TEST_F(PackageDownloader, AFolderThatCannotBeWrittenIsErrorZero) {
     downloader.emplace("resource_pkg", server.url() + "res_26.zip", "", home.path() + "blocked/update");
     downloader->setDelegate(&outcome);
     EXPECT_EQ(run([](QZAssetsManager& it) { it.updateForcibly("26"); }).error, Code::kCreateFile);
+}
+
+TEST_F(PackageDownloader, AnEntryThatCannotBeWrittenFailsTheUnpacking) {
+    QZAssetsManager::createDirectory(storage() + "notes.txt");
+    make("resource_pkg", "res_26.zip", "");
+    EXPECT_EQ(run([](QZAssetsManager& it) { it.updateForcibly("26"); }).error, Code::kUncompress);
+    EXPECT_EQ(stored("current-version-code_resource_pkg"), "");
 }
 
 TEST_F(PackageDownloader, AnErrorPageIsNeitherVersionNorPackage) {

@@ -244,12 +244,18 @@ std::string QZAssetsManager::getDownloadFileName() const {
     return "temp_" + key_ + "_" + fileSafeVersion(version_) + ".zip";
 }
 
+// Each folder that it makes is open to all (0777), as if made under a zero mask; the mask itself is the process's,
+// and other threads make files under it, so it stays as it is.
 bool QZAssetsManager::createDirectory(const std::string& path) {
-    const mode_t mask = umask(0);
     std::error_code error;
-    std::filesystem::create_directories(path, error);
-    umask(mask);
-    return !error && std::filesystem::is_directory(path, error);
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::path(path)) {
+        made /= part;
+        if (part.empty() || std::filesystem::is_directory(made, error)) continue;
+        if (mkdir(made.c_str(), 0777) != 0 && !std::filesystem::is_directory(made, error)) return false;
+        chmod(made.c_str(), 0777);
+    }
+    return std::filesystem::is_directory(path, error);
 }
 
 void QZAssetsManager::update() {
