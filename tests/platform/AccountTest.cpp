@@ -43,9 +43,17 @@ protected:
         tap(button);
     }
 
+    // As a player would: a tap on each field, and the keyboard.
     void signUp(const std::string& name, const std::string& password) {
         accounts.OpenRegisterLayer();
-        send<RegisterLayer>(name, password, "login_btn_register.png");
+        auto* box = nodeOf<RegisterLayer>();
+        tap(box->firstField());
+        type(name);
+        tap(box->secondField());
+        type(password + "\n");
+        EXPECT_EQ(box->firstField()->text(), name);
+        EXPECT_EQ(box->secondField()->text(), password);
+        tap(Thing("login_btn_register.png").near("login_password_show.png"));
         until("恭喜您注册成功!");
     }
 

@@ -47,7 +47,6 @@ AccountBox::AccountBox(const Look& look) : LLNotouchLayerColor(kDimming), firstT
     panel_ = ui::panel("login_login_bg.png", kSize).scale(AccountManager::kBoxScale).centered().in(this);
     ui::pictureButton("login_closebtn.png", [this] { closeBtnOnTouched(); })
         .scale(0.6)
-        .silent()
         .pin(kTopRight, 5)
         .z(1)
         .in(panel_);
