@@ -1,8 +1,10 @@
 // The update screen against the dev server's update check and packages.
 #include "core/host/LLDevicehelper.h"
 #include "core/net/LLRequest.h"
+#include "devserver/DevServer.h"
 #include "devserver/rules/Zip.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/NotificationCenter.h"
 #include "model/card/LLCardDataFactory.h"
@@ -188,6 +190,27 @@ TEST_F(Update, AChannelsUpdateResultRunsTheCheckOrShowsWhatWentWrong) {
     manager->handleUpdateResultAtSdk(
         {.fields = {{"KEY_TBUPDATE_RESULT_CODE", "3"}, {"KEY_TBUPDATE_RESULT_DES", "渠道更新失败"}}});
     until("渠道更新失败");
+}
+
+TEST_F(Update, TheDevServerServesPublishedPackagesInRangesAndNothingBeside) {
+    publish("resource_pkg/26.zip", kResources);
+    files::writePath(home.path() + "server/secret.txt", "not a package");
+    const auto get = [&](const std::string& path, std::vector<std::string> headers = {}) {
+        std::optional<HttpResponse> got;
+        const Owner asker;
+        HttpClient::shared().send({.url = devServer().url() + path, .headers = std::move(headers)}, asker,
+                                  [&](const HttpResponse& response) { got = response; });
+        until([&] { return got.has_value(); });
+        return got.value_or(HttpResponse());
+    };
+    const HttpResponse part = get("packages/resource_pkg/26.zip", {"Range: bytes=10-"});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, kResources.substr(10));
+    EXPECT_EQ(get("packages/resource_pkg/26.version").body, "26");
+    for (const char* path : {"packages/resource_pkg/27.zip", "packages/secret.txt", "packages/resource_pkg/x.zip",
+                             "packages/resource_pkg/%2e%2e/%2e%2e/secret.txt"}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
 }
 
 }  // namespace
