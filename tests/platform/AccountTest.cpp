@@ -1,4 +1,7 @@
 // The game's own account boxes against the dev server's account service, and against one that misbehaves.
+#include <chrono>
+#include <thread>
+
 #include "engine/io/UserDefaults.h"
 #include "engine/scene/NotificationCenter.h"
 #include "platform/account/AccountLayers.h"
@@ -182,10 +185,14 @@ TEST_F(Accounts, AMisbehavingServiceNeverLetsThePlayerIn) {
     service.breakNext(PackageServer::Fault::stallHalfway);
     driver.setWaitsForAnswers(false);
     tap("login_btn_login.png");
+    // The request is on its way on the client's own thread, and no game time waits for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (service.ranges().size() < 6 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     wait(1);
     tap("login_btn_login.png");
     shows("正在为您请求中!!");
-    EXPECT_EQ(service.ranges().size(), 6u);
+    wait(0.5);
+    EXPECT_EQ(service.ranges().size(), 6u) << "the second press sent nothing";
 }
 
 TEST_F(Accounts, TheAcceptingDelegatePassesTheOutcomeOnAsTheChannelNotices) {
