@@ -6,6 +6,9 @@ set(DREL_APP_STORE_URL "" CACHE STRING "The app store's lookup service, ending i
 set(DREL_APP_STORE_DEVICE "" CACHE STRING "iphone or ipad for a build of the app store, empty for any other")
 set(DREL_IPHONE_APP_ID "" CACHE STRING "The iPhone application's id in the app store")
 set(DREL_IPAD_APP_ID "" CACHE STRING "The iPad application's id in the app store")
+set(DREL_DOWNLOAD_PAGE_URL "" CACHE STRING "The page that offers a new application package, unless the server names one")
+set(DREL_ACCOUNT_URL "" CACHE STRING "The account service's endpoint, ending in a slash (empty: the game server's)")
+set(DREL_ACCOUNT_SALT "" CACHE STRING "9 characters shared with the account service, added to passwords before their digest")
 
 # A secret that is not given is made once at random and kept in the git-ignored .local/ folder.
 function(drel_local_secret variable file length)
@@ -23,9 +26,14 @@ function(drel_local_secret variable file length)
 endfunction()
 
 drel_local_secret(DREL_CIPHER_KEY cipher-key 9)
+drel_local_secret(DREL_ACCOUNT_SALT account-salt 9)
 string(LENGTH "${DREL_CIPHER_KEY}" key_length)
 if(key_length LESS 8)
     message(FATAL_ERROR "DREL_CIPHER_KEY needs at least 8 characters")
+endif()
+string(LENGTH "${DREL_ACCOUNT_SALT}" salt_length)
+if(NOT salt_length EQUAL 9)
+    message(FATAL_ERROR "DREL_ACCOUNT_SALT needs 9 characters")
 endif()
 
 # One small source file holds the values, so that changing one rebuilds nothing else.

@@ -54,6 +54,17 @@ std::string DesktopHost::getAbsolutePathForStorage(const std::string& directory)
     return error ? "" : path;
 }
 
+bool DesktopHost::verifyApk(const std::string& path, int /*versionCode*/) {
+    std::string signature(4, '\0');
+    std::ifstream(path, std::ios::binary).read(signature.data(), std::ssize(signature));
+    return signature == "PK\x03\x04";
+}
+
+bool DesktopHost::installApk(const std::string& path, int versionCode) {
+    std::ofstream(installLogPath(), std::ios::app) << strf("%d\t%s\n", versionCode, path);
+    return true;
+}
+
 void DesktopHost::recordEvent(const AnalyticsEvent& event) {
     std::ofstream log(analyticsLogPath(), std::ios::app);
     log << strf("%d\t%s\t%s\t%s\n", wallClock(), timingWord(event.timing), event.name, event.attribute.value_or(""));

@@ -20,6 +20,11 @@ public:
     int networkState() override { return kNetworkWifi; }
     std::string getAbsolutePathForStorage(const std::string& directory) override;
 
+    // An application package is a zip. The desktop installs none: it notes each in a log and takes it.
+    bool verifyApk(const std::string& path, int versionCode) override;
+    bool installApk(const std::string& path, int versionCode) override;
+    std::string installLogPath() const { return device_ + "installs.log"; }
+
     // Appends a line to the analytics log.
     void recordEvent(const AnalyticsEvent& event) override;
     std::string analyticsLogPath() const { return device_ + "analytics.log"; }

@@ -9,5 +9,8 @@ extern const char* const kAppStoreUrl;
 extern const char* const kAppStoreDevice;
 extern const char* const kIphoneAppId;
 extern const char* const kIpadAppId;
+extern const char* const kDownloadPageUrl;
+extern const char* const kAccountUrl;
+extern const char* const kAccountSalt;
 
 }  // namespace drel::settings

@@ -3,6 +3,7 @@
 #include "desktop/Shake.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Utf8.h"
+#include "engine/base/Workers.h"
 #include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -27,7 +28,10 @@ Driver::~Driver() { setWallClock(nullptr); }
 void Driver::step() { advance(director().frameInterval()); }
 
 void Driver::advance(double seconds) {
-    if (waitsForAnswers_) HttpClient::shared().waitForAnswers();
+    if (waitsForAnswers_) {
+        HttpClient::shared().waitForAnswers();
+        workers::waitForAll();
+    }
     now_ += seconds;
     director().update(seconds);
     if (!present_) return;

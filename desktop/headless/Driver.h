@@ -20,7 +20,8 @@ public:
     explicit Driver(double startTime = kDefaultStart);
     ~Driver();
 
-    // One frame. Time stands still until every request has its answer, so runs repeat exactly.
+    // One frame. Time stands still until every request has its answer and every worker has ended, so runs repeat
+    // exactly.
     void step();
     void wait(double seconds);
 

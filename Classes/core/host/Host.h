@@ -34,6 +34,9 @@ public:
     virtual ~Host() = default;
 
     virtual void showExitConfirmAlert() {}
+
+    // The player has chosen to leave without asking again, as when refusing an update.
+    virtual void endGame() {}
     virtual void showNoticeWebView(const std::string& /*page*/) {}
     virtual void openURL(const std::string& /*url*/) {}
 

@@ -83,6 +83,10 @@ void LLRequest::reqeustForGet(const std::string& url) {
     if (!url.empty()) send({.url = url}, awaitingDelegate(), callingDelegate());
 }
 
+void LLRequest::reqeustForGet(const std::string& url, Life receiver, Callback callback) {
+    send({.url = url}, std::move(receiver), std::move(callback));
+}
+
 bool LLRequest::requestAppendParams(Json::Value& request) {
     if (!request.isObject()) return false;
     LLAccount& account = *LLAccount::Instance();

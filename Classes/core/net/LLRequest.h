@@ -66,6 +66,7 @@ public:
 
     // Gets a full address, with no body and no common parameters. An empty one sends nothing.
     void reqeustForGet(const std::string& url);
+    void reqeustForGet(const std::string& url, Life receiver, Callback callback);
 
     // Writes who is asking into the request. False, with nothing written, when that is no object.
     static bool requestAppendParams(Json::Value& request);

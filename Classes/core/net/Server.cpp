@@ -23,6 +23,7 @@ struct ServerCall::Plan : std::enable_shared_from_this<Plan> {
     Life receiver;
 
     bool isPrivate = false;
+    bool isGet = false;
     std::optional<int> connectTimeout;
     int resendsLeft = 0;
 
@@ -40,8 +41,9 @@ void ServerCall::Plan::send() {
     if (showsWaiting) LLPlayerManager::waitingLayerShow();
     LLRequest* channel = isPrivate ? create<LLRequest>() : LLRequest::shareRequest();
     if (connectTimeout) channel->setTimeoutForConnect(*connectTimeout);
-    channel->request(request, url, receiver,
-                     [plan = shared_from_this()](const auto& answer) { plan->received(answer); });
+    auto received = [plan = shared_from_this()](const auto& answer) { plan->received(answer); };
+    if (isGet) return channel->reqeustForGet(url, receiver, std::move(received));
+    channel->request(request, url, receiver, std::move(received));
 }
 
 void ServerCall::Plan::received(const std::optional<LLJson>& answer) {
@@ -158,5 +160,12 @@ ServerCall Server::call(const std::string& action, std::initializer_list<JsonMem
 }
 
 ServerCall Server::send(Json::Value request) { return {std::move(request), awaited_->life(), failureText_}; }
+
+ServerCall Server::get(std::string url) { return send(jsonObject()).to(std::move(url)).asGet(); }
+
+ServerCall&& ServerCall::asGet() {
+    plan_->isGet = true;
+    return std::move(*this);
+}
 
 }  // namespace drel

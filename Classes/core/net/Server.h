@@ -90,6 +90,7 @@ private:
     friend class Server;
     struct Plan;
     ServerCall(Json::Value request, Life receiver, std::optional<std::string> failureText);
+    ServerCall&& asGet();
 
     std::shared_ptr<Plan> plan_;
 };
@@ -105,6 +106,9 @@ public:
 
     // For a request that has been built beforehand, with its "action".
     ServerCall send(Json::Value request);
+
+    // A GET of a full address, with no body and no common parameters, whose answer is read like any other.
+    ServerCall get(std::string url);
 
     // Gives up the answers that are still out. They update the player all the same.
     void withdraw() { awaited_.emplace(); }

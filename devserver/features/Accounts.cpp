@@ -1,0 +1,98 @@
+// The account service of the game's own login boxes: names and password digests, kept in one file of the home.
+// Its answers are plain JSON with "code" 0 for success and "err_msg" otherwise.
+#include <algorithm>
+
+#include "core/cipher/Md5.h"
+#include "devserver/Feature.h"
+#include "engine/io/Files.h"
+
+namespace drel::server {
+namespace {
+
+constexpr const char* kFile = "account-service.json";
+constexpr int kFirstUid = 100001;
+constexpr std::size_t kShortestName = 4;
+constexpr std::size_t kLongestName = 16;
+constexpr std::size_t kDigestLength = 32;
+
+std::string query(const PageRequest& request, const std::string& name) {
+    const auto value = request.query.find(name);
+    return value == request.query.end() ? "" : value->second;
+}
+
+bool isDigest(const std::string& text) {
+    return text.size() == kDigestLength && std::ranges::all_of(text, [](char letter) {
+               return std::isdigit(letter) || (letter >= 'a' && letter <= 'f');
+           });
+}
+
+Json::Value load(const World& world) {
+    const LLJson saved = LLJson::parse(files::readPath(world.options.homeFolder + kFile).value_or(""));
+    Json::Value users = saved["users"].isObject() ? saved["users"].value() : jsonObject();
+    return jsonObject({{"users", users}, {"next", std::max(saved["next"].toInt(), kFirstUid)}});
+}
+
+void save(const World& world, const Json::Value& service) {
+    if (!files::writePath(world.options.homeFolder + kFile, writeJson(service))) {
+        throw std::runtime_error("the account service cannot save");
+    }
+}
+
+Page refused(int code, const char* message) { return {writeJson(jsonObject({{"code", code}, {"err_msg", message}}))}; }
+
+Page admitted(const World& world, const std::string& name, const Json::Value& user) {
+    const std::string uid = user["uid"].asString();
+    const std::string timestamp = std::to_string(world.now());
+    return {writeJson(jsonObject({{"code", 0},
+                                  {"uid", uid},
+                                  {"timestamp", timestamp},
+                                  {"token", LLTools::md5(name + ":" + uid + ":" + timestamp)}}))};
+}
+
+// The user, if the digest is theirs.
+const Json::Value* userWith(const Json::Value& service, const std::string& name, const std::string& digest) {
+    const Json::Value* user = service["users"].find(name.data(), name.data() + name.size());
+    if (!user || !user->isObject() || (*user)["password"].asString() != digest) return nullptr;
+    return user;
+}
+
+Page login(World& world, const PageRequest& request) {
+    const Json::Value service = load(world);
+    const std::string name = query(request, "user");
+    const Json::Value* user = userWith(service, name, query(request, "password"));
+    if (!user) return refused(1, "账号或密码错误");
+    return admitted(world, name, *user);
+}
+
+Page signUp(World& world, const PageRequest& request) {
+    Json::Value service = load(world);
+    const std::string name = query(request, "user");
+    const std::string digest = query(request, "password");
+    if (name.size() < kShortestName || name.size() > kLongestName) return refused(3, "账号必须4-16字符之间");
+    if (!isDigest(digest)) return refused(3, "密码不合要求");
+    if (service["users"].isMember(name)) return refused(2, "该账号已被注册");
+
+    const int uid = service["next"].asInt();
+    service["next"] = uid + 1;
+    Json::Value& user = service["users"][name];
+    user = jsonObject({{"uid", std::to_string(uid)}, {"password", digest}});
+    save(world, service);
+    return admitted(world, name, user);
+}
+
+Page changePassword(World& world, const PageRequest& request) {
+    Json::Value service = load(world);
+    const std::string name = query(request, "user");
+    const std::string digest = query(request, "newpassword");
+    if (!userWith(service, name, query(request, "password"))) return refused(1, "原密码错误");
+    if (!isDigest(digest)) return refused(3, "密码不合要求");
+    service["users"][name]["password"] = digest;
+    save(world, service);
+    return {writeJson(jsonObject({{"code", 0}}))};
+}
+
+const bool added = addFeature(
+    {.pages = {{"/ApiLogin.php", login}, {"/ApiRegister.php", signUp}, {"/ApiModifyPass.php", changePassword}}});
+
+}  // namespace
+}  // namespace drel::server
