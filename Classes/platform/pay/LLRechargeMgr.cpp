@@ -49,7 +49,8 @@ bool LLRechargeMgr::init() {
 void LLRechargeMgr::observeChannel() {
     if (std::exchange(isObserving_, true)) return;
     notices().observe(*this, kNoticePlatformLoginSuccess, [this](const Notice&) { platformLoginSuccess(); });
-    notices().observe(*this, kNoticePlatformLoginFailed, [this](const Notice& notice) { platformLoginFailed(notice.text); });
+    notices().observe(*this, kNoticePlatformLoginFailed,
+                      [this](const Notice& notice) { platformLoginFailed(notice.text); });
     notices().observe(*this, kNoticeRechargeSuccess, [this](const Notice&) { platformRechargeSuceess(); });
     notices().observe(*this, kNoticeStoreProducts, [this](const Notice& notice) { appStoreGetGoodsList(notice); });
     notices().observe(*this, kNoticeStoreReceipt,
