@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "cards/formation/FormationScreens.h"
+#include "cards/growth/GrowthScreens.h"
 #include "cards/lists/ListScreens.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -24,6 +25,7 @@ void addScreens(Screens& screens) {
     addListScreens(screens);
 
     // The growth of cards.
+    addGrowthScreens(screens);
 
     // The shops.
 
