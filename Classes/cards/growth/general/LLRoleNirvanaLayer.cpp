@@ -60,6 +60,15 @@ void LLRoleNirvanaLayer::setItems(const LLJson& luggage) {
     }
 }
 
+// The copies in the bag decide the offering, so the bag is made current first.
+void LLRoleNirvanaLayer::onEnter() {
+    loadData();
+    bag().getRolePackageDataFromService(*this, [this] {
+        if (!offering_) offering_ = smartChooseBedieRole();
+        loadData();
+    });
+}
+
 bool LLRoleNirvanaLayer::isFitItem(const growth::ItemNeed& need) const {
     return std::ranges::any_of(items_, [&](const auto& item) {
         return item->getCardId() == need.itemId && item->getNum() >= need.count;

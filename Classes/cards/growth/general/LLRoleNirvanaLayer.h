@@ -28,7 +28,7 @@ public:
     void loadData();
 
 protected:
-    void onEnter() override { loadData(); }
+    void onEnter() override;
 
 private:
     void setItems(const LLJson& luggage);
