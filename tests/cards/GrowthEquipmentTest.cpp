@@ -3,14 +3,14 @@
 #include "cards/growth/equipment/LLTemperEquipLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 #include "tests/cards/GrowthFlows.h"
-#include "ui/dialog/LLAlertLayerNew.h"
 #include "tests/support/GameTest.h"
+#include "ui/dialog/LLAlertLayerNew.h"
 
 namespace drel {
 namespace {
 
-constexpr int kAxe = 16004;     // three stars
-constexpr int kDilu = 19005;    // a horse of four stars
+constexpr int kAxe = 16004;   // three stars
+constexpr int kDilu = 19005;  // a horse of four stars
 constexpr int kPill = 21062;
 
 class GrowthEquipment : public GameTest {

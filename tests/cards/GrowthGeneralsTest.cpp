@@ -11,7 +11,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-
 class GrowthGenerals : public GameTest {
 protected:
     void openLevelling() {
@@ -94,7 +93,8 @@ TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
     logInWithSpares(*this, {kGuanPing, kSoldier, kScarecrow, kMerchant, kSoul});
     openLevelling();
     tap(Thing("+").exactly());
-    EXPECT_THAT(idsOf(nodeOf<MultiCardChooser>()->candidates()), ElementsAre(kScarecrow, kSoldier, kGuanPing, kMerchant));
+    EXPECT_THAT(idsOf(nodeOf<MultiCardChooser>()->candidates()),
+                ElementsAre(kScarecrow, kSoldier, kGuanPing, kMerchant));
     EXPECT_THAT(ticked(), ElementsAre(kScarecrow, kSoldier));
     tap(Thing("选中").exactly().nth(2));
     tap(Thing("确 定").exactly());

@@ -61,9 +61,9 @@ TEST_F(GrowthRules, TheLevelUpPreviewWalksTheLevelsAndKeepsTheSurplusAtTheTop) {
         int level2, exp2, expOfLevel;
         unsigned silver;
     } const cases[] = {
-        {1, 0, 0, {kSoldier, kSoldier}, 3, 200, 600, 200},         // 800: 200 and 400 spent
-        {10, 2, 500, {}, 10, 500, 4000, 0},                       // nothing offered
-        {79, 0, 0, {15100, kArcher}, 80, 0, 0, 15800},            // 15000 + 800 to exactly the top
+        {1, 0, 0, {kSoldier, kSoldier}, 3, 200, 600, 200},            // 800: 200 and 400 spent
+        {10, 2, 500, {}, 10, 500, 4000, 0},                           // nothing offered
+        {79, 0, 0, {15100, kArcher}, 80, 0, 0, 15800},                // 15000 + 800 to exactly the top
         {79, 0, 100, {15100, kArcher, kSoldier}, 80, 500, 0, 23700},  // the surplus stays
         {20, 0, 0, {kSoldier, kSoldier, kSoldier}, 20, 1200, 4000, 6000},
     };
@@ -74,7 +74,8 @@ TEST_F(GrowthRules, TheLevelUpPreviewWalksTheLevelsAndKeepsTheSurplusAtTheTop) {
                   std::tuple(test.level2, test.exp2, test.expOfLevel, test.silver))
             << test.level;
         EXPECT_EQ(preview.levelsGained, test.level2 - test.level);
-        EXPECT_EQ(preview.attributes.atk, int(target->attributesAt(test.level2, test.round, target->getRoundPercent()).atk));
+        EXPECT_EQ(preview.attributes.atk,
+                  int(target->attributesAt(test.level2, test.round, target->getRoundPercent()).atk));
     }
     EXPECT_EQ(expToMaxLevel(*card(kGuanPing, 79, 0, 100)), 15700u);
     EXPECT_EQ(expToMaxLevel(*card(kGuanPing, 80)), 0u);
@@ -83,8 +84,9 @@ TEST_F(GrowthRules, TheLevelUpPreviewWalksTheLevelsAndKeepsTheSurplusAtTheTop) {
 
 TEST_F(GrowthRules, QuickSelectTakesFodderUpToTheCapTheSilverAndSix) {
     LLRoleCardData* target = card(kGuanPing, 79);  // lacks 15800
-    const CardArray spare{target, card(kGuanPing), card(kMerchant), card(kSmallScarecrow), card(kScarecrow),
-                          card(kArcher), card(kSoldier), card(15401), card(15100)};
+    const CardArray spare{target,           card(kGuanPing), card(kMerchant), card(kSmallScarecrow),
+                          card(kScarecrow), card(kArcher),   card(kSoldier),  card(15401),
+                          card(15100)};
     const CardArray pool = quickSelectPool(*target, spare);
     EXPECT_THAT(pids(pool), ElementsAre(7, 4, 6, 5, 9)) << "fewest stars first, no target, merchant or 3-star general";
 
@@ -94,9 +96,9 @@ TEST_F(GrowthRules, QuickSelectTakesFodderUpToTheCapTheSilverAndSix) {
     EXPECT_THAT(quickSelect(*target, pool, 7899), ::testing::IsEmpty());
 
     LLRoleCardData* small = card(kGuanPing, 1);  // lacks far more than eight soldiers give
-    EXPECT_EQ(quickSelect(*small, cards({kSoldier, kSoldier, kSoldier, kSoldier, kSoldier, kSoldier, kSoldier}), 1e6)
-                  .size(),
-              6u);
+    EXPECT_EQ(
+        quickSelect(*small, cards({kSoldier, kSoldier, kSoldier, kSoldier, kSoldier, kSoldier, kSoldier}), 1e6).size(),
+        6u);
 
     LLRoleCardData* nearTop = card(kGuanPing, 79, 0, 15400);  // lacks 400, what one soldier gives
     EXPECT_EQ(quickSelect(*nearTop, cards({kSoldier, kSoldier, kSoldier}), 1e6).size(), 2u)
@@ -105,8 +107,8 @@ TEST_F(GrowthRules, QuickSelectTakesFodderUpToTheCapTheSilverAndSix) {
 
 TEST_F(GrowthRules, ThePickerPutsScarecrowsFirstAndPreselectsWithinSilverAndCap) {
     LLRoleCardData* target = card(kGuanPing, 10);
-    const CardArray spare{card(kArcher), card(kSoldier), card(kSmallScarecrow), card(kScarecrow), card(kSoul),
-                          card(kGuanPing), card(kMerchant), target};
+    const CardArray spare{card(kArcher), card(kSoldier),  card(kSmallScarecrow), card(kScarecrow),
+                          card(kSoul),   card(kGuanPing), card(kMerchant),       target};
     const CardArray candidates = pickerCandidates(spare, target);
     EXPECT_THAT(pids(candidates), ElementsAre(5, 4, 3, 2, 7, 8)) << "no soul, and never the target";
 
@@ -115,7 +117,8 @@ TEST_F(GrowthRules, ThePickerPutsScarecrowsFirstAndPreselectsWithinSilverAndCap)
     EXPECT_THAT(pids(pickerPreselection(target, candidates, {candidates[4]}, 1e6, cap, false)),
                 ElementsAre(7, 5, 4, 3, 2));
     EXPECT_THAT(pids(pickerPreselection(target, candidates, {candidates[4], candidates[5]}, 1000, cap, false)),
-                ElementsAre(7)) << "the handed-in list is cut where the silver ends";
+                ElementsAre(7))
+        << "the handed-in list is cut where the silver ends";
     EXPECT_THAT(pids(pickerPreselection(target, candidates, {candidates[5]}, 1e6, cap, true)), ElementsAre(8, 5))
         << "one scarecrow while the guide runs";
     EXPECT_THAT(pids(pickerPreselection(target, candidates, {}, 1e6, 5000, false)), ElementsAre(5))
@@ -124,8 +127,8 @@ TEST_F(GrowthRules, ThePickerPutsScarecrowsFirstAndPreselectsWithinSilverAndCap)
 
 TEST_F(GrowthRules, AdvancementTakesTheCheapestCopyOrSoulAndCrowningNeedsItsItems) {
     LLRoleCardData* target = card(kGuanPing, 30, 3);
-    const CardArray spare{target, card(kGuanPing, 20, 2), card(kGuanPing, 5, 2), card(kSoul, 1, 0), card(15103),
-                          card(kMaChao)};
+    const CardArray spare{target,      card(kGuanPing, 20, 2), card(kGuanPing, 5, 2), card(kSoul, 1, 0),
+                          card(15103), card(kMaChao)};
     EXPECT_THAT(pids(advanceOfferings(*target, spare)), ElementsAre(4, 3, 2));
 
     EXPECT_EQ(advanceMode(*card(10901, 1, 12)), AdvanceMode::highest);
@@ -154,11 +157,14 @@ TEST_F(GrowthRules, EquipmentPricesAndResults) {
     struct Temper {
         int id, round;
         RefineCost cost;
-    } const tempers[] = {{16004, 0, {kRefineMaterialLow, 10}}, {16004, 1, {kRefineMaterialLow, 22}},
-                         {16006, 2, {kRefineMaterialMiddle, 46}}, {16010, 2, {kRefineMaterialHigh, 28}},
+    } const tempers[] = {{16004, 0, {kRefineMaterialLow, 10}},
+                         {16004, 1, {kRefineMaterialLow, 22}},
+                         {16006, 2, {kRefineMaterialMiddle, 46}},
+                         {16010, 2, {kRefineMaterialHigh, 28}},
                          {16001, 0, {kRefineMaterialLow, 0}}};
     for (const Temper& test : tempers) {
-        EXPECT_EQ(temperCost(*card<LLEquipCardData>(test.id, 1, test.round)), test.cost) << test.id << " " << test.round;
+        EXPECT_EQ(temperCost(*card<LLEquipCardData>(test.id, 1, test.round)), test.cost)
+            << test.id << " " << test.round;
     }
     EXPECT_EQ(temperPercent(0.07, 3), 21);
     EXPECT_EQ(temperPercent(0.07, 4), 28);
@@ -196,11 +202,9 @@ TEST_F(GrowthRules, ABeastLevelsUpByItsOwnExperience) {
         int fed;
         BeastPreview expected;
     } const cases[] = {
-        {GodAnimal::atk, {0, 0}, 9, {2, 2, 11, 5}},   // 1 for level 0, 6 for level 1
-        {GodAnimal::atk, {3, 10}, 0, {3, 10, 16, 7}},
-        {GodAnimal::def, {3, 10}, 0, {3, 10, 16, 4}},
-        {GodAnimal::hp, {3, 10}, 6, {4, 0, 21, 16}},
-        {GodAnimal::speed, {-2, -5}, 1, {1, 0, 6, 1}},
+        {GodAnimal::atk, {0, 0}, 9, {2, 2, 11, 5}},  // 1 for level 0, 6 for level 1
+        {GodAnimal::atk, {3, 10}, 0, {3, 10, 16, 7}}, {GodAnimal::def, {3, 10}, 0, {3, 10, 16, 4}},
+        {GodAnimal::hp, {3, 10}, 6, {4, 0, 21, 16}},  {GodAnimal::speed, {-2, -5}, 1, {1, 0, 6, 1}},
     };
     for (const Case& test : cases) {
         const BeastPreview preview = previewBeast(test.beast, test.now, test.fed);

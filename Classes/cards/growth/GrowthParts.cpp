@@ -17,7 +17,9 @@ constexpr float kSideIconWidth = 200 * kSideIconScale;
 constexpr float kArrowGap = 4;
 
 // Where a side of the face puts its icon: beyond an arrow that touches the face, on the left or the right.
-float sideX(const Node& arrow, int side) { return arrow.x() + side * (arrow.width() / 2 + kArrowGap + kSideIconWidth / 2); }
+float sideX(const Node& arrow, int side) {
+    return arrow.x() + side * (arrow.width() / 2 + kArrowGap + kSideIconWidth / 2);
+}
 
 Sprite* addArrow(const Node& face, int side) {
     auto* arrow = ui::picture("arrow2.png").in(face.parent());
@@ -50,7 +52,8 @@ GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, T
     constexpr Size kSize{300, 408};
     setSize(kSize);
     setAnchor(kCenter);
-    face_ = kind == Kind::general ? static_cast<LLCardSprite*>(LLRoleSpriteCard::create()) : LLEquipSpriteCard::create();
+    face_ =
+        kind == Kind::general ? static_cast<LLCardSprite*>(LLRoleSpriteCard::create()) : LLEquipSpriteCard::create();
     ui::put(face_).centered().hidden().in(this);
     face_->addTarget(onTap);
 
@@ -117,7 +120,9 @@ LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bo
     } else {
         ui::label("+", 60, palette::kGreen).at(centre).run(LLTools::createLabelJumpAction()).in(parent);
     }
-    Label* name = ui::label(label, labelSize, palette::kValue).fit(150).at(centre.x, centre.y - kSideIconWidth / 2 - 24)
+    Label* name = ui::label(label, labelSize, palette::kValue)
+                      .fit(150)
+                      .at(centre.x, centre.y - kSideIconWidth / 2 - 24)
                       .in(parent);
     ui::label("点击切换祭品", 20, hintColor).below(name, 12);
     return slot;

@@ -26,8 +26,8 @@ bool beastMayGrow(int level, int playerLevel) {
 
 BeastPreview previewBeast(GodAnimal beast, LevelProgress now, int fedExp) {
     const std::int64_t total = std::int64_t{std::max(now.exp, 0)} + std::max(fedExp, 0);
-    const LevelProgress reached = LLTools::godAnimalLvByExp(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)),
-                                                            now.level);
+    const LevelProgress reached =
+        LLTools::godAnimalLvByExp(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)), now.level);
     return {reached.level, reached.exp, LLTools::godAnimalUplvExp(reached.level), beastBonus(beast, reached.level)};
 }
 

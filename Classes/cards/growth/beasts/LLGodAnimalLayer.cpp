@@ -60,7 +60,8 @@ void LLGodAnimalLayerCell::reload() {
 
 LLGodAnimalLayer::LLGodAnimalLayer() {
     LLTools::addLayerBg("common_listbg.png", this);
-    auto* header = ui::panel("common_titlebg_opaque.png", {649, 140}).at(winSize().width / 2, winSize().height - 205).in(this);
+    auto* header =
+        ui::panel("common_titlebg_opaque.png", {649, 140}).at(winSize().width / 2, winSize().height - 205).in(this);
     auto* words = ui::panel("common_blackframe.png", {609, 100}).centered().in(header);
     ui::label(LLTools::getUItextForKey("godanimaldes"), 23, palette::kHint)
         .box(600, 80, HAlign::center, VAlign::top)
@@ -95,7 +96,8 @@ void LLGodAnimalLayer::strongBtnOnTouched(EGODANIMALTYPE kind) {
 void LLGodAnimalLayer::showUpLevelLayer() {
     LLGodAnimalUplvLayer* feeding = LLGodAnimalUplvLayer::create(chosen_);
     if (!feeding) return;
-    feeding->setShowCardArray(LLCardPicker::pickupSourceCardsForGodAnimal(player().getPackage()->unEquipCardsByType(kCardTypeRole)));
+    feeding->setShowCardArray(
+        LLCardPicker::pickupSourceCardsForGodAnimal(player().getPackage()->unEquipCardsByType(kCardTypeRole)));
     hub().pushLayer(feeding);
 }
 

@@ -52,8 +52,8 @@ int horsePrice(const LLEquipCardData& horse, int knownPrice) {
 HorseStage horseAfterStage(const LLEquipCardData& horse) {
     const int next = std::min(horse.getRound() + 1, kHighestHorseRound);
     const double rate = LLTools::getRefineAttrGrownrate(kCardSubTypeHorse, std::max(horse.getStar(), 0));
-    return {static_cast<int>(LLTools::equipSpeed(horse.getBaseSpeed(), horse.getLevel(), horse.getSpeedGrowth(), next,
-                                                 rate)),
+    return {static_cast<int>(
+                LLTools::equipSpeed(horse.getBaseSpeed(), horse.getLevel(), horse.getSpeedGrowth(), next, rate)),
             horse.getTemperAttr2AtRelv(next)};
 }
 

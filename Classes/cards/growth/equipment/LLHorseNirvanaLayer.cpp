@@ -1,5 +1,7 @@
 #include "cards/growth/equipment/LLHorseNirvanaLayer.h"
 
+#include <algorithm>
+
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/growth/GrowthParts.h"
 #include "cards/growth/equipment/EquipGrowth.h"
@@ -31,7 +33,8 @@ LLHorseNirvanaLayer* LLHorseNirvanaLayer::create(LLBaseCardData* horse) {
 }
 
 LLHorseNirvanaLayer::LLHorseNirvanaLayer(LLEquipCardData* horse) : target_(horse) {
-    ui::picture("card_sprite_bg.png").scale(2.5).at(winSize().center()).in(this);
+    auto* ground = ui::picture("card_sprite_bg.png").at(winSize().center()).in(this);
+    ground->setScale(std::max({2.5f, winSize().width / ground->width(), winSize().height / ground->height()}));
     growth::frame(*this, "坐骑培养", "");
     content_ = ui::group().in(this);
 }
@@ -51,14 +54,18 @@ void LLHorseNirvanaLayer::loadData() {
     const Point pipStart =
         face->position() + Point(-face->width() * kFaceScale / 2 + 35, -face->height() * kFaceScale / 2 - 20);
     for (int pip = 0; pip < growth::kHighestHorseRound; ++pip) {
-        auto* sprite =
-            ui::picture(pip < target_->getShowRound() ? "role_greenpro.png" : "role_graypro.png").anchor(kLeft).in(content_);
+        auto* sprite = ui::picture(pip < target_->getShowRound() ? "role_greenpro.png" : "role_graypro.png")
+                           .anchor(kLeft)
+                           .in(content_);
         sprite->setPosition(pipStart + Point(pip * sprite->width(), 0));
     }
 
     const growth::HorseStage next = growth::horseAfterStage(*target_);
     const float rowsY = winSize().height * 0.3f;
-    growth::changeRow("speed_icon.png", target_->getSpeed(), next.speed, 24).anchor(kLeft).at(face->x() - 90, rowsY).in(content_);
+    growth::changeRow("speed_icon.png", target_->getSpeed(), next.speed, 24)
+        .anchor(kLeft)
+        .at(face->x() - 90, rowsY)
+        .in(content_);
     growth::changeRow(target_->getAttrPicName2(), target_->getDodge(), next.dodge, 24)
         .anchor(kLeft)
         .at(face->x() - 90, rowsY - 40)
@@ -118,7 +125,9 @@ void LLHorseNirvanaLayer::receivedHorseReplaced(const CardArray& chosen) {
 void LLHorseNirvanaLayer::chooseBeDieHorseBtnOnTouched() {
     LLTools::playButtonEffect();
     if (!target_) return;
-    server_.call("mountchoice", {{"target", target_->getIdInPackage()}}).then([this](LLJson answer) { getHorses(answer); });
+    server_.call("mountchoice", {{"target", target_->getIdInPackage()}}).then([this](LLJson answer) {
+        getHorses(answer);
+    });
 }
 
 void LLHorseNirvanaLayer::getHorses(const LLJson& answer) {

@@ -88,7 +88,8 @@ int LLTemperEquipLayer::heldCount() const {
 void LLTemperEquipLayer::reload() {
     cost_ = target_ ? growth::temperCost(*target_) : RefineCost{kRefineMaterialLow, 0};
     face_->show(target_, player().getCamp());
-    crystals_->show(crystalPicture(cost_.material), heldCount(), static_cast<int>(std::min<unsigned>(cost_.count, INT_MAX)));
+    crystals_->show(crystalPicture(cost_.material), heldCount(),
+                    static_cast<int>(std::min<unsigned>(cost_.count, INT_MAX)));
     switchWnd();
 }
 
@@ -119,7 +120,8 @@ Node* LLTemperEquipLayer::createTemperDescWnd() {
         ui::label(strf("＋%d", second), 28, color).after(other, 6);
         return main;
     };
-    const Label* now = ui::label("当前淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, title->y() - 70).in(panel);
+    const Label* now =
+        ui::label("当前淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, title->y() - 70).in(panel);
     const Node* gains = addGains(now, growth::temperPercent(rate, round), target_->getTemperAttr2(), palette::kValue);
     const Label* next =
         ui::label("下一淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, gains->y() - 40).in(panel);
@@ -150,7 +152,8 @@ Node* LLTemperEquipLayer::createTemperResultWnd() {
         .at(40, top - 80)
         .in(panel);
 
-    const Label* next = ui::label("下一淬炼等级提升", 26, palette::kValue).at(kPanelSize.width / 2, top - 130).in(panel);
+    const Label* next =
+        ui::label("下一淬炼等级提升", 26, palette::kValue).at(kPanelSize.width / 2, top - 130).in(panel);
     const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, next->y() - 45).in(panel);
     ui::label(strf("＋ %d%%", growth::temperPercent(rate, round + 1)), 26, palette::kGreen).after(main, 6);
     const Sprite* other = ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(20, main->y() - 40).in(panel);
@@ -193,7 +196,8 @@ void LLTemperEquipLayer::successSplitup(const CardArray& gained) {
             crystal->setNum(item->getNum());
             materials_.push_back(crystal);
         } else {
-            (*held)->setNum(static_cast<int>(std::min<std::int64_t>(widened((*held)->getNum()) + item->getNum(), INT_MAX)));
+            (*held)->setNum(
+                static_cast<int>(std::min<std::int64_t>(widened((*held)->getNum()) + item->getNum(), INT_MAX)));
         }
     }
     reload();

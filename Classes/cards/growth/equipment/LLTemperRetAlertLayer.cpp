@@ -32,8 +32,8 @@ LLTemperRetAlertLayer::LLTemperRetAlertLayer(LLEquipCardData& card, int previous
     const Node* icon = ui::cardIcon(&card).scale(0.6).below(title, 20);
     const Sprite* arrow = ui::picture("greenarrow.png").below(icon, 10);
     ui::label(strf("%s+%d", card.getCardName(), card.getRound() - 1), kFontSize, palette::kBrown).before(arrow, 5);
-    const Label* name = ui::label(strf("%s+%d", card.getCardName(), card.getRound()), kFontSize, palette::kBrown)
-                            .after(arrow, 5);
+    const Label* name =
+        ui::label(strf("%s+%d", card.getCardName(), card.getRound()), kFontSize, palette::kBrown).after(arrow, 5);
 
     const float step = name->height() + 10;
     const Label* effect = ui::label("淬炼等级效果提升", kFontSize, palette::kBrown).below(arrow, 10);

@@ -12,8 +12,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
-#include "ui/effect/AnimationHelper.h"
 #include "ui/dialog/Toast.h"
+#include "ui/effect/AnimationHelper.h"
 
 namespace drel {
 namespace {
@@ -24,7 +24,8 @@ constexpr int kLevelsPerPlayerLevel = 3;
 LLPackage& bag() { return *player().getPackage(); }
 
 int costOf(const LLEquipCardData& equip) {
-    return static_cast<int>(LLTools::copperOfEquipCardUpLevel(std::max(equip.getStar(), 0), std::max(equip.getLevel(), 0)));
+    return static_cast<int>(
+        LLTools::copperOfEquipCardUpLevel(std::max(equip.getStar(), 0), std::max(equip.getLevel(), 0)));
 }
 
 }  // namespace
@@ -48,12 +49,18 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
 
     cost_ = ui::put(drel::create<growth::CostPanel>(Size{576, 70}, "升级消耗:")).atDesign(320, height * 0.28f).in(this);
     buttons_ = ui::group(winSize()).in(this);
-    ui::button("一键升级", [this] {
-        if (mayLevelUp()) requestForEquipUpLv("fastequipgrade");
-    }).at(winSize().width / 4, height * 0.185f).in(buttons_);
-    ui::button("升 级", [this] {
-        if (mayLevelUp()) requestForEquipUpLv("equipgrade");
-    }).at(winSize().width * 3 / 4, height * 0.185f).in(buttons_);
+    ui::button("一键升级",
+               [this] {
+                   if (mayLevelUp()) requestForEquipUpLv("fastequipgrade");
+               })
+        .at(winSize().width / 4, height * 0.185f)
+        .in(buttons_);
+    ui::button("升 级",
+               [this] {
+                   if (mayLevelUp()) requestForEquipUpLv("equipgrade");
+               })
+        .at(winSize().width * 3 / 4, height * 0.185f)
+        .in(buttons_);
     ui::label("征战“塞外马场”可以赢得大量银币", 22, palette::kSand).atDesign(320, height * 0.118f).in(this);
 
     notices().observe(*this, kNoticeReplaceEquipUpLevel,
@@ -160,7 +167,8 @@ void LLUpEquipLvLayer::reloadResultWindow() {
 
 LLUpEquipLvAniLayer::LLUpEquipLvAniLayer(int kind) : LLNotouchLayerColor(255), kind_(kind) {
     hammer_ = ui::picture("hammer_1.png").scale(2).at(pointFromSceenPercent(0.5, 0.5)).in(this);
-    hammer_->run(sequence(AnimationHelper::createAnimate("hammer_", 1, 4, 0.1), call([this] { hummerAnimationDone(); })));
+    hammer_->run(
+        sequence(AnimationHelper::createAnimate("hammer_", 1, 4, 0.1), call([this] { hummerAnimationDone(); })));
 }
 
 void LLUpEquipLvAniLayer::hummerAnimationDone() {

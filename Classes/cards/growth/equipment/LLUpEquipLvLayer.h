@@ -4,10 +4,10 @@
 #include "core/LLJson.h"
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
-#include "ui/layout/Layout.h"
 #include "model/card/LLEquipCardData.h"
 #include "ui/dialog/LLNotouchLayerColor.h"
 #include "ui/effect/SheetHold.h"
+#include "ui/layout/Layout.h"
 
 namespace drel {
 

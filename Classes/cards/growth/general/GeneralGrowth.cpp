@@ -57,14 +57,15 @@ LevelUpPreview previewLevelUp(const LLRoleCardData* target, const CardArray& off
     preview.expToMaxLevel = expToMaxLevel(*target);
     if (!offerings.empty()) preview.silverCost = silverForOfferings(static_cast<int>(offerings.size()), *target);
 
-    const std::uint64_t total = std::uint64_t{static_cast<unsigned>(std::max(target->getExp(), 0))} +
-                                offeredExp(offerings);
-    const LevelProgress reached = LLTools::canUpLevelOfRole(level, maxLevel, round,
-                                                            static_cast<unsigned>(std::min<std::uint64_t>(total, UINT32_MAX)));
+    const std::uint64_t total =
+        std::uint64_t{static_cast<unsigned>(std::max(target->getExp(), 0))} + offeredExp(offerings);
+    const LevelProgress reached = LLTools::canUpLevelOfRole(
+        level, maxLevel, round, static_cast<unsigned>(std::min<std::uint64_t>(total, UINT32_MAX)));
     preview.level = reached.level;
     preview.levelsGained = reached.level - static_cast<int>(level);
     preview.expAfter = static_cast<unsigned>(reached.exp);
-    if (static_cast<unsigned>(reached.level) < maxLevel) preview.expOfLevel = LLTools::expToUpRoleLv(reached.level, round);
+    if (static_cast<unsigned>(reached.level) < maxLevel)
+        preview.expOfLevel = LLTools::expToUpRoleLv(reached.level, round);
     preview.attributes = target->attributesAt(reached.level, target->getRound(), target->getRoundPercent());
     return preview;
 }
@@ -80,7 +81,8 @@ CardArray quickSelect(const LLRoleCardData& target, const CardArray& pool, int s
     CardArray chosen;
     std::uint64_t sum = 0;
     for (const auto& card : pool) {
-        if (silverForOfferings(static_cast<int>(chosen.size()) + 1, target) > static_cast<unsigned>(std::max(silver, 0)))
+        if (silverForOfferings(static_cast<int>(chosen.size()) + 1, target) >
+            static_cast<unsigned>(std::max(silver, 0)))
             break;
         if (sum > cap) break;
         chosen.push_back(card);
@@ -93,9 +95,8 @@ CardArray quickSelect(const LLRoleCardData& target, const CardArray& pool, int s
 CardArray pickerCandidates(const CardArray& spare, const LLRoleCardData* target) {
     CardArray ascending = LLPackage::sortedByStar(spare, kSortedOrderAscending);
     LLCardPicker::filterNirvanaNamesake(ascending);
-    CardArray candidates = LLCardPicker::pick(ascending, [](const LLBaseCardData& card) {
-        return LLCardPicker::isDaocaoren(&card);
-    });
+    CardArray candidates =
+        LLCardPicker::pick(ascending, [](const LLBaseCardData& card) { return LLCardPicker::isDaocaoren(&card); });
     LLCardPicker::sortCardByStar(candidates, kSortedOrderDescending);
     for (const auto& card : ascending) {
         if (!LLCardPicker::isDaocaoren(card) && !samePackageId(card, target)) candidates.push_back(card);
@@ -108,7 +109,8 @@ CardArray pickerPreselection(const LLRoleCardData* target, const CardArray& cand
     CardArray chosen;
     std::uint64_t sum = 0;
     const auto affords = [&](size_t count) {
-        return !target || silverForOfferings(static_cast<int>(count), *target) <= static_cast<unsigned>(std::max(silver, 0));
+        return !target ||
+               silverForOfferings(static_cast<int>(count), *target) <= static_cast<unsigned>(std::max(silver, 0));
     };
     const auto choose = [&](const RefPtr<LLBaseCardData>& card) {
         chosen.push_back(card);
@@ -121,9 +123,8 @@ CardArray pickerPreselection(const LLRoleCardData* target, const CardArray& cand
     }
     if (!target) return chosen;
     if (guideRuns) {
-        const auto scarecrow = std::ranges::find_if(candidates, [&](const auto& card) {
-            return LLCardPicker::isDaocaoren(card) && !holdsCard(chosen, card);
-        });
+        const auto scarecrow = std::ranges::find_if(
+            candidates, [&](const auto& card) { return LLCardPicker::isDaocaoren(card) && !holdsCard(chosen, card); });
         if (scarecrow != candidates.end() && std::ssize(chosen) < kMostOfferings && affords(chosen.size() + 1) &&
             sum < cap) {
             choose(*scarecrow);
@@ -163,8 +164,8 @@ std::vector<ItemNeed> crowningItems(int star, int round) {
     constexpr int kDivine = LLRoleCardData::kLastMortalRound;
     constexpr int kSacred = LLRoleCardData::kLastDivineRound;
     constexpr Row kRows[] = {
-        {3, kDivine, 5, 5, {21059, 2}, 2},      {4, kDivine, 20, 20, {21059, 5}, 8},
-        {5, kDivine, 30, 30, {21059, 8}, 12},   {4, kSacred, 40, 40, {21060, 10}, 16},
+        {3, kDivine, 5, 5, {21059, 2}, 2},     {4, kDivine, 20, 20, {21059, 5}, 8},
+        {5, kDivine, 30, 30, {21059, 8}, 12},  {4, kSacred, 40, 40, {21060, 10}, 16},
         {5, kSacred, 60, 60, {21060, 16}, 24},
     };
     for (const Row& row : kRows) {

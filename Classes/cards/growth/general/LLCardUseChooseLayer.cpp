@@ -47,7 +47,9 @@ LLCardUseChooseLayer::LLCardUseChooseLayer() {
     addTable(ui::listArea());
 }
 
-void LLCardUseChooseLayer::onEnter() { player().getPackage()->getRolePackageDataFromService(*this, [this] { loadData(); }); }
+void LLCardUseChooseLayer::onEnter() {
+    player().getPackage()->getRolePackageDataFromService(*this, [this] { loadData(); });
+}
 
 void LLCardUseChooseLayer::onExit() { textureCache().removeUnused(); }
 
@@ -85,7 +87,8 @@ bool LLCardUseChooseLayer::mayChoose(const LLCardChooseCellNew&) {
         return false;
     }
     const int count = static_cast<int>(selection_.size()) + 1;
-    if (target_ && growth::silverForOfferings(count, *target_) > static_cast<unsigned>(std::max(player().getCopper(), 0))) {
+    if (target_ &&
+        growth::silverForOfferings(count, *target_) > static_cast<unsigned>(std::max(player().getCopper(), 0))) {
         LLTools::showAlertBar("银币不足");
         return false;
     }

@@ -41,8 +41,7 @@ LLRoleNirvanaLayer* LLRoleNirvanaLayer::create(LLBaseCardData* general, const LL
     return drel::create<LLRoleNirvanaLayer>(general ? general->as<LLRoleCardData>() : nullptr, luggage);
 }
 
-LLRoleNirvanaLayer::LLRoleNirvanaLayer(LLRoleCardData* general, const LLJson& luggage)
-    : target_(general) {
+LLRoleNirvanaLayer::LLRoleNirvanaLayer(LLRoleCardData* general, const LLJson& luggage) : target_(general) {
     setItems(luggage);
     offering_ = smartChooseBedieRole();
     growth::frame(*this, "武将进阶");
@@ -70,9 +69,8 @@ void LLRoleNirvanaLayer::onEnter() {
 }
 
 bool LLRoleNirvanaLayer::isFitItem(const growth::ItemNeed& need) const {
-    return std::ranges::any_of(items_, [&](const auto& item) {
-        return item->getCardId() == need.itemId && item->getNum() >= need.count;
-    });
+    return std::ranges::any_of(
+        items_, [&](const auto& item) { return item->getCardId() == need.itemId && item->getNum() >= need.count; });
 }
 
 void LLRoleNirvanaLayer::loadData() {
@@ -109,8 +107,9 @@ void LLRoleNirvanaLayer::addStatRows(const Node& face) {
     const int next = target_->getRound() + 1;
     const Attributes<int> now = target_->attributes();
     const Attributes<int> after = target_->attributesAt(target_->getLevel(), next, LLTools::roleRoundPercent(next));
-    const std::pair<const char*, std::pair<int, int>> rows[] = {
-        {"atk_icon.png", {now.atk, after.atk}}, {"def_icon.png", {now.def, after.def}}, {"hp_icon.png", {now.hp, after.hp}}};
+    const std::pair<const char*, std::pair<int, int>> rows[] = {{"atk_icon.png", {now.atk, after.atk}},
+                                                                {"def_icon.png", {now.def, after.def}},
+                                                                {"hp_icon.png", {now.hp, after.hp}}};
     float y = winSize().height * 0.28f + 16;
     for (const auto& [icon, values] : rows) {
         growth::changeRow(icon, values.first, values.second, 24).anchor(kLeft).at(face.x() - 110, y).in(content_);
@@ -125,7 +124,8 @@ void LLRoleNirvanaLayer::addCrowningItems(const Node& face) {
         const int side = index % 2 == 0 ? -1 : 1;
         auto* arrow = ui::picture("arrow2.png").in(content_);
         arrow->setFlipX(side > 0);
-        arrow->setPosition(face.x() + side * (face.width() * face.scaleX() + arrow->width()) / 2, face.y() + (index < 2 ? 120 : -120));
+        arrow->setPosition(face.x() + side * (face.width() * face.scaleX() + arrow->width()) / 2,
+                           face.y() + (index < 2 ? 120 : -120));
 
         LLBaseCardData* item = makeCard(needs[index].itemId);
         item->setNum(needs[index].count);
@@ -155,7 +155,8 @@ void LLRoleNirvanaLayer::addAdvancement(const Node& face) {
     } else {
         shown = makeCard(target_->getCardId());
     }
-    growth::addOfferingSlot(face, shown, !offering_, label, 20, palette::kCaption, [this] { chooseBeDieRoleBtnOnTouched(); });
+    growth::addOfferingSlot(face, shown, !offering_, label, 20, palette::kCaption,
+                            [this] { chooseBeDieRoleBtnOnTouched(); });
     ui::button("进 阶", 30, {140, 60}, [this] { jinjieBtnOnTouched(); }).silent().at(buttonPlace()).in(content_);
 }
 

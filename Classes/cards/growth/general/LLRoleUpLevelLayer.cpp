@@ -26,7 +26,11 @@ constexpr float kRowGap = 40;
 std::array<Point, growth::kMostOfferings> slotOffsets(Size cell) {
     const float w = cell.width;
     const float h = cell.height;
-    return {{{0, h + 25}, {w + 25, h / 2 + 15}, {w + 25, -h / 2 - 15}, {0, -h - 25}, {-w - 25, -h / 2 - 15},
+    return {{{0, h + 25},
+             {w + 25, h / 2 + 15},
+             {w + 25, -h / 2 - 15},
+             {0, -h - 25},
+             {-w - 25, -h / 2 - 15},
              {-w - 25, h / 2 + 15}}};
 }
 
@@ -42,8 +46,9 @@ LLRoleUpLevelLayer::LLRoleUpLevelLayer(LLRoleCardData* general) : target_(genera
     growth::frame(*this, "武将升级");
     iconLayer_ = ui::group().in(this);
     infoLayer_ = ui::group().in(this);
-    chooseTarget_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general, "选择升级武将", 30,
-                                                             [this] { chooseBtnOnTouched(); }, "item_cell2.png"))
+    chooseTarget_ = ui::put(drel::create<growth::GrowthFace>(
+                                growth::GrowthFace::Kind::general, "选择升级武将", 30, [this] { chooseBtnOnTouched(); },
+                                "item_cell2.png"))
                         .at(winSize().width / 2, winSize().height * 0.56f)
                         .in(this);
     notices().observe(*this, kNoticeOfferingsChosen,
@@ -101,7 +106,8 @@ void LLRoleUpLevelLayer::addPreview() {
                       .atDesign(90, top + 13)
                       .in(infoLayer_);
 
-    const Label* caption = ui::label("经验:", 26, palette::kCaption).anchor(kLeft).atDesign(320, top + 13).in(infoLayer_);
+    const Label* caption =
+        ui::label("经验:", 26, palette::kCaption).anchor(kLeft).atDesign(320, top + 13).in(infoLayer_);
     auto* frame = ui::panel("info_frame.png", {160, 20}).after(caption, 10);
     expBar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
     expBar_->setScale(150 / std::max(expBar_->width(), 1.0f), 14 / std::max(expBar_->height(), 1.0f));
@@ -111,10 +117,11 @@ void LLRoleUpLevelLayer::addPreview() {
         expBar_->setPercentage(100.0f * preview_.expAfter / preview_.expOfLevel);
         expText = strf("%d/%d", preview_.expAfter, preview_.expOfLevel);
     }
-    ui::label(expText, 20).centered().in(frame);
+    ui::label(expText, 20).fit(150).centered().in(frame);
 
     const float silverY = level->y() - kRowGap;
-    const Label* silver = ui::label("银币消耗:", 26, palette::kCaption).anchor(kLeft).atDesign(90, silverY).in(infoLayer_);
+    const Label* silver =
+        ui::label("银币消耗:", 26, palette::kCaption).anchor(kLeft).atDesign(90, silverY).in(infoLayer_);
     const std::int64_t left = std::int64_t{player().getCopper()} - preview_.silverCost;
     growth::changeRow("", player().getCopper(), left, 26, palette::kValue, left < 0 ? palette::kRed : palette::kValue)
         .after(silver, 20);
@@ -213,7 +220,8 @@ void LLRoleUpLevelLayer::confirmBtnOnTouched() {
     if (target_->getLevel() >= target_->getMaxLevel()) return LLTools::showAlertBar("已强化到武将最高等级");
     if (offerings_.empty()) return LLTools::showAlertBar("大哥,请先选择献祭武将");
     const int silver = player().getCopper();
-    if (silver <= 0 || static_cast<unsigned>(silver) < preview_.silverCost) return LLTools::showAlertBar("大哥,银币不足");
+    if (silver <= 0 || static_cast<unsigned>(silver) < preview_.silverCost)
+        return LLTools::showAlertBar("大哥,银币不足");
     requestForRoleUpLv();
 }
 
