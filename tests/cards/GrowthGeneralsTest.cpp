@@ -1,4 +1,5 @@
 // Levelling generals by sacrifice, the sacrifice picker, advancement and crowning, against the dev server.
+#include "battle/result/LLBattleLoseLayer.h"
 #include "cards/choose/MultiCardChooser.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/growth/general/LLRoleUpLevelLayer.h"
@@ -166,6 +167,15 @@ TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {
     EXPECT_EQ(devServer().account().amountOf(21061), 1);
     EXPECT_EQ(devServer().account().amountOf(21057), 0);
     shows("3星转生卡");
+}
+
+TEST_F(GrowthGenerals, TheLoseScreenLeadsToBothLevellingScreens) {
+    logIn(Profile::newcomer);
+    for (const auto& [button, title] : {std::pair("rolelevelup.png", "武将升级"), std::pair("equiplevelup.png", "装备升级")}) {
+        show(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, LLJson::parse(R"({"code":1000})")));
+        tap(button);
+        until(title);
+    }
 }
 
 }  // namespace

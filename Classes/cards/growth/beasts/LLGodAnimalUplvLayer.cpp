@@ -1,7 +1,6 @@
 #include "cards/growth/beasts/LLGodAnimalUplvLayer.h"
 
 #include "cards/choose/LLUseRareCardAlertLayer.h"
-#include "cards/growth/general/LLCardUseChooseLayer.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -26,6 +25,8 @@ Action barFrom(float start, float target) {
 }
 
 }  // namespace
+
+LLGodAnimalUpCell::LLGodAnimalUpCell(LLBaseCardData* card) : LLCardMixCell(card, growth::beastExpOf({card})) {}
 
 LLGodAnimalUplvLayer* LLGodAnimalUplvLayer::create(int kind) {
     const growth::BeastKind* beast = growth::beastKind(kind);
@@ -97,8 +98,7 @@ void LLGodAnimalUplvLayer::runProgressAnimation(int previousLevel, float start, 
 }
 
 LLCardChooseCellNew* LLGodAnimalUplvLayer::makeRow(LLBaseCardData* card) {
-    const auto* general = card->as<LLRoleCardData>();
-    return drel::create<LLCardMixCell>(card, general ? general->offerGodAnimalExp() : 0);
+    return drel::create<LLGodAnimalUpCell>(card);
 }
 
 bool LLGodAnimalUplvLayer::mayChoose(const LLCardChooseCellNew&) {

@@ -3,9 +3,16 @@
 
 #include "cards/choose/MultiCardChooser.h"
 #include "cards/growth/beasts/BeastGrowth.h"
+#include "cards/growth/general/LLCardUseChooseLayer.h"
 #include "core/net/Server.h"
 
 namespace drel {
+
+// A general's row with what he would give the beast.
+class LLGodAnimalUpCell : public LLCardMixCell {
+public:
+    explicit LLGodAnimalUpCell(LLBaseCardData* card);
+};
 
 class LLGodAnimalUplvLayer : public MultiCardChooser {
 public:

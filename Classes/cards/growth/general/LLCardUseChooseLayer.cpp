@@ -3,6 +3,7 @@
 #include "cards/growth/general/GeneralGrowth.h"
 #include "core/LLJson.h"
 #include "core/data/UiText.h"
+#include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"

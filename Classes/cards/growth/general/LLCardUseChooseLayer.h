@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/choose/MultiCardChooser.h"
+#include "core/net/Server.h"
 #include "model/card/LLRoleCardData.h"
 
 namespace drel {
@@ -43,6 +44,7 @@ protected:
     void onExit() override;
 
 private:
+    void requestRoleCardList();
     void loadData();
     LLCardChooseCellNew* makeRow(LLBaseCardData* card) override;
     CardArray shownCards() const override;
@@ -53,6 +55,7 @@ private:
     RefPtr<LLRoleCardData> target_;
     CardArray handedIn_;
     unsigned cap_ = 0;
+    Server server_{kNetworkFailureNoComma};
 };
 
 }  // namespace drel
