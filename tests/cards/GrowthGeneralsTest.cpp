@@ -171,7 +171,8 @@ TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {
 
 TEST_F(GrowthGenerals, TheLoseScreenLeadsToBothLevellingScreens) {
     logIn(Profile::newcomer);
-    for (const auto& [button, title] : {std::pair("rolelevelup.png", "武将升级"), std::pair("equiplevelup.png", "装备升级")}) {
+    for (const auto& [button, title] :
+         {std::pair("rolelevelup.png", "武将升级"), std::pair("equiplevelup.png", "装备升级")}) {
         show(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, LLJson::parse(R"({"code":1000})")));
         tap(button);
         until(title);
