@@ -94,7 +94,6 @@ DREL_TOUR(HorseCultivation) {
     screenshot("horse-material-chosen");
     tap("培 养");
     screenshot("horse-cultivated");
-    open(kLayerHorseNirvana);
 }
 
 DREL_TOUR(GuardianBeasts) {

@@ -16,7 +16,8 @@ void addGrowthScreens(Screens& screens) {
                 [](const Opening& opening) { return LLRoleNirvanaLayer::create(opening.card, opening.answer); });
     screens.add(kLayerEquipUpLevel, [](const Opening& opening) {
         LLUpEquipLvLayer* layer = LLUpEquipLvLayer::create();
-        if (auto* equip = opening.card ? opening.card->as<LLEquipCardData>() : nullptr) layer->setTargetEquip(equip);
+        auto* equip = opening.card ? opening.card->as<LLEquipCardData>() : nullptr;
+        if (layer && equip) layer->setTargetEquip(equip);
         return layer;
     });
     screens.add(kLayerHorseNirvana, [](const Opening& opening) { return LLHorseNirvanaLayer::create(opening.card); });
