@@ -35,8 +35,6 @@ ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view backgrou
     return ui::topBar(screen, title, [] { hub().jumpBack(); });
 }
 
-Point stretched(float x, float y) { return pointWithPlank(x, winSize().height * y / 960); }
-
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
                             Color beforeColor, Color afterColor) {
     std::vector<Node*> nodes;

@@ -21,9 +21,6 @@ namespace growth {
 // The background, if any, and the bar with the title, whose close button goes back to the screen before.
 ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
 
-// A point of the 640 x 960 design, with its height stretched to the window's.
-Point stretched(float x, float y);
-
 // An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle.
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
                             Color beforeColor = palette::kValue, Color afterColor = palette::kGreen);

@@ -55,7 +55,6 @@ private:
     RefPtr<NinePatch> result_;
     RefPtr<Sprite> levelUpPicture_;
     RefPtr<Node> resultRows_;
-    RefPtr<Sprite> attributeIcon_;
     std::string shownIcon_ = "atk_icon.png";
     RefPtr<growth::CostPanel> cost_;
     RefPtr<Node> buttons_;

@@ -65,7 +65,6 @@ void LLRoleUpLevelLayer::onEnter() {
 void LLRoleUpLevelLayer::loadData() {
     iconLayer_->removeAllChildren();
     infoLayer_->removeAllChildren();
-    expBar_ = nullptr;
     chooseTarget_->setVisible(!target_);
     chooseTarget_->show(nullptr);
     preview_ = growth::previewLevelUp(target_, offerings_);
@@ -109,12 +108,12 @@ void LLRoleUpLevelLayer::addPreview() {
     const Label* caption =
         ui::label("经验:", 26, palette::kCaption).anchor(kLeft).atDesign(320, top + 13).in(infoLayer_);
     auto* frame = ui::panel("info_frame.png", {160, 20}).after(caption, 10);
-    expBar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
-    expBar_->setScale(150 / std::max(expBar_->width(), 1.0f), 14 / std::max(expBar_->height(), 1.0f));
+    auto* expBar = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
+    expBar->setScale(150 / std::max(expBar->width(), 1.0f), 14 / std::max(expBar->height(), 1.0f));
     std::string expText = "--/--";
-    expBar_->setPercentage(100);
+    expBar->setPercentage(100);
     if (!preview_.reachesMaxLevel()) {
-        expBar_->setPercentage(100.0f * preview_.expAfter / preview_.expOfLevel);
+        expBar->setPercentage(100.0f * preview_.expAfter / preview_.expOfLevel);
         expText = strf("%d/%d", preview_.expAfter, preview_.expOfLevel);
     }
     ui::label(expText, 20).fit(150).centered().in(frame);

@@ -7,8 +7,6 @@
 
 namespace drel {
 
-class ProgressBar;
-
 namespace growth {
 class GrowthFace;
 }
@@ -53,7 +51,6 @@ private:
     RefPtr<Node> iconLayer_;
     RefPtr<Node> infoLayer_;
     RefPtr<growth::GrowthFace> chooseTarget_;
-    RefPtr<ProgressBar> expBar_;
     Server server_{kNetworkFailure};
 };
 
