@@ -156,5 +156,20 @@ TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {
     EXPECT_EQ(bagCard(target)->getRound(), 2);
 }
 
+TEST_F(GrowthEquipment, AUsedUpPillRemovesNoCardThatSharesItsId) {
+    giveGoods({{kPill, 10}});
+    logInWithSpares(*this, {kDilu});
+    openFromList("培 养", "的卢");
+    wire.changeNext("mountchoice", [](Json::Value& answer) { answer["item"][0]["lid"] = 2; });
+    tap("item_cell2.png");
+    tap(Thing("选中").near("培养丹"));
+    tap("确 定");
+    wire.replaceNext("mountadvanced", jsonObject({{"code", 1000}, {"round", 1}, {"roundrate", 0.04}}));
+    tap("培 养");
+    EXPECT_EQ(wire.sent("mountadvanced")["item"].toInt(), 2);
+    ASSERT_NE(bagCard(2), nullptr);
+    EXPECT_EQ(bagCard(2)->getRound(), 1);
+}
+
 }  // namespace
 }  // namespace drel
