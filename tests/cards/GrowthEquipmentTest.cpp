@@ -21,6 +21,10 @@ protected:
             player.grant(goods);
         });
     }
+    // The piece as package id 2 at level 40, worn by the general of the first seat.
+    void wear(int tid) {
+        devServer().edit([tid](server::Player& player) { player.place(player.addCard(tid, 40), 0); });
+    }
     void openFromList(const char* button, const char* piece) {
         tap("home_equipbtn.png");
         tap(Thing(button).near(piece));
@@ -35,7 +39,9 @@ protected:
 
 TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     giveGoods({{kRefineMaterialLow, 40}, {kRefineMaterialMiddle, 3}});
-    logInWithSpares(*this, {kAxe, 16006});
+    wear(kAxe);
+    logInWithSpares(*this, {16006});
+    const int attackBefore = firstUnitAttack(*this).second;
     openFromList("淬 炼", "开山斧");
     shows("淬炼说明");
     tap(Thing("淬 炼").exactly());
@@ -46,6 +52,9 @@ TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     EXPECT_EQ(devServer().account().amountOf(kRefineMaterialLow), 30);
     shows("temperret_title.png");
     shows(Thing("22").exactly());
+    const auto [serverAttack, clientAttack] = firstUnitAttack(*this);
+    EXPECT_EQ(serverAttack, clientAttack);
+    EXPECT_GT(clientAttack, attackBefore);
 
     wire.loseNext("refineequip");
     tap(Thing("淬 炼").exactly());
@@ -88,12 +97,13 @@ TEST_F(GrowthEquipment, DecomposingForCrystalsAddsThemToWhatIsHeld) {
 
 TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayers) {
     giveGoods({}, 20'000'000);
-    logInWithSpares(*this, {kAxe});
+    wear(kAxe);
+    logInWithSpares(*this, {});
     openFromList("升 级", "开山斧");
     tap(Thing("升 级").exactly());
     const int gained = wire.answered("equipgrade")["lv"].toInt();
-    EXPECT_EQ(bagCard(2)->getLevel(), 1 + gained);
-    EXPECT_EQ(serverCard(*this, 2).level, 1 + gained);
+    EXPECT_EQ(bagCard(2)->getLevel(), 40 + gained);
+    EXPECT_EQ(serverCard(*this, 2).level, 40 + gained);
     EXPECT_TRUE(nodeOf<LLUpEquipLvLayer>()->showsResult());
     shows(gained < 2 ? "normal_uplv.png" : "special_uplv.png");
 
@@ -101,10 +111,27 @@ TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayer
     EXPECT_EQ(bagCard(2)->getLevel(), 180) << "as far as the player's level allows";
     EXPECT_EQ(serverCard(*this, 2).level, 180);
     EXPECT_EQ(player().getCopper(), devServer().account().silver);
+    EXPECT_EQ(firstUnitAttack(*this).first, firstUnitAttack(*this).second);
     shows("special_uplv.png");
     tap("一键升级");
     shows("已强化到最高等级");
     EXPECT_EQ(wire.count("fastequipgrade"), 1);
+}
+
+TEST_F(GrowthEquipment, TheResultStaysForTheSamePieceAndGoesForAnother) {
+    giveGoods({});
+    logInWithSpares(*this, {kAxe, 16006});
+    openFromList("升 级", "开山斧");
+    tap(Thing("升 级").exactly());
+    const auto choose = [this](const char* name) {
+        tap("card_sprite_bg.png");
+        tap(Thing("选中").near(name));
+        tap("确 定");
+        return nodeOf<LLUpEquipLvLayer>()->showsResult();
+    };
+    EXPECT_TRUE(choose("开山斧"));
+    EXPECT_FALSE(choose("古锭刀"));
+    EXPECT_EQ(nodeOf<LLUpEquipLvLayer>()->levelsGained(), 1);
 }
 
 TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
