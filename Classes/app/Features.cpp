@@ -4,6 +4,7 @@
 #include "battle/BattleLink.h"
 #include "campaign/story/CampaignScreens.h"
 #include "cards/formation/FormationScreens.h"
+#include "cards/growth/GrowthScreens.h"
 #include "cards/lists/ListScreens.h"
 #include "hub/HubScreens.h"
 #include "hub/LLGameScene.h"
@@ -26,6 +27,7 @@ void addScreens(Screens& screens) {
     addListScreens(screens);
 
     // The growth of cards.
+    addGrowthScreens(screens);
 
     // The shops.
     addShopScreens(screens);

@@ -1,0 +1,129 @@
+#include "cards/growth/GrowthParts.h"
+
+#include "core/player/LLPlayerManager.h"
+#include "hub/LLNavigationLayer.h"
+#include "model/card/LLCardDataFactory.h"
+#include "ui/card/CardViews.h"
+#include "ui/card/LLCardSprite.h"
+#include "ui/layout/Frames.h"
+#include "ui/layout/TopBar.h"
+
+namespace drel::growth {
+namespace {
+
+constexpr int kSilverId = 21000;
+constexpr float kSideIconScale = 0.6f;
+constexpr float kSideIconWidth = 200 * kSideIconScale;
+constexpr float kArrowGap = 4;
+
+// Where a side of the face puts its icon: beyond an arrow that touches the face, on the left or the right.
+float sideX(const Node& arrow, int side) {
+    return arrow.x() + side * (arrow.width() / 2 + kArrowGap + kSideIconWidth / 2);
+}
+
+Sprite* addArrow(const Node& face, int side) {
+    auto* arrow = ui::picture("arrow2.png").in(face.parent());
+    arrow->setFlipX(side > 0);
+    arrow->setPosition(face.x() + side * (face.width() * face.scaleX() + arrow->width()) / 2, face.y());
+    return arrow;
+}
+
+}  // namespace
+
+ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background) {
+    if (!background.empty()) LLTools::addLayerBg(background, &screen);
+    return ui::topBar(screen, title, [] { hub().jumpBack(); });
+}
+
+ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
+                            Color beforeColor, Color afterColor) {
+    std::vector<Node*> nodes;
+    if (!icon.empty()) nodes.push_back(ui::picture(icon));
+    nodes.push_back(ui::label(before, fontSize, beforeColor));
+    nodes.push_back(ui::picture("greenarrow.png").scale(0.5));
+    nodes.push_back(ui::label(after, fontSize, afterColor));
+    return ui::row(nodes, 8);
+}
+
+GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
+                       std::string_view cell) {
+    constexpr Size kSize{300, 408};
+    setSize(kSize);
+    setAnchor(kCenter);
+    face_ =
+        kind == Kind::general ? static_cast<LLCardSprite*>(LLRoleSpriteCard::create()) : LLEquipSpriteCard::create();
+    ui::put(face_).centered().hidden().in(this);
+    face_->addTarget(onTap);
+
+    Label* text = ui::label(chooseText, fontSize, palette::kGreen).box(240, 0, HAlign::center);
+    text->run(LLTools::createLabelJumpAction());
+    choose_ = LLCellMenu::create(text, {300, 400}, cell, cell, "", std::move(onTap));
+    ui::put(choose_).noZoom().centered().in(this);
+}
+
+void GrowthFace::show(LLBaseCardData* card, const LLBaseCamp* camp) {
+    face_->setVisible(card != nullptr);
+    choose_->setVisible(card == nullptr);
+    choose_->setEnabled(card == nullptr);
+    face_->reload(card, camp);
+}
+
+CostPanel::CostPanel(Size size, std::string_view neededCaption) {
+    setPicture("common_titlebg_opaque.png");
+    setSize(size);
+    heldIcon_ = ui::picture("copper.png");
+    neededIcon_ = ui::picture("copper.png");
+    held_ = ui::label("0", 26, palette::kValue);
+    needed_ = ui::label("0", 26, palette::kValue);
+    ui::row({ui::label("当前", 26, palette::kSand), heldIcon_.get(), held_.get()}, 6)
+        .anchor(kLeft)
+        .at(size.width * 0.08f, size.height / 2)
+        .in(this);
+    ui::row({ui::label(neededCaption, 26, palette::kSand), neededIcon_.get(), needed_.get()}, 6)
+        .anchor(kLeft)
+        .at(size.width * 0.52f, size.height / 2)
+        .in(this);
+}
+
+void CostPanel::show(std::string_view icon, int held, int needed) {
+    for (Sprite* picture : {heldIcon_.get(), neededIcon_.get()}) {
+        picture->setPicture(icon);
+        picture->setScale(38 / std::max(picture->height(), 1.0f));
+    }
+    held_->setText(std::to_string(held));
+    held_->setColor(held < needed ? palette::kRed : palette::kValue);
+    needed_->setText(std::to_string(needed));
+}
+
+void addSilverPrice(const Node& face, int price, std::string_view caption) {
+    const Sprite* arrow = addArrow(face, -1);
+    LLBaseCardData* silver = makeCard(kSilverId);
+    silver->setNum(price);
+    auto* icon = ui::cardIcon(silver).scale(kSideIconScale).at(sideX(*arrow, -1), face.y()).in(face.parent());
+    if (player().getCopper() < price) icon->setColor(palette::kRed);
+    ui::field(caption, price, 24).anchor(kTop).below(icon, 6);
+}
+
+LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bool isPlaceholder,
+                            const std::string& label, float labelSize, Color hintColor, TapHandler onTap) {
+    const Sprite* arrow = addArrow(face, 1);
+    Node* parent = face.parent();
+    const Point centre{sideX(*arrow, 1), face.y()};
+
+    auto* slot = ui::pictureButton("item_cell2.png", std::move(onTap)).silent().at(centre).in(parent);
+    slot->setSpriteScale(kSideIconWidth / std::max(slot->width(), 1.0f));
+    if (offering) {
+        auto* icon = ui::cardIcon(offering).scale(kSideIconScale * 0.9f).at(centre).in(parent);
+        if (isPlaceholder) icon->setColor(palette::kRed);
+    } else {
+        ui::label("+", 60, palette::kGreen).at(centre).run(LLTools::createLabelJumpAction()).in(parent);
+    }
+    Label* name = ui::label(label, labelSize, palette::kValue)
+                      .fit(150)
+                      .at(centre.x, centre.y - kSideIconWidth / 2 - 24)
+                      .in(parent);
+    ui::label("点击切换祭品", 20, hintColor).below(name, 12);
+    return slot;
+}
+
+}  // namespace drel::growth

@@ -1,0 +1,68 @@
+// What the growth screens share: their frame, the card face they grow, the cost panel and the "before → after" row.
+#pragma once
+
+#include <string_view>
+
+#include "model/card/LLBaseCardData.h"
+#include "ui/button/Buttons.h"
+#include "ui/layout/Line.h"
+
+namespace drel {
+
+class LLBaseCamp;
+class LLCardSprite;
+
+namespace ui {
+class TopBar;
+}
+
+namespace growth {
+
+// The background, if any, and the bar with the title, whose close button goes back to the screen before.
+ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
+
+// An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle.
+ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
+                            Color beforeColor = palette::kValue, Color afterColor = palette::kGreen);
+
+// The card being grown, or the big button that asks for one. Either calls `onTap`. Anchored at its centre.
+class GrowthFace : public Node {
+public:
+    enum class Kind { general, equipment };
+
+    GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
+               std::string_view cell = "item_cell.png");
+
+    // Null shows the button. A general shows the formation's totals when a formation is given.
+    void show(LLBaseCardData* card, const LLBaseCamp* camp = nullptr);
+
+    LLCardSprite* face() const { return face_; }
+    LLCellMenu* chooseButton() const { return choose_; }
+
+private:
+    RefPtr<LLCardSprite> face_;
+    RefPtr<LLCellMenu> choose_;
+};
+
+// "当前" with an icon and what the player holds, then what the step needs. What he holds is red when too little.
+class CostPanel : public NinePatch {
+public:
+    CostPanel(Size size, std::string_view neededCaption);
+
+    void show(std::string_view icon, int held, int needed);
+
+private:
+    RefPtr<Sprite> heldIcon_;
+    RefPtr<Sprite> neededIcon_;
+    RefPtr<Label> held_;
+    RefPtr<Label> needed_;
+};
+
+// The two sides of a face that advances: on the left what the step costs in silver, on the right the slot of the
+// card or pill that it uses up. Both stand beside `face`, in its parent.
+void addSilverPrice(const Node& face, int price, std::string_view caption);
+LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bool isPlaceholder,
+                            const std::string& label, float labelSize, Color hintColor, TapHandler onTap);
+
+}  // namespace growth
+}  // namespace drel

@@ -1,0 +1,42 @@
+#include "cards/growth/beasts/BeastGrowth.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace drel::growth {
+
+const BeastKind* beastKind(int kind) {
+    const auto found = std::ranges::find(kBeastKinds, kind, &BeastKind::kind);
+    return found == std::end(kBeastKinds) ? nullptr : &*found;
+}
+
+int beastBonus(GodAnimal beast, int level) {
+    switch (beast) {
+        case GodAnimal::atk: return static_cast<int>(LLTools::godAnimalAtk(level));
+        case GodAnimal::def: return static_cast<int>(LLTools::godAnimalDef(level));
+        case GodAnimal::speed: return static_cast<int>(LLTools::godAnimalSpeed(level));
+        case GodAnimal::hp: return static_cast<int>(LLTools::godAnimalHp(level));
+    }
+    return 0;
+}
+
+bool beastMayGrow(int level, int playerLevel) {
+    return static_cast<std::int64_t>(std::max(level, 0)) < 2 * static_cast<std::int64_t>(std::max(playerLevel, 0));
+}
+
+BeastPreview previewBeast(GodAnimal beast, LevelProgress now, int fedExp) {
+    const std::int64_t total = std::int64_t{std::max(now.exp, 0)} + std::max(fedExp, 0);
+    const LevelProgress reached =
+        LLTools::godAnimalLvByExp(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)), now.level);
+    return {reached.level, reached.exp, LLTools::godAnimalUplvExp(reached.level), beastBonus(beast, reached.level)};
+}
+
+int beastExpOf(const CardArray& generals) {
+    std::int64_t sum = 0;
+    for (const LLBaseCardData* card : generals) {
+        if (const auto* general = card ? card->as<LLFightCardData>() : nullptr) sum += general->offerGodAnimalExp();
+    }
+    return static_cast<int>(std::min<std::int64_t>(sum, INT_MAX));
+}
+
+}  // namespace drel::growth

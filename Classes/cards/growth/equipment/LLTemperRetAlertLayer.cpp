@@ -1,0 +1,59 @@
+#include "cards/growth/equipment/LLTemperRetAlertLayer.h"
+
+#include <cmath>
+
+#include "engine/base/Format.h"
+#include "ui/button/Buttons.h"
+#include "ui/card/CardViews.h"
+#include "ui/layout/Line.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kArea{580, 600};
+constexpr float kFontSize = 28;
+
+Rect centredArea() { return {winSize().center() - kArea.center(), kArea}; }
+
+}  // namespace
+
+LLTemperRetAlertLayer* LLTemperRetAlertLayer::create(LLBaseCardData* card, int previous) {
+    auto* equip = card ? card->as<LLEquipCardData>() : nullptr;
+    return equip ? drel::create<LLTemperRetAlertLayer>(*equip, previous) : nullptr;
+}
+
+// The names are dark, on a light ground of their own.
+LLTemperRetAlertLayer::LLTemperRetAlertLayer(LLEquipCardData& card, int previous) : LLAlertLayer(centredArea()) {
+    const Rect area = getAreaRect();
+    Node* box = ui::group(area.size()).at(area.origin()).in(container());
+    ui::panel("temperret_bg.png", {area.width - 40, area.height - 40}).centered().in(box);
+
+    const Sprite* title = ui::picture("temperret_title.png").anchor(kTop).at(area.width / 2, area.height - 15).in(box);
+    const Node* icon = ui::cardIcon(&card).scale(0.6).below(title, 20);
+    const Sprite* arrow = ui::picture("greenarrow.png").below(icon, 10);
+    ui::label(strf("%s+%d", card.getCardName(), card.getRound() - 1), kFontSize, palette::kBrown).before(arrow, 5);
+    const Label* name =
+        ui::label(strf("%s+%d", card.getCardName(), card.getRound()), kFontSize, palette::kBrown).after(arrow, 5);
+
+    const float step = name->height() + 10;
+    const Label* effect = ui::label("淬炼等级效果提升", kFontSize, palette::kBrown).below(arrow, 10);
+    const int perTen = static_cast<int>(std::floor(static_cast<float>(card.getRoundPercent() * card.getRound())));
+    ui::row({ui::label("每10级额外加  ", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
+             ui::label(perTen, kFontSize, palette::kValue).outline(1, palette::kBrown)},
+            4)
+        .anchor(kRight)
+        .at(area.width / 2 + 60, effect->y() - step)
+        .in(box);
+    ui::row({ui::label("总属性提升", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
+             ui::label(previous, kFontSize, palette::kValue).outline(1, palette::kBrown),
+             ui::picture("greenarrow.png").scale(0.7),
+             ui::label(card.getTemperAttr(), kFontSize, palette::kGreen).outline(1, palette::kBrown)},
+            6)
+        .anchor(kCenter)
+        .at(area.width / 2 - 40, effect->y() - 2 * step)
+        .in(box);
+
+    ui::button("知道了", [this] { confirmBtnOnTouched(); }).at(area.width / 2, 35 + 20).in(box);
+}
+
+}  // namespace drel

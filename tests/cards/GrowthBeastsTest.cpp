@@ -1,0 +1,101 @@
+// The guardian beasts and their feeding, against the dev server.
+#include "cards/choose/MultiCardChooser.h"
+#include "cards/growth/beasts/LLGodAnimalUplvLayer.h"
+#include "tests/cards/GrowthFlows.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GrowthBeasts : public GameTest {
+protected:
+    void feedTheTiger() {
+        tap("home_godanimalbtn.png");
+        tap(Thing("升级").exactly().nth(0));
+    }
+    const growth::BeastPreview& preview() { return nodeOf<LLGodAnimalUplvLayer>()->preview(); }
+    std::vector<int> ticked() { return idsOf(nodeOf<MultiCardChooser>()->selection()); }
+};
+
+TEST_F(GrowthBeasts, FeedingGivesTheBeastThePreviewedLevelAndTheFightItsBonus) {
+    logInWithSpares(*this, {kSoldier, kArcher, kGuanPing, kScarecrow});
+    const int attackBefore = firstUnitAttack(*this).second;
+    feedTheTiger();
+    EXPECT_THAT(ticked(), ElementsAre(kSoldier, kArcher)) << "no scarecrow, no general of three stars";
+    EXPECT_EQ(std::tuple(preview().level, preview().exp, preview().need), std::tuple(1, 3, 6));
+    shows("3 / 6");
+
+    tap(Thing("升级").exactly());
+    shows("升级成功");
+    EXPECT_EQ(wire.sent("upgodanimal")["type"].toInt(), kGodAnimalAtk);
+    EXPECT_EQ(wire.sent("upgodanimal")["cards"].toText(), "2,3");
+    const LevelProgress tiger = player().getCamp()->getGodAnimal(GodAnimal::atk);
+    EXPECT_EQ(std::tuple(tiger.level, tiger.exp), std::tuple(1, 3));
+    EXPECT_EQ(std::tuple(devServer().account().beasts[0].level, devServer().account().beasts[0].exp), std::tuple(1, 3));
+    EXPECT_THAT(idsOf(nodeOf<MultiCardChooser>()->candidates()), ElementsAre(kGuanPing));
+
+    const auto [serverAttack, clientAttack] = firstUnitAttack(*this);
+    EXPECT_EQ(serverAttack, clientAttack);
+    EXPECT_EQ(clientAttack, attackBefore + 2) << "2.5 for a level, truncated";
+    tap("放弃");
+    shows("+2");
+    relaunch();
+    logIn(Profile::newcomer);
+    EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 1);
+}
+
+TEST_F(GrowthBeasts, ARareGeneralAsksFirstAndASmartPickOfNothingClearsThePreview) {
+    logInWithSpares(*this, {kGuanPing});
+    feedTheTiger();
+    EXPECT_THAT(ticked(), ::testing::IsEmpty());
+    tap(Thing("选中").exactly());
+    EXPECT_EQ(preview().level, 2);
+    tap("智能选取");
+    tap("确 定");
+    EXPECT_THAT(ticked(), ::testing::IsEmpty());
+    EXPECT_EQ(preview().level, 0) << "nothing chosen, nothing previewed";
+
+    tap(Thing("选中").exactly());
+    tap(Thing("升级").exactly());
+    tap("取   消");
+    EXPECT_EQ(wire.count("upgodanimal"), 0);
+    wire.refuseNext("upgodanimal", 1001, "神兽正在休息");
+    tap(Thing("升级").exactly());
+    tap("确   认");
+    shows("神兽正在休息");
+    EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 0);
+    EXPECT_NE(bagCard(2), nullptr);
+}
+
+TEST_F(GrowthBeasts, ABeastStopsAtTwiceThePlayersLevel) {
+    devServer().edit([](server::Player& player) { player.account.beasts[0] = {120, 0}; });
+    logInWithSpares(*this, {kSoldier});
+    tap("home_godanimalbtn.png");
+    tap(Thing("升级").exactly().nth(0));
+    shows("等级不能超过人物等级的两倍");
+
+    devServer().edit([](server::Player& player) {
+        player.account.beasts[0] = {119, 595};
+        player.addCard(kSoldier);
+    });
+    relaunch();
+    logIn(Profile::newcomer);
+    feedTheTiger();
+    EXPECT_EQ(std::tuple(preview().level, preview().exp), std::tuple(120, 1));
+    tap(Thing("选中").exactly().nth(0));
+    EXPECT_EQ(preview().level, 120);
+    tap(Thing("选中").exactly().nth(0));
+    shows("当前不能超过人物等级的两倍");
+    tap(Thing("选中").exactly().nth(1));
+    EXPECT_THAT(ticked(), ::testing::IsEmpty());
+    EXPECT_EQ(preview().level, 119);
+    tap(Thing("升级").exactly());
+    absent("放弃");
+    shows("595 / 596");
+    EXPECT_EQ(wire.count("upgodanimal"), 0) << "nothing chosen closes the screen";
+}
+
+}  // namespace
+}  // namespace drel

@@ -1,0 +1,202 @@
+// Tempering and levelling equipment, and cultivating horses, against the dev server.
+#include "cards/growth/equipment/LLHorseNirvanaLayer.h"
+#include "cards/growth/equipment/LLTemperEquipLayer.h"
+#include "cards/growth/equipment/LLUpEquipLvLayer.h"
+#include "tests/cards/GrowthFlows.h"
+#include "tests/support/GameTest.h"
+#include "ui/dialog/LLAlertLayerNew.h"
+
+namespace drel {
+namespace {
+
+constexpr int kAxe = 16004;   // three stars
+constexpr int kDilu = 19005;  // a horse of four stars
+constexpr int kPill = 21062;
+
+class GrowthEquipment : public GameTest {
+protected:
+    void giveGoods(const server::Rewards& goods, int silver = 1'000'000) {
+        devServer().edit([=](server::Player& player) {
+            player.account.silver = silver;
+            player.grant(goods);
+        });
+    }
+    // The piece as package id 2 at level 40, worn by the general of the first seat.
+    void wear(int tid) {
+        devServer().edit([tid](server::Player& player) { player.place(player.addCard(tid, 40), 0); });
+    }
+    void openFromList(const char* button, const char* piece) {
+        tap("home_equipbtn.png");
+        tap(Thing(button).near(piece));
+    }
+    int heldCrystals() {
+        for (const LLBaseCardData* item : nodeOf<LLTemperEquipLayer>()->materials()) {
+            if (item->getCardId() == kRefineMaterialLow) return item->getNum();
+        }
+        return 0;
+    }
+};
+
+TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
+    giveGoods({{kRefineMaterialLow, 40}, {kRefineMaterialMiddle, 3}});
+    wear(kAxe);
+    logInWithSpares(*this, {16006});
+    const int attackBefore = firstUnitAttack(*this).second;
+    openFromList("淬 炼", "开山斧");
+    shows("淬炼说明");
+    tap(Thing("淬 炼").exactly());
+    EXPECT_EQ(wire.sent("refineequip")["cid"].toInt(), 2);
+    EXPECT_EQ(bagCard(2)->getRound(), 1);
+    EXPECT_EQ(serverCard(*this, 2).round, 1);
+    EXPECT_EQ(heldCrystals(), 30);
+    EXPECT_EQ(devServer().account().amountOf(kRefineMaterialLow), 30);
+    shows("temperret_title.png");
+    shows(Thing("22").exactly());
+    const auto [serverAttack, clientAttack] = firstUnitAttack(*this);
+    EXPECT_EQ(serverAttack, clientAttack);
+    EXPECT_GT(clientAttack, attackBefore);
+
+    wire.loseNext("refineequip");
+    tap(Thing("淬 炼").exactly());
+    shows(kNetworkFailure);
+    EXPECT_EQ(std::tuple(bagCard(2)->getRound(), heldCrystals()), std::tuple(1, 30));
+
+    relaunch();
+    logIn(Profile::newcomer);
+    tap("home_equipbtn.png");
+    EXPECT_EQ(bagCard(2)->getRound(), 2) << "the lost answer's round, from the server";
+    EXPECT_DOUBLE_EQ(bagCard(2)->getRoundPercent(), double(0.03f));
+}
+
+TEST_F(GrowthEquipment, TemperingNeedsEnoughCrystalsAndAnotherPieceShowsItsOwn) {
+    giveGoods({{kRefineMaterialLow, 9}});
+    logInWithSpares(*this, {kAxe, 16006});
+    openFromList("淬 炼", "开山斧");
+    tap(Thing("淬 炼").exactly());
+    shows("淬炼材料不足");
+    EXPECT_EQ(wire.count("refineequip"), 0);
+
+    tap("card_sprite_bg.png");
+    tap(Thing("选中").near("古锭刀"));
+    tap("确 定");
+    shows("tempermaterial_21025.png");
+    EXPECT_EQ(nodeOf<LLTemperEquipLayer>()->getEquipToTemper()->getCardId(), 16006);
+}
+
+TEST_F(GrowthEquipment, DecomposingForCrystalsAddsThemToWhatIsHeld) {
+    giveGoods({{kRefineMaterialLow, 3}});
+    logInWithSpares(*this, {kAxe, 16001});
+    openFromList("淬 炼", "开山斧");
+    tap("材料获取");
+    tap(Thing("分 解").exactly());
+    nodeOf<LLAlertLayerNew>()->closeBtnOnTouched();
+    tap(Thing("分 解").exactly());
+    EXPECT_EQ(heldCrystals(), 3 + 2);
+    shows(Thing("5").exactly());
+}
+
+TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayers) {
+    giveGoods({}, 20'000'000);
+    wear(kAxe);
+    logInWithSpares(*this, {});
+    openFromList("升 级", "开山斧");
+    tap(Thing("升 级").exactly());
+    const int gained = wire.answered("equipgrade")["lv"].toInt();
+    EXPECT_EQ(bagCard(2)->getLevel(), 40 + gained);
+    EXPECT_EQ(serverCard(*this, 2).level, 40 + gained);
+    EXPECT_TRUE(nodeOf<LLUpEquipLvLayer>()->showsResult());
+    shows(gained < 2 ? "normal_uplv.png" : "special_uplv.png");
+
+    tap("一键升级");
+    EXPECT_EQ(bagCard(2)->getLevel(), 180) << "as far as the player's level allows";
+    EXPECT_EQ(serverCard(*this, 2).level, 180);
+    EXPECT_EQ(player().getCopper(), devServer().account().silver);
+    EXPECT_EQ(firstUnitAttack(*this).first, firstUnitAttack(*this).second);
+    shows("special_uplv.png");
+    tap("一键升级");
+    shows("已强化到最高等级");
+    EXPECT_EQ(wire.count("fastequipgrade"), 1);
+}
+
+TEST_F(GrowthEquipment, TheResultStaysForTheSamePieceAndGoesForAnother) {
+    giveGoods({});
+    logInWithSpares(*this, {kAxe, 16006});
+    openFromList("升 级", "开山斧");
+    tap(Thing("升 级").exactly());
+    const auto choose = [this](const char* name) {
+        tap("card_sprite_bg.png");
+        tap(Thing("选中").near(name));
+        tap("确 定");
+        return nodeOf<LLUpEquipLvLayer>()->showsResult();
+    };
+    EXPECT_TRUE(choose("开山斧"));
+    EXPECT_FALSE(choose("古锭刀"));
+    EXPECT_EQ(nodeOf<LLUpEquipLvLayer>()->levelsGained(), 1);
+}
+
+TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
+    devServer().edit([](server::Player& player) { player.account.silver = 3; });
+    logInWithSpares(*this, {kAxe});
+    openFromList("升 级", "开山斧");
+    shows(Thing("4").exactly());
+    tap(Thing("升 级").exactly());
+    shows("没有更多的银币了");
+    EXPECT_EQ(wire.count("equipgrade"), 0);
+}
+
+TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {
+    giveGoods({{kPill, 3}});
+    logInWithSpares(*this, {kDilu, kDilu});
+    openFromList("培 养", "的卢");
+    shows(Thing("192000").exactly());
+    tap("item_cell2.png");
+    tap(Thing("选中").near("的卢"));
+    tap("确 定");
+    tap("培 养");
+    const int target = wire.sent("mountadvanced")["target"].toInt();
+    const int used = wire.sent("mountadvanced")["oblation"].toInt();
+    EXPECT_NE(target, used);
+    EXPECT_EQ(bagCard(target)->getRound(), 1);
+    EXPECT_EQ(serverCard(*this, target).round, 1);
+    EXPECT_EQ(bagCard(used), nullptr);
+
+    tap("item_cell2.png");
+    shows("需要：2");
+    tap(Thing("选中").near("培养丹"));
+    tap("确 定");
+    shows("培养丹 X2");
+    tap("培 养");
+    EXPECT_EQ(wire.sent("mountadvanced")["item"].toInt(), kPill);
+    EXPECT_EQ(bagCard(target)->getRound(), 2);
+    EXPECT_EQ(devServer().account().amountOf(kPill), 1);
+    EXPECT_NE(bagCard(target), nullptr) << "the pill's id names no card to remove";
+
+    tap("item_cell2.png");
+    tap(Thing("选中").near("培养丹"));
+    shows("大哥，培养丹不足！");
+    tap("确 定");
+    tap("培 养");
+    shows("大哥,请先选择祭品或培养丹");
+    relaunch();
+    logIn(Profile::newcomer);
+    tap("home_equipbtn.png");
+    EXPECT_EQ(bagCard(target)->getRound(), 2);
+}
+
+TEST_F(GrowthEquipment, AUsedUpPillRemovesNoCardThatSharesItsId) {
+    giveGoods({{kPill, 10}});
+    logInWithSpares(*this, {kDilu});
+    openFromList("培 养", "的卢");
+    wire.changeNext("mountchoice", [](Json::Value& answer) { answer["item"][0]["lid"] = 2; });
+    tap("item_cell2.png");
+    tap(Thing("选中").near("培养丹"));
+    tap("确 定");
+    wire.replaceNext("mountadvanced", jsonObject({{"code", 1000}, {"round", 1}, {"roundrate", 0.04}}));
+    tap("培 养");
+    EXPECT_EQ(wire.sent("mountadvanced")["item"].toInt(), 2);
+    ASSERT_NE(bagCard(2), nullptr);
+    EXPECT_EQ(bagCard(2)->getRound(), 1);
+}
+
+}  // namespace
+}  // namespace drel

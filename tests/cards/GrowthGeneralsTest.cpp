@@ -1,0 +1,183 @@
+// Levelling generals by sacrifice, the sacrifice picker, advancement and crowning, against the dev server.
+#include "battle/result/LLBattleLoseLayer.h"
+#include "cards/choose/MultiCardChooser.h"
+#include "cards/growth/general/LLRoleNirvanaLayer.h"
+#include "cards/growth/general/LLRoleUpLevelLayer.h"
+#include "core/net/Server.h"
+#include "tests/cards/GrowthFlows.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using ::testing::ElementsAre;
+
+class GrowthGenerals : public GameTest {
+protected:
+    void openLevelling() {
+        tap("nav_camp.png");
+        tap("升 级");
+    }
+    LLRoleUpLevelLayer& levelling() { return *nodeOf<LLRoleUpLevelLayer>(); }
+    std::vector<int> ticked() { return idsOf(nodeOf<MultiCardChooser>()->selection()); }
+
+    // A general of that round in the first seat, in place of the starter.
+    void seatGeneral(int id, int round, const server::Rewards& goods = {}) {
+        devServer().edit([=](server::Player& player) {
+            player.setLevel(60);
+            player.account.silver = 1'000'000;
+            player.place(player.addCard(id, 30, round), 0);
+            player.grant(goods);
+        });
+    }
+};
+
+TEST_F(GrowthGenerals, LevellingGivesTheGeneralWhatThePreviewShowedAndTheNextFightUsesIt) {
+    logInWithSpares(*this, {kSoldier, kArcher, kSmallScarecrow, kScarecrow, kGuanPing, kMerchant});
+    const int attackBefore = firstUnitAttack(*this).second;
+    openLevelling();
+    tap("自动添加");
+    EXPECT_THAT(idsOf(levelling().offerings()), ElementsAre(kSoldier, kSmallScarecrow, kArcher, kScarecrow));
+    const growth::LevelUpPreview preview = levelling().preview();
+    EXPECT_EQ(std::tuple(preview.level, int(preview.expAfter), int(preview.silverCost)), std::tuple(9, 500, 400));
+    shows("500/1800");
+
+    tap("升 级");
+    EXPECT_EQ(wire.sent("cardgrade")["target"].toInt(), 1);
+    EXPECT_EQ(wire.sent("cardgrade")["cards"].toText(), "2,4,3,5");
+    EXPECT_EQ(std::tuple(bagCard(1)->getLevel(), bagCard(1)->getExp()), std::tuple(9, 500));
+    EXPECT_EQ(std::tuple(serverCard(*this, 1).level, serverCard(*this, 1).exp), std::tuple(9, 500));
+    EXPECT_EQ(bagCard(2), nullptr);
+    EXPECT_EQ(player().getCopper(), devServer().account().silver);
+    EXPECT_THAT(levelling().offerings(), ::testing::IsEmpty());
+
+    const auto [serverAttack, clientAttack] = firstUnitAttack(*this);
+    EXPECT_EQ(serverAttack, clientAttack);
+    EXPECT_GT(clientAttack, attackBefore);
+    relaunch();
+    logIn(Profile::newcomer);
+    EXPECT_EQ(std::tuple(bagCard(1)->getLevel(), bagCard(1)->getExp()), std::tuple(9, 500));
+}
+
+TEST_F(GrowthGenerals, ARefusedOrLostLevelUpChangesNothing) {
+    logInWithSpares(*this, {kSoldier, kArcher});
+    openLevelling();
+    tap("自动添加");
+    const int silver = player().getCopper();
+    wire.loseNext("cardgrade");
+    tap("升 级");
+    shows(kNetworkFailure);
+    wire.refuseNext("cardgrade", 1001, "大哥,不能升级");
+    tap("升 级");
+    shows("大哥,不能升级");
+    EXPECT_EQ(std::tuple(bagCard(1)->getLevel(), bagCard(1)->getExp(), player().getCopper()), std::tuple(1, 0, silver));
+    EXPECT_EQ(levelling().offerings().size(), 2u);
+    EXPECT_NE(bagCard(2), nullptr);
+}
+
+TEST_F(GrowthGenerals, TheScreenRefusesWhatTheGeneralOrTheSilverCannotTake) {
+    devServer().edit([](server::Player& player) { player.account.silver = 0; });
+    logInWithSpares(*this, {kSoldier});
+    openLevelling();
+    tap("自动添加");
+    EXPECT_THAT(levelling().offerings(), ::testing::IsEmpty()) << "no silver for even one, and no toast";
+    tap("升 级");
+    shows("大哥,请先选择献祭武将");
+
+    tap("nav_home.png");
+    open(kLayerRoleUpLevel);
+    shows("选择升级武将");
+    absent("自动添加");
+}
+
+TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
+    logInWithSpares(*this, {kGuanPing, kSoldier, kScarecrow, kMerchant, kSoul});
+    openLevelling();
+    tap(Thing("+").exactly());
+    EXPECT_THAT(idsOf(nodeOf<MultiCardChooser>()->candidates()),
+                ElementsAre(kScarecrow, kSoldier, kGuanPing, kMerchant));
+    EXPECT_THAT(ticked(), ElementsAre(kScarecrow, kSoldier));
+    tap(Thing("选中").exactly().nth(2));
+    tap(Thing("确 定").exactly());
+    tap("不 要");
+    EXPECT_THAT(ticked(), ElementsAre(kScarecrow, kSoldier, kGuanPing));
+    tap(Thing("确 定").exactly());
+    tap(Thing("要").exactly());
+    EXPECT_THAT(idsOf(levelling().offerings()), ElementsAre(kScarecrow, kSoldier, kGuanPing));
+    shows("1000/1600");  // 5000 + 400 + 1200 from level 1 are level 8 and 1000 towards level 9
+}
+
+TEST_F(GrowthGenerals, ThePickerTakesSixAtMost) {
+    logInWithSpares(*this, {kSoldier, kSoldier, kSoldier, kSoldier, kSoldier, kSoldier, 11901});
+    openLevelling();
+    tap(Thing("+").exactly());
+    EXPECT_EQ(ticked().size(), 6u);
+    scrollTo("魏军盾卫", pointWithPlank(320, 300), pointWithPlank(320, 600));
+    wait(1);
+    tap(Thing("选中").exactly().near("魏军盾卫"));
+    shows("只能选择6个武将");
+    EXPECT_EQ(ticked().size(), 6u);
+}
+
+TEST_F(GrowthGenerals, AdvancingTakesACopyAndSilverAndTheRoundGoesToTheServerAndTheFight) {
+    seatGeneral(kGuanPing, 0);
+    logInWithSpares(*this, {kGuanPing, kSoul});
+    const int attackBefore = firstUnitAttack(*this).second;
+    tap("nav_camp.png");
+    tap("进 阶");
+    shows("关平 Lv1");
+    const int silver = player().getCopper();
+    tap("进 阶");
+    const int target = wire.sent("nirvana")["target"].toInt();
+    const int used = wire.sent("nirvana")["oblation"].toInt();
+    EXPECT_EQ(bagCard(target)->getRound(), 1);
+    EXPECT_EQ(serverCard(*this, target).round, 1);
+    EXPECT_EQ(bagCard(used), nullptr);
+    EXPECT_EQ(player().getCopper(), silver - 10799);
+    EXPECT_EQ(devServer().account().silver, silver - 10799);
+    shows("三星将魂 Lv1");
+
+    const auto [serverAttack, clientAttack] = firstUnitAttack(*this);
+    EXPECT_EQ(serverAttack, clientAttack);
+    EXPECT_GT(clientAttack, attackBefore);
+    relaunch();
+    logIn(Profile::newcomer);
+    EXPECT_EQ(bagCard(target)->getRound(), 1);
+}
+
+TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {
+    seatGeneral(kGuanPing, 12, {{21057, 5}, {21058, 5}, {21059, 1}, {21060, 4}, {21061, 3}});
+    logIn(Profile::newcomer);
+    tap("nav_camp.png");
+    tap("进 阶");
+    tap("封 神");
+    shows("大哥,条件不足");
+    EXPECT_EQ(wire.count("cardcrowned"), 0);
+
+    devServer().edit([](server::Player& player) { player.grant(server::Reward{21059, 1}); });
+    tap("common_closebtn.png");
+    tap("进 阶");
+    tap("封 神");
+    const LLRoleNirvanaLayer& screen = *nodeOf<LLRoleNirvanaLayer>();
+    EXPECT_EQ(screen.target()->getRound(), 13);
+    EXPECT_EQ(screen.target()->getCardName(), "神·关平");
+    std::map<int, int> held;
+    for (const LLBaseCardData* item : screen.heldItems()) held[item->getCardId()] = item->getNum();
+    EXPECT_EQ(held, (std::map<int, int>{{21060, 4}, {21061, 1}}));
+    EXPECT_EQ(devServer().account().amountOf(21061), 1);
+    EXPECT_EQ(devServer().account().amountOf(21057), 0);
+    shows("3星转生卡");
+}
+
+TEST_F(GrowthGenerals, TheLoseScreenLeadsToBothLevellingScreens) {
+    logIn(Profile::newcomer);
+    for (const auto& [button, title] :
+         {std::pair("rolelevelup.png", "武将升级"), std::pair("equiplevelup.png", "装备升级")}) {
+        show(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, LLJson::parse(R"({"code":1000})")));
+        tap(button);
+        until(title);
+    }
+}
+
+}  // namespace
+}  // namespace drel
