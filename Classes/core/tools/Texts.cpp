@@ -1,6 +1,7 @@
 #include "core/tools/Texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "core/LLJson.h"
@@ -72,6 +73,21 @@ int compareVersionNo(std::string_view first, std::string_view second) {
 std::string romanNumToChineseNumber(int number) {
     constexpr const char* kNumerals[] = {"壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
     return number >= 1 && number <= std::ssize(kNumerals) ? kNumerals[number - 1] : "";
+}
+
+std::string urlEncode(std::string_view text) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            encoded += static_cast<char>(byte);
+        } else if (byte == ' ') {
+            encoded += '+';
+        } else {
+            encoded += {'%', kDigits[byte >> 4], kDigits[byte & 15]};
+        }
+    }
+    return encoded;
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {

@@ -26,6 +26,9 @@ int compareVersionNo(std::string_view first, std::string_view second);
 // Empty outside 1 to 9.
 std::string romanNumToChineseNumber(int number);
 
+// For a query string: letters, digits and "-._~" stay, a space becomes "+", and every other byte "%XX".
+std::string urlEncode(std::string_view text);
+
 // Every piece, the empty ones included; a text without the separator is one piece.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
