@@ -14,7 +14,7 @@ namespace drel::bench {
 namespace {
 
 LLJson bagOfGenerals(int count) {
-    Json::Value bag = jsonArray();
+    Json::Value bag(Json::arrayValue);
     for (int cid = 1; cid <= count; ++cid) {
         bag.append(jsonObject({{"cid", cid}, {"tid", 14000 + cid % 18}, {"lv", 1 + cid % 80}, {"round", cid % 13}}));
     }

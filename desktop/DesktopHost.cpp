@@ -7,6 +7,7 @@
 #include "desktop/Folders.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace drel::desktop {

@@ -21,6 +21,8 @@ public:
     void showBulletin(const std::string& text);
 
 private:
+    void afterSceneChange(const char* name, std::function<void()> show);
+
     WeakRef<Node> question_;
     WeakRef<Node> bulletin_;
     Owner owner_;

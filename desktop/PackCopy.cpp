@@ -59,7 +59,8 @@ void PackCopy::copyTo(const std::string& folder) {
         toCopy_ = std::move(listing.files);
         copied_ = 0;
         notices().post(kNoticeCopyBegan, {.text = std::to_string(toCopy_.size())});
-        scheduler().everyFrame(work_, "copy", [this](double) { copyNext(); }, Pace::real);
+        scheduler().everyFrame(
+            work_, "copy", [this](double) { copyNext(); }, Pace::real);
     });
 }
 

@@ -9,7 +9,9 @@ namespace drel::desktop {
 
 // The session is made from the name, so that it is the same in every run; only the dev server reads it.
 StandInSdk::StandInSdk(const std::string& account)
-    : userName(account), userId("uid-" + LLTools::md5(account).substr(0, 12)), token(LLTools::md5("session:" + account)) {}
+    : userName(account),
+      userId("uid-" + LLTools::md5(account).substr(0, 12)),
+      token(LLTools::md5("session:" + account)) {}
 
 void StandInSdk::login(const std::string& context) {
     scheduler().after(answers_, "login", 0, [this, context] {

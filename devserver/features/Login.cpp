@@ -31,8 +31,8 @@ Page checkLogin(World&, const PageRequest& request) {
         const auto found = request.query.find(key);
         return found == request.query.end() ? std::string() : found->second;
     };
-    const bool passes = value("app") == kApplication && value("sdk") == kChannelId && !value("uin").empty() &&
-                        !value("sess").empty();
+    const bool passes =
+        value("app") == kApplication && value("sdk") == kChannelId && !value("uin").empty() && !value("sess").empty();
     return {passes ? "SUCCESS" : "FAILED"};
 }
 

@@ -29,7 +29,8 @@ LLInitLayer::LLInitLayer() : loginManager_(LLLoginManager::create(this)) {
     addLoginBackdrop(*this);
     bar_ = ui::progressBar("playerexp_pgr_bar.png").scale(2.0, 1.2).at(kBottom, 0, 80).hidden().in(this);
     const Size barSize = bar_->bounds().size();
-    barFrame_ = ui::panel("info_frame.png", barSize).at(bar_->position()).z(-1).hidden().in(this);
+    barFrame_ = ui::panel("info_frame.png", barSize).at(bar_->position()).hidden().in(this);
+    bar_->setZ(1);
     status_ = ui::label("游戏初始化中,请稍等...", 20)
                   .align(HAlign::left)
                   .at(bar_->position() + Point(0, barSize.height / 2 + 18))

@@ -114,9 +114,9 @@ void LLLoginLayer::refreshServer() {
 }
 
 void LLLoginLayer::requestForServices() {
-    server_.call("login")
-        .then([this](LLJson answer) { successGetServices(answer); })
-        .otherwise([this] { forgetServer(); });
+    server_.call("login").then([this](LLJson answer) { successGetServices(answer); }).otherwise([this] {
+        forgetServer();
+    });
 }
 
 void LLLoginLayer::forgetServer() {

@@ -37,8 +37,7 @@ void LLLoginManager::initPlatformSDK() { LLChannelSdkInit(); }
 
 void LLLoginManager::login() { LLChannelSdkLogin(); }
 
-void LLLoginManager::saveUserInfo(const std::string& accountName, const std::string& userId,
-                                  const std::string& token) {
+void LLLoginManager::saveUserInfo(const std::string& accountName, const std::string& userId, const std::string& token) {
     if (userId.empty()) return;
     if (!LLAccount::Instance()->saveAccountInfo(accountName, userId, token)) {
         if (delegate_) delegate_->LLPlatformLoginFailed(kLoginFailed);

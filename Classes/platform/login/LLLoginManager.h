@@ -13,7 +13,7 @@ inline constexpr const char* kNoticePlatformLoginSuccess = "LL_NOTICE_PLATFORM_L
 inline constexpr const char* kNoticePlatformLoginFailed = "platformloginfailedNoticefication";  // a text, or none
 inline constexpr const char* kNoticePlatformLeft = "platformleavedoneNoticefication";
 inline constexpr const char* kNoticeSdkInitResult = "LL_NOTICE_PLATFORM_SDKINIT_RESULT";  // empty when all went well
-inline constexpr const char* kNoticePlatformLogout = "LL_NOTICE_PLATFORM_LOGINOUT";        // a text for the player, or none
+inline constexpr const char* kNoticePlatformLogout = "LL_NOTICE_PLATFORM_LOGINOUT";  // a text for the player, or none
 
 // What a login screen hears from its manager. Each has a default, so a screen overrides only what it needs.
 class LLLoginManagerDelegate : public WidgetDelegate {

@@ -28,9 +28,10 @@ LLServerAlertLayer::LLServerAlertLayer() : LLAlertLayerNew(kFrameSize) {
     const Size frame = kFrameSize;
     addCloseButton(50, 40);
 
-    lastButton_ = ui::nodeButton(ui::panel("common_blackframe.png", kLastButtonSize), [this] {
-                      if (last_.id >= 0) serviceBtnOnTouched(last_);
-                  })
+    lastButton_ = ui::nodeButton(ui::panel("common_blackframe.png", kLastButtonSize),
+                                 [this] {
+                                     if (last_.id >= 0) serviceBtnOnTouched(last_);
+                                 })
                       .at(frame.width * 0.53f, frame.height - 55)
                       .in(this->frame());
     lastName_ = ui::label("空", 28, palette::kValue).centered().fit(kLastButtonSize.width - 20).in(lastButton_);
@@ -74,12 +75,11 @@ void LLServerAlertLayer::reload(const LLJson& list) {
 }
 
 void LLServerAlertLayer::addServer(const ServerEntry& server, Point place) {
-    auto* button = ui::nodeButton(ui::panel("common_frame5.png", kButtonSize), [this, server] {
-                       serviceBtnOnTouched(server);
-                   })
-                       .at(place)
-                       .in(servers_);
-    ui::label(server.name, 26, palette::kValue).centered().fit(kButtonSize.width - 50).in(button);
+    auto* button =
+        ui::nodeButton(ui::panel("common_frame5.png", kButtonSize), [this, server] { serviceBtnOnTouched(server); })
+            .at(place)
+            .in(servers_);
+    ui::label(server.name, 26, palette::kValue).centered(-12).fit(kButtonSize.width - 70).in(button);
     if (const std::string mark = stateMark(server.state); !mark.empty()) {
         ui::picture(mark).pin(kRight, 4).in(button);
     }
