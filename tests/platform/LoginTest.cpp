@@ -3,10 +3,21 @@
 
 #include "core/host/Host.h"
 #include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
+#include "core/store/LocalStore.h"
+#include "core/tools/Texts.h"
 #include "desktop/LocalGame.h"
+#include "engine/draw/ProgressBar.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NotificationCenter.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "platform/login/ChannelSdkGlue.h"
+#include "platform/login/LLInitLayer.h"
 #include "platform/login/LLLoginLayer.h"
+#include "platform/login/LLLoginScene.h"
+#include "platform/login/LLSdkLoginLayer.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -53,7 +64,17 @@ TEST_F(Login, TheFirstRunCopiesThePackAndEntersTheNewestServer) {
     EXPECT_EQ(entry["service"].toInt(), 5);
     EXPECT_EQ(entry["version"].toText(), "0");
     EXPECT_EQ(entry["pkgname"].toText(), "com.drel.game");
-    EXPECT_FALSE(entry["token"].toText().empty());
+    EXPECT_EQ(entry["token"].toText(), sdk().token);
+    for (const std::string& line : warnings.infoLines()) EXPECT_EQ(line.find(sdk().token), line.npos) << line;
+
+    tap("知道了");  // the bulletin
+    untilGone("【开服公告】");
+    relaunch();
+    reachServerList();
+    tap(kStart);
+    until([&] { return isHome(); });
+    EXPECT_EQ(wire.sent("initrole")["version"].toText(), "1");  // the bulletin that it keeps
+    until("【开服公告】");
 }
 
 TEST_F(Login, ASecondRunGoesStraightToTheServerListAndRemembersTheServer) {
@@ -126,6 +147,93 @@ TEST_F(Login, RestartsLeadBackToTheServerListOrTheChannelsLogin) {
     ASSERT_TRUE(LLGameManager::Instance()->restartGameAndLoginOut());
     reachServerList();
     EXPECT_EQ(wire.count("login"), 3);
+}
+
+TEST_F(Login, TheChannelsLogoutFromTheServerListLogsInAgain) {
+    reachServerList();
+    notices().post(kNoticePlatformLogout, {.text = "已在别处登录"});
+    shows("已在别处登录");
+    EXPECT_FALSE(LLAccount::Instance()->getUid().empty());
+
+    sdk().userName = "赵子龙";
+    notices().post(kNoticePlatformLogout);
+    EXPECT_TRUE(LLAccount::Instance()->getUid().empty());
+    reachServerList();
+    shows("赵子龙");
+    EXPECT_EQ(wire.count("login"), 2);
+}
+
+TEST_F(Login, TheAssetCheckMovesItsBarByTheFilesAndHandsOverOnlyOnce) {
+    const Host nothing;  // verifies and copies nothing by itself
+    Host* desktop = &Host::current();
+    Host::install(const_cast<Host*>(&nothing));
+    show(LLInitLayer::create());
+    auto* bar = nodeOf<ProgressBar>();
+    notices().post(kNoticeAssetsVerified, {.text = "not a record"});
+    notices().post(kNoticeCopyBegan, {.text = "3"});
+    notices().post(kNoticeFileCopied);
+    EXPECT_NEAR(bar->percentage(), 33.33, 0.01);
+    notices().post(kNoticeFileCopied);
+    notices().post(kNoticeCopyFinished);
+    EXPECT_EQ(bar->percentage(), 100);
+    notices().post(kNoticeCopyFinished);
+    EXPECT_EQ(countOf("login_bg.png"), 1);  // the channel's login, alone
+    nodeOf<LLSdkLoginLayer>();
+
+    show(LLInitLayer::create());
+    notices().post(kNoticeCopyBegan, {.text = "0"});
+    notices().post(kNoticeFileCopied);
+    EXPECT_EQ(nodeOf<ProgressBar>()->percentage(), 0);
+    notices().post(kNoticeCopyFailed);
+    shows("大哥,您的存储空间不足,请清理后重试");
+    Host::install(desktop);
+}
+
+TEST_F(Login, AStoredCodeSkipsTheCopyAndAnUnknownTypeShowsNothing) {
+    saveStringForKey(kKeyResourceCode, "abc");
+    const Host nothing;
+    Host* desktop = &Host::current();
+    Host::install(const_cast<Host*>(&nothing));
+    show(LLInitLayer::create());
+    notices().post(kNoticeAssetsVerified, {.fields = {{"code", "abc"}, {"error", ""}}});
+    nodeOf<LLSdkLoginLayer>();
+    absent(kBar);
+    Host::install(desktop);
+
+    LLLoginScene* scene = LLLoginScene::create(static_cast<eLoginLayerType>(7));
+    ASSERT_EQ(scene->children().size(), 1u);
+    EXPECT_TRUE(scene->children().front()->children().empty());
+}
+
+TEST_F(Login, TheStartPageOrTheGuideDecidesTheFirstScreen) {
+    logIn();
+    struct Case {
+        const char* page;
+        eGameSceneInitType type;
+        int entry;
+    };
+    for (const Case& each : {Case{"sign", kSceneInitActivity, 50200}, Case{"farmer", kSceneInitActivity, 50000},
+                             Case{"newsign", kSceneInitActivity, 64300}, Case{"home", kSceneInitHome, 0}}) {
+        stateStore().setFUNCTION_GUIDER_EID(0);
+        EXPECT_EQ(LLLoginLayer::initTypeFor(jsonObject({{"startpage", each.page}})), each.type) << each.page;
+        EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), each.entry) << each.page;
+    }
+    player().setGuideRunning(true);
+    guide().setGuideTaskId(6);
+    EXPECT_EQ(LLLoginLayer::initTypeFor(jsonObject({{"startpage", "farmer"}})), kSceneInitCamp);
+    guide().setGuideTaskId(8);
+    EXPECT_EQ(LLLoginLayer::initTypeFor({}), kSceneInitHome);
+}
+
+TEST(LoginRules, TheCheckAddressEncodesEveryValue) {
+    EXPECT_EQ(LLTools::urlEncode("a b/c~d.e-f_g"), "a+b%2Fc~d.e-f_g");
+    EXPECT_EQ(LLTools::urlEncode("赵"), "%E8%B5%B5");
+    EXPECT_EQ(LLTools::urlEncode("&=?%"), "%26%3D%3F%25");
+    const ChannelSdkUser user{"100 01", "7", "子 龙", "t&k=1", "app/x"};
+    EXPECT_EQ(loginCheckAddress("http://host:8081/", user),
+              "http://host:8081/action/action_1sdklogincheck.php?app=app%2Fx&sdk=100+01&uin=%E5%AD%90+%E9%BE%99"
+              "&sess=t%26k%3D1");
+    EXPECT_EQ(loginCheckAddressForLog("http://host:8081", user).find("t%26k"), std::string::npos);
 }
 
 TEST(LoginRules, AnAccountNameIsCutAfterItsLastWholeCharacterWithinTwentyBytes) {
