@@ -6,7 +6,7 @@
 #include "core/cipher/Md5.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/time/Scheduler.h"
-#include "platform/login/LLInitLayer.h"
+#include "platform/login/PlatformNotices.h"
 
 namespace drel::desktop {
 namespace fs = std::filesystem;

@@ -149,6 +149,28 @@ TEST_F(Login, RestartsLeadBackToTheServerListOrTheChannelsLogin) {
     EXPECT_EQ(wire.count("login"), 3);
 }
 
+TEST_F(Login, TheBackKeyAsksBeforeLeavingAndTheDeviceKeepsItsId) {
+    bool left = false;
+    game().host().setExitHandler([&] { left = true; });
+    const std::string device = LLAccount::Instance()->getUDID();
+    EXPECT_TRUE(device.starts_with("desktop-"));
+    reachServerList();
+    back();
+    back();
+    until("确定要退出游戏吗?");
+    EXPECT_EQ(countOf("确定要退出游戏吗?"), 1);
+    tap("取 消");
+    untilGone("确定要退出游戏吗?");
+    EXPECT_FALSE(left);
+    back();
+    tap("退 出");
+    EXPECT_TRUE(left);
+
+    relaunch();
+    reachServerList();
+    EXPECT_EQ(wire.sent("login")["uuid"].toText(), device);
+}
+
 TEST_F(Login, TheChannelsLogoutFromTheServerListLogsInAgain) {
     reachServerList();
     notices().post(kNoticePlatformLogout, {.text = "已在别处登录"});

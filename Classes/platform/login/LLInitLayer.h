@@ -14,13 +14,6 @@ class NinePatch;
 class ProgressBar;
 struct Notice;
 
-// The host's news of the packaged files.
-inline constexpr const char* kNoticeAssetsVerified = "LL_VERIFYRESOURCE_EVENT";  // fields "code" and "error"
-inline constexpr const char* kNoticeCopyBegan = "LL_COPYASSETS_BEGITNEVENT";     // the number of files
-inline constexpr const char* kNoticeFileCopied = "LL_COPYASSETS_RUNNINGEVENT";   // the file's name
-inline constexpr const char* kNoticeCopyFinished = "LL_COPYASSETS_FINISHEVENT";
-inline constexpr const char* kNoticeCopyFailed = "LL_COPYASSETS_ERROREVENT";  // the reason, or none
-
 class LLInitLayer : public LLBaseLayer, private LLSmallAlertLayerDelegate, private LLLoginManagerDelegate {
 public:
     enum AlertTag { kAlertVerify = 0, kAlertCopy = 1 };

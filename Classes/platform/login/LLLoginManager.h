@@ -4,16 +4,10 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "platform/login/PlatformNotices.h"
 #include "ui/Callbacks.h"
 
 namespace drel {
-
-// The platform's notices about the channel's login.
-inline constexpr const char* kNoticePlatformLoginSuccess = "LL_NOTICE_PLATFORM_LOGIN_SUCCESS";
-inline constexpr const char* kNoticePlatformLoginFailed = "platformloginfailedNoticefication";  // a text, or none
-inline constexpr const char* kNoticePlatformLeft = "platformleavedoneNoticefication";
-inline constexpr const char* kNoticeSdkInitResult = "LL_NOTICE_PLATFORM_SDKINIT_RESULT";  // empty when all went well
-inline constexpr const char* kNoticePlatformLogout = "LL_NOTICE_PLATFORM_LOGINOUT";  // a text for the player, or none
 
 // What a login screen hears from its manager. Each has a default, so a screen overrides only what it needs.
 class LLLoginManagerDelegate : public WidgetDelegate {
