@@ -33,6 +33,7 @@ LLInitLayer::LLInitLayer() : loginManager_(LLLoginManager::create(this)) {
     bar_->setZ(1);
     status_ = ui::label("游戏初始化中,请稍等...", 20)
                   .align(HAlign::left)
+                  .outline(1.5)
                   .at(bar_->position() + Point(0, barSize.height / 2 + 18))
                   .in(this);
 }
