@@ -1,4 +1,4 @@
-// The way in: the check of a channel's login, the list of servers, and the role's record on request.
+// The way in: the check of a channel's login, and the list of servers.
 #include <algorithm>
 
 #include "core/host/LLDevicehelper.h"
@@ -48,11 +48,7 @@ void serverList(GuestCall& call) {
     for (const GameServer& server : kServers) call.answer["services"].append(record(server));
 }
 
-// Its answer carries nothing but the role, which every answer has.
-void refreshRoleData(Call&) {}
-
-const bool added = addFeature({.actions = {{"refreshroledata", refreshRoleData}},
-                               .guestActions = {{"login", serverList}},
+const bool added = addFeature({.guestActions = {{"login", serverList}},
                                .pages = {{"/action/action_1sdklogincheck.php", checkLogin}}});
 
 }  // namespace
