@@ -48,8 +48,8 @@ void serverList(GuestCall& call) {
     for (const GameServer& server : kServers) call.answer["services"].append(record(server));
 }
 
-const bool added = addFeature({.guestActions = {{"login", serverList}},
-                               .pages = {{"/action/action_1sdklogincheck.php", checkLogin}}});
+const bool added =
+    addFeature({.guestActions = {{"login", serverList}}, .pages = {{"/action/action_1sdklogincheck.php", checkLogin}}});
 
 }  // namespace
 }  // namespace drel::server

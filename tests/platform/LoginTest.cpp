@@ -9,6 +9,7 @@
 #include "core/store/LocalStore.h"
 #include "core/tools/Texts.h"
 #include "desktop/LocalGame.h"
+#include "devserver/DevServer.h"
 #include "engine/draw/ProgressBar.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
@@ -103,9 +104,20 @@ TEST_F(Login, ARefusedCheckOffersTheLoginAgain) {
     EXPECT_EQ(LLAccount::Instance()->getToken(), "session");
 }
 
+TEST_F(Login, ACheckThatGetsNoAnswerOffersTheLoginAgain) {
+    devServer().stop();
+    until("大哥,你的网络不给力啊");
+    tap("知道了");
+    until("大哥,你的网络不给力啊");
+    EXPECT_TRUE(LLAccount::Instance()->getUid().empty());
+}
+
 TEST_F(Login, TheChannelsOwnFailureAndARecordWithoutAnIdOfferTheLoginAgain) {
     sdk().failure = "渠道登录超时";
     until("渠道登录超时");
+    notices().post(kNoticePlatformLoginFailed, {.text = "渠道繁忙"});
+    shows("渠道繁忙");
+    EXPECT_EQ(countOf("知道了"), 1);
     sdk().failure.reset();
     sdk().userId.clear();
     tap("知道了");
@@ -186,9 +198,9 @@ TEST_F(Login, TheChannelsLogoutFromTheServerListLogsInAgain) {
 }
 
 TEST_F(Login, TheAssetCheckMovesItsBarByTheFilesAndHandsOverOnlyOnce) {
-    const Host nothing;  // verifies and copies nothing by itself
+    Host nothing;  // verifies and copies nothing by itself
     Host* desktop = &Host::current();
-    Host::install(const_cast<Host*>(&nothing));
+    Host::install(&nothing);
     show(LLInitLayer::create());
     auto* bar = nodeOf<ProgressBar>();
     notices().post(kNoticeAssetsVerified, {.text = "not a record"});
@@ -213,9 +225,9 @@ TEST_F(Login, TheAssetCheckMovesItsBarByTheFilesAndHandsOverOnlyOnce) {
 
 TEST_F(Login, AStoredCodeSkipsTheCopyAndAnUnknownTypeShowsNothing) {
     saveStringForKey(kKeyResourceCode, "abc");
-    const Host nothing;
+    Host nothing;
     Host* desktop = &Host::current();
-    Host::install(const_cast<Host*>(&nothing));
+    Host::install(&nothing);
     show(LLInitLayer::create());
     notices().post(kNoticeAssetsVerified, {.fields = {{"code", "abc"}, {"error", ""}}});
     nodeOf<LLSdkLoginLayer>();

@@ -47,7 +47,6 @@ LLServerAlertLayer::LLServerAlertLayer() : LLAlertLayerNew(kFrameSize) {
 
 void LLServerAlertLayer::reload(const LLJson& list) {
     if (list.isNull() || list.empty()) return;
-    list_ = list;
 
     if (const LLJson last = list["lastlogin"]; last.isObject() && !last.empty()) {
         last_ = ServerEntry::from(last);

@@ -45,7 +45,6 @@ public:
 private:
     void addServer(const ServerEntry& server, Point place);
 
-    LLJson list_;
     RefPtr<Label> lastName_;
     RefPtr<Sprite> lastState_;
     RefPtr<LLScrollView> servers_;
