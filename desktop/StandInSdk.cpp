@@ -28,7 +28,9 @@ void StandInSdk::logout(const std::string& context) {
     });
 }
 
-void StandInSdk::pay(const ChannelSdkPayment& /*payment*/) {}
+void StandInSdk::pay(const ChannelSdkPayment& payment) {
+    if (payments_) payments_->pay(payment);
+}
 
 void StandInSdk::setRoleData(const ChannelSdkRole& role) {
     logInfo("The channel hears of role %s (%s, level %s) on server %s", role.roleId, role.roleName, role.roleLevel,

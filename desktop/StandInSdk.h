@@ -22,6 +22,9 @@ public:
     std::string token;
     std::optional<std::string> failure;
 
+    // Where payments go; without one a payment does nothing.
+    void setPayments(ChannelSdk* payments) { payments_ = payments; }
+
     void login(const std::string& context) override;
     void logout(const std::string& context) override;
     void pay(const ChannelSdkPayment& payment) override;
@@ -29,6 +32,7 @@ public:
     void setData(const std::string& key, const std::string& json) override;
 
 private:
+    ChannelSdk* payments_ = nullptr;
     Owner answers_;
 };
 
