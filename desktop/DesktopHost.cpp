@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "desktop/Folders.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace drel::desktop {
@@ -32,7 +34,11 @@ const char* timingWord(AnalyticsEvent::Timing timing) {
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& home, std::string account)
-    : account_(std::move(account)), device_(std::filesystem::absolute(home) / "devices" / folderName(account_) / "") {
+    : account_(std::move(account)),
+      device_(std::filesystem::absolute(home) / "devices" / folderName(account_) / ""),
+      packCopy_(std::filesystem::path(packFolder()).parent_path()),
+      sdk_(account_) {
+    sdk_.setPayments(&payment_);
     files::setWritablePath(device_ + "files/");
     files::setSearchPaths({packFolder()});
     install(this);
@@ -44,7 +50,23 @@ DesktopHost::~DesktopHost() {
     files::setWritablePath({});
 }
 
-std::string DesktopHost::udid() { return "desktop-" + account_; }
+std::string DesktopHost::udid() {
+    if (!udid_.empty()) return udid_;
+    const std::string path = device_ + "device-id";
+    udid_ = files::readPath(path).value_or("");
+    if (udid_.empty()) {
+        std::random_device device;
+        udid_ = strf("desktop-%08x%08x", device(), device());
+        files::writePath(path, udid_);
+    }
+    return udid_;
+}
+
+void DesktopHost::showExitConfirmAlert() { dialogs_.askToExit(onExit_); }
+
+void DesktopHost::showNoticeWebView(const std::string& page) { dialogs_.showBulletin(page); }
+
+void DesktopHost::copyAssetsFiles() { packCopy_.copyTo(getAbsolutePathForStorage("assets/")); }
 
 std::string DesktopHost::getAbsolutePathForStorage(const std::string& directory) {
     if (!files::isSafeName(directory)) return {};

@@ -17,6 +17,7 @@
 #include "engine/picture/Image.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
+#include "platform/login/LLLoginScene.h"
 
 namespace drel {
 namespace {
@@ -25,11 +26,7 @@ constexpr double kFrameInterval = 1.0 / 30;
 constexpr Size kDefaultDesign{640, 960};
 constexpr Size kExactDesigns[] = {{640, 1136}, {750, 1334}, {768, 1024}};
 
-Scene* makeLoginScene(eLoginLayerType) {
-    Scene* scene = Scene::create();
-    scene->setTag(kSceneTagLogin);
-    return scene;
-}
+Scene* makeLoginScene(eLoginLayerType type) { return LLLoginScene::create(type); }
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
+#include "hub/notice/LLNoticeMgr.h"
+#include "platform/login/LoginLink.h"
 #include "ui/HubLink.h"
 
 namespace drel {
@@ -52,6 +54,15 @@ void linkBattle(BattleLink& link) {
     linkCampaignBattles(link);
 }
 
+void linkLogin(LoginLink& link) {
+    // The way in.
+    link.makeHomeScene = [](eGameSceneInitType type) { return LLGameScene::create(type); };
+    link.initGuide = [](const LLJson& roleData) { guide().initGameGuiderTaskId(roleData); };
+    link.guideTask = [] { return guide().getGuideTaskId(); };
+    link.bulletinVersion = LLNoticeMgr::localNoticeVersion;
+    link.saveBulletin = [](const LLJson& bulletin) { LLNoticeMgr::saveNoticeJsonValue(bulletin); };
+}
+
 void linkToolkit(ui::HubLink& link) {
     link.runGuide = [] { guide().runGuider(); };
     link.openGuardianBeasts = [] { hub().jumpToLayer(kLayerGodAnimal); };
@@ -62,6 +73,7 @@ void linkToolkit(ui::HubLink& link) {
 void wireFeatures() {
     linkBattle(battleLink());
     linkToolkit(ui::hubLink());
+    linkLogin(loginLink());
     addScreens(screens());
 }
 

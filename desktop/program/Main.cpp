@@ -74,6 +74,7 @@ bool playInWindow(Options options) {
 
     // The game chooses its design from the size that was asked for, whatever the window had to shrink to.
     LocalGame game(options.game);
+    game.host().setExitHandler([&window] { window.close(); });
     if (!game.launch(options.size)) return false;
     window.reportSize();
     window.run();

@@ -27,6 +27,7 @@ public:
     // Runs the launched game's frames until the window is closed.
     void run();
     bool isClosed() const { return closed_; }
+    void close() { closed_ = true; }
 
     // Shows what has been drawn, and handles events until the next frame is due.
     void present();

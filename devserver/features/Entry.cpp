@@ -22,6 +22,7 @@ void initRole(Call& call) {
     call.answer["isCleanBind"] = false;
     call.answer["isShowBind"] = false;
     call.answer["opengiftcode"] = true;
+    call.answer["startpage"] = "home";  // no activity greets the player
     runHooks(&Feature::enter, call);
 }
 

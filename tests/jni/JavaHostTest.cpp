@@ -10,6 +10,7 @@
 #include "core/host/StoreHelpers.h"
 #include "core/player/LLGameManager.h"
 #include "desktop/Folders.h"
+#include "desktop/headless/Screen.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
@@ -70,6 +71,9 @@ TEST_F(JavaHost, LaunchesOnItsSurfaceAndDrawsTheFirstScene) {
     ASSERT_TRUE(framesUntil([] { return director().runningScene() != nullptr; }));
     EXPECT_EQ(director().runningScene()->tag(), kSceneTagLogin);
     EXPECT_EQ(winSize(), Size(640, 960));
+
+    // Through the asset check, the copy, the channel's login and its check by the server to the list of servers.
+    EXPECT_TRUE(framesUntil([] { return desktop::Thing("点击选区").find().has_value(); }));
 
     // The same game goes on when the surface comes back with a new context.
     NoticeLog restored{kNoticeGlContextRestored};

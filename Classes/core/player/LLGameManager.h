@@ -15,7 +15,12 @@ struct Notice;
 enum SceneTag { kSceneTagLogin = 0, kSceneTagHome = 1, kSceneTagBattle = 2 };
 
 // The step at which a login scene starts.
-enum eLoginLayerType { kLoginLayerInit = 0, kLoginLayerUpdate = 1, kLoginLayerSdkLogin = 2, kLoginLayerServer = 3 };
+enum eLoginLayerType : int {
+    kLoginLayerInit = 0,
+    kLoginLayerUpdate = 1,
+    kLoginLayerSdkLogin = 2,
+    kLoginLayerServer = 3
+};
 
 class LLGameManager {
 public:
