@@ -2,6 +2,7 @@
 
 #include "Battles.h"
 #include "battle/BattleLink.h"
+#include "battle/FightAnswer.h"
 #include "battle/LLBattleLayer.h"
 #include "battle/LLBattleRole.h"
 #include "battle/effects/SkillShows.h"
@@ -171,12 +172,19 @@ TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidWhateverTheSpeed) {
 TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidAtAnyFrameLength) {
     player().setVipLv(2);
     const Json::Value answer = fightAnswer(kBattleTypePkContest, fullArmy(false), fullArmy(true));
+    FightAnswer unseen = FightAnswer::read(LLJson(answer), kBattleTypePkContest, *LLCardDataFactory::Instance());
+    battle::Fight rules({unseen.players, unseen.playerMorale}, {unseen.enemies, unseen.enemyMorale},
+                        battle::Chance(unseen.random.toInts()));
+    rules.playOut();
+
     for (const auto& [frame, speed] : {std::pair(1.0 / 60, "2.0"), {1.0 / 7, "1.5"}, {0.5, "1.0"}}) {
         SCOPED_TRACE(strf("frames of %f s at speed %s", frame, speed));
         director().setFrameInterval(frame);
         LLAccount::Instance()->setFightSpeed(speed);
         const auto battle = start(kBattleTypePkContest, answer);
-        until(battle->getIsWin() ? kContinue : "returngame.png", 400);
+        until([&] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
+        EXPECT_EQ(fight().drawCount(), rules.drawCount());
+        until(battle->getIsWin() ? kContinue : "returngame.png");
         for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
             for (const LLBattleRole* role : *side) EXPECT_EQ(role->getHp(), role->fighter().hpFromServer);
         }
