@@ -2,6 +2,7 @@
 
 #include "Battles.h"
 #include "battle/BattleLink.h"
+#include "battle/FightAnswer.h"
 #include "battle/LLBattleLayer.h"
 #include "battle/LLBattleRole.h"
 #include "battle/effects/SkillShows.h"
@@ -168,6 +169,29 @@ TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidWhateverTheSpeed) {
     EXPECT_EQ(LLAccount::Instance()->getFightSpeed(), 2);
 }
 
+TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidAtAnyFrameLength) {
+    player().setVipLv(2);
+    const Json::Value answer = fightAnswer(kBattleTypePkContest, fullArmy(false), fullArmy(true));
+    FightAnswer unseen = FightAnswer::read(LLJson(answer), kBattleTypePkContest, *LLCardDataFactory::Instance());
+    battle::Fight rules({unseen.players, unseen.playerMorale}, {unseen.enemies, unseen.enemyMorale},
+                        battle::Chance(unseen.random.toInts()));
+    rules.playOut();
+
+    for (const auto& [frame, speed] : {std::pair(1.0 / 60, "2.0"), {1.0 / 7, "1.5"}, {0.5, "1.0"}}) {
+        SCOPED_TRACE(strf("frames of %f s at speed %s", frame, speed));
+        director().setFrameInterval(frame);
+        LLAccount::Instance()->setFightSpeed(speed);
+        const auto battle = start(kBattleTypePkContest, answer);
+        until([&] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
+        EXPECT_EQ(fight().drawCount(), rules.drawCount());
+        until(battle->getIsWin() ? kContinue : "returngame.png");
+        for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
+            for (const LLBattleRole* role : *side) EXPECT_EQ(role->getHp(), role->fighter().hpFromServer);
+        }
+    }
+    director().setFrameInterval(1.0 / 30);
+}
+
 TEST_F(BattleFlow, TheGuideHoldsTheFirstFightUntilTheSpeedIsRaisedWhichStopsShortOfTwoWithoutVip) {
     player().setVipLv(1);
     player().setGuideRunning(true);
@@ -257,13 +281,19 @@ TEST_F(BattleFlow, TheWinScreenCanBeLeftWhateverCardsTheAnswerHas) {
     tap(kContinue);
     EXPECT_TRUE(homeType);
 
-    player().setIsUpPlayerLv(true);
-    showWin(kBattleTypeTask, "{}");
-    tap(kContinue);
-    shows("0/0");
-    EXPECT_FALSE(player().getIsUpPlayerLv());
-    tap(kContinue);
-    EXPECT_TRUE(homeType);
+    for (const eBattleType type : {kBattleTypeTask, kBattleTypePk}) {
+        player().setIsUpPlayerLv(true);
+        showWin(type, R"({"cards":[{"tid":21000}]})");
+        tap(kContinue);
+        shows(type == kBattleTypePk ? "0/0" : "0/1");
+        EXPECT_FALSE(player().getIsUpPlayerLv());
+        if (type == kBattleTypeTask) {
+            wait(1.5);
+            tap("cardback.png");
+        }
+        tap(kContinue);
+        EXPECT_TRUE(homeType) << type;
+    }
 }
 
 TEST_F(BattleFlow, AnAdventureAsksForItsNextMissionAndMayTryAgain) {

@@ -95,6 +95,14 @@ DREL_TOUR(BattleResults) {
     screenshot("battle_lose_duel");
     emptyScene()->addChild(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, gains));
     screenshot("battle_lose");
+    const LLJson unionGains = LLJson::parse(R"({"exp":5,"getdevote":20,"attribute":300})");
+    emptyScene()->addChild(LLBattleWinLayer::create(unionGains, kBattleTypeUnionHero, kSceneInitUnionHero));
+    until("点击屏幕任意位置继续");
+    screenshot("battle_win_unionGainshero");
+
+    startBattle(LLBattleManager::create(shortFightAnswer(kBattleTypeTask, false), kBattleTypeTask, kSceneInitSubTask));
+    until("loselight.png", 60);
+    screenshot("battle_lost");
 }
 
 }  // namespace

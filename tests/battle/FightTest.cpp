@@ -191,15 +191,18 @@ TEST_F(BattleFight, EndsWithTheLastEnemyOrIsLostToTheClock) {
     EXPECT_THAT(play(5), Contains("300 won")) << "the tick at 200 comes before the hit";
 }
 
-TEST_F(BattleFight, SkippingTakesTheServersHitPoints) {
+TEST_F(BattleFight, SkippingTakesTheServersHitPointsAndLandsNothingMore) {
     hero().hpFromServer = 77;
-    play(0.5);
+    for (Fighter& enemy : enemies) enemy.hpFromServer = 500;
+    play(1.05);  // the hero's blow is on its way
     fight->skip();
     fight->advance(10);
     EXPECT_EQ(hero().hp, 77);
-    EXPECT_EQ(hero().actionCount, 0);
+    EXPECT_EQ(hero().actionCount, 1);
     EXPECT_TRUE(hero().alive);
     EXPECT_FALSE(players[1].alive);
+    EXPECT_EQ(enemies[1].hp, 500);
+    EXPECT_EQ(fight->drawCount(), 0);
 }
 
 TEST(BattleFighter, LearnsWhatItsStarAndRoundHaveEarned) {

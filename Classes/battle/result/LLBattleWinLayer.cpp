@@ -120,7 +120,7 @@ bool LLBattleWinLayer::onTouchBegan(const Touch& touch) {
         case Step::levelUp:
             removeChild(std::exchange(levelUpPanel_, nullptr));
             player().setIsUpPlayerLv(false);
-            isDuel(type_) ? allowLeaving() : initCards();
+            initCards();  // a duel's, too, with nothing to turn
             break;
         case Step::cards: cards_->turnOverCardAt(touch.location); break;
         case Step::done:

@@ -65,8 +65,10 @@ void Fight::runUntil(Timeline::Moment end) {
     }
 }
 
+// What was still under way would change the server's hit points, so it lands nowhere.
 void Fight::skip() {
     phase_ = Phase::over;
+    timeline_.clear();
     for (const Side* side : {&player_, &enemy_}) {
         for (Fighter* fighter : side->fighters) {
             fighter->hp = fighter->hpFromServer;

@@ -42,7 +42,7 @@ public:
     // Begins and plays to the end, landing what is still under way then. True when the player's side has won.
     bool playOut();
 
-    // Stops the fight with the hit points that the server's fight ended with.
+    // Stops the fight with the hit points that the server's fight ended with. Nothing under way lands any more.
     void skip();
 
     // A held fight lets its ticks pass unused.

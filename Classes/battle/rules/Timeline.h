@@ -25,6 +25,7 @@ public:
     }
 
     bool isEmpty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
     Moment nextDue() const { return entries_.front().due; }
 
     void runNext() {
