@@ -33,6 +33,9 @@ public:
     // The question over the game; without a way out the program stays.
     void showExitConfirmAlert() override;
     void setExitHandler(std::function<void()> onExit) { onExit_ = std::move(onExit); }
+    void endGame() override {
+        if (onExit_) onExit_();
+    }
     void showNoticeWebView(const std::string& page) override;
 
     // The pack is verified against its manifest and copied into the storage's "assets/", which leads the search.

@@ -60,6 +60,7 @@ public:
 class JniHost final : public Host {
 public:
     void showExitConfirmAlert() override { call(kDeviceClass, "dialog"); }
+    void endGame() override { call(kGameClass, "endGame"); }
     void showNoticeWebView(const std::string& page) override { call(kDeviceClass, "showNoticeWebView", {page}); }
     void openURL(const std::string& url) override { call(kDeviceClass, "openURL", {url}); }
 

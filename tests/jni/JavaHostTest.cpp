@@ -225,6 +225,7 @@ TEST_F(JavaHost, TheBridgesCallTheJavaHostsClasses) {
     const auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
     const std::vector<Case> cases = {
         {done(LLDevicehelper::showExitConfirmAlert), "", "DeviceHelper.dialog"},
+        {done([] { Host::current().endGame(); }), "", "GameLib.endGame"},
         {[&] { return flag(LLDevicehelper::isNetStatusWifi()); }, "true", "DeviceHelper.networkState"},
         {[] { return LLDevicehelper::getExternalUpdatePath("update/"); }, storageFolder() + "/update/",
          "DeviceHelper.getAbsolutePathForStorage update/"},

@@ -11,7 +11,6 @@
 #include "core/store/LocalStore.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
-#include "engine/io/UserDefaults.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/time/Scheduler.h"
@@ -20,6 +19,7 @@
 #include "platform/login/LLServerAlertLayer.h"
 #include "platform/login/LoginBackdrop.h"
 #include "platform/login/LoginLink.h"
+#include "platform/update/QZAssetsManager.h"
 #include "ui/button/Buttons.h"
 
 namespace drel {
@@ -38,11 +38,6 @@ struct StartPage {
 };
 
 constexpr StartPage kStartPages[] = {{"sign", 50200}, {"farmer", 50000}, {"newsign", 64300}};
-
-// The version of a downloaded package, as the updater records it; empty when none was installed.
-std::string installedPackageVersion(const std::string& key) {
-    return UserDefaults::shared().get("current-version-code_" + key);
-}
 
 bool hasChosenServer() {
     const LLAccount& account = *LLAccount::Instance();
@@ -150,8 +145,8 @@ void LLLoginLayer::requsetForLogin() {
     const std::string bulletin = loginLink().bulletinVersion ? loginLink().bulletinVersion() : "0";
     server_
         .call("initrole", {{"version", bulletin},
-                           {"resourceversion", installedPackageVersion("resource_pkg")},
-                           {"dataversion", installedPackageVersion("data_pkg")},
+                           {"resourceversion", QZAssetsManager::getVersionByKey("resource_pkg")},
+                           {"dataversion", QZAssetsManager::getVersionByKey("data_pkg")},
                            {"pkgname", LLDevicehelper::packageName()}})
         .then([this](LLJson answer) { initPlayerInfo(answer); });
 }

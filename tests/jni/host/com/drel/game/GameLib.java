@@ -39,4 +39,8 @@ public final class GameLib {
     public static void hideKeyboard() {
         HostLog.record("GameLib.hideKeyboard");
     }
+
+    public static void endGame() {
+        HostLog.record("GameLib.endGame");
+    }
 }
