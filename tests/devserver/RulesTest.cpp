@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/tools/Texts.h"
 #include "devserver/rules/Records.h"
 #include "tests/devserver/ServerTest.h"
 
@@ -103,6 +104,23 @@ TEST_F(DevServerRules, RewardsGoWhereTheyBelong) {
     EXPECT_THROW(server->edit([](Player& player) { player.grant(Rewards{{kGold, 1}, {29999, 1}}); }), std::logic_error);
     EXPECT_THROW(server->edit([](Player& player) { player.useUpCard(player.account.generalOf(0)->cid); }), Refusal);
     EXPECT_EQ(store(server->account()), store(after));
+}
+
+// The client zeroes whatever "role" lacks, so every answer must carry every key, with the type that it reads.
+TEST_F(DevServerRules, EveryRoleRecordIsWhole) {
+    const std::vector<std::string> numbers = LLTools::split(
+        "rid rolelv exp nextexp gold silver storyid provender regainprovender viplv nextvipsource vipsource bmax ebmax "
+        "restoreprovendertimes restoreprovendergold taskid heroictaskid news morale chatnum exploit dailyreward "
+        "evilbossstate adventuretimes eightsidedtimes bossstate immortalstate minerobtimes arenatimes guide",
+        " ");
+    constexpr const char* kFlags[] = {"continuoussign", "dailyquest", "compete", "throne", "firstpayreward"};
+    for (const LLJson& record : {role(), ask("initrole")["roledata"]["role"], ask("chat")["role"]}) {
+        for (const std::string& key : numbers) EXPECT_TRUE(record[key].isNumber()) << key;
+        for (const char* key : kFlags) EXPECT_TRUE(record[key].value().isBool()) << key;
+        for (const char* key : {"username", "guildname"}) EXPECT_TRUE(record[key].isText()) << key;
+        EXPECT_TRUE(record.has("newachievement"));
+    }
+    EXPECT_GT(role()["restoreprovendergold"].toInt(), 0) << "food is never free";
 }
 
 TEST_F(DevServerRules, ALineOfChatCostsAHornAndComesFirst) {
