@@ -122,6 +122,7 @@ std::vector<LLJson> LLJson::elements() const { return {begin(), end()}; }
 std::vector<std::pair<std::string, LLJson>> LLJson::members() const {
     std::vector<std::pair<std::string, LLJson>> members;
     if (!isObject()) return members;
+    members.reserve(value_->size());
     for (auto member = value_->begin(); member != value_->end(); ++member) {
         members.emplace_back(member.name(), viewOf(&*member));
     }

@@ -73,6 +73,7 @@ TEST_F(Bag, ThePickerSparesAndWarns) {
     EXPECT_THAT(packageIds(pickupCardsTemperable()), ElementsAre(6));
     EXPECT_THAT(packageIds(filterDaocaoren(generals)), ElementsAre(2, 5, 4, 3));
 
+    EXPECT_EQ(std::tuple(isFushang(held(2)), isFushang(held(3)), isDaocaoren(nullptr)), std::tuple(15001, 0, 0));
     const CardArray chosen{held(2), held(3)};
     EXPECT_FALSE(containSpecialCardWhenSell(chosen));
     EXPECT_TRUE(containSpecialCardWhenXianji(chosen));

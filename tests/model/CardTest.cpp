@@ -31,7 +31,8 @@ TEST_F(Cards, TheIdFixesTheKind) {
 TEST_F(Cards, AGeneralIsReadLenientlyAndGrows) {
     auto* general = makeCard<LLRoleCardData>(10001, 11);
     general->setRoundPercent(0.5f);
-    // The attack growth keeps one decimal, and the critical growth none.
+    // The attack growth keeps one decimal, and the critical growth none. A relation's ids keep one decimal too, so
+    // 16000.96 is the sword 16001.
     EXPECT_EQ(general->attributes(), (Attributes<int>{.atk = 225, .def = 50, .hp = 500, .speed = 1020, .crit = 40}));
     general->setRoundPercent(2);
     EXPECT_EQ(general->getAtk(), 450);

@@ -17,7 +17,7 @@ protected:
     static constexpr const char* kEntries = R"({"version": "19",
         "10001": {"iid": 10001, "docid": 100010, "star": 3, "spicid": 7, "bpicid": "8", "atk": 100, "atkg": 12.54,
                   "def": "50", "hp": 500, "speed": 1000, "speedg": 2, "crit": 30, "critg": 1.9, "antcrit": 9,
-                  "rs": [{"iid": [10002, "11001"], "rtype": 1, "value": 10}, {"iid": [16001], "rtype": 5, "value": "25"},
+                  "rs": [{"iid": [10002, "11001"], "rtype": 1, "value": 10}, {"iid": [16000.96], "rtype": 5, "value": "25"},
                          {"iid": [10002], "rtype": 9, "value": 50}]},
         "10002": {"iid": 10002, "docid": 100020, "star": 4, "atk": 80},
         "11001": {"iid": 11001, "docid": 110010, "star": 5, "addmoney": 77, "addexp": 700},

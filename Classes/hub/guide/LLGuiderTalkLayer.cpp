@@ -31,4 +31,10 @@ void LLGuiderTalkLayer::setTalkWord(std::string_view words) {
     }
 }
 
+LLGuiderTalkLayer* LLTools::createTalkWordLayer(std::string_view words, Point point) {
+    LLGuiderTalkLayer* talk = LLGuiderTalkLayer::create(words);
+    if (talk) talk->setPosition(point);
+    return talk;
+}
+
 }  // namespace drel

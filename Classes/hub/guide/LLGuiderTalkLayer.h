@@ -22,4 +22,10 @@ private:
     RefPtr<Label> words_;
 };
 
+namespace LLTools {
+
+// A bubble with the words, centred on the point.
+LLGuiderTalkLayer* createTalkWordLayer(std::string_view words, Point point);
+
+}  // namespace LLTools
 }  // namespace drel

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "core/LLJson.h"
 #include "model/card/Truncate.h"
@@ -22,8 +23,13 @@ double readReal(const LLJson& value) {
 
 int readWhole(const LLJson& value) { return truncated<int>(readReal(value)); }
 
+// A relation keeps its values as texts, and reads each one's leading number when asked.
+int asKeptText(const LLJson& value) { return leadingInt(value.toText()); }
+
 CardRelation readRelation(const LLJson& json) {
-    return {json["iid"].toInts(), leadingInt(json["rtype"].toText()), leadingInt(json["value"].toText())};
+    std::vector<int> cardIds;
+    for (LLJson cardId : json["iid"]) cardIds.push_back(asKeptText(cardId));
+    return {std::move(cardIds), asKeptText(json["rtype"]), asKeptText(json["value"])};
 }
 
 // How each key of an entry is kept. A key that the table lacks is passed over, and a missing one keeps its default.

@@ -13,13 +13,13 @@ namespace {
 constexpr int kBestDaocaoren = 15400;
 constexpr int kLowestValuableStar = 3;
 
-using GroupTest = bool (*)(const LLBaseCardData*);
+using GroupTest = int (*)(const LLBaseCardData*);
 
 // Compared left to right, the lower first.
 using SortKey = std::array<std::int64_t, 4>;
 
-bool isOneOf(const LLBaseCardData* card, std::initializer_list<int> cardIds) {
-    return card && std::ranges::find(cardIds, card->getCardId()) != cardIds.end();
+int idIfOneOf(const LLBaseCardData* card, std::initializer_list<int> cardIds) {
+    return card && std::ranges::find(cardIds, card->getCardId()) != cardIds.end() ? card->getCardId() : 0;
 }
 
 bool isInAnyGroup(const LLBaseCardData& card) {
@@ -65,11 +65,11 @@ void sortBy(CardArray& cards, eSortedOrder order, KeyOf keyOf) {
 
 }  // namespace
 
-bool isDaocaoren(const LLBaseCardData* card) { return isOneOf(card, {15000, 15100, 15200, kBestDaocaoren}); }
+int isDaocaoren(const LLBaseCardData* card) { return idIfOneOf(card, {15000, 15100, 15200, kBestDaocaoren}); }
 
-bool isFushang(const LLBaseCardData* card) { return isOneOf(card, {15001, 15101, 15201, 15401}); }
+int isFushang(const LLBaseCardData* card) { return idIfOneOf(card, {15001, 15101, 15201, 15401}); }
 
-bool isNirvanaNamesake(const LLBaseCardData* card) { return isOneOf(card, {15002, 15103, 15202}); }
+int isNirvanaNamesake(const LLBaseCardData* card) { return idIfOneOf(card, {15002, 15103, 15202}); }
 
 void sortCardByStar(CardArray& cards, eSortedOrder order) {
     sortBy(cards, order, [](const LLBaseCardData& card, std::int64_t direction) {

@@ -16,10 +16,11 @@ CardArray pick(const CardArray& cards, Test keep) {
     return picked;
 }
 
-// Three groups of generals that exist to be used up: for experience, for money and for advancement.
-bool isDaocaoren(const LLBaseCardData* card);
-bool isFushang(const LLBaseCardData* card);
-bool isNirvanaNamesake(const LLBaseCardData* card);
+// Three groups of generals that exist to be used up: for experience, for money and for advancement. Each test gives
+// the card's id for a member of its group, and 0 for any other card or none.
+int isDaocaoren(const LLBaseCardData* card);
+int isFushang(const LLBaseCardData* card);
+int isNirvanaNamesake(const LLBaseCardData* card);
 
 // By rounded real star. In either order, equal stars go by higher round, then higher level, then lower card id.
 void sortCardByStar(CardArray& cards, eSortedOrder order);
