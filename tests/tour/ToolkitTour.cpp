@@ -1,3 +1,4 @@
+#include "devserver/DevServer.h"
 #include "model/card/Cards.h"
 #include "tests/support/Tour.h"
 #include "ui/button/ControlButtons.h"
@@ -111,7 +112,10 @@ DREL_TOUR(Prompts) {
     tap(Thing("要").exactly());
     wait(3);
 
+    devServer().edit([](server::Player& hungry) { hungry.chargeFood(60); });
     prompts.showBuyFoodAlert();
+    wait(0.5);
+    screenshot("toolkit-buy-food");
     tap(Thing("要").exactly());
     wait(0.5);
     screenshot("toolkit-toast");

@@ -71,6 +71,12 @@ TEST_F(UiCards, AFaceShowsTheFormationsTotalsOnlyForItsOwnGeneral) {
     absent("关羽");
     absent("star.png");
     EXPECT_FALSE(face->getCardData());
+
+    std::optional<CardEntry> damaged = LLCardDataFactory::Instance()->getCardInfoById(kGuanYu);
+    ASSERT_TRUE(damaged);
+    damaged->star = 2'000'000'000;
+    face->reload(LLCardDataFactory::Instance()->getCardData(*damaged));
+    EXPECT_EQ(countOf("star.png"), 10);
 }
 
 TEST_F(UiCards, TheRewardListShowsCardsAndPacksAndLetsTheGuideGoOn) {

@@ -1,5 +1,6 @@
 #include "ui/card/LLCardSprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Format.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kFrontZ = 1;
 constexpr Point kFirstStar{-112, 108};
 constexpr float kStarPitch = 30;
+constexpr long kMostStars = 10;  // more than any card has; the database is a file that may be replaced
 constexpr float kRoundGap = 3;
 constexpr Color kAttributeColor{242, 219, 87};
 
@@ -75,7 +77,7 @@ void LLCardSprite::reload(LLBaseCardData* card, const LLBaseCamp* camp) {
 
 void LLCardSprite::showStars(const LLBaseCardData& card) {
     stars_->removeAllChildren();
-    const long count = std::lround(card.getRealStar());
+    const long count = std::min(std::lround(card.getRealStar()), kMostStars);
     const bool endsInHalf = card.getRealStar() != static_cast<float>(card.getStar());
     for (long index = 0; index < count; ++index) {
         const bool half = endsInHalf && index == count - 1;
