@@ -1,5 +1,7 @@
 #include "cards/rows/CardCells.h"
 
+#include <algorithm>
+
 #include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
@@ -75,7 +77,7 @@ void LLCardListCellNew::addHeading() {
 }
 
 void LLCardListCellNew::loadStar() {
-    const int count = card_->getIntRealStar();
+    const int count = std::min(card_->getIntRealStar(), ui::kMostStars);
     const bool endsInHalf = card_->getRealStar() != static_cast<float>(card_->getStar());
     for (int index = 0; index < count; ++index) {
         ui::picture(endsInHalf && index == count - 1 ? "halfstar.png" : "star.png")

@@ -7,13 +7,6 @@
 #include "model/card/LLGiftCardData.h"
 
 namespace drel::ui {
-namespace {
-
-// More than any card has; the count may come from the server.
-constexpr int kMaxStars = 10;
-
-}  // namespace
-
 Put<LLCardIconSprite> cardIcon(const LLBaseCardData* card) {
     if (card) return put(LLCardIconSprite::create(card));
     return put(create<LLCardIconSprite>()).with([](LLCardIconSprite& icon) { icon.reload("default_icon.png"); });
@@ -31,7 +24,7 @@ std::string nameWithCount(const LLBaseCardData& card) {
 
 Put<Line> stars(int count, float scale, float gap) {
     std::vector<Node*> nodes;
-    for (int index = 0; index < std::min(count, kMaxStars); ++index) nodes.push_back(picture("star.png").scale(scale));
+    for (int index = 0; index < std::min(count, kMostStars); ++index) nodes.push_back(picture("star.png").scale(scale));
     return row(nodes, gap);
 }
 

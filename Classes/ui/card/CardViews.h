@@ -19,6 +19,10 @@ Put<LLCellMenu> cardButton(const LLBaseCardData* card, float scale, TapHandler o
 // "银币x500", or the bare name for a single one.
 std::string nameWithCount(const LLBaseCardData& card);
 
+// More stars than any card has. A count from the server or the card database, which is a file that may be replaced,
+// is cut to it.
+inline constexpr int kMostStars = 10;
+
 // That many stars side by side, anchored at the left middle.
 Put<Line> stars(int count, float scale = 1, float gap = 0);
 

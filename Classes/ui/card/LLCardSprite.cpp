@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "model/card/LLBaseCamp.h"
 #include "ui/button/ControlButtons.h"
+#include "ui/card/CardViews.h"
 #include "ui/layout/Line.h"
 
 namespace drel {
@@ -14,7 +15,6 @@ namespace {
 constexpr int kFrontZ = 1;
 constexpr Point kFirstStar{-112, 108};
 constexpr float kStarPitch = 30;
-constexpr long kMostStars = 10;  // more than any card has; the database is a file that may be replaced
 constexpr float kRoundGap = 3;
 constexpr Color kAttributeColor{242, 219, 87};
 
@@ -77,7 +77,7 @@ void LLCardSprite::reload(LLBaseCardData* card, const LLBaseCamp* camp) {
 
 void LLCardSprite::showStars(const LLBaseCardData& card) {
     stars_->removeAllChildren();
-    const long count = std::min(std::lround(card.getRealStar()), kMostStars);
+    const long count = std::min(std::lround(card.getRealStar()), long{ui::kMostStars});
     const bool endsInHalf = card.getRealStar() != static_cast<float>(card.getStar());
     for (long index = 0; index < count; ++index) {
         const bool half = endsInHalf && index == count - 1;
