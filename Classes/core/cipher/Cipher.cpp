@@ -1,13 +1,11 @@
 #include "core/cipher/Cipher.h"
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #include "core/BuildSettings.h"
 #include "core/cipher/Base64.h"
 #include "core/cipher/LLD3des.h"
+#include "engine/base/Parallel.h"
 
 namespace drel {
 namespace {
@@ -17,11 +15,6 @@ constexpr std::size_t kBlockSize = LLD3des::kBlockSize;
 // A large text, such as the card database, is shared among a few threads, since every block stands alone.
 constexpr std::size_t kBlocksPerThread = 16 * 1024;
 constexpr std::size_t kMostThreads = 4;
-
-void transformBlocks(char* bytes, std::size_t blocks, const LLD3des::Schedule& schedule) {
-    LLD3des::usekey(schedule);
-    LLD3des::des(bytes, bytes, blocks);
-}
 
 void transform(std::string& bytes, std::string_view key, LLD3des::Mode mode) {
     char keyBytes[kBlockSize] = {};
@@ -33,18 +26,11 @@ void transform(std::string& bytes, std::string_view key, LLD3des::Mode mode) {
     const std::size_t blocks = bytes.size() / kBlockSize;
     const std::size_t shares = std::clamp<std::size_t>(blocks / kBlocksPerThread, 1, kMostThreads);
     const std::size_t share = blocks / shares;
-    std::vector<std::thread> helpers;
-    for (std::size_t index = 1; index < shares; ++index) {
+    inParallel(shares, [&](std::size_t index) {
+        LLD3des::usekey(schedule);
         char* const start = bytes.data() + index * share * kBlockSize;
-        const std::size_t count = index + 1 == shares ? blocks - index * share : share;
-        try {
-            helpers.emplace_back(transformBlocks, start, count, std::cref(schedule));
-        } catch (const std::system_error&) {
-            transformBlocks(start, count, schedule);  // no thread to be had
-        }
-    }
-    transformBlocks(bytes.data(), share, schedule);
-    for (std::thread& helper : helpers) helper.join();
+        LLD3des::des(start, start, index + 1 == shares ? blocks - index * share : share);
+    });
     std::fill(bytes.begin() + blocks * kBlockSize, bytes.end(), '\0');
 }
 

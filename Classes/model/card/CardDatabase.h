@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/card/CardEntry.h"
 
@@ -30,6 +31,10 @@ public:
     // From the file's bytes. Empty, with an empty version, when they cannot be read.
     static CardDatabase fromFile(std::string_view bytes);
 
+    // A large root object's text as a few objects that hold its members between them, in order, which are parsed on
+    // threads of their own; none when it is too small or not one plain object, and is then parsed whole.
+    static std::vector<std::string> partsOf(std::string_view text);
+
     const std::string& version() const { return version_; }
 
     // By the id under which each is filed.
@@ -43,6 +48,9 @@ public:
     static LLBaseCardData* makeCard(int cardId, const CardEntry& entry);
 
 private:
+    // The version, if the object has one, and its entries, over those of the same ids.
+    void add(const LLJson& root);
+
     std::string version_;
     std::map<int, CardEntry> entries_;
 };
