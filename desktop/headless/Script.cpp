@@ -4,6 +4,7 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "core/player/LLGameManager.h"
 #include "desktop/headless/Driver.h"
@@ -50,9 +51,18 @@ Failure tapPoint(const Call& call) {
     return {};
 }
 
+// A thing that is still moving in, or under a layer that a request has put up, would not take the touch yet.
 Failure tapThing(const Call& call) {
-    const std::optional<Shown> shown = call.thing().find();
-    if (!shown) return call.thing().describe() + " doesn't show";
+    const Thing thing = call.thing();
+    std::optional<Shown> shown = thing.find();
+    std::optional<Rect> before;
+    call.driver.until(
+        [&] {
+            shown = thing.find();
+            return !shown || std::exchange(before, shown->rect) == shown->rect;
+        },
+        kPatience);
+    if (!shown) return thing.describe() + " doesn't show";
     call.driver.tap(shown->rect.center());
     return {};
 }
