@@ -4,7 +4,6 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
-#include <utility>
 
 #include "core/player/LLGameManager.h"
 #include "desktop/headless/Driver.h"
@@ -17,6 +16,7 @@ namespace drel::desktop {
 namespace {
 
 constexpr double kPatience = 240;  // seconds of game time
+constexpr double kLongestEntrance = 1;
 constexpr double kLargestNumber = 1e9;
 constexpr std::string_view kBlanks = " \t\r";
 
@@ -53,16 +53,8 @@ Failure tapPoint(const Call& call) {
 
 // A thing that is still moving in, or under a layer that a request has put up, would not take the touch yet.
 Failure tapThing(const Call& call) {
-    const Thing thing = call.thing();
-    std::optional<Shown> shown = thing.find();
-    std::optional<Rect> before;
-    call.driver.until(
-        [&] {
-            shown = thing.find();
-            return !shown || std::exchange(before, shown->rect) == shown->rect;
-        },
-        kPatience);
-    if (!shown) return thing.describe() + " doesn't show";
+    const std::optional<Shown> shown = call.thing().findAtRest(call.driver, kLongestEntrance);
+    if (!shown) return call.thing().describe() + " doesn't show";
     call.driver.tap(shown->rect.center());
     return {};
 }

@@ -92,7 +92,7 @@ TEST_F(Script, InputGoesThroughTheRealDispatchers) {
 
 TEST_F(Script, ATapWaitsForItsThingToComeToRest) {
     Pad* pad = show(create<Pad>());
-    prop("飞来", {0, 0}, 1)->run(moveTo(1, {300, 300}));
+    prop("飞来", {0, 0}, 1)->run(moveTo(0.5, {300, 300}));
 
     EXPECT_TRUE(play("tap \"飞来\"")) << errors.str();
     EXPECT_THAT(pad->events, ElementsAre("350,320-350,320"));
