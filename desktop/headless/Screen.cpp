@@ -3,7 +3,9 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "desktop/headless/Driver.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Scene.h"
 
@@ -103,6 +105,18 @@ std::optional<Shown> Thing::find() const {
     const auto index = static_cast<std::size_t>(index_.value_or(0));
     if (index >= found.size()) return std::nullopt;
     return found[index];
+}
+
+std::optional<Shown> Thing::findAtRest(Driver& driver, double seconds) const {
+    std::optional<Shown> shown;
+    std::optional<Rect> before;
+    driver.until(
+        [&] {
+            shown = find();
+            return !shown || std::exchange(before, shown->rect) == shown->rect;
+        },
+        seconds);
+    return shown;
 }
 
 std::string Thing::describe() const {

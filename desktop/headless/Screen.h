@@ -13,6 +13,8 @@ class Node;
 
 namespace drel::desktop {
 
+class Driver;
+
 struct Shown {
     Node* node;        // good until the next frame
     std::string text;  // one of these two is empty
@@ -46,6 +48,10 @@ public:
     std::vector<Shown> findAll() const;
     std::optional<Shown> find() const;
     std::string describe() const;
+
+    // Steps until it comes to rest, or for that long at most: what still moves after an entrance is meant to.
+    // Nothing when it doesn't show.
+    std::optional<Shown> findAtRest(Driver& driver, double seconds) const;
 
 private:
     bool matches(const Shown& shown) const;

@@ -16,6 +16,7 @@ namespace drel::desktop {
 namespace {
 
 constexpr double kPatience = 240;  // seconds of game time
+constexpr double kLongestEntrance = 1;
 constexpr double kLargestNumber = 1e9;
 constexpr std::string_view kBlanks = " \t\r";
 
@@ -50,8 +51,9 @@ Failure tapPoint(const Call& call) {
     return {};
 }
 
+// A thing that is still moving in, or under a layer that a request has put up, would not take the touch yet.
 Failure tapThing(const Call& call) {
-    const std::optional<Shown> shown = call.thing().find();
+    const std::optional<Shown> shown = call.thing().findAtRest(call.driver, kLongestEntrance);
     if (!shown) return call.thing().describe() + " doesn't show";
     call.driver.tap(shown->rect.center());
     return {};

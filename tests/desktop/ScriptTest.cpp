@@ -90,6 +90,14 @@ TEST_F(Script, InputGoesThroughTheRealDispatchers) {
     EXPECT_GT(pad->strongest, 2);
 }
 
+TEST_F(Script, ATapWaitsForItsThingToComeToRest) {
+    Pad* pad = show(create<Pad>());
+    prop("飞来", {0, 0}, 1)->run(moveTo(0.5, {300, 300}));
+
+    EXPECT_TRUE(play("tap \"飞来\"")) << errors.str();
+    EXPECT_THAT(pad->events, ElementsAre("350,320-350,320"));
+}
+
 TEST_F(Script, TimeIsSteppedByHandAndStandsStillInTheBackground) {
     Prop* late = prop("迟到", {0, 0});
     late->setVisible(false);

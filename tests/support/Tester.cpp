@@ -18,7 +18,7 @@ namespace drel {
 namespace {
 
 constexpr std::uint32_t kSeed = 1;
-constexpr double kLongestEntrance = 1;  // seconds; what still moves after that is meant to
+constexpr double kLongestEntrance = 1;  // seconds
 constexpr int kMostDrags = 40;
 
 // A banner, such as that of a new achievement, takes every touch for a moment. A player waits for it to go.
@@ -97,13 +97,7 @@ void Tester::addToEmptyScene(Node* node, int z) {
 
 void Tester::tap(const Thing& thing, Here here) {
     until(thing, kPatience, here);
-    std::optional<Rect> before;
-    driver.until(
-        [&] {
-            const std::optional<desktop::Shown> shown = thing.find();
-            return !shown || std::exchange(before, shown->rect) == shown->rect;
-        },
-        kLongestEntrance);
+    thing.findAtRest(driver, kLongestEntrance);
     driver.until([] { return !isBannerUp(); }, kPatience);
     tap(rectOf(thing, here).center());
 }
