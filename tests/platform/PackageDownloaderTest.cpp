@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 
 #include "devserver/rules/Zip.h"
+#include "engine/base/Workers.h"
 #include "engine/io/Files.h"
 #include "engine/io/UserDefaults.h"
 #include "engine/time/Scheduler.h"
@@ -55,12 +55,11 @@ struct PackageDownloader : ::testing::Test {
         return *downloader;
     }
 
-    // The worker is a real thread, so this is the one place that waits by the clock.
+    // The worker is a real thread: each round waits for it to finish its job, then hands its messages over.
     void finish() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!outcome.isOver() && std::chrono::steady_clock::now() < deadline) {
+        for (int round = 0; round < 100 && !outcome.isOver(); ++round) {
+            workers::waitForAll();
             scheduler().update(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_TRUE(outcome.isOver()) << "the downloader never finished";
         for (int frame = 0; frame < 5; ++frame) scheduler().update(0.02);  // whatever is left in the list
@@ -258,12 +257,9 @@ TEST_F(PackageDownloader, GoingAwayBreaksOffAStalledTransfer) {
     downloader->setStallTimeout(3600);
     server.breakNext(Fault::stallHalfway);
     downloader->updateForcibly("26");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (server.ranges().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto before = std::chrono::steady_clock::now();
+    while (!server.stalled()) std::this_thread::yield();
+    // Were the transfer not broken off, this would wait out the hour that the stall is allowed.
     downloader.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     for (int frame = 0; frame < 3; ++frame) scheduler().update(0.02);
     EXPECT_FALSE(outcome.isOver());
 }

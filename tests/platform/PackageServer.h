@@ -43,6 +43,9 @@ public:
 
     void breakNext(Fault fault) { fault_ = fault; }
 
+    // Whether an answer that stalls halfway has got there.
+    bool stalled() const { return stalled_; }
+
     // The Range header of each request, empty where there was none.
     std::vector<std::string> ranges() const {
         const std::lock_guard lock(mutex_);
@@ -69,7 +72,10 @@ private:
                 bytes.size(), "application/zip",
                 [this, bytes, stalls](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                     if (offset != 0) {
-                        if (stalls) released_.wait();
+                        if (stalls) {
+                            stalled_ = true;
+                            released_.wait();
+                        }
                         return false;
                     }
                     sink.write(bytes.data(), bytes.size() / 2);
@@ -92,6 +98,7 @@ private:
     std::map<std::string, std::string> files_;
     std::vector<std::string> ranges_;
     std::atomic<Fault> fault_ = Fault::none;
+    std::atomic<bool> stalled_ = false;
 };
 
 }  // namespace drel
