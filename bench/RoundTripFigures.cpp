@@ -38,6 +38,14 @@ bool isHome() {
     return scene && scene->tag() == kSceneTagHome && hub().currentType() == kLayerHome;
 }
 
+bool isFighting() {
+    const Scene* scene = director().runningScene();
+    const auto* battle = scene && !scene->children().empty()
+                             ? dynamic_cast<const LLBattleLayer*>(scene->children().front().get())
+                             : nullptr;
+    return battle && battle->getIsBattle();
+}
+
 // A banner, such as that of a new achievement, takes every touch for a moment.
 bool isBannerUp() {
     for (const Node* child : director().runningScene()->children()) {
@@ -67,9 +75,7 @@ public:
     }
 
     bool until(const std::function<bool()>& condition, const std::string& what) {
-        if (driver_.until(condition, kPatience)) return true;
-        stuck_ = strf("%s didn't happen within %g s; on the screen:\n%s", what, kPatience, desktop::describeScreen());
-        return false;
+        return driver_.until(condition, kPatience) || giveUp(strf("%s didn't happen within %g s", what, kPatience));
     }
 
     // Once it shows and has come to rest.
@@ -84,7 +90,7 @@ public:
             kLongestEntrance);
         if (!until([] { return !isBannerUp(); }, "the banner going")) return false;
         const std::optional<desktop::Shown> shown = thing.find();
-        if (!shown) return until(thing);
+        if (!shown) return giveUp(thing.describe() + " went before the tap");
         driver_.tap(shown->rect.center());
         return true;
     }
@@ -92,6 +98,11 @@ public:
     const std::string& stuck() const { return stuck_; }
 
 private:
+    bool giveUp(const std::string& why) {
+        stuck_ = why + "; on the screen:\n" + desktop::describeScreen();
+        return false;
+    }
+
     desktop::Driver& driver_;
     std::string stuck_;
 };
@@ -112,15 +123,8 @@ bool playRound(desktop::Driver& driver, Player& player) {
     if (!player.tap(Thing("开 战").near(kStage))) return false;
 
     // A fight cannot be skipped, but a player of VIP 2 may double its speed, which the next fight keeps.
-    const auto fighting = [] {
-        const Scene* scene = director().runningScene();
-        const auto* battle = scene && !scene->children().empty()
-                                 ? dynamic_cast<const LLBattleLayer*>(scene->children().front().get())
-                                 : nullptr;
-        return battle && battle->getIsBattle();
-    };
     while (!player.shows("battle_win_bg.png")) {
-        if (!player.until([&] { return player.shows("battle_win_bg.png") || fighting(); }, "the fight")) return false;
+        if (!player.until([&] { return player.shows("battle_win_bg.png") || isFighting(); }, "the fight")) return false;
         if (player.shows("battle_win_bg.png") || player.shows(kFastest)) break;
         if (!player.tap(player.shows("speed_up_btn_1.png") ? "speed_up_btn_1.png" : "speed_up_btn_2.png")) return false;
     }
