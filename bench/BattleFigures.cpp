@@ -1,10 +1,8 @@
 #include <algorithm>
-#include <filesystem>
 
 #include "battle/LLBattleLayer.h"
 #include "bench/Figure.h"
-#include "desktop/LocalGame.h"
-#include "desktop/headless/Driver.h"
+#include "bench/LaunchedGame.h"
 #include "engine/render/Renderer.h"
 #include "tests/battle/Battles.h"
 #include "tests/battle/RecordedFight.h"
@@ -24,11 +22,9 @@ DREL_FIGURES(BattleRules) {
 }
 
 DREL_FIGURES(BattleScreen) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "drel-battle-figures/";
-    std::filesystem::remove_all(home);
-    desktop::Driver driver;
-    desktop::LocalGame game({.home = home, .seed = 1});
-    require(game.launch({640, 960}) && LLCardDataFactory::Instance()->loadCardJsonDB(), "the game launches");
+    LaunchedGame launched("battle");
+    desktop::Driver& driver = launched.driver;
+    require(LLCardDataFactory::Instance()->loadCardJsonDB(), "the cards load");
 
     const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypePkContest, fullArmy(false), fullArmy(true)),
                                                   kBattleTypePkContest, kSceneInitHome);

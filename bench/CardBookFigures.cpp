@@ -1,10 +1,7 @@
-#include <filesystem>
-
 #include "bench/Figure.h"
+#include "bench/LaunchedGame.h"
 #include "cards/book/LLCardBookLayer.h"
 #include "core/LLJson.h"
-#include "desktop/LocalGame.h"
-#include "desktop/headless/Driver.h"
 #include "desktop/headless/Screen.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -32,11 +29,9 @@ std::vector<CardEntry> largeCatalogue() {
 }
 
 DREL_FIGURES(CardBook) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "drel-book-figures/";
-    std::filesystem::remove_all(home);
-    desktop::Driver driver;
-    desktop::LocalGame game({.home = home, .seed = 1});
-    require(game.launch({640, 960}) && LLCardDataFactory::Instance()->loadCardJsonDB(), "the game launches");
+    LaunchedGame launched("book");
+    desktop::Driver& driver = launched.driver;
+    require(LLCardDataFactory::Instance()->loadCardJsonDB(), "the cards load");
     director().replaceScene(Scene::create());
     driver.step();
 

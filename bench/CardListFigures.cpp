@@ -1,10 +1,7 @@
-#include <filesystem>
-
 #include "bench/Figure.h"
+#include "bench/LaunchedGame.h"
 #include "cards/lists/LLCardListLayer.h"
 #include "core/player/LLGameManager.h"
-#include "desktop/LocalGame.h"
-#include "desktop/headless/Driver.h"
 #include "desktop/headless/Screen.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -22,11 +19,9 @@ LLJson bagOfGenerals(int count) {
 }
 
 DREL_FIGURES(GeneralList) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "drel-list-figures/";
-    std::filesystem::remove_all(home);
-    desktop::Driver driver;
-    desktop::LocalGame game({.home = home, .seed = 1});
-    require(game.launch({640, 960}) && LLCardDataFactory::Instance()->loadCardJsonDB(), "the game launches");
+    LaunchedGame launched("list");
+    desktop::Driver& driver = launched.driver;
+    require(LLCardDataFactory::Instance()->loadCardJsonDB(), "the cards load");
     director().replaceScene(Scene::create());
     driver.step();
 

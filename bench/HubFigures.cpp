@@ -1,9 +1,6 @@
-#include <filesystem>
-
 #include "bench/Figure.h"
+#include "bench/LaunchedGame.h"
 #include "core/player/LLStateStore.h"
-#include "desktop/LocalGame.h"
-#include "desktop/headless/Driver.h"
 #include "engine/render/Renderer.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -20,11 +17,8 @@ const LLPlayerInfoLayer* topBar() {
 }
 
 DREL_FIGURES(HomeScreen) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "drel-hub-figures/";
-    std::filesystem::remove_all(home);
-    desktop::Driver driver;
-    desktop::LocalGame game({.home = home, .seed = 1});
-    require(game.launch({640, 960}), "the game launches");
+    LaunchedGame launched("hub");
+    desktop::Driver& driver = launched.driver;
 
     stateStore().setCanDailyreward(true);
     stateStore().setCanContinuoussign(true);

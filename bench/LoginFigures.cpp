@@ -2,9 +2,8 @@
 #include <filesystem>
 
 #include "bench/Figure.h"
+#include "bench/LaunchedGame.h"
 #include "core/store/LLAccount.h"
-#include "desktop/LocalGame.h"
-#include "desktop/headless/Driver.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/login/LLLoginLayer.h"
@@ -25,23 +24,19 @@ bool showsServerList() {
 
 // Everything that a run of ./play does before the player can press start: the dev server, the launch, the asset check,
 // the channel's login, its check, and the list of servers.
-double secondsToServerList(const std::filesystem::path& home) {
+double secondsToServerList(LaunchedGame::Home home) {
     const auto start = std::chrono::steady_clock::now();
-    desktop::Driver driver;
-    desktop::LocalGame game({.home = home, .seed = 1});
-    require(game.launch({640, 960}), "the game launches");
-    require(driver.until(showsServerList, kPatience), "the server list shows");
-    driver.settle();
+    LaunchedGame launched("login", server::Profile::newcomer, home);
+    require(launched.driver.until(showsServerList, kPatience), "the server list shows");
+    launched.driver.settle();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     return spent.count();
 }
 
 DREL_FIGURES(Login) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "drel-login-figures/";
-    std::filesystem::remove_all(home);
-    figure("first run, with the copy of the pack", secondsToServerList(home), "s").note();
-    figure("from start to the server list", secondsToServerList(home), "s").atMost(1);
-    std::filesystem::remove_all(home);
+    figure("first run, with the copy of the pack", secondsToServerList(LaunchedGame::Home::fresh), "s").note();
+    figure("from start to the server list", secondsToServerList(LaunchedGame::Home::kept), "s").atMost(1);
+    std::filesystem::remove_all(LaunchedGame::homeOf("login"));
 }
 
 }  // namespace

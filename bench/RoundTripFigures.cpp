@@ -1,0 +1,186 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "battle/LLBattleLayer.h"
+#include "bench/Figure.h"
+#include "bench/LaunchedGame.h"
+#include "core/player/LLGameManager.h"
+#include "desktop/headless/Screen.h"
+#include "devserver/DevServer.h"
+#include "engine/base/Format.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
+#include "ui/TouchRules.h"
+
+namespace drel::bench {
+namespace {
+
+using desktop::Thing;
+
+constexpr int kRounds = 200;
+constexpr double kPatience = 240;        // seconds of game time
+constexpr double kLongestEntrance = 1;   // what still moves after that is meant to
+constexpr int kMostTouchesToLeave = 20;  // through the gains, a new level and the cards
+constexpr double kMegabyte = 1 << 20;
+
+constexpr const char* kChapter = "黄巾之乱";
+constexpr const char* kStage = "涿郡募兵";
+constexpr const char* kFastest = "speed_up_btn_3.png";
+
+bool isHome() {
+    const Scene* scene = director().runningScene();
+    return scene && scene->tag() == kSceneTagHome && hub().currentType() == kLayerHome;
+}
+
+bool isFighting() {
+    const Scene* scene = director().runningScene();
+    const auto* battle = scene && !scene->children().empty()
+                             ? dynamic_cast<const LLBattleLayer*>(scene->children().front().get())
+                             : nullptr;
+    return battle && battle->getIsBattle();
+}
+
+// A banner, such as that of a new achievement, takes every touch for a moment.
+bool isBannerUp() {
+    for (const Node* child : director().runningScene()->children()) {
+        const auto* layer = dynamic_cast<const Layer*>(child);
+        if (layer && layer->isTouchEnabled() && layer->touchPriority() == touch_priority::kBanner) return true;
+    }
+    return false;
+}
+
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Plays as a player would, through the real screens, and says where it got stuck.
+class Player {
+public:
+    explicit Player(desktop::Driver& driver) : driver_(driver) {}
+
+    bool shows(const Thing& thing) const { return thing.find().has_value(); }
+
+    bool until(const Thing& thing) {
+        return until([&] { return shows(thing); }, thing.describe() + " shows");
+    }
+
+    bool until(const std::function<bool()>& condition, const std::string& what) {
+        return driver_.until(condition, kPatience) || giveUp(strf("%s didn't happen within %g s", what, kPatience));
+    }
+
+    // Once it shows and has come to rest.
+    bool tap(const Thing& thing) {
+        if (!until(thing)) return false;
+        std::optional<Rect> before;
+        driver_.until(
+            [&] {
+                const std::optional<desktop::Shown> shown = thing.find();
+                return !shown || std::exchange(before, shown->rect) == shown->rect;
+            },
+            kLongestEntrance);
+        if (!until([] { return !isBannerUp(); }, "the banner going")) return false;
+        const std::optional<desktop::Shown> shown = thing.find();
+        if (!shown) return giveUp(thing.describe() + " went before the tap");
+        driver_.tap(shown->rect.center());
+        return true;
+    }
+
+    const std::string& stuck() const { return stuck_; }
+
+private:
+    bool giveUp(const std::string& why) {
+        stuck_ = why + "; on the screen:\n" + desktop::describeScreen();
+        return false;
+    }
+
+    desktop::Driver& driver_;
+    std::string stuck_;
+};
+
+bool enterAsVeteran(Player& player) {
+    if (!player.tap("game_startbtn.png") || !player.until(isHome, "the home screen")) return false;
+    if (!player.tap("知道了")) return false;  // the bulletin
+    return player.until([&] { return !player.shows("【开服公告】"); }, "the bulletin going");
+}
+
+// From the home screen to the first chapter's stage list, its first stage fought and won, and back home.
+bool playRound(desktop::Driver& driver, Player& player) {
+    if (!player.tap("nav_task.png") || !player.tap("nav_alert_cg_btn.png") || !player.until("普通关卡")) return false;
+    driver.wait(0.5);  // the panel goes
+    if (!player.tap(kChapter)) return false;
+    if (!player.until([&] { return player.shows(kStage) || player.shows("前 往"); }, "the stage list")) return false;
+    if (player.shows("前 往") && !player.tap("common_closebtn.png")) return false;  // what the level has opened
+    if (!player.tap(Thing("开 战").near(kStage))) return false;
+
+    // A fight cannot be skipped, but a player of VIP 2 may double its speed, which the next fight keeps.
+    while (!player.shows("battle_win_bg.png")) {
+        if (!player.until([&] { return player.shows("battle_win_bg.png") || isFighting(); }, "the fight")) return false;
+        if (player.shows("battle_win_bg.png") || player.shows(kFastest)) break;
+        if (!player.tap(player.shows("speed_up_btn_1.png") ? "speed_up_btn_1.png" : "speed_up_btn_2.png")) return false;
+    }
+    if (!player.until("battle_win_bg.png")) return false;
+    // The gains count up, a card is turned over, and a touch leaves.
+    for (int touch = 0; touch < kMostTouchesToLeave && !player.shows("common_closebtn.png"); ++touch) {
+        driver.wait(1.5);
+        if (player.shows("cardback.png")) {
+            player.tap(Thing("cardback.png").nth(0));
+        } else {
+            driver.tap(winSize().center());
+        }
+    }
+    if (!player.until(kStage) || !player.tap("nav_home.png")) return false;
+    if (!player.until(isHome, "the home screen")) return false;
+    return player.until([] { return !isBannerUp(); }, "the banner going");
+}
+
+struct Census {
+    int objects = 0;
+    double bytes = 0;
+
+    // The allocator keeps in its heap the pixels that a fight has freed, from the second fight on: the first one's had
+    // mappings of their own, which went back at once. With the heap trimmed, what stays resident is what the game
+    // holds.
+    static Census take() {
+        malloc_trim(0);
+        return {Ref::liveCount(), residentBytes()};
+    }
+};
+
+DREL_FIGURES(RoundTrips) {
+    LaunchedGame launched("rounds", server::Profile::veteran);
+    desktop::Driver& driver = launched.driver;
+    Player player(driver);
+    if (!enterAsVeteran(player) || !playRound(driver, player)) return require(false, "round 1: " + player.stuck());
+
+    // Each round starts from the account that the first left, so that only the client can grow.
+    server::DevServer& server = *launched.game.devServer();
+    const server::Account afterFirst = server.account();
+    const Census first = Census::take();
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 2; round <= kRounds; ++round) {
+        server.edit([&](server::Player& held) { held.account = afterFirst; });
+        if (!playRound(driver, player)) return require(false, strf("round %d: %s", round, player.stuck()));
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const Census last = Census::take();
+
+    figure("a round of home, stage list, fight and back", spent.count() / (kRounds - 1), "ms").note();
+    figure(strf("counted objects after %d rounds, more than after the first", kRounds), last.objects - first.objects)
+        .atMost(0);
+    figure(strf("resident memory after %d rounds, more than after the first", kRounds),
+           (last.bytes - first.bytes) / kMegabyte, "MB")
+        .atMost(2);
+}
+
+}  // namespace
+}  // namespace drel::bench
