@@ -22,7 +22,7 @@ void openCampaign(Tester& tester) {
 }
 
 TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextOpen) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openCampaign(*this);
     shows("task_mark_new.png");
     tap("黄巾之乱");
@@ -68,7 +68,7 @@ bool fightMarkedStage(Tester& tester) {
 }
 
 TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openCampaign(*this);
     tap("黄巾之乱");
     int fights = 0;
@@ -115,7 +115,7 @@ TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
 }
 
 TEST_F(Campaign, WhileTheGuideRunsTheListsStandStillAndTheFightIsTheGuidedKind) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     player().setGuideRunning(true);
     open(kLayerTask);
     tap("黄巾之乱");

@@ -149,7 +149,7 @@ TEST_F(CardLists, AnOverfullBagIsRedUntilItIsEnlarged) {
 }
 
 TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openPiecesOf("home_rolebtn.png", {{16013 * kPieceIdFactor, 3}});
     shows("还没有碎片");
     tap("piece_textpic.png");
@@ -167,7 +167,7 @@ TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
 }
 
 TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openPiecesOf("home_rolebtn.png", {{kGuanPing * kPieceIdFactor, 40}, {kMaChao * kPieceIdFactor, 7}});
     tap(Thing("合并").near("马超碎片"));
     EXPECT_EQ(wire.count("cardpiececompound"), 0);

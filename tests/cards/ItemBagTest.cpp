@@ -24,7 +24,7 @@ class ItemBag : public GameTest {
 protected:
     void openBag(std::map<int, int> items) {
         devServer().edit([items](server::Player& player) { player.account.items = items; });
-        logIn(Profile::newcomer);
+        logIn(Profile::pastGuide);
         tap("home_packagebtn.png");
         until("道具列表");
     }
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ItemBag, EachUseHasItsReport) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     auto* pack = create<LLGiftCardData>(LLJson::parse(R"({"spreeid": 21007, "name": "礼", "content": []})"));
     const struct {
         LLBaseCardData* used;
@@ -192,7 +192,7 @@ TEST_F(ItemBag, AsksForTheBagAgainWithoutScrolling) {
 }
 
 TEST_F(ItemBag, APackShowsWhatItHolds) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     emptyScene();
     auto* pack = create<LLGiftCardData>(LLJson::parse(R"({"spreeid": 3, "name": "大礼", "icon": 21101, "content": [
         {"tid": 21014, "num": 4},

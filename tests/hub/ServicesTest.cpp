@@ -227,7 +227,7 @@ TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {
 }
 
 TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     screens().add(kLayerAdventure, Layer::create);
     wire.replaceNext("adventure", jsonObject({{"code", 1000}}));
     EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(7), std::nullopt) << "nothing opens before level 8";
