@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/player/LLGameManager.h"
+#include "engine/scene/Director.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "tests/support/Tester.h"
@@ -66,6 +68,29 @@ public:
             },
             400, here);
     }
+
+    // One thing that the guide asks for, whatever it is: the words, the name, a general, a fight, a result to close,
+    // or the hole of the step on show.
+    void advance(Here here = Here::current()) {
+        if (director().runningScene()->tag() == kSceneTagBattle) return fightThrough(here);
+        LLGuiderMaskLayer* mask = guide().currentMask();
+        if (dynamic_cast<LLGuiderMaskLayer2*>(mask)) return tester_.tap(Point(320, 300));
+        if (tester_.isShown("setname_title.png")) return tester_.tap("确 定", here);
+        if (tester_.isShown("选 他")) return tester_.tap(Thing("选 他").nth(0), here);
+        if (tester_.isShown("获得物品详情")) return tester_.tap("common_closebtn.png", here);
+        if (!mask && guide().getGuideTaskId() == 3) return tester_.tap(Point(320, 300));  // the drawn card
+        const Rect hole = nextMask(here)->getCanTouchRect();
+        if (guide().getGuideTaskId() == 7 && guide().getStepIdx() == 3) {
+            tester_.wait(kSettle);
+            return tester_.drag({hole.x + 88, hole.center().y}, hole.center());
+        }
+        tester_.wait(kSettle);
+        tester_.untilBannersGone();
+        tester_.tap(hole.center());
+    }
+
+    // After a relaunch the same step may show again.
+    void forget() { last_ = {~0u, ~0u}; }
 
 private:
     using Shown = std::pair<unsigned, unsigned>;

@@ -77,7 +77,15 @@ constexpr GuideStep kScript[] = {
     {8, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
     {8, 2, Shows::plainMask, Then::nextStep, Edge::bottom, 84, {290}, 140, 110},
     {8, 3, Shows::plainMask, Then::nextStep, Edge::top, 200, {680}, 180, 80},
-    {8, 4, Shows::plainMask, Then::nextStep, Edge::top, 550, {550}, 120, 70},
+    {.task = 8,
+     .step = 4,
+     .shows = Shows::plainMask,
+     .edge = Edge::top,
+     .x = 550,
+     .y = {550},
+     .width = 120,
+     .height = 70,
+     .fingerBelow = true},
 
     // Farewell.
     {9, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},

@@ -86,6 +86,7 @@ bool LLGameGuideMgr::runGuider(unsigned task) {
             if (LLGuiderMaskLayer* mask = LLGuiderMaskLayer::create(row->shows == GuideStep::Shows::maskWithTalk)) {
                 const float y = row->y.at(height);
                 mask->setStringForGuide(words);
+                mask->setUpSideDown(row->fingerBelow);
                 mask->setCanTouchRect(row->edge == GuideStep::Edge::top
                                           ? adaptRectFromTop(row->x, y, row->width, row->height)
                                           : adaptRectFromBottom(row->x, y, row->width, row->height));
