@@ -6,6 +6,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "tests/campaign/CampaignSteps.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -116,7 +117,7 @@ TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
 
 TEST_F(Campaign, WhileTheGuideRunsTheListsStandStillAndTheFightIsTheGuidedKind) {
     logIn(Profile::pastGuide);
-    player().setGuideRunning(true);
+    runGuideWithoutMasks();
     open(kLayerTask);
     tap("黄巾之乱");
     until("涿郡募兵");

@@ -7,6 +7,7 @@
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/SpareCards.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -131,7 +132,7 @@ TEST_F(CardLists, AGuidedListStandsStill) {
     logIn();
     for (bool guided : {true, false}) {
         open(kLayerHome);
-        player().setGuideRunning(guided);
+        guided ? runGuideWithoutMasks() : player().setGuideRunning(false);
         open(kLayerRoleList);
         drag({300, 200}, {300, 600});
         wait(1);

@@ -5,6 +5,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "model/card/Cards.h"
 #include "tests/cards/SpareCards.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "ui/card/DrawResults.h"
 
@@ -173,7 +174,7 @@ TEST_F(ItemBag, DuringTheGuideTheListStandsStillButItsButtonsWork) {
     for (int id : {21005, 21006, 21008, 21010, 21015, kSilverPurse, kCopperChest, kCopperKey}) items[id] = 2;
     openBag(items);
     open(kLayerHome);
-    player().setGuideRunning(true);
+    runGuideWithoutMasks();
     tap("home_packagebtn.png");
     drag({320, 300}, {320, 600});
     wait(1);

@@ -5,12 +5,20 @@
 #include <utility>
 
 #include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
 #include "engine/scene/Director.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "tests/support/Tester.h"
 
 namespace drel {
+
+// The guide runs but waits for a won fight, so that it shows nothing: for how screens behave while it runs.
+inline void runGuideWithoutMasks() {
+    player().setGuideRunning(true);
+    guide().setGuideTaskId(2);
+    guide().setStepIdx(5);
+}
 
 class GuideWalk {
 public:
