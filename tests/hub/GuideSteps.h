@@ -66,9 +66,8 @@ public:
     void fightThrough(Here here = Here::current()) {
         tester_.until(
             [&] {
-                if (tester_.isShown("speed_up_btn_1.png") && tester_.isShown("dark.png")) {
-                    const Rect button = tester_.rectOf("speed_up_btn_1.png");
-                    tester_.tap(button.center());
+                if (tester_.isShown("dark.png")) {
+                    tester_.tap(tester_.nodeOf<LLGuiderMaskLayer>()->getCanTouchRect().center());
                 }
                 if (tester_.isShown("cardback.png")) tester_.tap(tester_.rectOf("cardback.png").center());
                 if (tester_.isShown(kContinue)) tester_.tap(tester_.rectOf(kContinue).center());

@@ -86,7 +86,8 @@ TEST_F(Guide, ALostGuidedFightShowsNoMaskAndWinningThatStageMovesTheGuideOn) {
         }
     });
     walk.advance();  // the stage's fight
-    until([] { return director().runningScene()->tag() == kSceneTagBattle; });
+    until("dark.png");  // the lesson of the speed button holds the fight
+    tap(nodeOf<LLGuiderMaskLayer>()->getCanTouchRect().center());
     until("returngame.png", 400);
     tap("returngame.png");
     until([] { return director().runningScene()->tag() == kSceneTagHome; });
