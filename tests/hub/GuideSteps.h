@@ -73,7 +73,7 @@ public:
                 if (tester_.isShown(kContinue)) tester_.tap(tester_.rectOf(kContinue).center());
                 return guide().currentMask() != nullptr;
             },
-            400, here);
+            kLongestFight, here);
     }
 
     // One thing that the guide asks for, whatever it is: the words, the name, a general, a fight, a result to close,
@@ -102,6 +102,8 @@ public:
 private:
     using Shown = std::pair<unsigned, unsigned>;
     static constexpr double kSettle = 0.6;
+    // Game seconds; the guided fights take less than a minute, and one of absurd troops is given up.
+    static constexpr double kLongestFight = 120;
     static constexpr const char* kContinue = "点击屏幕任意位置继续";
 
     Tester& tester_;

@@ -3,11 +3,11 @@
 #include "devserver/DevServer.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
-#include "model/card/LLRoleCardData.h"
 #include "hub/guide/GuideScript.h"
 #include "hub/newcomer/LLSetRoleNameLayer.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
+#include "model/card/LLRoleCardData.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 
@@ -85,7 +85,7 @@ TEST_F(Guide, ALostGuidedFightShowsNoMaskAndWinningThatStageMovesTheGuideOn) {
             enemy["atk"] = 100000;
         }
     });
-    walk.advance();  // the stage's fight
+    walk.advance();     // the stage's fight
     until("dark.png");  // the lesson of the speed button holds the fight
     tap(nodeOf<LLGuiderMaskLayer>()->getCanTouchRect().center());
     until("returngame.png", 400);
@@ -164,8 +164,9 @@ TEST_F(Guide, ANameIsCutToSixChineseOrTenLatinCharactersAndOtherCharactersAreRef
         const char* kept;
         const char* message;
     };
-    for (const Case test : {Case{"abcdefghijklmnop", "abcdefghij", ""}, Case{"关羽张飞赵云马超", "关羽张飞赵云", ""},
-                            Case{"a关羽b张飞赵云", "a关羽b张飞", ""}, Case{"关羽 1", "", "昵称只支持中文或者英文字符"}}) {
+    for (const Case test :
+         {Case{"abcdefghijklmnop", "abcdefghij", ""}, Case{"关羽张飞赵云马超", "关羽张飞赵云", ""},
+          Case{"a关羽b张飞赵云", "a关羽b张飞", ""}, Case{"关羽 1", "", "昵称只支持中文或者英文字符"}}) {
         tap("common_blackframe.png");
         type(std::string(40, '\b') + test.typed + "\n");
         EXPECT_EQ(nodeOf<EditBox>()->text(), test.kept) << test.typed;
