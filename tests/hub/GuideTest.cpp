@@ -122,6 +122,17 @@ TEST_F(Guide, WinningAGuidedStageOnlyEverMovesTheTaskForward) {
     }
 }
 
+TEST_F(Guide, ItsEquipmentRequestFillsTheBag) {
+    enter();
+    walk.startOut();
+    walk.nextMask();
+    devServer().edit([](server::Player& player) { player.addCard(19002); });
+    guide().requestForEquipCards();
+    driver.settle();
+    EXPECT_EQ(wire.sent("bag")["type"].toInt(), 2);
+    EXPECT_EQ(wire.answered("bag")["bag"].size(), 1u);
+}
+
 TEST_F(Guide, ANameOrAGeneralThatFailedToGoOutCanBeSentAgain) {
     enter();
     walk.advance();

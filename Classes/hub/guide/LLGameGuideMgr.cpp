@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Singleton.h"
+#include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/scene/Director.h"
 #include "hub/LLNavigationLayer.h"
@@ -152,6 +153,12 @@ Rect LLGameGuideMgr::adaptRectFromTop(float x, float y, float width, float heigh
 
 Rect LLGameGuideMgr::adaptRectFromBottom(float x, float y, float width, float height) const {
     return {(window_.width - 640) / 2 + x - width / 2, y - height / 2, width, height};
+}
+
+void LLGameGuideMgr::requestForEquipCards() {
+    server_.call("bag", {{"type", 2}}).connectTimeout(5).then([](LLJson answer) {
+        LLGameManager::initEquipCards(answer["bag"]);
+    });
 }
 
 void LLGameGuideMgr::activeItemAtIndex(unsigned /*index*/) {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LLJson.h"
+#include "core/net/Server.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/io/Plist.h"
@@ -58,6 +59,9 @@ public:
     Rect adaptRectFromTop(float x, float y, float width, float height) const;
     Rect adaptRectFromBottom(float x, float y, float width, float height) const;
 
+    // Loads the player's equipment into the bag, connecting within 5 seconds from then on. No step asks for it yet.
+    void requestForEquipCards();
+
     // The hub lets every tab work all the time, so these do nothing.
     void activeItemAtIndex(unsigned index);
     void activeAllItems();
@@ -68,6 +72,7 @@ private:
     Size window_;
     WeakRef<LLGuiderMaskLayer> mask_;
     Plist words_;
+    Server server_{kNetworkFailure};
 };
 
 inline LLGameGuideMgr& guide() { return *LLGameGuideMgr::shareGuide(); }
