@@ -11,12 +11,14 @@
 
 namespace drel::server {
 
-// What a new account starts as: at the very beginning, or at level 80 with everything open.
-enum class Profile { newcomer, veteran };
+// What a new account starts as: at the very beginning, before the new-player guide; just past the guide, named and
+// with one general; or at level 80 with everything open.
+enum class Profile { newcomer, pastGuide, veteran };
 
-// By its name on a command line: "new" or "veteran".
+// By its name on a command line: "new", "past-guide" or "veteran".
 inline std::optional<Profile> profileNamed(std::string_view name) {
     if (name == "new") return Profile::newcomer;
+    if (name == "past-guide") return Profile::pastGuide;
     return name == "veteran" ? std::optional(Profile::veteran) : std::nullopt;
 }
 

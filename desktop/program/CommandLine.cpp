@@ -45,9 +45,9 @@ std::variant<Options, int> parseCommandLine(int count, char** arguments) {
         app.add_option("--server", game.serverUrl, "Another game server; no dev server is started")->option_text("URL");
     app.add_option("--account", game.account, "Who plays (named after the profile)")->option_text("NAME");
     app.add_option("--profile", profile, "What an account starts with when the dev server first sees it (new)")
-        ->check(CLI::IsMember({"new", "veteran"}))
+        ->check(CLI::IsMember({"new", "past-guide", "veteran"}))
         ->excludes(server)
-        ->option_text("new|veteran");
+        ->option_text("new|past-guide|veteran");
     app.add_flag("--headless", options.headless, "No window: play the script, or commands from the standard input");
     app.add_option("--script", options.script, "Play these commands and exit")
         ->check(CLI::ExistingFile)

@@ -111,7 +111,22 @@ constexpr Reward kVeteranGoods[] = {
     {1800400, 30},
 };
 
+// Before the guide: no name and no general yet. The gift is the first thing in the bag, and its horse is the one
+// that the guide has him seat.
 void makeNewcomer(Player& player) {
+    constexpr int kHorse = 19002;
+    player.account.country = kCountryShu;
+    player.account.guide = 0;
+    player.grant(Rewards{{kGold, 100}, {kSilver, 5000}});
+    player.grantGift({.id = 2,
+                      .name = "新兵礼包",
+                      .description = "初入军营,主公赏下的一份见面礼,内有一匹好马。",
+                      .icon = 21102,
+                      .content = {{kHorse, 1}, {kSilver, 2000}}});
+}
+
+// The newcomer as the guide leaves him, but without the guide's cards.
+void makePastGuide(Player& player) {
     constexpr int kFirstGeneral = 10102;
     player.account.name = "无名小将";
     player.account.country = kCountryShu;
@@ -158,10 +173,10 @@ void makeVeteran(Player& player) {
 }  // namespace
 
 void applyProfile(Player& player, Profile profile) {
-    if (profile == Profile::veteran) {
-        makeVeteran(player);
-    } else {
-        makeNewcomer(player);
+    switch (profile) {
+        case Profile::newcomer: makeNewcomer(player); break;
+        case Profile::pastGuide: makePastGuide(player); break;
+        case Profile::veteran: makeVeteran(player); break;
     }
     runHooks(&Feature::profile, player, profile);
 }

@@ -39,7 +39,7 @@ DREL_TOUR(ShopVipMall) {
 }
 
 DREL_TOUR(Recharge) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("nav_employ.png");
     tap("充 值");
     until("recharge_title.png");

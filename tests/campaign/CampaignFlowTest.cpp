@@ -6,6 +6,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "tests/campaign/CampaignSteps.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -22,7 +23,7 @@ void openCampaign(Tester& tester) {
 }
 
 TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextOpen) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openCampaign(*this);
     shows("task_mark_new.png");
     tap("黄巾之乱");
@@ -68,7 +69,7 @@ bool fightMarkedStage(Tester& tester) {
 }
 
 TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openCampaign(*this);
     tap("黄巾之乱");
     int fights = 0;
@@ -115,8 +116,8 @@ TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
 }
 
 TEST_F(Campaign, WhileTheGuideRunsTheListsStandStillAndTheFightIsTheGuidedKind) {
-    logIn(Profile::newcomer);
-    player().setGuideRunning(true);
+    logIn(Profile::pastGuide);
+    runGuideWithoutMasks();
     open(kLayerTask);
     tap("黄巾之乱");
     until("涿郡募兵");

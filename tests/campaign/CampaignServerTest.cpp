@@ -13,7 +13,7 @@ constexpr int kFirstEliteChapter = 35000;
 
 class CampaignServer : public ServerTest {
 protected:
-    explicit CampaignServer(Profile profile = Profile::newcomer) : ServerTest(profile) {}
+    explicit CampaignServer(Profile profile = Profile::pastGuide) : ServerTest(profile) {}
 
     LLJson table(int type = 1) { return ask("tasklist", {{"type", type}, {"taskversion", -1}}); }
 

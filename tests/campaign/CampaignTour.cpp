@@ -42,7 +42,7 @@ DREL_TOUR(Campaign) {
 }
 
 DREL_TOUR(NewCampaign) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     open(kLayerTask);
     wait(0.5);
     screenshot("campaign-first-chapter");

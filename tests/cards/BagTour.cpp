@@ -25,7 +25,7 @@ DREL_TOUR(ItemBag) {
 
 DREL_TOUR(EmptyItemBag) {
     devServer().edit([](server::Player& player) { player.account.items.clear(); });
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("home_packagebtn.png");
     screenshot("item-bag-empty");
 }

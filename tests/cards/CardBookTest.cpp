@@ -58,7 +58,7 @@ TEST_F(CardBookTest, ShowsWhatWasOwnedInColourFourToARow) {
 }
 
 TEST_F(CardBookTest, AFewCardsFillTheirLastRowFromTheLeft) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     emptyScene();
     auto* layer = create<LLCardBookLayer>(LLJson());
     const std::vector entries{entry(16001), entry(16002), entry(16003), entry(16004), entry(16005)};

@@ -7,6 +7,7 @@
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/SpareCards.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -131,7 +132,7 @@ TEST_F(CardLists, AGuidedListStandsStill) {
     logIn();
     for (bool guided : {true, false}) {
         open(kLayerHome);
-        player().setGuideRunning(guided);
+        guided ? runGuideWithoutMasks() : player().setGuideRunning(false);
         open(kLayerRoleList);
         drag({300, 200}, {300, 600});
         wait(1);
@@ -149,7 +150,7 @@ TEST_F(CardLists, AnOverfullBagIsRedUntilItIsEnlarged) {
 }
 
 TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openPiecesOf("home_rolebtn.png", {{16013 * kPieceIdFactor, 3}});
     shows("还没有碎片");
     tap("piece_textpic.png");
@@ -167,7 +168,7 @@ TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
 }
 
 TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     openPiecesOf("home_rolebtn.png", {{kGuanPing * kPieceIdFactor, 40}, {kMaChao * kPieceIdFactor, 7}});
     tap(Thing("合并").near("马超碎片"));
     EXPECT_EQ(wire.count("cardpiececompound"), 0);

@@ -49,7 +49,7 @@ DREL_TOUR(AllFragments) {
 }
 
 DREL_TOUR(EmptyCardLists) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("home_rolebtn.png");
     tap("piece_textpic.png");
     screenshot("fragments-empty");

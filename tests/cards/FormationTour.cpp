@@ -38,7 +38,7 @@ DREL_TOUR(Formation) {
 }
 
 DREL_TOUR(FirstFormation) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("nav_camp.png");
     screenshot("formation_newcomer");
     tap("camp_empty.png");

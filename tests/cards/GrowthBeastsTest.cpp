@@ -42,7 +42,7 @@ TEST_F(GrowthBeasts, FeedingGivesTheBeastThePreviewedLevelAndTheFightItsBonus) {
     tap("放弃");
     shows("+2");
     relaunch();
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 1);
 }
 
@@ -81,7 +81,7 @@ TEST_F(GrowthBeasts, ABeastStopsAtTwiceThePlayersLevel) {
         player.addCard(kSoldier);
     });
     relaunch();
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     feedTheTiger();
     EXPECT_EQ(std::tuple(preview().level, preview().exp), std::tuple(120, 1));
     tap(Thing("选中").exactly().nth(0));

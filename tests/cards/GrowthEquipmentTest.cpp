@@ -62,7 +62,7 @@ TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     EXPECT_EQ(std::tuple(bagCard(2)->getRound(), heldCrystals()), std::tuple(1, 30));
 
     relaunch();
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("home_equipbtn.png");
     EXPECT_EQ(bagCard(2)->getRound(), 2) << "the lost answer's round, from the server";
     EXPECT_DOUBLE_EQ(bagCard(2)->getRoundPercent(), double(0.03f));
@@ -178,7 +178,7 @@ TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {
     tap("培 养");
     shows("大哥,请先选择祭品或培养丹");
     relaunch();
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("home_equipbtn.png");
     EXPECT_EQ(bagCard(target)->getRound(), 2);
 }

@@ -55,7 +55,7 @@ TEST_F(GrowthGenerals, LevellingGivesTheGeneralWhatThePreviewShowedAndTheNextFig
     EXPECT_EQ(serverAttack, clientAttack);
     EXPECT_GT(clientAttack, attackBefore);
     relaunch();
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     EXPECT_EQ(std::tuple(bagCard(1)->getLevel(), bagCard(1)->getExp()), std::tuple(9, 500));
 }
 
@@ -141,13 +141,13 @@ TEST_F(GrowthGenerals, AdvancingTakesACopyAndSilverAndTheRoundGoesToTheServerAnd
     EXPECT_EQ(serverAttack, clientAttack);
     EXPECT_GT(clientAttack, attackBefore);
     relaunch();
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     EXPECT_EQ(bagCard(target)->getRound(), 1);
 }
 
 TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {
     seatGeneral(kGuanPing, 12, {{21057, 5}, {21058, 5}, {21059, 1}, {21060, 4}, {21061, 3}});
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     tap("nav_camp.png");
     tap("进 阶");
     tap("封 神");
@@ -170,7 +170,7 @@ TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {
 }
 
 TEST_F(GrowthGenerals, TheLoseScreenLeadsToBothLevellingScreens) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     for (const auto& [button, title] :
          {std::pair("rolelevelup.png", "武将升级"), std::pair("equiplevelup.png", "装备升级")}) {
         show(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, LLJson::parse(R"({"code":1000})")));

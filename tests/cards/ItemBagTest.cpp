@@ -5,6 +5,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "model/card/Cards.h"
 #include "tests/cards/SpareCards.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "ui/card/DrawResults.h"
 
@@ -24,7 +25,7 @@ class ItemBag : public GameTest {
 protected:
     void openBag(std::map<int, int> items) {
         devServer().edit([items](server::Player& player) { player.account.items = items; });
-        logIn(Profile::newcomer);
+        logIn(Profile::pastGuide);
         tap("home_packagebtn.png");
         until("道具列表");
     }
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(ItemBag, EachUseHasItsReport) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     auto* pack = create<LLGiftCardData>(LLJson::parse(R"({"spreeid": 21007, "name": "礼", "content": []})"));
     const struct {
         LLBaseCardData* used;
@@ -173,7 +174,7 @@ TEST_F(ItemBag, DuringTheGuideTheListStandsStillButItsButtonsWork) {
     for (int id : {21005, 21006, 21008, 21010, 21015, kSilverPurse, kCopperChest, kCopperKey}) items[id] = 2;
     openBag(items);
     open(kLayerHome);
-    player().setGuideRunning(true);
+    runGuideWithoutMasks();
     tap("home_packagebtn.png");
     drag({320, 300}, {320, 600});
     wait(1);
@@ -192,7 +193,7 @@ TEST_F(ItemBag, AsksForTheBagAgainWithoutScrolling) {
 }
 
 TEST_F(ItemBag, APackShowsWhatItHolds) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     emptyScene();
     auto* pack = create<LLGiftCardData>(LLJson::parse(R"({"spreeid": 3, "name": "大礼", "icon": 21101, "content": [
         {"tid": 21014, "num": 4},

@@ -38,7 +38,7 @@ inline void logInWithSpares(Tester& tester, const std::vector<int>& ids, int rou
         player.setLevel(kLevelOfAllGrowth);
         for (int id : ids) player.addCard(id, 1, round);
     });
-    tester.logIn(Profile::newcomer);
+    tester.logIn(Profile::pastGuide);
 }
 
 }  // namespace drel

@@ -15,7 +15,7 @@ using ::testing::ElementsAre;
 using LocalGame = GameTest;
 
 TEST_F(LocalGame, TheAccountAndTheSavedFilesOutlastALaunch) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     const unsigned roleId = player().getRoleId();
     EXPECT_EQ(player().getLevel(), 1);
     UserDefaults::shared().set("kept", "yes");

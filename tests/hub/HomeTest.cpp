@@ -95,7 +95,7 @@ TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
 }
 
 TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
-    enter(Profile::newcomer);
+    enter(Profile::pastGuide);
     player().setLevel(24);
     player().setBossstate(1);
     tap("nav_task.png");

@@ -101,7 +101,7 @@ TEST_F(Navigation, AClosedGateSaysSoAndOpensNothing) {
         {kLayerThrone, "大哥,登基将在22级开启", true},
         {kLayerHegemonyRegistration, "大哥,争霸将在70级开启", true},
     };
-    enter(Profile::newcomer);
+    enter(Profile::pastGuide);
     wire.forget();
     for (const auto& [type, toast, result] : gates) {
         EXPECT_EQ(jump(type), result) << type;

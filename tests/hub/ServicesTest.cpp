@@ -1,6 +1,7 @@
 // The player's services, played against the dev server: daily tasks, morale and achievements, settings, and the way
 // back to the server list.
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -227,11 +228,12 @@ TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {
 }
 
 TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {
-    logIn(Profile::newcomer);
+    logIn(Profile::pastGuide);
     screens().add(kLayerAdventure, Layer::create);
     wire.replaceNext("adventure", jsonObject({{"code", 1000}}));
     EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(7), std::nullopt) << "nothing opens before level 8";
     EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(13), 12);
+    EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(INT_MAX), 48) << "the highest, at once";
     LLFunctionGuiderLayer::create(12)->show();
     EXPECT_EQ(LLAccount::Instance()->getFunctionGuideInfo("12"), 1) << "before the player touches anything";
     EXPECT_EQ(LLFunctionGuiderLayer::levelToIntroduce(13), std::nullopt);

@@ -102,6 +102,10 @@ void Tester::tap(const Thing& thing, Here here) {
     tap(rectOf(thing, here).center());
 }
 
+void Tester::untilBannersGone() {
+    driver.until([] { return !isBannerUp(); }, kPatience);
+}
+
 void Tester::tap(const Node* node, Here here) {
     if (!node || !node->isOnStage() || !node->isVisibleWithAncestors()) giveUp("The node to tap doesn't show", here);
     driver.until([] { return !isBannerUp(); }, kPatience);

@@ -87,6 +87,8 @@ public:
     void until(const Thing& thing, double seconds = kPatience, Here here = Here::current());
     void until(const std::function<bool()>& condition, double seconds = kPatience, Here here = Here::current());
     void untilGone(const Thing& thing, double seconds = kPatience, Here here = Here::current());
+    // Until no banner takes every touch, as a player waits before touching a point.
+    void untilBannersGone();
 
     // Between these two, answers stay out while time passes.
     void holdAnswers();

@@ -11,11 +11,14 @@ LLGuiderMaskLayer::LLGuiderMaskLayer(bool withTalk) : LLNotouchLayerColor(0, tou
     if (withTalk) talk_ = ui::put(LLGuiderTalkLayer::create()).centered().in(this);
 }
 
+// A hole so near the window's top that the finger wouldn't show above it has the finger point up from below.
 void LLGuiderMaskLayer::setCanTouchRect(Rect hole) {
     hole_ = hole;
     dimming_->setPosition(hole.center() + Point(10, 0));
-    finger_->setRotation(upsideDown_ ? 180 : 0);
-    finger_->setPosition(hole.center().x, upsideDown_ ? hole.y - finger_->height() / 2 : hole.top() + 20);
+    const float fingerHeight = finger_->height() * finger_->scaleY();
+    const bool below = upsideDown_ || hole.top() + 20 + fingerHeight / 2 > height();
+    finger_->setRotation(below ? 180 : 0);
+    finger_->setPosition(hole.center().x, below ? hole.y - fingerHeight / 2 : hole.top() + 20);
     adjustTalkLayerPos(size().at({0.5f, hole.y > 0.3f * height() ? 0.3f : 0.6f}));
     arrowBeginJump();
 }

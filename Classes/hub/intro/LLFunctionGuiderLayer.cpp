@@ -68,13 +68,15 @@ const Plist& introductions() {
 
 }  // namespace
 
+// The file's own levels are looked at, not every level below the player's, which the server may send absurdly high.
 std::optional<int> LLFunctionGuiderLayer::levelToIntroduce(int playerLevel) {
-    for (int level = playerLevel; level >= 1; --level) {
-        if (!introductions().has(strf("lv%d", level))) continue;
-        if (LLAccount::Instance()->getFunctionGuideInfo(std::to_string(level))) return std::nullopt;
-        return level;
+    int highest = 0;
+    for (const std::string& key : introductions().keys()) {
+        const int level = key.starts_with("lv") ? leadingInt(std::string_view(key).substr(2)) : 0;
+        if (level >= 1 && level <= playerLevel && key == strf("lv%d", level)) highest = std::max(highest, level);
     }
-    return std::nullopt;
+    if (highest == 0 || LLAccount::Instance()->getFunctionGuideInfo(std::to_string(highest))) return std::nullopt;
+    return highest;
 }
 
 void LLFunctionGuiderLayer::showIfDue() {

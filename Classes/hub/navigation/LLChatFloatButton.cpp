@@ -14,6 +14,8 @@ constexpr double kBadgeInterval = 2;
 constexpr Point kTapSlack{5, 5};
 constexpr float kEdgeMargin = 10;
 constexpr int kGlideAction = 100;
+// Of the window's height: below the formation's horse slot, at which the guide points, at every height.
+constexpr float kRestingHeight = 0.4f;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ LLChatFloatButton::LLChatFloatButton(TapHandler onTap)
     : LLCellMenu(ui::picture(kPicture), ui::picture(kPicture), nullptr, std::move(onTap)) {
     setDefaultTouchPriority(touch_priority::kModal);
     setPlaysSound(true);
-    setPosition(pointWithPlank(width() / 2 + 16, winSize().height - 560));
+    setPosition(pointWithPlank(width() / 2 + 16, winSize().height * kRestingHeight));
     badge_ = ui::put(drel::create<UnreadBadge>("N")).hidden().at(kTopRight, -10, -10).z(1).in(this);
     every("badge", kBadgeInterval, [this] { refreshChatMsgNum(); });
 }
