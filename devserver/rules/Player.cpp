@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSecondsForFood = 10 * kMinute;
 constexpr int kFoodForLevel = 20;
+constexpr int kGoldForLevel = 10;
 
 int capped(std::int64_t amount) { return static_cast<int>(std::min<std::int64_t>(amount, INT_MAX)); }
 
@@ -120,6 +121,7 @@ void Player::gainExp(int exp) {
         account.exp -= account.expToNextLevel();
         setLevel(account.level + 1);
         grant(Reward{kFood, kFoodForLevel});
+        grant(Reward{kGold, kGoldForLevel});  // the win screen shows the gold before a level-up as 10 less
     }
     account.exp = std::min(account.exp, account.expToNextLevel());
 }

@@ -99,6 +99,7 @@ TEST_F(DevServerRules, RewardsGoWhereTheyBelong) {
     const Account after = server->account();
     for (int tid : {kExploit, 21024, 1000100, 16001}) EXPECT_EQ(after.amountOf(tid), before.amountOf(tid) + 3) << tid;
     EXPECT_EQ(std::pair(after.level, after.exp), std::pair(81, 7));
+    EXPECT_EQ(after.gold, before.gold + 10) << "as the win screen's level-up panel says";
     EXPECT_EQ(after.wornIn(0, kCardSubTypeHorse)->level, 81);
 
     EXPECT_THROW(server->edit([](Player& player) { player.grant(Rewards{{kGold, 1}, {29999, 1}}); }), std::logic_error);
