@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kTurnOn = "打  开";
 constexpr const char* kTurnOff = "关  闭";
 constexpr const char* kLook = "查  看";
-constexpr Size kRowSize{590, 110};
+// As wide as a row's picture, so that the list's clip cuts none of it.
+constexpr Size kRowSize{600, 110};
 constexpr int kFeedbackLength = 50;
 
 }  // namespace
@@ -82,7 +83,7 @@ LLGameSettingLayer::LLGameSettingLayer() {
 void LLGameSettingLayer::addRow(const Row& row, int index) {
     Node* content = rows_->getContainer();
     const float bottom = content->height() - kRowSize.height * static_cast<float>(index + 1);
-    auto* background = ui::picture("task_cell_bg.png").anchor(kBottomLeft).at(5, bottom).in(content);
+    auto* background = ui::picture("task_cell_bg.png").anchor(kBottom).at(kRowSize.width / 2, bottom).in(content);
     const Size size = background->size();
     auto* icon = ui::picture(row.icon).at(size.width * 0.1f, size.height / 2).in(background);
     if (row.offMarker) this->*row.offMarker = ui::picture("setting_close.png").at(icon->position()).z(1).in(background);
