@@ -27,8 +27,8 @@ constexpr Draw kGuideDraw{
 
 constexpr Draw kDraws[] = {
     {1, "良将招募", "招募一名良将,每天可免费招募一次。", "shop_draw_good.png", 100, 0, 1, 2, 3, 0, kDay, false},
-    {2, "名将招募", "必得三星以上武将或装备,两天免费一次。", "shop_draw_famous.png", 300, 280, 1, 3, 5, 20, 2 * kDay,
-     false},
+    {2, "名将招募", "必得三星以上武将或装备,每两天可免费招募一次。", "shop_draw_famous.png", 300, 280, 1, 3, 5, 20,
+     2 * kDay, false},
     {3, "名将十连", "一次招募十名,有机会得到五星名将。", "shop_draw_ten.png", 3000, 2700, 10, 3, 5, 20, 0, true},
 };
 
