@@ -7,6 +7,7 @@
 #include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "model/card/LLCardDataFactory.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "ui/card/DrawResults.h"
 
@@ -41,12 +42,16 @@ TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
     EXPECT_TRUE(player().getShouldReloadEquipCard());
     tap("继续招募");
 
-    // The cache knows that the draw was free, and the row follows on the next tick.
-    wait(1.5);
+    // The rows are the server's again: the free chance is used, and the next one counts down from a day.
+    EXPECT_EQ(wire.count("cardshop"), 2);
     EXPECT_EQ(countOf("一次免费机会"), 1);
+    shows("24:00:00后免费");
+    wait(1.5);
+    shows("23:59:59后免费");
+    EXPECT_EQ(stateStore().getShopRoleValue()["goods"][0]["freetime"].toInt(), 86399);
     tap(Thing("招 募").nth(0));
     EXPECT_EQ(goldOnServer(*this), gold - 100);
-    EXPECT_EQ(wire.count("cardshop"), 1);
+    EXPECT_EQ(wire.count("cardshop"), 3);
 }
 
 TEST_F(Shop, TenCardsComeInOneDraw) {
@@ -103,6 +108,26 @@ TEST_F(Shop, TheGuideOffersAnOrdinaryGeneralAndKeepsNoCache) {
     const int drawn = wire.answered("buycard")["tid"][0].toInt();
     EXPECT_EQ(LLTools::cardTypeByCardid(drawn), kCardTypeRole);
     EXPECT_EQ(makeCard(drawn)->getStar(), 2);
+}
+
+TEST_F(Shop, AfterTheGuidedDrawTheRowsShowWhatTheServerNowOffers) {
+    devServer().setProfile(Profile::newcomer);
+    until("game_startbtn.png");
+    tap("game_startbtn.png");
+    GuideWalk walk{*this};
+    while (!isShown("新手招募")) walk.advance();
+    EXPECT_EQ(countOf("一次免费机会"), 3);
+    walk.advance();  // the newcomer's draw on the first row
+    walk.advance();  // the drawn card
+
+    // Behind the guide's next step the guide's own offer has gone, and the ordinary ones keep their free chances.
+    walk.nextMask();
+    EXPECT_EQ(wire.count("cardshop"), 2);
+    EXPECT_EQ(wire.sent("cardshop")["type"].toInt(), 1);
+    absent("新手招募");
+    shows(Thing("100").exactly());
+    EXPECT_EQ(countOf("一次免费机会"), 2);
+    EXPECT_TRUE(stateStore().getShopRoleValue().isNull());
 }
 
 TEST_F(Shop, TabsKeepTheirScreensAndTheirCaches) {

@@ -11,6 +11,9 @@ DREL_TOUR(ShopDraws) {
     tap(Thing("招 募").nth(0));
     wait(1);
     screenshot("shop-draw-result");
+    tap("继续招募");
+    until("后免费");
+    screenshot("shop-draws-after-free-draw");
 }
 
 DREL_TOUR(ShopItems) {

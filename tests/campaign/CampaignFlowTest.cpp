@@ -84,6 +84,24 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
 }
 
+TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {
+    logIn(Profile::pastGuide);
+    // The first stage was won long ago, with a general lost; the others are fought now, without losses.
+    winStages(*this, 1, 30000, {30001}, 1);
+    openCampaign(*this);
+    tap("黄巾之乱");
+    for (int fights = 0; player().getCurTaskId() < 30020 && fights < 8; ++fights) fightMarkedStage(*this);
+    ASSERT_EQ(player().getCurTaskId(), 30020);
+    tap("common_closebtn.png");
+    until("普通关卡");
+
+    const LLJson rating = askAsPlayer(*this, jsonObject({{"action", "tasklist"}, {"type", 1}}))["stars"][0]["star"];
+    ASSERT_EQ(rating.toInt(), 2);
+    EXPECT_EQ(countOf("task_star_h.png"), 2);
+    EXPECT_EQ(countOf("task_star_n.png"), 2 * kFullStars - 2) << "the new chapter has none";
+    absent("task_mark_reward.png");
+}
+
 TEST_F(Campaign, TheFirstStageListIntroducesWhatTheLevelHasOpenedOnce) {
     logIn();
     open(kLayerTask);

@@ -132,9 +132,10 @@ TEST_F(CampaignModel, AWinThatCompletesAChapterMakesItsRewardClaimableOnce) {
     loaded(30010);
     campaign->loadUserInfoInNormalSubTasks(LLJson::parse(
         R"({"btid": 30000, "info": [{"num": 1, "star": 3}, {"num": 1, "star": 3}, {"num": 1, "star": 2}]})"));
-    campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"btaskstar": 3})"), 30000, 30010, kTaskTypeNormal);
+    campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"btaskstar": 2})"), 30000, 30010, kTaskTypeNormal);
     EXPECT_EQ(progressOf(30000)[2], std::pair(1, 2)) << "without a state the stage stays as it was";
     EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].reward.state, ChapterReward::kNotEarned);
+    EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 2) << "the rating follows a win that isn't perfect";
 
     campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"state": {"num": 2, "star": 3}, "btaskstar": 3})"), 30000,
                                        30010, kTaskTypeNormal);
@@ -143,10 +144,10 @@ TEST_F(CampaignModel, AWinThatCompletesAChapterMakesItsRewardClaimableOnce) {
     EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 3);
 
     campaign->updatetaskInfoAfterReward(30000, kTaskTypeNormal);
-    campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"state": {"num": 3, "star": 3}, "btaskstar": 1})"), 30000,
-                                       30010, kTaskTypeNormal);
+    campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"state": {"num": 3, "star": 3}})"), 30000, 30010,
+                                       kTaskTypeNormal);
     EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].reward.state, ChapterReward::kClaimed);
-    EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 3);
+    EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 3) << "without a rating the chapter keeps its own";
     campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"state": {"num": 9}})"), 30000, 30010, 2);
     EXPECT_EQ(progressOf(30000)[2], std::pair(3, 3)) << "no campaign's type";
 }

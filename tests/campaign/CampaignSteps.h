@@ -17,8 +17,8 @@ inline LLJson askAsPlayer(Tester& tester, Json::Value request) {
     return tester.devServer().answer(request);
 }
 
-// Wins the stages of a chapter without a battle, without losses, in this order.
-inline void winStages(Tester& tester, int type, int chapterId, std::initializer_list<int> stages) {
+// Wins the stages of a chapter without a battle, in this order, each with that many generals lost.
+inline void winStages(Tester& tester, int type, int chapterId, std::initializer_list<int> stages, int fallen = 0) {
     for (int stage : stages) {
         askAsPlayer(tester,
                     jsonObject({{"action", "fighting"}, {"type", type}, {"taskid", stage}, {"btaskid", chapterId}}));
@@ -27,7 +27,7 @@ inline void winStages(Tester& tester, int type, int chapterId, std::initializer_
                                         {"result", 1},
                                         {"btaskid", chapterId},
                                         {"type", type},
-                                        {"dienum", 0}}));
+                                        {"dienum", fallen}}));
     }
 }
 

@@ -139,9 +139,11 @@ void LLBuyCardLayer::onExit() {
     Layer::onExit();
 }
 
-void LLBuyCardLayer::requestForList() {
+void LLBuyCardLayer::requestForList(bool waiting) {
     const bool guiding = player().shouldRunGuider();
-    server_.call("cardshop", {{"type", guiding ? 1 : 0}})
+    ServerCall call = server_.call("cardshop", {{"type", guiding ? 1 : 0}});
+    if (!waiting) call.withoutWaiting();
+    std::move(call)
         .then([this](LLJson answer) {
             if (player().shouldRunGuider()) {
                 requestListSuccess(answer);
@@ -210,6 +212,9 @@ void LLBuyCardLayer::requestForBuyCard(int goodsId) {
 void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {
     isDrawing_ = false;
     stateStore().updateShopGoodsFree(goodsId, false);
+    // The draw has moved the offers on: a free chance is used up and its countdown started, and the guide's own draw
+    // is gone. The rows show the server's list again, behind the drawn cards.
+    requestForList(false);
     const LLJson ids = answer["tid"];
     if (!ids.isArray() || ids.empty()) return;
     const TapHandler drawAgain = [this] { buyAgain(); };

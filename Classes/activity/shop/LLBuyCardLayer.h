@@ -73,7 +73,7 @@ protected:
     void onExit() override;
 
 private:
-    void requestForList();
+    void requestForList(bool waiting = true);
     void requestListSuccess(const LLJson& answer);
     void reloadData(const LLJson& goods);
     void updateTimer();

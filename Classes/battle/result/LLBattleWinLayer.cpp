@@ -30,10 +30,21 @@ GainNames gainNamesOf(eBattleType type) {
     return {"获得经验:", "exp", "获得银币:", "money"};
 }
 
+// The level-up panel in design points. Its lines keep the pitch of the gains above it; the icons and "解锁:" start at
+// one edge, the unlocked feature follows its caption, and the values before and after stand on either side of the
+// arrows, which the gap of "LEVEL  UP" straddles.
+constexpr float kTitleBelowGains = 80;
+constexpr float kLinePitch = 60;
+constexpr float kIconColumn = 180;
+constexpr float kArrowColumn = 370;
+constexpr float kBesideArrow = 10;
+constexpr float kUnlockGap = 14;
+constexpr float kUnlockRoom = 330;
+
 void addRise(Node* panel, Node* icon, int value, int rise) {
-    const Node* arrow = ui::picture("greenarrow.png").at(370, icon->y()).in(panel);
-    ui::label(std::int64_t{value} - rise, 36).before(arrow, 10);
-    ui::label(value, 36).after(arrow, 10);
+    const Node* arrow = ui::picture("greenarrow.png").at(kArrowColumn, icon->y()).in(panel);
+    ui::label(std::int64_t{value} - rise, 36).before(arrow, kBesideArrow);
+    ui::label(value, 36).after(arrow, kBesideArrow);
 }
 
 }  // namespace
@@ -75,16 +86,20 @@ void LLBattleWinLayer::expAndMoneyIncreateSchedule() {
 void LLBattleWinLayer::initLevelUp() {
     step_ = Step::levelUp;
     Node* panel = levelUpPanel_ = ui::designArea().in(this);
-    const float titleY = gains_.back().label->y() - 80;
-    const float goldY = titleY - 110;
+    const float titleY = gains_.back().label->y() - kTitleBelowGains;
+    const float levelY = titleY - kLinePitch;
+    const float goldY = levelY - kLinePitch;
+    const float unlockY = goldY - kLinePitch;
     ui::label("L E V E L        U P", 38, palette::kValue)
         .at(320, titleY)
         .run(LLTools::createLabelJumpAction())
         .in(panel);
-    addRise(panel, ui::picture("gold.png").at(180, goldY).in(panel), player().getGold(), kLevelUpGold);
-    addRise(panel, ui::picture("lv.png").scale(1.2).at(180, goldY + 50).in(panel), player().getLevel(), 1);
-    ui::label("解锁:", 36, palette::kTan).at(190, goldY - 50).in(panel);
-    ui::label(getUnlockString(player().getLevel()), 36).fit(330).anchor(kLeft).at(300, goldY - 50).in(panel);
+    addRise(panel, ui::picture("lv.png").scale(1.2).at(kIconColumn, levelY).in(panel), player().getLevel(), 1);
+    Node* gold = ui::picture("gold.png").at(kIconColumn, goldY).in(panel);
+    addRise(panel, gold, player().getGold(), kLevelUpGold);
+    auto* unlock =
+        ui::label("解锁:", 36, palette::kTan).anchor(kLeft).at(gold->x() - gold->width() / 2, unlockY).in(panel);
+    ui::label(getUnlockString(player().getLevel()), 36).fit(kUnlockRoom).anchor(kLeft).after(unlock, kUnlockGap);
     continueLabel_->setVisible(true);
 }
 
