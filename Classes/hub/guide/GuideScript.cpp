@@ -26,6 +26,12 @@ constexpr GuideLength kChapterY{682.5f};
 constexpr float kChapterWidth = 620;
 constexpr float kChapterHeight = 115;
 
+// A stage's fight: a hand above it would lie over the list's title bar or the stage before.
+constexpr GuideStep pointedFromBelow(GuideStep step) {
+    step.fingerBelow = true;
+    return step;
+}
+
 constexpr GuideStep kScript[] = {
     // The opening, a name and the first general.
     {.task = 0, .step = 1, .shows = Shows::opening},
@@ -37,15 +43,7 @@ constexpr GuideStep kScript[] = {
     {2, 2, Shows::plainMask, Then::nextStep, Edge::bottom, 84, {284}, 140, 110},
     {2, 3, Shows::maskWithTalk, Then::nextStep, Edge::top, kChapterX, kChapterY, kChapterWidth, kChapterHeight,
      GuideLength{-480, 1}},
-    {.task = 2,
-     .step = 4,
-     .shows = Shows::plainMask,
-     .edge = Edge::top,
-     .x = 550,
-     .y = {690},
-     .width = 120,
-     .height = 70,
-     .fingerBelow = true},
+    pointedFromBelow({2, 4, Shows::plainMask, Then::nextStep, Edge::top, 550, {690}, 120, 70}),
 
     // A draw in the shop, and back home.
     {3, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kShopTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
@@ -92,15 +90,7 @@ constexpr GuideStep kScript[] = {
     {8, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
     {8, 2, Shows::plainMask, Then::nextStep, Edge::bottom, 84, {290}, 140, 110},
     {8, 3, Shows::plainMask, Then::nextStep, Edge::top, kChapterX, kChapterY, kChapterWidth, kChapterHeight},
-    {.task = 8,
-     .step = 4,
-     .shows = Shows::plainMask,
-     .edge = Edge::top,
-     .x = 550,
-     .y = {550},
-     .width = 120,
-     .height = 70,
-     .fingerBelow = true},
+    pointedFromBelow({8, 4, Shows::plainMask, Then::nextStep, Edge::top, 550, {550}, 120, 70}),
 
     // Farewell.
     {9, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
