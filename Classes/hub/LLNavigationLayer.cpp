@@ -69,7 +69,9 @@ bool LLNavigationLayer::build() {
     addChild(drel::create<LLNoticeBar>(), kBarZ);
     tabs_ = ui::put(drel::create<TabBar>(*this)).z(kBarZ).in(this);
     playerInfo_ = ui::put(drel::create<LLPlayerInfoLayer>()).in(this);
-    addChild(drel::create<LLChatFloatButton>([this] { chatBtnOnTouched(); }), kChatButtonZ);
+    chatButton_ = ui::put(drel::create<LLChatFloatButton>(tabs_->barTop(), [this] { chatBtnOnTouched(); }))
+                      .z(kChatButtonZ)
+                      .in(this);
     follow({kLayerHome});
 
     notices().observe(*this, kNoticeNewAchievement, [this](const Notice&) { openShowAchievenemt(); });
@@ -200,6 +202,8 @@ void LLNavigationLayer::openShowAchievenemt() {
     const LLJson queue = stateStore().getNewAchievement();
     if (queue.isArray() && !queue.empty()) screens().showAchievement(queue[0]);
 }
+
+Rect LLNavigationLayer::chatButtonCorner() const { return chatButton_ ? chatButton_->restingBounds() : Rect(); }
 
 void LLNavigationLayer::chatBtnOnTouched() {
     if (!guide().isGuiding()) jumpToLayer(kLayerChat);

@@ -9,6 +9,7 @@
 
 namespace drel {
 
+class LLChatFloatButton;
 class LLPlayerInfoLayer;
 class TabBar;
 struct Route;
@@ -73,6 +74,9 @@ public:
     void openNoticeLayer();
     void openShowAchievenemt();
 
+    // Where the floating chat button rests, in window points: a screen keeps that corner free.
+    Rect chatButtonCorner() const;
+
 private:
     void showLayer(Node* layer);
     void load(const ScreenRow& row, const JumpArgument& argument);
@@ -89,6 +93,7 @@ private:
     RefPtr<Node> putAside_;
     RefPtr<TabBar> tabs_;
     RefPtr<LLPlayerInfoLayer> playerInfo_;
+    RefPtr<LLChatFloatButton> chatButton_;
     LLLayerType currentType_ = kLayerHome;
     LLLayerType previousType_ = kLayerHome;
     LLLayerType pendingType_ = kLayerHome;

@@ -18,12 +18,18 @@ struct Draw {
     int lowestStar;
     int highestStar;
     int equipmentPercent;
-    Time freeEvery;  // 0: never free
-    bool weekly;     // on offer until the end of the week
+    Time freeEvery;          // 0: never free
+    bool weekly;             // on offer until the end of the week
+    bool frontLine = false;  // only generals who fight in the front row
 };
 
+// The guide has the player drag this general to the front of the grid, before his first.
 constexpr Draw kGuideDraw{
-    100, "新手招募", "初入乱世,免费招募一名武将,助你征战天下。", "shop_draw_good.png", 0, 0, 1, 2, 2, 0, 0, false};
+    100,   "新手招募", "初入乱世,免费招募一名武将,助你征战天下。", "shop_draw_good.png", 0, 0, 1, 2, 2, 0, 0,
+    false, true};
+
+// The jobs of the front row, by their icon: the warrior and the shield.
+constexpr int kFrontLineJobs[] = {1, 4};
 
 constexpr Draw kDraws[] = {
     {1, "良将招募", "招募一名良将,每天可免费招募一次。", "shop_draw_good.png", 100, 0, 1, 2, 3, 0, kDay, false},
@@ -94,7 +100,12 @@ int drawOne(Call& call, const Draw& draw) {
     int star = draw.lowestStar;
     while (star < draw.highestStar && call.dice.chance(35)) ++star;
     for (; star >= 1; --star) {
-        const std::vector<int> generals = call.catalogue.generals(star);
+        std::vector<int> generals = call.catalogue.generals(star);
+        if (draw.frontLine) {
+            std::erase_if(generals, [&](int tid) {
+                return std::ranges::count(kFrontLineJobs, call.catalogue.entry(tid).jobIcon) == 0;
+            });
+        }
         if (!generals.empty()) return call.dice.pick(generals);
     }
     refuse("大哥,武将都被招募完了");

@@ -1,7 +1,4 @@
 // The dev server's campaign: what a fight costs and pays, sweeps, rewards, and whether a new player can win.
-#include "battle/FightAnswer.h"
-#include "battle/rules/Fight.h"
-#include "devserver/rules/Dice.h"
 #include "tests/devserver/ServerTest.h"
 
 namespace drel::server {
@@ -34,18 +31,6 @@ protected:
         if (!won) return ask("fightresult", {{"taskid", stage}, {"result", 0}});
         return ask("fightresult",
                    {{"taskid", stage}, {"result", 1}, {"btaskid", chapter}, {"type", type}, {"dienum", 0}});
-    }
-
-    // Plays the answer out as the client would, with the device's own luck.
-    bool playerWins(const LLJson& answer, std::uint32_t seed) {
-        bool won = false;
-        server->edit([&](Player& player) {
-            FightAnswer read = FightAnswer::read(answer, kBattleTypeTask, player.catalogue.cards());
-            Dice dice(seed);
-            const auto luck = [&dice] { return static_cast<std::uint32_t>(dice.below(1 << 30)); };
-            won = battle::Fight({read.players, 0}, {read.enemies, 0}, battle::Chance(luck)).playOut();
-        });
-        return won;
     }
 
     // Of ten fights against the stage, each on a day of its own and with the food refilled.

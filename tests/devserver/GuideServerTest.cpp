@@ -5,6 +5,10 @@
 namespace drel::server {
 namespace {
 
+// Job icons, as in the card database.
+constexpr int kWarriorJob = 1;
+constexpr int kShieldJob = 4;
+
 class GuideServer : public ServerTest {
 protected:
     GuideServer() : ServerTest(Profile::newcomer) {}
@@ -48,14 +52,60 @@ TEST_F(GuideServer, ANameAndAFirstGeneralAreTakenOnceAndMayBeSentAgain) {
     EXPECT_EQ(role()["guide"].toInt(), 2);
 }
 
-TEST_F(GuideServer, TheGuidedDrawGivesNoStarter) {
+// The guide has this general dragged to the front of the grid, so he must be one who stands there.
+bool fightsInFront(const Catalogue& catalogue, int tid) {
+    const int job = catalogue.entry(tid).jobIcon;
+    return job == kWarriorJob || job == kShieldJob;
+}
+
+TEST_F(GuideServer, TheGuidedDrawGivesAFrontLineGeneralAndNoStarter) {
     ask("setusername", {{"username", "桃园游侠"}});
     ask("createrole", {{"tid", 10102}});
     server->edit([](Player& player) { player.account.stage = 30001; });
     const LLJson draw = ask("buycard", {{"goodsid", 100}});
     ASSERT_EQ(draw["code"].toInt(), 1000) << draw.write();
-    for (LLJson tid : draw["tid"]) EXPECT_TRUE(tid.toInt() < 10102 || tid.toInt() > 10104) << tid.toInt();
+    ASSERT_EQ(draw["tid"].size(), 1);
+    const int tid = draw["tid"][0].toInt();
+    EXPECT_TRUE(tid < 10102 || tid > 10104) << tid;
+    server->edit([&](Player& player) { EXPECT_TRUE(fightsInFront(player.catalogue, tid)) << tid; });
     EXPECT_EQ(role()["guide"].toInt(), 4);
+}
+
+// The grid as the guide leaves it: the first general in the middle, the second dragged to the front's middle and on
+// the gift's horse. With any first general and any general of the guided draw it wins the second guided stage.
+TEST_F(GuideServer, TheGuidedGridWinsTheSecondGuidedStage) {
+    constexpr int kHorse = 19002;
+    role();
+    std::vector<int> drawable;
+    server->edit([&](Player& player) {
+        for (int tid : player.catalogue.generals(2)) {
+            if (fightsInFront(player.catalogue, tid)) drawable.push_back(tid);
+        }
+    });
+    ASSERT_FALSE(drawable.empty());
+    for (int first : {10102, 10103, 10104}) {
+        for (int second : drawable) {
+            server->edit([&](Player& player) {
+                std::erase_if(player.account.cards, [](const Card& card) { return card.inFormation(); });
+                Card& leader = player.addCard(first);
+                player.place(leader, 0);
+                leader.position = 5;
+                Card& front = player.addCard(second);
+                player.place(front, 1);
+                front.position = 2;
+                player.place(player.addCard(kHorse), 1);
+                player.account.stage = 30001;
+                player.account.food = Account::kFullFood;
+            });
+            int wins = 0;
+            for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+                const LLJson answer = ask("fighting", {{"type", 1}, {"taskid", 30005}, {"btaskid", 30000}});
+                ASSERT_EQ(answer["code"].toInt(), 1000) << answer["errorMsg"].toText();
+                wins += playerWins(answer, seed);
+            }
+            EXPECT_GE(wins, 9) << first << " and " << second;
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/FightAnswer.h"
+#include "battle/rules/Fight.h"
 #include "desktop/Folders.h"
 #include "devserver/DevServer.h"
+#include "devserver/rules/Dice.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WarningWatch.h"
 
@@ -30,6 +33,18 @@ protected:
     }
 
     LLJson role() { return ask("luggage")["role"]; }
+
+    // Plays a stage's fight out as the client would, with the device's own luck.
+    bool playerWins(const LLJson& answer, std::uint32_t seed) {
+        bool won = false;
+        server->edit([&](Player& player) {
+            FightAnswer read = FightAnswer::read(answer, kBattleTypeTask, player.catalogue.cards());
+            Dice dice(seed);
+            const auto luck = [&dice] { return static_cast<std::uint32_t>(dice.below(1 << 30)); };
+            won = battle::Fight({read.players, 0}, {read.enemies, 0}, battle::Chance(luck)).playOut();
+        });
+        return won;
+    }
 
     WarningWatch warnings;
     TempFolder home;

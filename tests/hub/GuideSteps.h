@@ -38,6 +38,19 @@ public:
         return middle;
     }
 
+    // The step on show means that control: the middle of its hole and the finger's tip lie on it, and the chat button,
+    // which takes touches before the mask, lies outside the hole.
+    void expectPointsAt(const Thing& control, Here here = Here::current()) {
+        const LLGuiderMaskLayer* mask = guide().currentMask();
+        ASSERT_NE(mask, nullptr) << here.line();
+        const Rect hole = mask->getCanTouchRect();
+        const Rect target = tester_.rectOf(control, here);
+        const std::string where = control.describe() + ", line " + std::to_string(here.line());
+        EXPECT_TRUE(target.contains(hole.center())) << where;
+        EXPECT_TRUE(target.contains(mask->fingerTip())) << where;
+        EXPECT_TRUE(tester_.rectOf("common_chat.png", here).intersection(hole).isEmpty()) << where;
+    }
+
     // The guide's mask of the step that it showed last; null before the first.
     LLGuiderMaskLayer* nextMask(Here here = Here::current()) {
         LLGuiderMaskLayer* mask = nullptr;

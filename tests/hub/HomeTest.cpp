@@ -3,6 +3,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
+#include "desktop/headless/Screen.h"
 #include "engine/draw/ProgressBar.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -182,6 +183,37 @@ TEST_F(Home, TheChatButtonIsDraggedToTheNearestEdgeAndOpensOnlyOnATap) {
     EXPECT_EQ(wire.count("chat"), 0);
     drag(place(), place() + Point(4, 4));
     EXPECT_EQ(hub().currentType(), kLayerChat);
+}
+
+// Above the tab bar at the window's left edge: the home screen's rows leave that corner free, and a tab's panel opens
+// over the button and takes the touches where they meet.
+TEST_F(Home, TheChatButtonRestsInACornerThatTheScreenLeavesFree) {
+    enter();
+    const Rect chat = rectOf("common_chat.png");
+    EXPECT_GE(chat.y, rectOf("nav_bottom_bg.png").top());
+    for (const char* picture :
+         {"home_friend_btn.png", "home_godanimalbtn.png", "home_chengjiubtn.png", "home_unionbtn.png",
+          "home_cardbk_btn.png", "home_settingbtn.png", "home_rolebtn.png"}) {
+        const Rect button = rectOf(picture);
+        EXPECT_TRUE(chat.intersection(button).isEmpty()) << picture;
+        EXPECT_LE(button.right(), rectOf("home_scroll_bg.png").right()) << picture;
+    }
+
+    tap("nav_task.png");
+    const auto drawnBefore = [](const std::string& under, const std::string& over) {
+        const std::vector<desktop::Shown> shown = desktop::everythingShown();
+        const auto at = [&](const std::string& picture) {
+            return std::ranges::find(shown, picture, &desktop::Shown::picture) - shown.begin();
+        };
+        return at(under) < at(over);
+    };
+    EXPECT_TRUE(drawnBefore("common_chat.png", kPanel));
+    const Rect shared = chat.intersection(rectOf("nav_alert_zy_btn.png"));
+    if (!shared.isEmpty()) {
+        tap(shared.center());
+        EXPECT_EQ(hub().currentType(), kLayerDungeons);
+    }
+    EXPECT_EQ(wire.count("chat"), 0);
 }
 
 TEST_F(Home, TheMarqueeShowsTheServersNoticesUntilAnotherDeviceTakesOver) {

@@ -20,6 +20,18 @@ constexpr float kShopTab = 560;
 constexpr float kTabY = 50;
 constexpr float kTabSide = 90;
 
+// The chapter list's first row, whole: a touch anywhere on it opens the chapter.
+constexpr float kChapterX = 320;
+constexpr GuideLength kChapterY{682.5f};
+constexpr float kChapterWidth = 620;
+constexpr float kChapterHeight = 115;
+
+// A stage's fight: a hand above it would lie over the list's title bar or the stage before.
+constexpr GuideStep pointedFromBelow(GuideStep step) {
+    step.fingerBelow = true;
+    return step;
+}
+
 constexpr GuideStep kScript[] = {
     // The opening, a name and the first general.
     {.task = 0, .step = 1, .shows = Shows::opening},
@@ -29,8 +41,9 @@ constexpr GuideStep kScript[] = {
     // The first fight: campaign tab, campaign entry, chapter, stage.
     {2, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
     {2, 2, Shows::plainMask, Then::nextStep, Edge::bottom, 84, {284}, 140, 110},
-    {2, 3, Shows::maskWithTalk, Then::nextStep, Edge::top, 200, {680}, 180, 80, GuideLength{-480, 1}},
-    {2, 4, Shows::plainMask, Then::nextStep, Edge::top, 550, {690}, 120, 70},
+    {2, 3, Shows::maskWithTalk, Then::nextStep, Edge::top, kChapterX, kChapterY, kChapterWidth, kChapterHeight,
+     GuideLength{-480, 1}},
+    pointedFromBelow({2, 4, Shows::plainMask, Then::nextStep, Edge::top, 550, {690}, 120, 70}),
 
     // A draw in the shop, and back home.
     {3, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kShopTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
@@ -76,16 +89,8 @@ constexpr GuideStep kScript[] = {
     // The second fight.
     {8, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},
     {8, 2, Shows::plainMask, Then::nextStep, Edge::bottom, 84, {290}, 140, 110},
-    {8, 3, Shows::plainMask, Then::nextStep, Edge::top, 200, {680}, 180, 80},
-    {.task = 8,
-     .step = 4,
-     .shows = Shows::plainMask,
-     .edge = Edge::top,
-     .x = 550,
-     .y = {550},
-     .width = 120,
-     .height = 70,
-     .fingerBelow = true},
+    {8, 3, Shows::plainMask, Then::nextStep, Edge::top, kChapterX, kChapterY, kChapterWidth, kChapterHeight},
+    pointedFromBelow({8, 4, Shows::plainMask, Then::nextStep, Edge::top, 550, {550}, 120, 70}),
 
     // Farewell.
     {9, 1, Shows::maskWithTalk, Then::nextStep, Edge::bottom, kCampaignTab, {kTabY}, kTabSide, kTabSide, kLowTalk},

@@ -30,7 +30,7 @@ struct GuideStep {
     std::optional<GuideLength> talkY;  // the bubble stands in the window's middle at this height
     bool slides = false;               // the finger slides along the hole, which shows no light
     bool activatesFirstTab = false;
-    bool fingerBelow = false;  // where a finger above the hole would lie over another control
+    bool fingerBelow = false;  // where the hand above the hole would lie over another control
 };
 
 // Null for a step that shows nothing.

@@ -21,9 +21,9 @@ constexpr unsigned kTaskAfterFirstStage = 3;
 constexpr int kGuideZ = 100;
 constexpr const char* kNoWords = "开始进入三国世界...";
 
-// The slide of the battle grid's step: along the hole, 60 points above its centre.
+// The slide of the battle grid's step: the finger's tip goes along the middle of the hole, from the left cell to the
+// middle one.
 constexpr float kSlideFromLeft = 128;
-constexpr float kSlideAbove = 60;
 
 Singleton<LLGameGuideMgr> sharedGuide(Lifetime::login);
 
@@ -95,7 +95,7 @@ bool LLGameGuideMgr::runGuider(unsigned task) {
                 if (row->slides) {
                     const float left = (window_.width - 640) / 2;
                     mask->showHolo(false);
-                    mask->arrowSlideAt({left + kSlideFromLeft, y + kSlideAbove}, {window_.width / 2, y + kSlideAbove});
+                    mask->arrowSlideAt({left + kSlideFromLeft, y}, {window_.width / 2, y});
                 }
                 nav.addChild(mask, kGuideZ);
                 mask_ = mask;

@@ -4,21 +4,30 @@
 #include "ui/layout/Layout.h"
 
 namespace drel {
+namespace {
+
+// The tip of "guide_finger.png", as a fraction of the picture: the finger stands and turns about it.
+constexpr Point kFingerTip{0.48f, 0.04f};
+constexpr float kJumpHeight = 30;
+
+}  // namespace
 
 LLGuiderMaskLayer::LLGuiderMaskLayer(bool withTalk) : LLNotouchLayerColor(0, touch_priority::kGuide) {
     dimming_ = ui::picture("dark.png").scale(45).opacity(160).in(this);
-    finger_ = ui::picture("guide_finger.png").scale(0.8).at(320, 480).in(this);
+    finger_ = ui::picture("guide_finger.png").anchor(kFingerTip).scale(0.8).at(320, 480).in(this);
     if (withTalk) talk_ = ui::put(LLGuiderTalkLayer::create()).centered().in(this);
 }
 
-// A hole so near the window's top that the finger wouldn't show above it has the finger point up from below.
+// The tip rests on the middle of the hole, where the control lies that the hole is cut for, and lifts off it as the
+// finger jumps. Where the hand wouldn't fit between the hole and the window's top, it points up from below.
 void LLGuiderMaskLayer::setCanTouchRect(Rect hole) {
     hole_ = hole;
     dimming_->setPosition(hole.center() + Point(10, 0));
-    const float fingerHeight = finger_->height() * finger_->scaleY();
-    const bool below = upsideDown_ || hole.top() + 20 + fingerHeight / 2 > height();
-    finger_->setRotation(below ? 180 : 0);
-    finger_->setPosition(hole.center().x, below ? hole.y - fingerHeight / 2 : hole.top() + 20);
+    const float reach = finger_->height() * finger_->scaleY() * (1 - kFingerTip.y) + kJumpHeight;
+    pointsUp_ = upsideDown_ || hole.center().y + reach > height();
+    finger_->setRotation(pointsUp_ ? 180 : 0);
+    fingerRest_ = hole.center();
+    finger_->setPosition(fingerRest_);
     adjustTalkLayerPos(size().at({0.5f, hole.y > 0.3f * height() ? 0.3f : 0.6f}));
     arrowBeginJump();
 }
@@ -29,12 +38,13 @@ void LLGuiderMaskLayer::showHolo(bool visible) { dimming_->setVisible(visible); 
 
 void LLGuiderMaskLayer::arrowBeginJump() {
     finger_->stopAllActions();
-    finger_->run(repeatForever(jumpBy(6, {}, 30, 4)));
+    finger_->run(repeatForever(jumpBy(6, {}, pointsUp_ ? -kJumpHeight : kJumpHeight, 4)));
 }
 
 void LLGuiderMaskLayer::arrowSlideAt(Point start, Point end) {
     finger_->stopAllActions();
     finger_->setRotation(45);
+    fingerRest_ = start;
     finger_->setPosition(start);
     const Action backToStart = instant([start](Node& finger) { finger.setPosition(start); });
     finger_->run(repeatForever(sequence(moveBy(1.2, end - start), backToStart)));

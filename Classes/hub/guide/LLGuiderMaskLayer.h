@@ -29,6 +29,9 @@ public:
     bool getAllTouchEnable() const { return reportsAllTouches_; }
     void setTouchCallFunc(const Owner& owner, TapHandler callback) { onTouch_ = {owner, std::move(callback)}; }
 
+    // Where the finger's tip touches, at the low point of its jump; the slide's start while it slides.
+    Point fingerTip() const { return fingerRest_; }
+
     void setFingerVisible(bool visible);
     void showHolo(bool visible);
     void arrowBeginJump();
@@ -48,7 +51,9 @@ private:
     RefPtr<Node> finger_;
     RefPtr<LLGuiderTalkLayer> talk_;
     Rect hole_;
+    Point fingerRest_;
     bool upsideDown_ = false;
+    bool pointsUp_ = false;  // as placed by the last hole
     bool reportsAllTouches_ = false;
 };
 

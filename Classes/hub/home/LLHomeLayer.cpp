@@ -1,5 +1,8 @@
 #include "hub/home/LLHomeLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -72,21 +75,38 @@ void LLHomeLayer::addSideButtons() {
     messageBadge_ = ui::put(drel::create<UnreadBadge>(0)).at(messages->position() + Point(26, 28)).in(this);
 }
 
+// Where the chat button rests in the row's corner, the buttons start to its right and close up to fit.
 Node* LLHomeLayer::addFeatureRow() {
     constexpr float kGap = 16;
+    constexpr float kBesideChat = 6;
     auto* row = ui::picture("home_scroll_bg.png").at(kBottom, 0, 170).in(this);
     LLScrollView* view = ui::put(LLScrollView::create(row->size())).in(row);
     view->setDirection(LLScrollViewDirection::horizontal);
 
-    float left = 0;
+    const Rect rowBounds = row->bounds();
+    const Rect chat = hub().chatButtonCorner();
+    const bool besideChat = chat.y < rowBounds.top() && rowBounds.y < chat.top();
+    const float start = besideChat ? std::max(0.0f, chat.right() + kBesideChat - rowBounds.x) : 0;
+
+    std::vector<LLCellMenu*> buttons;
+    float widths = 0;
     for (const Entrance& entrance : kFeatureRow) {
-        auto button = buttonFor(entrance);
-        const Point place{left + button.get()->width() / 2, row->height() / 2 - 2};
-        left += button.at(place).in(view)->width() + kGap;
-        if (entrance.type != kLayerMorale) continue;
+        buttons.push_back(buttonFor(entrance).in(view));
+        widths += buttons.back()->width();
+    }
+    const float room = (row->width() - start - widths) / static_cast<float>(buttons.size() - 1);
+    const float gap = std::clamp(room, 0.0f, kGap);
+
+    float left = start;
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        LLCellMenu& button = *buttons[index];
+        const Point place{left + button.width() / 2, row->height() / 2 - 2};
+        button.setPosition(place);
+        left += button.width() + gap;
+        if (kFeatureRow[index].type != kLayerMorale) continue;
         achievementBadge_ = ui::put(drel::create<UnreadBadge>(0)).at(place + Point(32, 24)).z(1).in(view);
     }
-    view->setContentSize({left - kGap, row->height()});
+    view->setContentSize({left - gap, row->height()});
     view->scrollToStart();
     return row;
 }

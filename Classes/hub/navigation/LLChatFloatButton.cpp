@@ -13,17 +13,20 @@ constexpr const char* kPicture = "common_chat.png";
 constexpr double kBadgeInterval = 2;
 constexpr Point kTapSlack{5, 5};
 constexpr float kEdgeMargin = 10;
+constexpr float kAboveTabs = 6;
 constexpr int kGlideAction = 100;
-// Of the window's height: below the formation's horse slot, at which the guide points, at every height.
-constexpr float kRestingHeight = 0.4f;
 
 }  // namespace
 
-LLChatFloatButton::LLChatFloatButton(TapHandler onTap)
+// It rests at the window's left edge just above the tab bar, where no hole of the guide lies at any window size and
+// only the lowest row of a long list comes: higher up, the formation's slots, the rows of buttons and the lists' icons
+// reach the edge. The home screen's feature row leaves it room, and the tab bar's panels open over it.
+LLChatFloatButton::LLChatFloatButton(float tabBarTop, TapHandler onTap)
     : LLCellMenu(ui::picture(kPicture), ui::picture(kPicture), nullptr, std::move(onTap)) {
     setDefaultTouchPriority(touch_priority::kModal);
     setPlaysSound(true);
-    setPosition(pointWithPlank(width() / 2 + 16, winSize().height * kRestingHeight));
+    restingPlace_ = {width() / 2 + kEdgeMargin, tabBarTop + kAboveTabs + height() / 2};
+    setPosition(restingPlace_);
     badge_ = ui::put(drel::create<UnreadBadge>("N")).hidden().at(kTopRight, -10, -10).z(1).in(this);
     every("badge", kBadgeInterval, [this] { refreshChatMsgNum(); });
 }

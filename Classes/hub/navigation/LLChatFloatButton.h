@@ -7,7 +7,11 @@ namespace drel {
 
 class LLChatFloatButton : public LLCellMenu {
 public:
-    explicit LLChatFloatButton(TapHandler onTap);
+    // It rests at the window's left edge, just above the tab bar of that height, until it is dragged.
+    LLChatFloatButton(float tabBarTop, TapHandler onTap);
+
+    // Its bounds there, in window points.
+    Rect restingBounds() const { return {restingPlace_ - size().center(), size()}; }
 
     void refreshChatMsgNum();
 
@@ -19,6 +23,7 @@ private:
     Point nearestRestingPlace() const;
 
     RefPtr<Node> badge_;
+    Point restingPlace_;
     Point touchStart_;
     bool isDragged_ = false;
 };

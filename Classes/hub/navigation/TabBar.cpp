@@ -21,11 +21,13 @@ constexpr Tab kTabs[] = {
     {"nav_pvp", "navactivitybutton"}, {"nav_activity", "navpvpbutton"}, {"nav_employ", "navshopbutton"},
 };
 
+constexpr int kPanelZ = 3;
+
 }  // namespace
 
 TabBar::TabBar(LLNavigationLayer& hub) : hub_(hub) {
     setSize(winSize());
-    auto* bar = ui::picture("nav_bottom_bg.png").pin(kBottom).in(this);
+    Node* bar = bar_ = ui::picture("nav_bottom_bg.png").pin(kBottom).in(this);
     for (const Tab& tab : kTabs) {
         const auto type = static_cast<LLLayerType>(tabs_.size());
         auto button = ui::pictureButton(strf("%s.png", tab.picture), strf("%s_h.png", tab.picture),
@@ -68,7 +70,8 @@ void TabBar::toggle(WeakRef<LLNavigationAlert>& panel, LLNavigationAlert* other)
     if (panel) {
         panel->dissmiss(true);
     } else {
-        panel = ui::put(drel::create<Panel>()).in(hub_);
+        // Over the chat button, which rests in the panel's corner.
+        panel = ui::put(drel::create<Panel>()).z(kPanelZ).in(hub_);
         panel->setCallfunc(*this, [&panel] { panel = nullptr; });
     }
     if (other) other->dissmiss(false);

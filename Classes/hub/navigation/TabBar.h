@@ -17,6 +17,9 @@ public:
     // The bar is a child of that hub, and puts its panels there.
     explicit TabBar(LLNavigationLayer& hub);
 
+    // The height of the bar, from the window's bottom edge.
+    float barTop() const { return bar_->height(); }
+
     // Lights the tab of the current screen, if it has one.
     void menuItemStateChanged();
 
@@ -34,6 +37,7 @@ private:
     void toggle(WeakRef<LLNavigationAlert>& panel, LLNavigationAlert* other);
 
     LLNavigationLayer& hub_;
+    RefPtr<Node> bar_;
     std::vector<RefPtr<LLCellMenu>> tabs_;
     WeakRef<LLNavigationAlert> campaignPanel_;
     WeakRef<LLNavigationAlert> pvpPanel_;
