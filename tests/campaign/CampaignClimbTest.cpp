@@ -102,7 +102,6 @@ protected:
         const LLJson answer = ask("fighting", {{"type", stage.kind}, {"taskid", stage.id}, {"btaskid", stage.chapter}});
         if (answer["code"].toInt() != 1000) return std::nullopt;
         ++fights_;
-
         food_ += stage.food;
         if (judged) lastWinsOfTen_ = winsOfTen(answer);
         const Outcome outcome = playOut(answer, static_cast<std::uint32_t>(luck_.below(1 << 30)));
@@ -297,7 +296,8 @@ protected:
         if (count > 0) must("cardgrade", {{"target", weakest->cid}, {"cards", offerings}});
     }
 
-    // Keeps the best few of each kind that nobody wears, for the seats still to open, and splits the rest.
+    // Once half the bag is spare equipment, keeps the eight best pieces that nobody wears, for the seats still to
+    // open, and splits the rest.
     void splitSpareEquipment() {
         const std::map<int, int> worth = worthByCid();
         const Account account = server->account();
