@@ -124,9 +124,10 @@ protected:
     }
 
     // The guide's ten tasks, with the requests that its screens send.
-    void playGuide() {
+    // With the starting general that the player picks.
+    void playGuide(int starter = 10102) {
         must("setusername", {{"username", "桃园游侠"}});
-        must("createrole", {{"tid", 10102}, {"storyid", 2}});
+        must("createrole", {{"tid", starter}, {"storyid", 2}});
         winFirstTime(stagesOf(Account::kFirstStage)[0]);
         must("buycard", {{"goodsid", 100}});
         must("useprops", {{"lid", server->account().gifts.front().lid()}});
@@ -440,8 +441,11 @@ protected:
     std::vector<Milestone> milestones_;
 };
 
-TEST_F(CampaignClimb, ANewPlayerTakesTheSecondChapterWithWhatTheFirstGivesAndADayOfPlay) {
-    playGuide();
+// Whichever general he starts with: the fighter, the archer or the strategist.
+class CampaignClimbFrom : public CampaignClimb, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CampaignClimbFrom, ANewPlayerTakesTheSecondChapterWithWhatTheFirstGivesAndADayOfPlay) {
+    playGuide(GetParam());
     climbThrough(30120);
     const Milestone& end = milestoneOf(30120);
     EXPECT_LE(end.session, 2) << "a day of play";
@@ -452,6 +456,8 @@ TEST_F(CampaignClimb, ANewPlayerTakesTheSecondChapterWithWhatTheFirstGivesAndADa
         EXPECT_GE(step.level, stage.suggestedLevel - 3) << stage.id;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Starters, CampaignClimbFrom, ::testing::Values(10102, 10103, 10104));
 
 TEST_F(CampaignClimb, TheGuidesTeamRarelyWinsTheSecondChapter) {
     playGuide();
