@@ -24,9 +24,8 @@ struct Draw {
 };
 
 // The guide has the player drag this general to the front of the grid, before his first.
-constexpr Draw kGuideDraw{
-    100,   "新手招募", "初入乱世,免费招募一名武将,助你征战天下。", "shop_draw_good.png", 0, 0, 1, 2, 2, 0, 0,
-    false, true};
+constexpr Draw kGuideDraw{100,   "新手招募", "初入乱世,可免费招募一名武将。", "shop_draw_good.png", 0, 0, 1, 2, 2, 0, 0,
+                          false, true};
 
 // The jobs of the front row, by their icon: the warrior and the shield.
 constexpr int kFrontLineJobs[] = {1, 4};
