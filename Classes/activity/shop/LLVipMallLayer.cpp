@@ -191,6 +191,7 @@ void LLVipMallLayer::requestForBuyGood(unsigned goodsId) {
     goodsId_ = goodsId;
     isBuying_ = true;
     server_.call("buyvipgoods", {{"goodsid", goodsId}})
+        .paying()
         .then([this](LLJson answer) {
             isBuying_ = false;
             goods_ = answer["goods"].isArray() ? answer["goods"] : LLJson(Json::Value(Json::arrayValue));
