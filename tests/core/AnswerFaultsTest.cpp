@@ -1,10 +1,10 @@
 // Answers that a screen can't use: a success without the members that it needs, and a paid request's lost answer.
 #include "core/net/Server.h"
+#include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/Director.h"
-#include "core/player/LLGameManager.h"
 #include "tests/campaign/CampaignSteps.h"
 #include "tests/support/GameTest.h"
 #include "ui/card/DrawResults.h"

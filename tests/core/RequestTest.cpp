@@ -181,8 +181,8 @@ TEST_F(Requests, ASuccessWithoutWhatItNeedsAndARefusalWithoutAReasonReadAsFailur
 TEST_F(Requests, APayingRequestThatFailsRefreshesThePlayerBeforeItTellsTheFailure) {
     player().setShouldReloadItems(false);
     server.call("buy").paying().withoutWaiting().onFailure([&] {
-        notes.push_back(strf("%d requests, %d gold, %s", received.load(), player().getGold(),
-                             isWaiting() ? "waiting" : "free"));
+        notes.push_back(
+            strf("%d requests, %d gold, %s", received.load(), player().getGold(), isWaiting() ? "waiting" : "free"));
     });
     bool waitedForTheRefresh = false;
     until([&] {
