@@ -1,9 +1,9 @@
 #include "activity/shop/LLBuyItemLayer.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "cards/detail/LLBriefLayerFactory.h"
+#include "core/Arithmetic.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -150,7 +150,7 @@ void LLBuyItemAlert::onEnter() {
 }
 
 void LLBuyItemAlert::change(int step) {
-    num_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{num_} + step, INT_MIN, INT_MAX));
+    num_ = plus(num_, step);
     calculteMoneyAndNum();
 }
 
