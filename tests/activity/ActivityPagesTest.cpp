@@ -14,6 +14,7 @@
 #include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "devserver/DevServer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLRandCardData.h"
@@ -381,6 +382,25 @@ TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
     // The row needs 5 again and 2 are left: it doesn't fit.
     tap(Thing("act_2_exchange.png").nth(0));
     shows("兑换条件未满足");
+}
+
+}  // namespace
+}  // namespace drel
+
+namespace drel {
+namespace {
+
+// Each page of the centre, drawn in few calls.
+TEST_F(ActivityPages, EveryPageDrawsInAtMostTwentyCalls) {
+    logIn();
+    for (int type : {45000, 50000, 50100, 50200, 50300, 50400, 50500, 50700, 50800, 60000, 62000, 64000, 64300, 72000,
+                     90000, 99999}) {
+        hub().jumpToLayer(kLayerHome);
+        openPage(*this, type);
+        wait(1);
+        screenshot("draw-calls");
+        EXPECT_LE(renderer().counters().drawCalls, 20) << type;
+    }
 }
 
 }  // namespace
