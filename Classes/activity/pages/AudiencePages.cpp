@@ -1,10 +1,10 @@
 #include "activity/pages/AudiencePages.h"
 
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "engine/text/AtlasLabel.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
@@ -163,7 +163,7 @@ void LLActivity_18_Cell::signBtnOnTouched() {
         case 0: LLTools::showAlertBar("大哥，你已经领取到签到奖励"); break;
         case 1:
             if (RefPtr<LLBaseCardData> card = LLCardDataFactory::Instance()->getCardData(cardId_, 1, 0, 0)) {
-                showCardDetail(card);
+                screens().showCardDetail(card, nullptr);
             }
             break;
         default: page_->requestReward(index_);

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "cards/choose/LLBaseReplaceChooseLayer.h"
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
-#include "hub/LLNavigationLayer.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLCardPicker.h"
 #include "model/card/LLPackage.h"
@@ -283,9 +281,10 @@ void LLActivity_2_new::showCanChooseCards() {
         LLTools::showAlertBar("大哥,尚未拥有符合条件的卡牌");
         return;
     }
-    auto* chooser = LLBaseReplaceChooseLayer::create(std::move(cards), isHeroNeed(need) ? "选择武将" : "选择装备");
-    chooser->setConfirmCallFunc(*this, [this](const CardArray& selection) { replaceCard(selection); });
-    hub().pushLayer(chooser);
+    screens().chooseCard(std::move(cards), isHeroNeed(need) ? "选择武将" : "选择装备", [this](LLBaseCardData* chosen) {
+        if (chosen) replaceCard({chosen});
+        return true;
+    });
 }
 
 void LLActivity_2_new::replaceCard(const CardArray& selection) {
@@ -299,7 +298,8 @@ void LLActivity_2_new::replaceCard(const CardArray& selection) {
 void LLActivity_2_new::targetBtnOnTouched(LLBaseCardData* reward) {
     if (!reward) return;
     const eCardType type = reward->getCardType();
-    if (type == kCardTypeRole || type == kCardTypeEquip || type == kCardTypeItem) showCardDetail(reward);
+    if (type == kCardTypeRole || type == kCardTypeEquip || type == kCardTypeItem)
+        screens().showCardDetail(reward, nullptr);
 }
 
 void LLActivity_2_new::exchangeBtnOnTouched(LLActivity_2_Cell& cell) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLCardPicker.h"
 #include "model/card/LLPackage.h"
@@ -44,33 +44,37 @@ void setIcon(LLCellMenu& button, Node* normal, Node* pressed) {
 
 // The chooser.
 
-LLReplaceWisherLayer::LLReplaceWisherLayer(CardArray cards)
-    : LLBaseReplaceChooseLayer(std::move(cards), "选择许愿武将") {}
+void LLReplaceWisherLayer::open(CardArray cards) {
+    screens().chooseCard(std::move(cards), "选择许愿武将",
+                         [this](LLBaseCardData* chosen) { return confirmBtnOnTouched(chosen); });
+}
 
-void LLReplaceWisherLayer::confirmBtnOnTouched() {
-    if (!chosenCard()) {
+bool LLReplaceWisherLayer::confirmBtnOnTouched(LLBaseCardData* chosen) {
+    if (!chosen) {
         LLTools::showAlertBar("大哥,请选择许愿武将");
-        return;
+        return false;
     }
+    chosen_ = chosen;
     requestWishInfo();
+    return false;
 }
 
 void LLReplaceWisherLayer::requestWishInfo() {
-    server_.call("wishinfo", {{"tid", chosenCard()->getCardId()}})
-        .failureText(kNetworkFailure)
-        .then([this](LLJson answer) { receiveWishInfo(answer); });
+    server_.call("wishinfo", {{"tid", chosen_->getCardId()}}).failureText(kNetworkFailure).then([this](LLJson answer) {
+        receiveWishInfo(answer);
+    });
 }
 
 void LLReplaceWisherLayer::receiveWishInfo(const LLJson& answer) {
     LLTools::playButtonEffect();
     LLBaseCardData* target = cardOf(answer["target"].toInt());
-    if (!target || !chosenCard()) {
+    if (!target || !chosen_) {
         LLTools::showAlertBar("没有可被许愿的武将");
         return;
     }
-    const CardArray pair{chosenCard(), target};
+    const CardArray pair{chosen_, target};
     notices().post(kNoticeWishChooserLeft);
-    onPair_(pair);
+    page_.finishSelectedCards(pair);
     hub().popLayer();
 }
 
@@ -253,9 +257,7 @@ void LLActivity_7::requestCardList() {
 void LLActivity_7::showWishRoleChooseLayer() {
     const CardArray fours = player().getPackage()->cardArrayByStar(kWishStar, kCardTypeRole);
     CardArray cards = LLCardPicker::filterCardsForWishTree(fours, wishHero_ ? wishHero_->getCardId() : 0);
-    auto* chooser = drel::create<LLReplaceWisherLayer>(std::move(cards));
-    chooser->setPairCallFunc(*this, [this](const CardArray& pair) { finishSelectedCards(pair); });
-    hub().pushLayer(chooser);
+    wisher_.open(std::move(cards));
 }
 
 void LLActivity_7::finishSelectedCards(const CardArray& pair) {
@@ -268,7 +270,7 @@ void LLActivity_7::finishSelectedCards(const CardArray& pair) {
 
 void LLActivity_7::tarRoleIconOnTouched() {
     if (!target_) return;
-    if (LLBaseCardData* card = cardOf(target_->getCardId())) showCardDetail(card);
+    if (LLBaseCardData* card = cardOf(target_->getCardId())) screens().showCardDetail(card, nullptr);
 }
 
 void LLActivity_7::requestForWish(int tid) {

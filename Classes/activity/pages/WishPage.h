@@ -3,7 +3,7 @@
 #pragma once
 
 #include "activity/centre/LLActivity.h"
-#include "cards/choose/LLBaseReplaceChooseLayer.h"
+#include "model/card/LLBaseCardData.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/effect/LLAniLayer.h"
 
@@ -14,24 +14,26 @@ inline constexpr const char* kNoticeWishChooserLeft = "replacecardtoexchangenoti
 // What the wheel stops on.
 enum eWishRewardType { kWishTargetPiece = 1, kWishOwnPiece = 2, kWishOwnPieces = 3 };
 
-// The wish hero's chooser, which asks the server for the target before it hands the pair over.
-class LLReplaceWisherLayer : public LLBaseReplaceChooseLayer {
+class LLActivity_7;
+
+// What the wish hero's chooser does on its confirm: it asks the server for the target, and only with one hands the
+// pair to the page and goes. The chooser itself is the card list that the hub pushes.
+class LLReplaceWisherLayer {
 public:
-    explicit LLReplaceWisherLayer(CardArray cards);
+    explicit LLReplaceWisherLayer(LLActivity_7& page) : page_(page) {}
 
-    // The wish hero and his target.
-    using PairHandler = std::function<void(const CardArray& pair)>;
-    void setPairCallFunc(const Owner& owner, PairHandler handler) { onPair_ = {owner, std::move(handler)}; }
+    void open(CardArray cards);
 
-protected:
-    void confirmBtnOnTouched() override;
+    // Whether the chooser goes at once: never, as it waits for the server's target.
+    bool confirmBtnOnTouched(LLBaseCardData* chosen);
 
 private:
     void requestWishInfo();
     void receiveWishInfo(const LLJson& answer);
 
+    LLActivity_7& page_;
     Server server_;
-    OwnedCallback<const CardArray&> onPair_;
+    RefPtr<LLBaseCardData> chosen_;
 };
 
 // Three icons turning round the middle of the window, until the one won comes to rest below it.
@@ -74,6 +76,7 @@ public:
     static eWishRewardType rewardKind(const LLJson& reward, int targetId);
 
     LLBaseCardData* wishHero() const { return wishHero_; }
+    void finishSelectedCards(const CardArray& pair);
     LLBaseCardData* target() const { return target_; }
     int allowed() const { return allowed_; }
 
@@ -85,7 +88,6 @@ private:
     void getDefaultCards();
     void requestCardList();
     void showWishRoleChooseLayer();
-    void finishSelectedCards(const CardArray& pair);
     void requestForWish(int tid);
     void showWishAnimation();
     void receivePieceSuccess();
@@ -108,6 +110,7 @@ private:
     RefPtr<LLCellMenu> heroButton_;
     RefPtr<LLCellMenu> targetButton_;
     RefPtr<Node> panel_;
+    LLReplaceWisherLayer wisher_{*this};
 };
 
 }  // namespace drel
