@@ -231,10 +231,8 @@ void LLActivity_18::createScrollView() {
 void LLActivity_18::requestReward(int day) {
     claimedDay_ = day;
     claim(eid_, lostConnection()).then([this](LLJson answer) {
-        if (Json::Value* day = objectAt(slice_["content"], claimedDay_);
-            day && LLJson(slice_)["vipLv"].toInt() >= LLJson(*day)["vipLv"].toInt()) {
-            (*day)["state"] = kRowClaimed;
-        }
+        Json::Value* day = slice_.isObject() ? objectAt(slice_["content"], claimedDay_) : nullptr;
+        if (day && LLJson(slice_)["vipLv"].toInt() >= LLJson(*day)["vipLv"].toInt()) (*day)["state"] = kRowClaimed;
         if (answer.has("card")) {
             showRewardList(answer["card"], "获得物品详情");
             cardsMayHaveChanged();
