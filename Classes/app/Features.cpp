@@ -2,6 +2,7 @@
 
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
+#include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/growth/GrowthScreens.h"
@@ -36,6 +37,9 @@ void addScreens(Screens& screens) {
 
     // The campaign.
     addCampaignScreens(screens);
+
+    // The dungeons.
+    addDungeonScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
