@@ -10,8 +10,6 @@ namespace drel::server {
 namespace {
 
 constexpr int kDungeonKind = 2;
-constexpr int kRoleBagFull = 1006;
-constexpr int kEquipBagFull = 1007;
 constexpr int kMapCount = 4;
 
 // Weekdays, 0 being Monday.
@@ -244,8 +242,8 @@ void fightDungeon(Call& call) {
     require(openingAt(dungeon, call.now).open, "大哥,副本尚未开启");
     require(fightsLeft(call, dungeon) > 0, "大哥，你的挑战次数不足，请下次再来");
     const Account& account = call.account;
-    require(account.cardCount(kCardTypeRole) < account.generalCapacity, "大哥,武将背包已满", kRoleBagFull);
-    require(account.cardCount(kCardTypeEquip) < account.equipCapacity, "大哥,装备背包已满", kEquipBagFull);
+    require(account.cardCount(kCardTypeRole) < account.generalCapacity, "大哥,武将背包已满", kCodeRoleBagFull);
+    require(account.cardCount(kCardTypeEquip) < account.equipCapacity, "大哥,装备背包已满", kCodeEquipBagFull);
     call.chargeFood(dungeon.food);
 
     Json::Value foes = jsonArray();

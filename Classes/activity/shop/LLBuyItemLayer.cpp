@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLGiftCardData.h"
 #include "ui/card/CardViews.h"
@@ -37,7 +37,9 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.6, [goods] { showCardDetail(goods); }).pin(kLeft, 20).in(cell);
+                     ui::cardButton(goods, 0.6, [goods] { screens().showCardDetail(goods, nullptr); })
+                         .pin(kLeft, 20)
+                         .in(cell);
                      ui::label(goods->getCardName(), 32, palette::kValue)
                          .fit(280)
                          .anchor(kLeft)
@@ -69,7 +71,7 @@ void LLBuyItemLayer::onEnter() {
         showGoods(cached["goods"]);
         return;
     }
-    server_.call("shop").then([this](LLJson answer) {
+    server_.call("shop").needs({"goods"}).then([this](LLJson answer) {
         stateStore().setShopItemValue(answer);
         showGoods(answer["goods"]);
     });
@@ -169,7 +171,7 @@ void LLBuyItemAlert::calculteMoneyAndNum() {
 void LLBuyItemAlert::requestForBuy() {
     if (!goods_) return;
     LLDataRecord::record("buyitems", goods_->getCardName());
-    server_.call("buygoods", {{"goodsid", goods_->getCardId()}, {"num", num_}}).then([this](LLJson answer) {
+    server_.call("buygoods", {{"goodsid", goods_->getCardId()}, {"num", num_}}).paying().then([this](LLJson answer) {
         successBuyItem(answer);
     });
 }
