@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "activity/centre/ActivityScreens.h"
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "campaign/dungeon/DungeonScreens.h"
@@ -40,6 +41,9 @@ void addScreens(Screens& screens) {
 
     // The dungeons.
     addDungeonScreens(screens);
+
+    // The activity centre.
+    addActivityScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
