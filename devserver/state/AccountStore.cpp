@@ -26,16 +26,28 @@ AccountStore::AccountStore(std::string folder) : folder_(std::move(folder)) {
     }
 }
 
+// A role's save has to name the role that its file is named after: a file that parses but holds something else (an
+// empty object, another role's save) would otherwise be passed over, and the role started anew over it.
 void AccountStore::load(const std::string& path) {
     const LLJson content = LLJson::parse(files::readPath(path).value_or(""));
-    if (!content.isObject()) {
-        logInfo("dev server: setting the damaged save %s aside", path);
-        std::filesystem::rename(path, path + ".damaged");
-    } else if (path.ends_with(kSharedFile)) {
+    if (content.isObject() && path.ends_with(kSharedFile)) {
         shared_ = Corner(content);
+        return;
+    }
+    const auto account = content.isObject() ? restored<Account>(content) : Account();
+    if (account.key.owner.empty() || std::filesystem::path(path).filename() != fileNameOf(account.key)) {
+        return setAside(path);
+    }
+    accounts_[account.key] = account;
+}
+
+void AccountStore::setAside(const std::string& path) {
+    std::error_code error;
+    std::filesystem::rename(path, path + ".damaged", error);
+    if (error) {
+        logInfo("dev server: the damaged save %s is passed over, and cannot be set aside: %s", path, error.message());
     } else {
-        const auto account = restored<Account>(content);
-        accounts_[account.key] = account;
+        logInfo("dev server: the damaged save %s is set aside as %s.damaged; its role starts anew", path, path);
     }
 }
 

@@ -7,7 +7,8 @@ namespace drel::server {
 
 class AccountStore {
 public:
-    // Reads what the folder holds. A file that is damaged is set aside as "<name>.damaged".
+    // Reads what the folder holds. A file that is damaged, or that holds no account of its name, is set aside as
+    // "<name>.damaged", and the log says so.
     explicit AccountStore(std::string folder);
 
     const Account* find(const AccountKey& key) const;
@@ -23,6 +24,7 @@ public:
 
 private:
     void load(const std::string& path);
+    void setAside(const std::string& path);
     void write(const std::string& name, const Json::Value& content) const;
 
     std::string folder_;
