@@ -7,9 +7,9 @@
 #include "core/store/LLAccount.h"
 #include "desktop/Folders.h"
 #include "desktop/PackCopy.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/io/Files.h"
 #include "platform/login/LLLoginLayer.h"
 
 namespace drel::bench {
@@ -45,7 +45,8 @@ double millisecondsToCheckTheCopy() {
         const fs::path copied = device.path() / "storage" / "assets";
         const std::string whole = files::readPath((copied / "uitext.plist").string()).value_or("");
         files::writePath((copied / "uitext.plist").string(), "");
-        require(pack.damagedFiles(copied) == std::vector<std::string>{"uitext.plist"}, "the check finds a damaged file");
+        require(pack.damagedFiles(copied) == std::vector<std::string>{"uitext.plist"},
+                "the check finds a damaged file");
         files::writePath((copied / "uitext.plist").string(), whole);
         return milliseconds([&] { require(pack.damagedFiles(copied).empty(), "the copy is whole"); });
     }

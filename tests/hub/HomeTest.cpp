@@ -174,8 +174,8 @@ TEST_F(Home, TheChatButtonIsDraggedToTheNearestEdgeAndOpensOnlyOnATap) {
     enter();
     const auto place = [this] { return rectOf("common_chat.png").center(); };
     const float lowest = place().y;  // where it starts, just above the tab bar
-    const std::pair<Point, Point> drags[] = {{{320, 480}, {38, 480}},   {{500, 600}, {602, 600}},
-                                             {{300, 900}, {300, 922}},  {{300, 200}, {300, lowest}},
+    const std::pair<Point, Point> drags[] = {{{320, 480}, {38, 480}},    {{500, 600}, {602, 600}},
+                                             {{300, 900}, {300, 922}},   {{300, 200}, {300, lowest}},
                                              {{100, 20}, {100, lowest}}, {{15, 60}, {38, lowest}}};
     for (const auto& [released, resting] : drags) {
         drag(place(), released);
