@@ -66,7 +66,10 @@ TEST_F(DevServerRules, WhatWasPaidForOutlastsTheServer) {
 TEST_F(DevServerRules, ADamagedSaveIsSetAsideAndTheLogSaysSo) {
     const int rid = role()["rid"].toInt();
     server->edit([](Player& player) { player.account.gold = 7; });
-    const std::string save = std::filesystem::directory_iterator(home.path())->path();
+    std::string save;
+    for (const auto& file : std::filesystem::directory_iterator(home.path())) {
+        if (file.path().filename().string().starts_with("role-")) save = file.path();
+    }
     const std::string whole = files::readPath(save).value();
     ask("luggage", {{"service", 2}});
 
@@ -86,11 +89,19 @@ TEST_F(DevServerRules, ADamagedSaveIsSetAsideAndTheLogSaysSo) {
         EXPECT_NE(server->account().rid, rid) << damage;
         std::filesystem::remove(save + ".damaged");
     }
+
+    const std::string invented = home.path() + "invented-10005.json";
+    files::writePath(invented, whole);  // a role's, under an invented player's name
+    restart();
+    EXPECT_EQ(files::readPath(invented + ".damaged"), whole);
 }
 
 TEST_F(DevServerRules, WhatCannotBeSavedIsNoSuccess) {
     const int gold = role()["gold"].toInt();
-    const std::string save = std::filesystem::directory_iterator(home.path())->path();
+    std::string save;
+    for (const auto& file : std::filesystem::directory_iterator(home.path())) {
+        if (file.path().filename().string().starts_with("role-")) save = file.path();
+    }
     std::filesystem::remove(save);
     std::filesystem::create_directories(save + "/in the way");
     warnings.expect("cannot write");
