@@ -12,9 +12,23 @@ struct Registry {
     std::vector<Feature> features;
     std::set<std::string> names;
 
+    std::set<std::string> recordKeys;
+    std::set<std::string> actNames;
+
     void claim(const auto& handlers) {
         for (const auto& [name, handler] : handlers) {
             if (!names.insert(name).second) throw std::logic_error("two features answer " + name);
+        }
+    }
+
+    void claim(const Feature& feature) {
+        for (const SharedRecord& record : feature.records) {
+            if (!recordKeys.insert(record.key).second) throw std::logic_error("two features keep " + record.key);
+        }
+        for (const Act& act : feature.acts) {
+            if (!actNames.insert(act.name).second) throw std::logic_error("two features play " + act.name);
+            if (act.every <= 0 || act.mostMissed <= 0 || !act.play)
+                throw std::logic_error("no way to play " + act.name);
         }
     }
 };
@@ -26,10 +40,22 @@ bool addFeature(Feature feature) {
     registry.claim(feature.actions);
     registry.claim(feature.guestActions);
     registry.claim(feature.pages);
+    registry.claim(feature);
     registry.features.push_back(std::move(feature));
     return true;
 }
 
 const std::vector<Feature>& features() { return lasting<Registry>().features; }
+
+void requireDeclared(const SharedRecord& wanted) {
+    for (const Feature& feature : features()) {
+        for (const SharedRecord& record : feature.records) {
+            if (record.key != wanted.key) continue;
+            if (record.type != wanted.type) throw std::logic_error(wanted.key + " is kept as another struct");
+            return;
+        }
+    }
+    throw std::logic_error("no feature keeps " + wanted.key);
+}
 
 }  // namespace drel::server

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "devserver/Options.h"
@@ -46,6 +47,38 @@ struct Page {
     int status = 200;
 };
 
+// A record that many players share: one value of the struct, saved under its `kKey` beside the accounts. One feature
+// declares it, in `Feature::records`, and any handler reads and changes it through `shared<T>()`.
+struct SharedRecord {
+    std::string key;
+    std::type_index type;
+};
+
+template <class T>
+SharedRecord record() {
+    return {T::kKey, typeid(T)};
+}
+
+// One turn of an act of the invented players, played within the request that comes after it.
+struct Turn {
+    World& world;
+    Player& player;  // the client whose request came
+    Time time;       // when the turn fell, which is no later than now
+    Dice dice;       // the same for this turn of this act in every run with the same seed
+
+    // An invented player near the client's level, so that what they do grows with him.
+    Player& actor();
+};
+
+// What the invented players do as the game's clock runs: one turn every `every` seconds. After a pause, only the latest
+// `mostMissed` turns are played.
+struct Act {
+    std::string name;
+    int every = 60;
+    int mostMissed = 1;
+    void (*play)(Turn&) = nullptr;
+};
+
 struct Feature {
     std::map<std::string, void (*)(Call&)> actions;
     std::map<std::string, void (*)(GuestCall&)> guestActions;
@@ -71,11 +104,20 @@ struct Feature {
 
     // Serves "receivereward" if the event id is one of its own, and says whether it did.
     bool (*claim)(Call&, int eid) = nullptr;
+
+    // The shared records that it keeps. Two features that declare the same key stop the server at start.
+    std::vector<SharedRecord> records;
+
+    // What its invented players do, each under a name of its own.
+    std::vector<Act> acts;
 };
 
 // `const bool added = addFeature({.actions = {{"bag", bag}}});` at the end of a feature's file.
 bool addFeature(Feature feature);
 const std::vector<Feature>& features();
+
+// Throws unless a feature declares this key for this struct.
+void requireDeclared(const SharedRecord& record);
 
 template <class Hook, class... Arguments>
 void runHooks(Hook Feature::*hook, Arguments&... arguments) {

@@ -31,7 +31,53 @@ void runAction(Call& call, const std::string& action, void (*handler)(Call&)) {
     holder["role"] = roleRecord(call);
 }
 
+// When each act of the invented players last had its turn, counted in turns since 1970.
+struct ActClock {
+    static constexpr const char* kKey = "acts";
+    std::map<std::string, Time> lastTurns;
+
+    void fields(Fields& field) { field("lastTurns", lastTurns); }
+};
+
+const bool declared = addFeature({.records = {record<ActClock>()}});
+
+// FNV-1a over the seed, the act and the turn, so that a turn's luck depends on nothing else.
+std::uint32_t turnSeed(std::uint32_t seed, const std::string& act, Time turn) {
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&](std::uint64_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) hash = (hash ^ ((value >> (8 * byte)) & 0xff)) * 16777619u;
+    };
+    mix(seed, 4);
+    for (char c : act) mix(static_cast<unsigned char>(c), 1);
+    mix(static_cast<std::uint64_t>(turn), 8);
+    return hash;
+}
+
 }  // namespace
+
+// The copies that one request works on.
+struct World::Deal {
+    struct Role {
+        Account account;
+        bool invented = false;
+        std::optional<Player> player;
+        std::optional<Json::Value> opened;  // as it was once caught up; none for a role made now
+    };
+
+    std::map<int, std::unique_ptr<Role>> roles;  // by role id; a pointer, so that a role keeps its place
+    std::optional<Corner> shared;
+    int nextRoleId = 0;
+
+    // A saved role is caught up with the time, which by itself needs no saving.
+    Player& add(World& world, Account account, bool invented, bool saved = true) {
+        auto& role = roles[account.rid];
+        role = std::make_unique<Role>(Role{std::move(account), invented});
+        Player& player = role->player.emplace(world, role->account);
+        player.catchUp();
+        if (saved) role->opened = store(role->account);
+        return player;
+    }
+};
 
 Json::Value answerOf(const Refusal& refusal) {
     return jsonObject({{"code", refusal.code}, {"errorMsg", refusal.message}});
@@ -41,17 +87,24 @@ World::World(Options given)
     : options(std::move(given)),
       catalogue(options.packFolder),
       accounts(options.homeFolder),
-      dice(options.seed ? *options.seed : std::random_device()()) {}
+      seed(options.seed ? *options.seed : std::random_device()()),
+      dice(seed) {}
+
+World::~World() = default;
 
 const std::vector<Account>& World::rivals() {
-    if (rivals_.empty()) rivals_ = inventRivals(*this);
+    if (rivals_.empty()) {
+        rivals_ = inventRivals(*this);
+        for (const auto& [rid, saved] : accounts.invented()) {
+            if (isInvented(rid)) rivals_[rid - kFirstInventedRid] = saved;
+        }
+    }
     return rivals_;
 }
 
 const Account& World::rival(int rid) {
-    const auto found = std::ranges::find(rivals(), rid, &Account::rid);
-    require(found != rivals().end(), "大哥,找不到这位玩家");
-    return *found;
+    require(isInvented(rid), "大哥,找不到这位玩家");
+    return rivals()[rid - kFirstInventedRid];
 }
 
 Json::Value World::answer(const LLJson& request) {
@@ -79,30 +132,98 @@ Json::Value World::carryOut(const Params& params) {
     require(handler, "服务器不支持这个操作", kUnknownAction);
 
     const AccountKey key{ownerOf(params), params.whole("service")};
-    Account account = open(key);
-    Call call(*this, account, params);
-    for (const Edit& edit : waitingEdits_) edit(call);
-    runAction(call, action, handler);
-    accounts.save(std::move(account));
+    Json::Value answer;
+    transact([&] {
+        Call call(*this, player(key).account, params);
+        for (const Edit& edit : waitingEdits_) edit(call);
+        playActs(call);
+        runAction(call, action, handler);
+        answer = std::move(call.answer);
+    });
     waitingEdits_.clear();
     current_ = key;
-    return std::move(call.answer);
+    return answer;
 }
 
-Account World::open(const AccountKey& key) {
-    const Account* saved = accounts.find(key);
-    Account account = saved ? *saved : Account{.key = key, .rid = accounts.nextRoleId(), .createdAt = now()};
-    Player player(*this, account);
-    player.catchUp();
-    if (!saved) applyProfile(player, options.profile);
-    return account;
+void World::transact(const std::function<void()>& work) {
+    if (deal_) return work();
+    deal_ = std::make_unique<Deal>();
+    deal_->nextRoleId = accounts.nextRoleId();
+    try {
+        work();
+        commit(*deal_);
+    } catch (...) {
+        deal_.reset();
+        throw;
+    }
+    deal_.reset();
+}
+
+World::Deal& World::deal() {
+    if (!deal_) throw std::logic_error("other roles and shared records are opened within a request");
+    return *deal_;
+}
+
+Player& World::player(int rid) {
+    Deal& open = deal();
+    if (const auto found = open.roles.find(rid); found != open.roles.end()) return *found->second->player;
+    if (isInvented(rid)) return open.add(*this, rival(rid), true);
+    const auto& all = accounts.all();
+    const auto found = std::ranges::find_if(all, [rid](const auto& saved) { return saved.second.rid == rid; });
+    require(found != all.end(), "大哥,找不到这位玩家");
+    return open.add(*this, found->second, false);
+}
+
+Player& World::player(const AccountKey& key) {
+    Deal& open = deal();
+    for (const auto& [rid, role] : open.roles) {
+        if (!role->invented && role->account.key == key) return *role->player;
+    }
+    if (const Account* saved = accounts.find(key)) return player(saved->rid);
+    Player& made = open.add(*this, Account{.key = key, .rid = open.nextRoleId++, .createdAt = now()}, false, false);
+    applyProfile(made, options.profile);
+    return made;
+}
+
+Corner& World::sharedRecords() {
+    Deal& open = deal();
+    if (!open.shared) open.shared = accounts.shared();
+    return *open.shared;
+}
+
+void World::requireDeclared(const char* key, const std::type_info& type) {
+    server::requireDeclared(SharedRecord{key, std::type_index(type)});
+}
+
+// Only what the request changed is written.
+void World::commit(Deal& open) {
+    Changes changes;
+    for (const auto& [rid, role] : open.roles) {
+        if (role->opened && *role->opened == store(role->account)) continue;
+        (role->invented ? changes.invented : changes.accounts).push_back(role->account);
+    }
+    if (open.shared && open.shared->toJson() != accounts.shared().toJson()) changes.shared = std::move(open.shared);
+    const std::vector<Account> invented = changes.invented;
+    accounts.save(std::move(changes));
+    for (const Account& account : invented) rivals_[account.rid - kFirstInventedRid] = account;
+}
+
+void World::playActs(Player& player) {
+    for (const Feature& feature : features()) {
+        for (const Act& act : feature.acts) {
+            Time& last = shared<ActClock>().lastTurns[act.name];
+            const Time latest = player.now / act.every;
+            for (Time turn = std::max(last + 1, latest - act.mostMissed + 1); turn <= latest; ++turn) {
+                Turn played{*this, player, turn * act.every, Dice(turnSeed(seed, act.name, turn))};
+                act.play(played);
+            }
+            last = std::max(last, latest);
+        }
+    }
 }
 
 void World::edit(const AccountKey& key, const Edit& edit) {
-    Account account = open(key);
-    Player player(*this, account);
-    edit(player);
-    accounts.save(std::move(account));
+    transact([&] { edit(player(key)); });
 }
 
 void World::editCurrent(Edit change) {
@@ -123,6 +244,20 @@ Page World::serve(const PageRequest& request) {
         logWarning("dev server: %s failed: %s", request.path, fault.what());
         return {.status = 500};
     }
+}
+
+// The client's level decides whom a turn picks: those within a few levels of his, or else the nearest.
+Player& Turn::actor() {
+    constexpr int kLevelsApart = 3;
+    const std::vector<Account>& invented = world.rivals();
+    const int level = player.account.level;
+    const auto apart = [level](const Account& account) { return std::abs(account.level - level); };
+    const int nearest = apart(*std::ranges::min_element(invented, {}, apart));
+    std::vector<int> near;
+    for (const Account& account : invented) {
+        if (apart(account) <= std::max(nearest, kLevelsApart)) near.push_back(account.rid);
+    }
+    return world.player(dice.pick(near));
 }
 
 }  // namespace drel::server

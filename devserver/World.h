@@ -1,20 +1,23 @@
-// The game server without its wire: the card data, the accounts, the rivals, and the way a request is carried out.
+// The game server without its wire: the card data, the accounts, the invented players, the records that they share,
+// and the way a request is carried out.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "devserver/Options.h"
 #include "devserver/rules/Dice.h"
 #include "devserver/rules/Params.h"
+#include "devserver/rules/Player.h"
 #include "devserver/rules/Refusal.h"
 #include "devserver/state/AccountStore.h"
 #include "devserver/state/Catalogue.h"
 
 namespace drel::server {
 
-class Player;
 struct Page;
 struct PageRequest;
+struct SharedRecord;
 
 // For one thread at a time, which drains its autorelease pool afterwards.
 class World {
@@ -22,23 +25,41 @@ public:
     using Edit = std::function<void(Player&)>;
 
     explicit World(Options options);
+    ~World();
 
     Options options;
     const Catalogue catalogue;
     AccountStore accounts;
+    const std::uint32_t seed;  // the one given, or else one of this run
     Dice dice;
 
     Time now() const { return static_cast<Time>(options.clock()); }
 
-    // The other players: the same in every run, the strongest first, from the highest level down to the lowest.
+    // The invented players as they were last saved: the strongest first, from the highest level down to the lowest.
     const std::vector<Account>& rivals();
 
-    // Refuses when nobody has this role id.
+    // Refuses when no invented player has this role id.
     const Account& rival(int rid);
 
     // Whatever the request is, the answer has a "code", and an "errorMsg" unless that is success.
     Json::Value answer(const LLJson& request);
     Page serve(const PageRequest& request);
+
+    // Runs `work` on copies of every account and shared record that it opens, and saves them all together once it
+    // returns; if it throws, or a file can't be written, nothing is kept. Within another, it is part of that one.
+    void transact(const std::function<void()>& work);
+
+    // Within `transact`: another role, a client's or an invented player's, by role id, which refuses when there is
+    // none; or a client's role by its key, which is made if need be. The same role gives the same copy every time.
+    Player& player(int rid);
+    Player& player(const AccountKey& key);
+
+    // Within `transact`: the copy of a shared record, which a feature declares.
+    template <class T>
+    T& shared() {
+        requireDeclared(T::kKey, typeid(T));
+        return sharedRecords().get<T>();
+    }
 
     // Changes an account, which is made if need be, from outside its own requests. Nothing is kept if `edit` throws.
     void edit(const AccountKey& key, const Edit& edit);
@@ -48,13 +69,25 @@ public:
     void editCurrent(Edit edit);
 
 private:
+    struct Deal;
+
     Json::Value carryOut(const Params& params);
-    Account open(const AccountKey& key);
+    Deal& deal();
+    Corner& sharedRecords();
+    void commit(Deal& deal);
+    void playActs(Player& player);
+    static void requireDeclared(const char* key, const std::type_info& type);
 
     std::vector<Account> rivals_;
+    std::unique_ptr<Deal> deal_;
     std::optional<AccountKey> current_;
     std::vector<Edit> waitingEdits_;
 };
+
+template <class T>
+T& Player::shared() {
+    return world.shared<T>();
+}
 
 Json::Value answerOf(const Refusal& refusal);
 

@@ -134,9 +134,27 @@ void FightShow::showWord(Node* word, Point position) {
     stage_.addChild(word, kWordZ);
 }
 
-void FightShow::scatterWord(Node* word, const LLBattleRole& role) {
+void FightShow::scatterWord(LLBattleWord* word, const LLBattleRole& role) {
     const Point shift{randomBelow(kWordScatter) - kWordScatter / 2, randomBelow(kWordScatter) - kWordScatter / 2};
-    showWord(word, role.getOriginalPos() + shift);
+    showWord(word, wordPlace(*word, role.getOriginalPos(), shift));
+}
+
+Point FightShow::wordPlace(const LLBattleWord& word, Point home, Point shift) {
+    const Rect box = word.restingBounds();
+    const Size cell = LLBattleRole::kCellSize;
+    // Along one axis: the shift that keeps [low, high] + shift inside [-room, room], or else the box's middle there.
+    const auto keep = [](float wanted, float low, float high, float room) {
+        if (high - low >= 2 * room) return -(low + high) / 2;
+        return std::clamp(wanted, -room - low, room - high);
+    };
+    return home +
+           Point{keep(shift.x, box.x, box.right(), cell.width / 2), keep(shift.y, box.y, box.top(), cell.height / 2)};
+}
+
+void FightShow::clearWords() {
+    for (Node* child : std::vector(stage_.children())) {
+        if (auto* word = dynamic_cast<LLBattleWord*>(child)) word->leave();
+    }
 }
 
 LLBattleRole& FightShow::roleOf(const Fighter& fighter) const {

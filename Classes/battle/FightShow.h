@@ -10,6 +10,7 @@ namespace drel {
 
 class LLBattleManager;
 class LLBattleRole;
+class LLBattleWord;
 class Node;
 
 // Posted after each pre-fight buff.
@@ -25,6 +26,13 @@ public:
 
     // The enemies first.
     const std::vector<LLBattleRole*>& roles() const { return roles_; }
+
+    // The words still over the roles go, so that none is left behind the verdict.
+    void clearWords();
+
+    // Where a word scattered over a role at a shift of the screen's chance rests: inside the role's place where it
+    // fits there, and so over no neighbour's face.
+    static Point wordPlace(const LLBattleWord& word, Point home, Point shift);
 
 private:
     using Fighter = battle::Fighter;
@@ -48,7 +56,7 @@ private:
     void showRebirth(const LLBattleRole& role);
     void showHealStar(const LLBattleRole& role, double wait);
     void showWord(Node* word, Point position);
-    void scatterWord(Node* word, const LLBattleRole& role);
+    void scatterWord(LLBattleWord* word, const LLBattleRole& role);
 
     LLBattleRole& roleOf(const Fighter& fighter) const;
     std::vector<LLBattleRole*> rolesOf(const Group& group) const;

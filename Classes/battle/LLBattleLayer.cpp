@@ -38,7 +38,8 @@ Point placeOf(const LLBattleRole& role) {
     const int location = battle::isOnGrid(role.getLocation()) ? role.getLocation() : 5;
     const int slot = role.getIsEnemy() ? battle::kGridPlaces - location : location - 1;
     const float topRow = role.getIsEnemy() ? winSize().height - kRoomAboveBackRow : 390;
-    return pointWithPlank(175 + slot % 3 * 145, topRow - slot / 3 * 150);
+    const Size pitch = LLBattleRole::kCellSize;
+    return pointWithPlank(175 + slot % 3 * pitch.width, topRow - slot / 3 * pitch.height);
 }
 
 }  // namespace
@@ -157,6 +158,7 @@ void LLBattleLayer::battleJump() {
 
 void LLBattleLayer::showBattleResult(bool won) {
     scheduler().setTimeScale(1);
+    clearWords();
     if (skipButton_) skipButton_->setVisible(false);
     if (manager_->getBattleType() == kBattleTypeReplay) {
         if (const auto& showReplayResult = battleLink().showReplayResult) showReplayResult(*manager_);

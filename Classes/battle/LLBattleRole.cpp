@@ -14,6 +14,9 @@ namespace {
 constexpr Size kPictureSize{290, 330};
 constexpr float kUsualScale = 0.45f;
 constexpr int kBarZ = 11;
+// Every picture is drawn this much smaller than its scale says, so that a role and its bars keep a gap to the
+// neighbouring places of the grid (145 points across, 150 up); so do the figures that stand taller, up to 0.5.
+constexpr float kCellFit = 0.86f;
 
 enum StateTag { kShieldTag = 1, kDefenceTag, kBerserkTag };
 
@@ -26,7 +29,7 @@ constexpr std::pair<int, float> kBodyScales[] = {
 
 float bodyScale(int pictureId) {
     const auto* row = std::ranges::find(kBodyScales, pictureId, &std::pair<int, float>::first);
-    return row == std::end(kBodyScales) ? kUsualScale : row->second;
+    return (row == std::end(kBodyScales) ? kUsualScale : row->second) * kCellFit;
 }
 
 void showState(Node& role, StateTag tag, const EffectFrames& frames, float scale, Point offset = {}) {

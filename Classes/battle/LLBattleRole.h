@@ -14,6 +14,8 @@ public:
     // How far off its place a role waits before it marches in, and for how many seconds it marches.
     static constexpr float kMarchDistance = 480;
     static constexpr double kMarchTime = 3;
+    // The pitch of the places of a grid, across and up: a role with its bars keeps inside it.
+    static constexpr Size kCellSize{145, 150};
 
     static LLBattleRole* create(const battle::Fighter& fighter);
 

@@ -1,14 +1,15 @@
-// World chat: the rivals say something every few minutes, and each line of the player's costs a horn.
+// World chat: the invented players near the player's level say something every few minutes, and each line of the
+// player's costs a horn.
 #include <algorithm>
 
 #include "devserver/Feature.h"
+#include "devserver/rules/Society.h"
 #include "engine/base/Utf8.h"
 
 namespace drel::server {
 namespace {
 
 constexpr int kHorn = 21009;
-constexpr int kKeptLines = 20;
 constexpr std::size_t kLongestLine = 100;  // characters
 constexpr int kTalkInterval = 4 * kMinute;
 constexpr int kMostMissedLines = 6;
@@ -22,52 +23,38 @@ constexpr const char* kSmallTalk[] = {
     "卡关了别硬打,先给主力进阶。",
 };
 
-struct Line {
-    std::string speaker;
-    std::string content;
-    Time dateLine = 0;
-
-    void fields(Fields& field) { field("username", speaker)("content", content)("dateline", dateLine); }
-};
-
-struct Chat {
+// How far the player has read the world channel.
+struct Reading {
     static constexpr const char* kKey = "chat";
+    Time upTo = 0;  // the date line of the newest line read
 
-    std::vector<Line> lines;  // the newest first
-    Time lastTurn = 0;        // of the rivals' talk, counted in intervals since 1970
-
-    Time newest() const { return lines.empty() ? 0 : lines.front().dateLine; }
-
-    // The client drops a line whose date line is no later than that of the one before.
-    void add(const std::string& speaker, const std::string& content, Time time) {
-        lines.insert(lines.begin(), {speaker, content, std::max(time, newest() + 1)});
-        if (lines.size() > kKeptLines) lines.pop_back();
-    }
-
-    void fields(Fields& field) { field("lines", lines)("lastTurn", lastTurn); }
+    void fields(Fields& field) { field("readUpTo", upTo); }
 };
 
-Time missedTurns(Player& player) {
-    return std::clamp<Time>(player.now / kTalkInterval - player.state<Chat>().lastTurn, 0, kMostMissedLines);
+void talk(Turn& turn) {
+    Player& speaker = turn.actor();
+    turn.player.shared<ChatChannels>().add(
+        ChatChannels::kWorld, {speaker.account.rid, speaker.account.name, turn.dice.pick(kSmallTalk), turn.time});
 }
 
-void letRivalsTalk(Player& player) {
-    Chat& chat = player.state<Chat>();
-    const Time latest = player.now / kTalkInterval;
-    for (Time turn = latest - missedTurns(player) + 1; turn <= latest; ++turn) {
-        Dice dice(static_cast<std::uint32_t>(turn));
-        const Account& speaker = player.world.rivals()[dice.below(std::ssize(player.world.rivals()))];
-        chat.add(speaker.name, kSmallTalk[turn % std::size(kSmallTalk)], turn * kTalkInterval);
-    }
-    chat.lastTurn = latest;
+// What the others have said since the player last read.
+int unread(Player& player) {
+    const auto& lines = player.shared<ChatChannels>().lines[ChatChannels::kWorld];
+    return static_cast<int>(std::ranges::count_if(lines, [&](const ChatLine& line) {
+        return line.dateLine > player.state<Reading>().upTo && line.rid != player.account.rid;
+    }));
 }
 
 void readChat(Call& call) {
-    letRivalsTalk(call);
-    const Chat& chat = call.state<Chat>();
-    call.answer["list"] = store(chat.lines);
-    call.answer["chatdateline"] = chat.newest();
+    ChatChannels& channels = call.shared<ChatChannels>();
+    Json::Value list = jsonArray();
+    for (const ChatLine& line : channels.lines[ChatChannels::kWorld]) {
+        list.append(jsonObject({{"username", line.speaker}, {"content", line.content}, {"dateline", line.dateLine}}));
+    }
+    call.answer["list"] = list;
+    call.answer["chatdateline"] = channels.newest(ChatChannels::kWorld);
     call.answer["num"] = call.account.amountOf(kHorn);
+    call.state<Reading>().upTo = channels.newest(ChatChannels::kWorld);
 }
 
 void sendChat(Call& call) {
@@ -75,8 +62,7 @@ void sendChat(Call& call) {
     require(!content.empty(), "请不要发送空消息");
     require(utf8::length(content) <= kLongestLine, "大哥,这句话太长了");
     call.charge(Reward{kHorn, 1});
-    letRivalsTalk(call);
-    call.state<Chat>().add(call.account.name, content, call.now);
+    call.shared<ChatChannels>().add(ChatChannels::kWorld, {call.account.rid, call.account.name, content, call.now});
     readChat(call);
 }
 
@@ -84,12 +70,13 @@ void addToProfile(Player& player, Profile profile) {
     player.grant(Reward{kHorn, profile == Profile::veteran ? 30 : 5});
 }
 
-void addToRole(Player& player, Json::Value& role) { role["chatnum"] = missedTurns(player); }
+void addToRole(Player& player, Json::Value& role) { role["chatnum"] = unread(player); }
 
 const bool added = addFeature({
     .actions = {{"chat", readChat}, {"chatsend", sendChat}},
     .profile = addToProfile,
     .role = addToRole,
+    .acts = {{.name = "chat:talk", .every = kTalkInterval, .mostMissed = kMostMissedLines, .play = talk}},
 });
 
 }  // namespace

@@ -66,9 +66,7 @@ void order(Call& call) {
     const bool listed = std::ranges::any_of(
         kProducts, [&](Product product) { return product.yuan == amount && product.gold == point; });
     require(listed, "大哥,没有这个充值档位");
-    Corner shared = call.world.accounts.shared();
-    const int id = shared.get<OrderCount>().next++;
-    call.world.accounts.saveShared(shared);
+    const int id = call.shared<OrderCount>().next++;
     call.state<Recharges>().orders[id] = {.amount = amount, .point = point};
     call.answer["orderId"] = id;
 }
@@ -117,7 +115,8 @@ void addToRole(Player& player, Json::Value& role) { role["firstpayreward"] = !pl
 const bool added =
     addFeature({.actions = {{"order", order}, {"refreshroledata", refreshRoleData}, {"IAPService", checkReceipt}},
                 .pages = {{"/IAPServiceTest.php", receiptPage}, {"/channel/pay", paymentNotice}},
-                .role = addToRole});
+                .role = addToRole,
+                .records = {record<OrderCount>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -31,6 +31,8 @@ bool isCard(int tid) {
 Player::Player(World& world, Account& account)
     : world(world), account(account), catalogue(world.catalogue), dice(world.dice), now(world.now()) {}
 
+Player& Player::other(int rid) { return world.player(rid); }
+
 void Player::catchUp() {
     if (account.day != dayOf(now)) {
         account.day = dayOf(now);

@@ -33,6 +33,13 @@ public:
         return account.stateToday.get<T>();
     }
 
+    // A record that many players share, as this request has it; see `World::shared`.
+    template <class T>
+    T& shared();
+
+    // Another role as this request has it, a client's or an invented player's; see `World::player`.
+    Player& other(int rid);
+
     // Starts a new day if one has come, and adds the food that has grown back.
     void catchUp();
     int secondsToNextFood() const;

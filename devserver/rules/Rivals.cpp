@@ -16,8 +16,8 @@ constexpr const char* kPlaces[] = {"江东", "西凉", "荆楚", "幽燕", "巴�
 constexpr const char* kCallings[] = {"小霸王", "铁骑",   "剑客", "书生",   "老卒", "飞将",
                                      "醉仙",   "神射手", "隐士", "少将军", "侠女", "布衣"};
 constexpr int kRivalCount = std::size(kPlaces) * std::size(kCallings);
+static_assert(kRivalCount == kInventedCount);
 
-constexpr int kFirstRivalId = 500001;
 constexpr int kLowestLevel = 5;
 constexpr std::uint32_t kSeed = 220;
 
@@ -51,7 +51,7 @@ void fillUnit(Player& rival, int unit, Dice& dice) {
 
 Account inventRival(World& world, int place, Dice& dice) {
     constexpr int kBeastsOpenAt = 44;
-    Account account{.rid = kFirstRivalId + place, .guide = Account::kGuideFinished};
+    Account account{.rid = kFirstInventedRid + place, .guide = Account::kGuideFinished};
     account.name = std::string(kPlaces[place % std::size(kPlaces)]) + kCallings[place % std::size(kCallings)];
     account.country = dice.between(kCountryWei, kCountryWu);
     account.level = kHighestLevel - place * (kHighestLevel - kLowestLevel) / (kRivalCount - 1);

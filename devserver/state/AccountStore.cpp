@@ -1,5 +1,6 @@
 #include "devserver/state/AccountStore.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -11,10 +12,19 @@ namespace drel::server {
 namespace {
 
 constexpr const char* kSharedFile = "shared.json";
+constexpr const char* kInventedPrefix = "invented-";
+constexpr const char* kDraft = ".draft";
 constexpr int kFirstRoleId = 10001;
 
 // The owner's name comes from the client, so only its digest goes into a path.
 std::string fileNameOf(const AccountKey& key) { return strf("role-%s-%d.json", LLTools::md5(key.owner), key.service); }
+
+std::string inventedFileName(int rid) { return strf("%s%d.json", kInventedPrefix, rid); }
+
+template <class T>
+std::optional<Json::Value> storedOrNone(const T* value) {
+    return value ? std::optional(store(*value)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -22,17 +32,22 @@ AccountStore::AccountStore(std::string folder) : folder_(std::move(folder)) {
     std::error_code noFolderYet;
     for (const auto& file : std::filesystem::directory_iterator(folder_, noFolderYet)) {
         const std::string name = file.path().filename();
-        if (name == kSharedFile || (name.starts_with("role-") && name.ends_with(".json"))) load(file.path());
+        const bool role = name.starts_with("role-") || name.starts_with(kInventedPrefix);
+        if (name == kSharedFile || (role && name.ends_with(".json"))) load(file.path());
     }
 }
 
 void AccountStore::load(const std::string& path) {
     const LLJson content = LLJson::parse(files::readPath(path).value_or(""));
+    const std::string name = std::filesystem::path(path).filename();
     if (!content.isObject()) {
         logInfo("dev server: setting the damaged save %s aside", path);
         std::filesystem::rename(path, path + ".damaged");
-    } else if (path.ends_with(kSharedFile)) {
+    } else if (name == kSharedFile) {
         shared_ = Corner(content);
+    } else if (name.starts_with(kInventedPrefix)) {
+        const auto account = restored<Account>(content);
+        invented_[account.rid] = account;
     } else {
         const auto account = restored<Account>(content);
         accounts_[account.key] = account;
@@ -50,20 +65,59 @@ int AccountStore::nextRoleId() const {
     return next;
 }
 
-void AccountStore::save(Account account) {
-    write(fileNameOf(account.key), store(account));
-    const AccountKey key = account.key;
-    accounts_[key] = std::move(account);
+void AccountStore::save(Changes changes) {
+    std::vector<File> files;
+    for (const Account& account : changes.accounts) {
+        files.push_back({fileNameOf(account.key), store(account), storedOrNone(find(account.key))});
+    }
+    for (const Account& account : changes.invented) {
+        const auto saved = invented_.find(account.rid);
+        files.push_back({inventedFileName(account.rid), store(account),
+                         storedOrNone(saved == invented_.end() ? nullptr : &saved->second)});
+    }
+    if (changes.shared) files.push_back({kSharedFile, changes.shared->toJson(), shared_.toJson()});
+    write(files);
+
+    for (Account& account : changes.accounts) {
+        const AccountKey key = account.key;
+        accounts_[key] = std::move(account);
+    }
+    for (Account& account : changes.invented) {
+        const int rid = account.rid;
+        invented_[rid] = std::move(account);
+    }
+    if (changes.shared) shared_ = std::move(*changes.shared);
 }
 
-void AccountStore::saveShared(Corner shared) {
-    write(kSharedFile, shared.toJson());
-    shared_ = std::move(shared);
-}
+std::string AccountStore::pathOf(const std::string& name) const { return std::filesystem::path(folder_) / name; }
 
-void AccountStore::write(const std::string& name, const Json::Value& content) const {
-    const std::string path = std::filesystem::path(folder_) / name;
-    if (!files::writePath(path, writeJson(content))) throw std::runtime_error("cannot write " + path);
+// Only renames are left once every draft is written, and those that went through are undone if a later one fails.
+void AccountStore::write(const std::vector<File>& files) const {
+    std::error_code ignored;
+    const auto discardDrafts = [&](std::size_t from) {
+        for (std::size_t index = from; index < files.size(); ++index) {
+            std::filesystem::remove(pathOf(files[index].name) + kDraft, ignored);
+        }
+    };
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::string path = pathOf(files[index].name);
+        if (!files::writePath(path + kDraft, writeJson(files[index].content))) {
+            discardDrafts(0);
+            throw std::runtime_error("cannot write " + path);
+        }
+    }
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::string path = pathOf(files[index].name);
+        if (std::rename((path + kDraft).c_str(), path.c_str()) == 0) continue;
+        discardDrafts(index);
+        for (std::size_t done = 0; done < index; ++done) {
+            const File& file = files[done];
+            const bool undone = file.before ? files::writePath(pathOf(file.name), writeJson(*file.before))
+                                            : std::filesystem::remove(pathOf(file.name), ignored);
+            if (!undone) logWarning("dev server: %s keeps a change that was not saved", file.name);
+        }
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 }  // namespace drel::server

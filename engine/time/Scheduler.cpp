@@ -61,6 +61,7 @@ void Scheduler::cancelAll(const Owner& owner) {
 bool Scheduler::isScheduled(const Owner& owner, std::string_view name) const { return find(owner, name) != nullptr; }
 
 void Scheduler::update(double realSeconds) {
+    realTime_ += realSeconds;
     const double gameSeconds = realSeconds * timeScale_;
     for (std::size_t index = 0, count = timers_.size(); index < count; ++index) {
         Timer& timer = *timers_[index];

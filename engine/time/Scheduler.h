@@ -42,6 +42,9 @@ public:
     // Timers run in the order of their scheduling; one added by a callback starts with the next frame.
     void update(double realSeconds);
 
+    // The real seconds that every update so far has brought, counted before its timers run. Never set back.
+    double realTime() const { return realTime_; }
+
     void reset();
 
 private:
@@ -67,6 +70,7 @@ private:
 
     std::vector<std::unique_ptr<Timer>> timers_;  // only `update` removes any, so callbacks can't pull one away
     double timeScale_ = 1;
+    double realTime_ = 0;
 };
 
 Scheduler& scheduler();

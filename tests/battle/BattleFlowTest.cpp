@@ -5,6 +5,7 @@
 #include "battle/FightAnswer.h"
 #include "battle/LLBattleLayer.h"
 #include "battle/LLBattleRole.h"
+#include "battle/effects/LLBattleWord.h"
 #include "battle/effects/SkillShows.h"
 #include "battle/result/LLBattleLoseLayer.h"
 #include "battle/result/LLBattleWinLayer.h"
@@ -12,6 +13,7 @@
 #include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
+#include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
 
@@ -408,6 +410,115 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
 
 INSTANTIATE_TEST_SUITE_P(Each, BattleSkills, testing::ValuesIn(battle::allSkills().begin(), battle::allSkills().end()),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+// Both grids full, with a general who stands taller than the rest in the middle of each.
+Json::Value fullGrid(bool isEnemy) {
+    constexpr int kOwn[] = {10000, 10002, 10100, 10001, 14000, 10004, 10007, 10003, 10005};
+    constexpr int kEnemy[] = {11003, 12001, 11001, 11002, 14000, 10101, 11004, 12002, 13001};
+    Json::Value side;
+    for (int location = 1; location <= 9; ++location) {
+        const auto* general = makeCard<LLRoleCardData>((isEnemy ? kEnemy : kOwn)[location - 1], 30);
+        side["troop"].append(server::fighterRecord(general->getCardId(), location, 0, general->attributes()));
+    }
+    return side;
+}
+
+struct Card {
+    Rect picture;
+    Rect bars;
+    Rect whole() const {
+        const float left = std::min(picture.x, bars.x), bottom = std::min(picture.y, bars.y);
+        return {left, bottom, std::max(picture.right(), bars.right()) - left,
+                std::max(picture.top(), bars.top()) - bottom};
+    }
+};
+
+// What a role shows of itself, on the screen: its picture and the troughs of its two bars.
+Card cardOf(const LLBattleRole& role) {
+    Card card;
+    for (const Node* part : role.children()) {
+        if (part->shownPicture().starts_with("b_")) card.picture = part->worldBounds();
+        if (!dynamic_cast<const ProgressBar*>(part)) continue;
+        for (const Node* trough : part->children()) {
+            const Rect box = trough->worldBounds();
+            card.bars = card.bars.isEmpty() ? box : Card{card.bars, box}.whole();
+        }
+    }
+    return card;
+}
+
+Rect grown(const Rect& box, float factor) {
+    const Size size = box.size() * factor;
+    return {box.center() - Point{size.width / 2, size.height / 2}, size};
+}
+
+class BattleCards : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    BattleCards() : GameTest(GetParam()) { logIn(); }
+};
+
+TEST_P(BattleCards, EachRoleAndItsBarsKeepToTheirPlaceWithTheBarsAboveTheFace) {
+    const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeTask, fullGrid(false), fullGrid(true)),
+                                                  kBattleTypeTask, kSceneInitSubTask);
+    startBattle(battle);
+    until("bprocessbg.png");
+    BattleRoles roles = battle->getPlayerArray();
+    roles.insert(roles.end(), battle->getEnemyArray().begin(), battle->getEnemyArray().end());
+    ASSERT_EQ(roles.size(), 18u);
+    std::vector<Card> cards;
+    for (const RefPtr<LLBattleRole>& role : roles) {
+        role->returnHome();
+        cards.push_back(cardOf(*role));
+    }
+
+    constexpr float kGap = 8;
+    const Rect window{{}, GetParam()};
+    for (std::size_t one = 0; one < cards.size(); ++one) {
+        const Card& card = cards[one];
+        SCOPED_TRACE(strf("role %d of %s", roles[one]->getLocation(), roles[one]->getIsEnemy() ? "the enemy" : "ours"));
+        EXPECT_EQ(window.intersection(card.whole()), card.whole());
+        // The top quarter of a general's picture is the lintel, which holds no face.
+        EXPECT_GE(card.bars.y, card.picture.top() - card.picture.height / 4);
+        EXPECT_LE(card.bars.top(), card.picture.top() + 1);
+        for (std::size_t other = one + 1; other < cards.size(); ++other) {
+            const Rect near = cards[other].whole();
+            const Rect spaced{near.x - kGap, near.y - kGap, near.width + 2 * kGap, near.height + 2 * kGap};
+            EXPECT_TRUE(spaced.intersection(card.whole()).isEmpty()) << "and role " << roles[other]->getLocation();
+            // At the peak of their breathing two pictures still don't meet.
+            EXPECT_TRUE(grown(card.picture, 1.1f).intersection(grown(cards[other].picture, 1.1f)).isEmpty());
+        }
+    }
+}
+
+TEST_P(BattleCards, AWordRestsOverItsOwnRoleAndGoesBeforeTheVerdict) {
+    startBattle(LLBattleManager::create(shortFightAnswer(kBattleTypeTask, true), kBattleTypeTask, kSceneInitSubTask));
+    driver.step();
+    const Size cell = LLBattleRole::kCellSize;
+    const Rect place{Point{320, 480} - Point{cell.width / 2, cell.height / 2}, cell};
+    for (LLBattleWord* word : {LLBattleWord::createDamageWord("987"), LLBattleWord::createCritDamageWord("1234"),
+                               LLBattleWord::createCritHealWord("55"), LLBattleWord::createMissWord()}) {
+        for (const Point shift : {Point{40, 40}, Point{-40, -40}, Point{40, -40}}) {
+            const Rect box = word->restingBounds();
+            const Point at = FightShow::wordPlace(*word, place.center(), shift);
+            const Rect rests{at + box.origin(), box.size()};
+            if (box.width <= cell.width) EXPECT_NEAR(place.intersection(rests).width, box.width, 0.01) << shift.x;
+            if (box.width > cell.width) EXPECT_FLOAT_EQ(rests.center().x, place.center().x);
+            EXPECT_NEAR(place.intersection(rests).height, box.height, 0.01) << shift.y;
+        }
+    }
+
+    const auto anyWord = [](const auto& self, const Node& node) -> bool {
+        return std::ranges::any_of(node.children(), [&](const Node* child) {
+            return dynamic_cast<const LLBattleWord*>(child) || self(self, *child);
+        });
+    };
+    until("win.png", 60);
+    wait(0.15);
+    EXPECT_FALSE(anyWord(anyWord, *director().runningScene()));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, BattleCards, testing::Values(kSmallPhone, kTallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace drel

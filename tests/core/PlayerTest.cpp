@@ -103,7 +103,7 @@ TEST_F(PlayerState, TheTickCountsDownInsideCachedAnswersOfAnyShape) {
     store.setShakeCD(3);
     store.updateDungeonsFightCount(1);
     returnAfter(4);
-    store.updateState();
+    wait(1);
 
     EXPECT_EQ(store.getDungeonsValue()["task"][2]["content"],
               LLJson::parse(R"([{"dunid": 1, "fight": 1, "time": 5}, {"dunid": 2, "fight": 2, "time": 0}, []])"));
@@ -111,13 +111,13 @@ TEST_F(PlayerState, TheTickCountsDownInsideCachedAnswersOfAnyShape) {
               LLJson::parse(R"([{"freetime": 0, "isfree": true}, {"freetime": 1, "lasttime": 0}])"));
     EXPECT_EQ(store.getShakeCD(), 0);
     EXPECT_EQ(store.getVipMallValue()[1]["time"].toInt(), 1);
-    store.updateState();
+    wait(1);
     EXPECT_TRUE(store.getVipMallValue().isNull());
     EXPECT_EQ(store.getDungeonsValue()["task"][2]["content"][0]["time"].toInt(), 4);
 
     // Goods that came with no time left are not a countdown that runs out.
     store.setVipMallValue(LLJson::parse(R"([{"time": 0}, {"time": "x"}, {}])"));
-    store.updateState();
+    wait(1);
     EXPECT_EQ(store.getVipMallValue().size(), 3);
 }
 

@@ -62,7 +62,10 @@ TEST_F(DevServerRules, WhatWasPaidForOutlastsTheServer) {
 
 TEST_F(DevServerRules, WhatCannotBeSavedIsNoSuccess) {
     const int gold = role()["gold"].toInt();
-    const std::string save = std::filesystem::directory_iterator(home.path())->path();
+    std::string save;
+    for (const auto& file : std::filesystem::directory_iterator(home.path())) {
+        if (file.path().filename().string().starts_with("role-")) save = file.path();
+    }
     std::filesystem::remove(save);
     std::filesystem::create_directories(save + "/in the way");
     warnings.expect("cannot write");

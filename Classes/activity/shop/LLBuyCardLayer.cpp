@@ -4,7 +4,6 @@
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
-#include "engine/time/Scheduler.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
@@ -16,29 +15,8 @@
 namespace drel {
 namespace {
 
-constexpr const char* kTick = "tick";
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
-
-// What the cache adds to an offer whose countdowns were running when it came: only those are waited for.
-constexpr const char* kFreeTimeRunning = "freetimerunning";
-constexpr const char* kLastTimeRunning = "lasttimerunning";
-
-Json::Value markRunningCountdowns(const LLJson& answer) {
-    Json::Value marked = answer.value();
-    if (!marked.isObject() || !marked["goods"].isArray()) return marked;
-    for (Json::Value& entry : marked["goods"]) {
-        if (!entry.isObject()) continue;
-        entry[kFreeTimeRunning] = LLJson(entry)["freetime"].toInt() > 0;
-        entry[kLastTimeRunning] = LLJson(entry)["lasttime"].toInt() > 0;
-    }
-    return marked;
-}
-
-bool hasRunOut(const LLJson& entry) {
-    return (entry[kFreeTimeRunning].toBool() && entry["freetime"].toInt() <= 0) ||
-           (entry[kLastTimeRunning].toBool() && entry["lasttime"].toInt() <= 0);
-}
 
 }  // namespace
 
@@ -54,9 +32,7 @@ DrawOffer DrawOffer::from(const LLJson& entry) {
             .lastTime = entry["lasttime"].toInt()};
 }
 
-std::string freeDrawText(int seconds) {
-    return strf("%02d:%02d:%02d后免费", seconds / kHour, seconds % kHour / 60, seconds % 60);
-}
+std::string freeDrawText(int seconds) { return ui::clockText(seconds) + "后免费"; }
 
 std::string offerTimeText(int seconds) {
     return strf("活动剩余时间:%d天%d小时", seconds / kDay, seconds % kDay / kHour);
@@ -135,7 +111,7 @@ void LLBuyCardLayer::onEnter() {
 }
 
 void LLBuyCardLayer::onExit() {
-    scheduler().cancel(*this, kTick);
+    countdown_.stop();
     Layer::onExit();
 }
 
@@ -148,7 +124,7 @@ void LLBuyCardLayer::requestForList(bool waiting) {
             if (player().shouldRunGuider()) {
                 requestListSuccess(answer);
             } else {
-                stateStore().setShopRoleValue(markRunningCountdowns(answer));
+                stateStore().setShopRoleValue(answer);
                 requestListSuccess(stateStore().getShopRoleValue());
             }
         })
@@ -160,9 +136,19 @@ void LLBuyCardLayer::requestForList(bool waiting) {
 void LLBuyCardLayer::requestListSuccess(const LLJson& answer) {
     goods_ = answer["goods"];
     reloadData(goods_);
-    if (player().shouldRunGuider()) return;
-    scheduler().every(
-        *this, kTick, 1, [this] { updateTimer(); }, Pace::real);
+    if (!player().shouldRunGuider()) countDownToRunOut();
+}
+
+// The rows count down with the cache, and once one of its running countdowns has run out the list is asked for
+// again; a draw under way asks for it itself.
+void LLBuyCardLayer::countDownToRunOut() {
+    const std::optional<Deadline> runOut = stateStore().cardShop().firstRunOut();
+    if (!runOut) return countdown_.stop();
+    countdown_.start(
+        *runOut, [this](int) { updateTimer(); },
+        [this] {
+            if (!isDrawing_) requestForList();
+        });
 }
 
 void LLBuyCardLayer::reloadData(const LLJson& goods) {
@@ -186,11 +172,6 @@ void LLBuyCardLayer::updateTimer() {
     goods_ = stateStore().getShopRoleValue()["goods"];
     int index = 0;
     for (LLJson entry : goods_) {
-        if (hasRunOut(entry) && !isDrawing_) {
-            scheduler().cancel(*this, kTick);
-            requestForList();
-            return;
-        }
         if (index < std::ssize(rows_)) {
             rows_[index]->reloadTimer(entry["freetime"].toInt(), entry["isfree"].toBool(), entry["lasttime"].toInt());
         }
@@ -206,7 +187,10 @@ void LLBuyCardLayer::requestForBuyCard(int goodsId) {
     isDrawing_ = true;
     server_.call("buycard", {{"goodsid", goodsId}})
         .then([this, goodsId](LLJson answer) { successBuyCard(answer, goodsId); })
-        .otherwise([this] { isDrawing_ = false; });
+        .otherwise([this] {
+            isDrawing_ = false;
+            if (stateStore().cardShop().hasRunOut()) requestForList();
+        });
 }
 
 void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {

@@ -6,6 +6,7 @@
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/effect/Countdown.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -76,10 +77,12 @@ private:
     void requestForList(bool waiting = true);
     void requestListSuccess(const LLJson& answer);
     void reloadData(const LLJson& goods);
+    void countDownToRunOut();
     void updateTimer();
     void successBuyCard(const LLJson& answer, int goodsId);
 
     Server server_{kNetworkFailureNoComma};
+    ui::Countdown countdown_{*this};
     int goodsId_ = 0;
     bool isDrawing_ = false;
     LLJson goods_;

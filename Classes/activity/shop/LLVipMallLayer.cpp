@@ -1,10 +1,11 @@
 #include "activity/shop/LLVipMallLayer.h"
 
+#include <climits>
+
 #include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
-#include "engine/time/Scheduler.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLGiftCardData.h"
 #include "ui/card/CardViews.h"
@@ -16,8 +17,6 @@
 
 namespace drel {
 namespace {
-
-constexpr const char* kTick = "tick";
 
 LLBaseCardData* goodsCard(const LLJson& entry) {
     if (entry.has("spreeid") && entry.has("content")) return drel::create<LLGiftCardData>(entry);
@@ -62,7 +61,7 @@ LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
 }
 
 std::string LLVipMallCell::formatRemainTime(unsigned seconds) {
-    return strf("%02u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return ui::clockText(static_cast<int>(std::min<unsigned>(seconds, INT_MAX)));
 }
 
 void LLVipMallCell::updateRemainTime(unsigned seconds) { remainTime_->setText(formatRemainTime(seconds)); }
@@ -128,16 +127,16 @@ void LLVipMallCell::showConfirmAlert(unsigned price, const std::string& name, un
 
 void LLVipMallLayer::onEnter() {
     Layer::onEnter();
-    goods_ = stateStore().getVipMallValue();
-    if (goods_.isNull() || goods_.empty()) {
+    const LLJson cached = stateStore().getVipMallValue();
+    if (cached.isNull() || cached.empty()) {
         requestForGoods();
     } else {
-        successGetGoods(goods_);
+        showCachedGoods();
     }
 }
 
 void LLVipMallLayer::onExit() {
-    scheduler().cancel(*this, kTick);
+    countdown_.stop();
     Layer::onExit();
 }
 
@@ -147,11 +146,22 @@ void LLVipMallLayer::requestForGoods() {
 
 void LLVipMallLayer::successGetGoods(const LLJson& goods) {
     // What is no list is kept as an empty one, which is not fetched again and again.
-    goods_ = goods.isArray() ? goods : LLJson(Json::Value(Json::arrayValue));
-    stateStore().setVipMallValue(goods_);
+    stateStore().setVipMallValue(goods.isArray() ? goods : LLJson(Json::Value(Json::arrayValue)));
+    showCachedGoods();
+}
+
+// The rows count down with the cache, which empties once one of its goods has run out; the mall is then asked for
+// again, unless a purchase under way brings it anyway.
+void LLVipMallLayer::showCachedGoods() {
+    goods_ = stateStore().getVipMallValue();
     rebuildRows();
-    scheduler().every(
-        *this, kTick, 1, [this] { updateVipMallValue(); }, Pace::real);
+    const std::optional<Deadline> runOut = stateStore().vipMall().firstRunOut();
+    if (!runOut) return countdown_.stop();
+    countdown_.start(
+        *runOut, [this](int) { updateVipMallValue(); },
+        [this] {
+            if (!isBuying_) requestForGoods();
+        });
 }
 
 void LLVipMallLayer::rebuildRows() {
@@ -169,15 +179,9 @@ void LLVipMallLayer::rebuildRows() {
     for (LLVipMallCell* row : rows_) row->setInScrollView(view_);
 }
 
-// Only a cache that the store has dropped is fetched again; a mall that has no goods is not asked every second.
 void LLVipMallLayer::updateVipMallValue() {
     const LLJson cached = stateStore().getVipMallValue();
-    if (cached.isNull()) {
-        if (isBuying_) return;
-        scheduler().cancel(*this, kTick);
-        requestForGoods();
-        return;
-    }
+    if (cached.isNull()) return;
     goods_ = cached;
     int index = 0;
     for (LLJson entry : goods_) {
@@ -193,15 +197,16 @@ void LLVipMallLayer::requestForBuyGood(unsigned goodsId) {
     server_.call("buyvipgoods", {{"goodsid", goodsId}})
         .then([this](LLJson answer) {
             isBuying_ = false;
-            goods_ = answer["goods"].isArray() ? answer["goods"] : LLJson(Json::Value(Json::arrayValue));
-            stateStore().setVipMallValue(goods_);
-            rebuildRows();
+            successGetGoods(answer["goods"]);
             LLTools::showAlertBar("购买成功");
             player().setShouldReloadEquipCard(true);
             player().setShouldReloadRoleCard(true);
             player().setShouldReloadItems(true);
         })
-        .otherwise([this] { isBuying_ = false; });
+        .otherwise([this] {
+            isBuying_ = false;
+            if (stateStore().getVipMallValue().isNull()) requestForGoods();
+        });
 }
 
 }  // namespace drel

@@ -6,6 +6,7 @@
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/effect/Countdown.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -61,10 +62,12 @@ protected:
 private:
     void requestForGoods();
     void successGetGoods(const LLJson& goods);
+    void showCachedGoods();
     void rebuildRows();
     void updateVipMallValue();
 
     Server server_{kNetworkFailure};
+    ui::Countdown countdown_{*this};
     LLJson goods_;
     unsigned goodsId_ = 0;
     bool isBuying_ = false;

@@ -1,5 +1,7 @@
 #include "battle/effects/LLBattleWord.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "ui/layout/Layout.h"
 
@@ -26,8 +28,26 @@ LLBattleWord* LLBattleWord::createMissWord() { return drel::create<LLBattleWord>
 LLBattleWord* LLBattleWord::createAbsorbWord() { return drel::create<LLBattleWord>()->withPicture("w_abosrb.png"); }
 
 LLBattleWord::LLBattleWord() {
+    setCascadesOpacity(true);
     const auto popTo = [](float scale) { return scaleTo(0.06, scale); };
-    run(sequence(popTo(0.15f), popTo(0.75f), popTo(1), popTo(0.65f), delay(0.3), popTo(0.15f), removeSelf()));
+    run(sequence(popTo(0.15f), popTo(0.75f), popTo(1), popTo(kRestingScale), delay(0.3), popTo(0.15f), removeSelf()));
+}
+
+Rect LLBattleWord::restingBounds() const {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    for (const Node* part : children()) {
+        const Rect box = part->bounds();
+        left = std::min(left, box.x);
+        bottom = std::min(bottom, box.y);
+        right = std::max(right, box.right());
+        top = std::max(top, box.top());
+    }
+    return {Point{left, bottom} * kRestingScale, Size{right - left, top - bottom} * kRestingScale};
+}
+
+void LLBattleWord::leave() {
+    stopAllActions();
+    run(sequence(fadeOut(0.1), removeSelf()));
 }
 
 LLBattleWord* LLBattleWord::withDigits(std::string_view pattern, std::string_view digits) {

@@ -16,7 +16,14 @@ public:
     static LLBattleWord* createMissWord();
     static LLBattleWord* createAbsorbWord();
 
+    // The scale at which a word rests before it goes, and what it covers then, around its position.
+    static constexpr float kRestingScale = 0.65f;
+    Rect restingBounds() const;
+
     LLBattleWord();
+
+    // Goes at once, as when the fight's verdict comes.
+    void leave();
 
 private:
     LLBattleWord* withDigits(std::string_view pattern, std::string_view digits);

@@ -4,16 +4,17 @@
 #include <map>
 
 #include "core/LLJson.h"
+#include "core/player/CachedAnswer.h"
+#include "core/time/Deadline.h"
 #include "engine/base/Ref.h"
 
 namespace drel {
 
 class LLStateStore : public Ref {
 public:
-    // The tick runs once in each real second, and also takes off the time spent in the background.
+    // Watches for a long absence. The countdowns in the caches are deadlines, and need no tick.
     void startUpdateState();
     void endUpdateState();
-    void updateState();
 
     // Takes one fight off the dungeon in the cached list.
     void updateDungeonsFightCount(int dungeonId);
@@ -30,17 +31,22 @@ public:
     bool getShowBindPhone() const;
     void setShowBindPhone(bool show) { showBindPhone_ = show; }
 
-    // Cached answers, null until a screen puts one in. The tick counts down the times inside them.
-    LLJson getDungeonsValue() const { return dungeons_; }
-    void setDungeonsValue(LLJson value) { dungeons_ = std::move(value); }
-    LLJson getShopRoleValue() const { return cardShop_; }
-    void setShopRoleValue(LLJson value) { cardShop_ = std::move(value); }
+    // Cached answers, null until a screen puts one in. The times inside them count down: the dungeons' "time", the
+    // card shop's "freetime" (which makes the draw free) and "lasttime", and the VIP mall's "time", which empties the
+    // mall's cache once one runs out.
+    CachedAnswer& dungeons() { return dungeons_; }
+    CachedAnswer& cardShop() { return cardShop_; }
+    CachedAnswer& vipMall() { return vipMall_; }
+    LLJson getDungeonsValue() const { return dungeons_.get(); }
+    void setDungeonsValue(LLJson value) { dungeons_.set(std::move(value)); }
+    LLJson getShopRoleValue() const { return cardShop_.get(); }
+    void setShopRoleValue(LLJson value) { cardShop_.set(std::move(value)); }
     LLJson getShopItemValue() const { return itemShop_; }
     void setShopItemValue(LLJson value) { itemShop_ = std::move(value); }
     LLJson getTaskGoldValue() const { return taskGold_; }
     void setTaskGoldValue(LLJson value) { taskGold_ = std::move(value); }
-    LLJson getVipMallValue() const { return vipMall_; }
-    void setVipMallValue(LLJson value) { vipMall_ = std::move(value); }
+    LLJson getVipMallValue() const { return vipMall_.get(); }
+    void setVipMallValue(LLJson value) { vipMall_.set(std::move(value)); }
 
     // What has to be fetched again.
     bool getShouldRequestTaskInfo() const { return shouldRequestTaskInfo_; }
@@ -84,21 +90,21 @@ public:
     bool getShowNotice() const { return showNotice_; }
     void setShowNotice(bool value) { showNotice_ = value; }
 
-    // In seconds. The tick counts the cool-down to 0.
-    int getShakeCD() const { return shakeCoolDown_; }
-    void setShakeCD(int value) { shakeCoolDown_ = value; }
+    // In seconds, counting down to 0.
+    int getShakeCD() const { return shakeCoolDown_.secondsLeft(); }
+    void setShakeCD(int value) { shakeCoolDown_ = Deadline::in(value); }
     int getBossdateline() const { return bossDeadline_; }
     void setBossdateline(int value) { bossDeadline_ = value; }
 
 private:
-    int secondsAway_ = 0;
     std::map<int, LLJson> rankings_;
     bool showBindPhone_ = false;
-    LLJson dungeons_;
-    LLJson cardShop_;
+    CachedAnswer dungeons_{{{.records = "task/content", .seconds = "time"}}};
+    CachedAnswer cardShop_{
+        {{.records = "goods", .seconds = "freetime", .raises = "isfree"}, {.records = "goods", .seconds = "lasttime"}}};
     LLJson itemShop_;
     LLJson taskGold_;
-    LLJson vipMall_;
+    CachedAnswer vipMall_{{{.records = "", .seconds = "time"}}, CachedAnswer::RunOut::drop};
     bool shouldRequestTaskInfo_ = true;
     bool shouldRequestDungeons_ = true;
     int nextStage_ = 30001;
@@ -117,7 +123,7 @@ private:
     bool canExchangeCode_ = true;
     bool isFoodClaimed_ = false;
     bool showNotice_ = true;
-    int shakeCoolDown_ = 0;
+    Deadline shakeCoolDown_;
     int bossDeadline_ = 0;
 };
 

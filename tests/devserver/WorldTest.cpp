@@ -1,0 +1,115 @@
+// The world that the players share: a request changes several accounts and shared records together or not at all.
+#include <filesystem>
+
+#include "core/cipher/Md5.h"
+#include "devserver/Feature.h"
+#include "devserver/rules/Rivals.h"
+#include "devserver/rules/Society.h"
+#include "tests/devserver/ServerTest.h"
+
+namespace drel::server {
+namespace {
+
+struct Pot {
+    static constexpr const char* kKey = "test:pot";
+    int coins = 0;
+
+    void fields(Fields& field) { field("coins", coins); }
+};
+
+struct Undeclared {
+    static constexpr const char* kKey = "test:undeclared";
+    void fields(Fields&) {}
+};
+
+// Gives gold of the caller's to another role and drops a coin into the pot; with "refuse", it refuses after all that.
+void give(Call& call) {
+    const int gold = call.params.whole("gold", 1);
+    Player& other = call.other(call.params.whole("to"));
+    call.chargeGold(gold);
+    other.grant(Reward{kGold, gold});
+    call.shared<Pot>().coins += 1;
+    require(!call.params.has("refuse"), "不给了");
+}
+
+void useUndeclared(Call& call) { call.shared<Undeclared>(); }
+
+const bool added = addFeature({
+    .actions = {{"test:give", give}, {"test:undeclared", useUndeclared}},
+    .records = {record<Pot>()},
+});
+
+class DevServerWorld : public ServerTest {
+protected:
+    // The tester asks last, so that `edit` is his.
+    DevServerWorld() {
+        friends = ask("luggage", {{"cname", "friend"}})["role"]["rid"].toInt();
+        role();
+    }
+
+    void restartAsTester() {
+        restart();
+        role();
+    }
+
+    // Mine, the friend's, the invented player's, and the coins in the pot, read without writing anything.
+    std::array<int, 4> everything() {
+        std::array<int, 4> read{};
+        server->edit([&](Player& player) {
+            read = {player.account.gold, player.other(friends).account.gold,
+                    player.other(kFirstInventedRid + 9).account.gold, player.shared<Pot>().coins};
+        });
+        return read;
+    }
+
+    std::string saveOf(const std::string& owner) { return home.path() + strf("role-%s-1.json", LLTools::md5(owner)); }
+
+    int friends = 0;
+};
+
+TEST_F(DevServerWorld, AGiftChangesBothPlayersAndThePotAtOnce) {
+    const auto [myGold, friendsGold, inventedGold, coins] = everything();
+    EXPECT_EQ(ask("test:give", {{"gold", 30}, {"to", friends}})["role"]["gold"].toInt(), myGold - 30);
+    EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}}), kSuccess);
+    const std::array<int, 4> after{myGold - 35, friendsGold + 30, inventedGold + 5, coins + 2};
+    EXPECT_EQ(everything(), after);
+    restartAsTester();
+    EXPECT_EQ(everything(), after) << "all of it is saved";
+    EXPECT_TRUE(std::filesystem::exists(home.path() + strf("invented-%d.json", kFirstInventedRid + 9)));
+}
+
+TEST_F(DevServerWorld, WhatIsRefusedOrCannotBeSavedKeepsNothingOfIt) {
+    const std::array<int, 4> before = everything();
+    EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}, {"refuse", 1}}), kRefused);
+    EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", 777}}), kRefused) << "nobody has that role id";
+    EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}, {"refuse", 1}}), kRefused);
+    EXPECT_EQ(everything(), before);
+
+    // The giver's file is put in place before the friend's, and taken back when the friend's cannot be.
+    for (const std::string& blocked : {saveOf("tester"), saveOf("friend"), saveOf("friend") + ".draft"}) {
+        SCOPED_TRACE(blocked);
+        const std::string kept = home.path() + "kept";
+        if (std::filesystem::exists(blocked)) std::filesystem::rename(blocked, kept);
+        std::filesystem::create_directories(blocked + "/in the way");
+        warnings.expect("cannot write");
+        EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}}), kServerFault);
+        std::filesystem::remove_all(blocked);
+        if (std::filesystem::exists(kept)) std::filesystem::rename(kept, blocked);
+        EXPECT_EQ(everything(), before);
+        restartAsTester();
+        EXPECT_EQ(everything(), before) << "nor on disk";
+        for (const auto& file : std::filesystem::directory_iterator(home.path())) {
+            EXPECT_FALSE(file.path().string().ends_with(".draft")) << file.path();
+        }
+    }
+}
+
+TEST_F(DevServerWorld, ARecordIsKeptByOneFeature) {
+    EXPECT_THROW(addFeature({.records = {record<Pot>()}}), std::logic_error);
+    EXPECT_THROW(addFeature({.acts = {{.name = "chat:talk", .play = [](Turn&) {}}}}), std::logic_error);
+    warnings.expect("no feature keeps test:undeclared");
+    EXPECT_EQ(codeOf("test:undeclared"), kServerFault);
+}
+
+}  // namespace
+}  // namespace drel::server
