@@ -1,9 +1,8 @@
 // The story campaign: its chapter tables, stage fights and their reports, sweeps, and each chapter's three-star reward.
 // The chapters are written in Campaign.chapters.
-#include <sstream>
-
 #include "devserver/Feature.h"
 #include "devserver/rules/Fights.h"
+#include "devserver/rules/Tables.h"
 
 namespace drel::server {
 namespace {
@@ -23,12 +22,6 @@ constexpr int kMapCount = 4;
 
 // A chapter's reward is claimed with this + its id.
 constexpr int kRewardEventBase = 3000000;
-
-struct Enemy {
-    int tid = 0;
-    int place = 0;
-    int level = 1;
-};
 
 struct Drop {
     int tid = 0;
@@ -67,118 +60,61 @@ struct Book {
 
 // Reading Campaign.chapters.
 
-[[noreturn]] void badLine(int number, const std::string& why) {
-    throw std::logic_error(strf("Campaign.chapters:%d: %s", number, why));
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::istringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) {
-        const auto first = part.find_first_not_of(' ');
-        const auto last = part.find_last_not_of(' ');
-        parts.push_back(first == std::string::npos ? "" : part.substr(first, last - first + 1));
-    }
-    return parts;
-}
-
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> found;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) found.push_back(word);
-    return found;
-}
-
-int number(const std::string& text, int line) {
-    const int value = leadingInt(text);
-    if (std::to_string(value) != text) badLine(line, strf("\"%s\" is no number", text));
-    return value;
-}
-
-// "14900@2:1"
-Enemy readEnemy(const std::string& word, int line) {
-    const auto at = word.find('@');
-    const auto colon = word.find(':');
-    if (at == std::string::npos || colon == std::string::npos || colon < at)
-        badLine(line, "an enemy is CARD@PLACE:LEVEL");
-    const Enemy enemy{number(word.substr(0, at), line), number(word.substr(at + 1, colon - at - 1), line),
-                      number(word.substr(colon + 1), line)};
-    if (enemy.place < 1 || enemy.place > LLBaseCamp::kPositionCount) badLine(line, "no such place");
-    return enemy;
-}
-
-// "21000:60" and "21001*50"
-std::pair<int, int> readPair(const std::string& word, char separator, int line) {
-    const auto split = word.find(separator);
-    if (split == std::string::npos) badLine(line, strf("\"%s\" lacks its \"%c\"", word, separator));
-    return {number(word.substr(0, split), line), number(word.substr(split + 1), line)};
-}
+constexpr const char* kTableName = "Campaign.chapters";
 
 // Gives the chapter's kind.
-int readChapter(Book& book, const std::string& text, int line) {
-    const std::vector<std::string> sides = split(text, '|');
+int readChapter(Book& book, const TableLine& line) {
+    const std::vector<std::string> sides = line.columns();
     const std::vector<std::string> head = words(sides[0]);
-    if (sides.size() != 2 || head.size() != 4) badLine(line, "a chapter is: chapter KIND ID NAME | REWARD");
-    ChapterData chapter{.kind = head[1] == "elite" ? kElite : kNormal, .id = number(head[2], line), .name = head[3]};
-    if (head[1] != "elite" && head[1] != "normal") badLine(line, "a chapter is normal or elite");
-    for (const std::string& word : words(sides[1])) {
-        const auto [tid, count] = readPair(word, '*', line);
-        chapter.reward.push_back({tid, count});
-    }
+    if (sides.size() != 2 || head.size() != 4) line.fail("a chapter is: chapter KIND ID NAME | REWARD");
+    if (head[1] != "elite" && head[1] != "normal") line.fail("a chapter is normal or elite");
+    ChapterData chapter{.kind = head[1] == "elite" ? kElite : kNormal,
+                        .id = line.number(head[2]),
+                        .name = head[3],
+                        .reward = line.rewards(sides[1])};
     const int kind = chapter.kind;
     (kind == kElite ? book.elite : book.normal).push_back(std::move(chapter));
     return kind;
 }
 
 // Into the chapter read last, which is of that kind.
-void readStage(Book& book, int kind, const std::string& text, int line) {
+void readStage(Book& book, int kind, const TableLine& line) {
     std::vector<ChapterData>& chapters = kind == kElite ? book.elite : book.normal;
-    if (kind == 0 || chapters.empty()) badLine(line, "a stage before any chapter");
-    const std::vector<std::string> columns = split(text, '|');
-    if (columns.size() != 9) badLine(line, "a stage has nine columns");
+    if (kind == 0 || chapters.empty()) line.fail("a stage before any chapter");
+    const std::vector<std::string> columns = line.columns();
+    if (columns.size() != 9) line.fail("a stage has nine columns");
     StageData stage{
-        .id = number(columns[0], line),
+        .id = line.number(columns[0]),
         .name = columns[1],
-        .suggestedLevel = number(columns[2], line),
-        .food = number(columns[3], line),
-        .times = number(columns[4], line),
-        .exp = number(columns[5], line),
-        .silver = number(columns[6], line),
+        .suggestedLevel = line.number(columns[2]),
+        .food = line.number(columns[3]),
+        .times = line.number(columns[4]),
+        .exp = line.number(columns[5]),
+        .silver = line.number(columns[6]),
+        .enemies = line.enemies(columns[7]),
     };
-    for (const std::string& word : words(columns[7])) stage.enemies.push_back(readEnemy(word, line));
     for (const std::string& word : words(columns[8])) {
-        const auto [tid, percent] = readPair(word, ':', line);
+        const auto [tid, percent] = line.pair(word, ':');
         stage.drops.push_back({tid, percent});
     }
     ChapterData& chapter = chapters.back();
     const int previous = chapter.stages.empty() ? chapter.id : chapter.stages.back().id;
-    if (stage.id <= previous || stage.id >= chapter.id + 100) badLine(line, "a stage's id is out of order");
-    if (stage.enemies.empty()) badLine(line, "a stage without enemies");
+    if (stage.id <= previous || stage.id >= chapter.id + 100) line.fail("a stage's id is out of order");
+    if (stage.enemies.empty()) line.fail("a stage without enemies");
     chapter.stages.push_back(std::move(stage));
-}
-
-// The version changes with the text, so that an edit reaches the clients' stored tables.
-int versionOf(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return static_cast<int>(hash % 1000000) + 1;
 }
 
 Book readBook(std::string_view text) {
     Book book;
-    book.version = versionOf(text);
-    std::istringstream lines{std::string(text)};
-    int number = 0;
+    book.version = tableVersion(text);
     int kind = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        if (line.starts_with("chapter ")) {
-            kind = readChapter(book, line, number);
+    readTable(kTableName, text, [&](const TableLine& line) {
+        if (line.text.starts_with("chapter ")) {
+            kind = readChapter(book, line);
         } else {
-            readStage(book, kind, line, number);
+            readStage(book, kind, line);
         }
-    }
+    });
     return book;
 }
 

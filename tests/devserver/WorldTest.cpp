@@ -111,5 +111,50 @@ TEST_F(DevServerWorld, ARecordIsKeptByOneFeature) {
     EXPECT_EQ(codeOf("test:undeclared"), kServerFault);
 }
 
+// The world chat as one more client reads it after others have asked at these moments, on a new server.
+Json::Value chatAfter(std::uint32_t seed, std::initializer_list<Time> moments) {
+    const TempFolder home;
+    Time clock = 0;
+    DevServer server(
+        Options{home.path(), desktop::packFolder(), Profile::veteran, seed, [&] { return double(clock); }});
+    for (Time moment : moments) {
+        clock = moment;
+        server.answer(jsonObject({{"action", "luggage"}, {"cname", strf("at %d", moment)}, {"service", 1}}));
+    }
+    return server.answer(jsonObject({{"action", "chat"}, {"cname", "reader"}, {"service", 1}}))["list"].value();
+}
+
+TEST(DevServerInventedPlayers, TalkOnTheClockAsTheSeedSaysWhoeverAsks) {
+    const Time noon = startOfDay(20000) + 12 * kHour;
+    const Json::Value late = chatAfter(5, {noon + 12 * kMinute});
+    ASSERT_EQ(late.size(), 6u) << "only the latest turns are caught up";
+    const Json::Value paced = chatAfter(5, {noon, noon + 4 * kMinute, noon + 12 * kMinute});
+    ASSERT_EQ(paced.size(), 9u);
+    for (Json::ArrayIndex index = 0; index < late.size(); ++index) EXPECT_EQ(paced[index], late[index]) << index;
+    EXPECT_EQ(late[0]["dateline"].asInt64(), noon + 12 * kMinute);
+    EXPECT_NE(chatAfter(6, {noon + 12 * kMinute}), late) << "another seed, other talk";
+}
+
+TEST_F(DevServerWorld, InventedPlayersNearThePlayersLevelTalk) {
+    // Of those who spoke since then.
+    const auto speakersLevels = [&](Time since) {
+        std::set<int> levels;
+        server->edit([&](Player& player) {
+            for (const ChatLine& line : player.shared<ChatChannels>().lines[ChatChannels::kWorld]) {
+                if (line.dateLine > since) levels.insert(player.world.rival(line.rid).level);
+            }
+        });
+        return levels;
+    };
+    const int veteran = role()["rolelv"].toInt();
+    for (int level : speakersLevels(0)) EXPECT_LE(std::abs(level - veteran), 3);
+    server->edit([](Player& player) { player.setLevel(30); });
+    now += kDay;
+    role();
+    const std::set<int> later = speakersLevels(now - kDay);
+    EXPECT_GT(later.size(), 1u) << "several speak";
+    for (int level : later) EXPECT_LE(std::abs(level - 30), 3);
+}
+
 }  // namespace
 }  // namespace drel::server
