@@ -38,15 +38,22 @@ TEST(RequestWire, ReadsAnAnswerWhateverTheSpellingOfItsHeaders) {
     }
 }
 
-// Plays against a server that answers with the request's own "reply" member, and fails where there is none.
+// Plays against a server that answers with the request's own "reply" member (a text as it stands), and fails where
+// there is none. A refresh of the player is answered with `refreshedGold`.
 class Requests : public GameTest {
 protected:
     Requests() {
         echo_.Post("/", [this](const httplib::Request& request, httplib::Response& response) {
             const LLJson sent = LLJson::parse(decipher(request.body));
             ++received;
+            if (sent["action"].toText() == "refreshroledata") {
+                const Json::Value role = jsonObject({{"gold", refreshedGold}});
+                return response.set_content(encipher(writeJson(jsonObject({{"code", 1000}, {"role", role}}))), "");
+            }
             if (!sent.has("reply")) return void(response.status = 500);
-            response.set_content(encipher(sent["reply"].with("sent", sent.value()).write()), "text/plain");
+            const LLJson reply = sent["reply"];
+            response.set_content(encipher(reply.isText() ? reply.toText() : reply.with("sent", sent.value()).write()),
+                                 "text/plain");
         });
         setServerUrl(strf("http://127.0.0.1:%d/", echo_.bind_to_any_port("127.0.0.1")));
         echo_.set_keep_alive_max_count(1);
@@ -74,6 +81,7 @@ protected:
     Server server{kNetworkFailure};
     std::vector<std::string> notes;
     std::atomic<int> received = 0;
+    std::atomic<int> refreshedGold = 55;
 
 private:
     httplib::Server echo_;
@@ -145,6 +153,58 @@ TEST_F(Requests, ARefusalIsToastedUnlessItsCodeIsTakenOver) {
     until("拒绝1002");
     absent("拒绝1006");
     absent("拒绝1003");
+}
+
+TEST_F(Requests, ASuccessWithoutWhatItNeedsAndARefusalWithoutAReasonReadAsFailures) {
+    const LLJson bare(jsonObject({{"code", 1000}}));
+    const auto listed = [](const LLJson& answer) { return answer["goods"].isArray(); };
+    server.call("shop", {{"reply", bare}}).needs({"goods"}).then(note("bare")).onFailure(note("bare failed"));
+    server.call("shop", {{"reply", bare.with("goods", 5)}}).needs(listed).then(note("no list")).otherwise(note("5"));
+    server.call("shop", {{"reply", bare.with("goods", Json::arrayValue)}})
+        .needs({"goods"})
+        .needs(listed)
+        .then(note("empty list"));
+    server.call("shop", {{"reply", "null"}}).then(note("null")).onRefusal(note("null refused")).onFailure(note("-"));
+    server.call("buy", {{"reply", jsonObject({{"code", 1002}})}}).onRefusal(note("refused"));
+    driver.settle();
+    EXPECT_THAT(notes, ElementsAre("bare failed", "5", "empty list", "-", "refused"));
+    until(kNetworkFailure);
+    EXPECT_FALSE(isWaiting());
+
+    // A refusal whose toast was taken away stays silent.
+    untilGone(kNetworkFailure);
+    server.call("buy", {{"reply", jsonObject({{"code", 1002}})}}).withoutRefusalToast();
+    driver.settle();
+    absent(kNetworkFailure);
+}
+
+TEST_F(Requests, APayingRequestThatFailsRefreshesThePlayerBeforeItTellsTheFailure) {
+    player().setShouldReloadItems(false);
+    server.call("buy").paying().withoutWaiting().onFailure([&] {
+        notes.push_back(
+            strf("%d requests, %d gold, %s", received.load(), player().getGold(), isWaiting() ? "waiting" : "free"));
+    });
+    bool waitedForTheRefresh = false;
+    until([&] {
+        waitedForTheRefresh = waitedForTheRefresh || isWaiting();
+        return !notes.empty();
+    });
+    EXPECT_TRUE(waitedForTheRefresh);
+    EXPECT_THAT(notes, ElementsAre("2 requests, 55 gold, free"));
+    EXPECT_TRUE(player().getShouldReloadItems());
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    until(kNetworkFailure);
+
+    // A success tells nothing and refreshes nothing; an asker that has gone still has the player refreshed.
+    refreshedGold = 70;
+    server.call("buy", {reply(1000, 20)}).paying();
+    auto gone = std::make_unique<Server>();
+    gone->call("buy").paying().onFailure(note("gone"));
+    gone.reset();
+    driver.settle();
+    EXPECT_EQ(received, 5);
+    EXPECT_EQ(player().getGold(), 70);
+    EXPECT_THAT(notes, ElementsAre("2 requests, 55 gold, free"));
 }
 
 TEST_F(Requests, AFailureCountsOnlyAfterItsResends) {

@@ -120,6 +120,7 @@ void LLBuyCardLayer::requestForList(bool waiting) {
     ServerCall call = server_.call("cardshop", {{"type", guiding ? 1 : 0}});
     if (!waiting) call.withoutWaiting();
     std::move(call)
+        .needs({"goods"})
         .then([this](LLJson answer) {
             if (player().shouldRunGuider()) {
                 requestListSuccess(answer);
@@ -186,6 +187,8 @@ void LLBuyCardLayer::requestForBuyCard(int goodsId) {
     player().setShouldReloadEquipCard(true);
     isDrawing_ = true;
     server_.call("buycard", {{"goodsid", goodsId}})
+        .paying()
+        .needs([](const LLJson& answer) { return answer["tid"].isArray() && !answer["tid"].empty(); })
         .then([this, goodsId](LLJson answer) { successBuyCard(answer, goodsId); })
         .otherwise([this] {
             isDrawing_ = false;

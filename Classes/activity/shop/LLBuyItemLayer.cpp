@@ -69,7 +69,7 @@ void LLBuyItemLayer::onEnter() {
         showGoods(cached["goods"]);
         return;
     }
-    server_.call("shop").then([this](LLJson answer) {
+    server_.call("shop").needs({"goods"}).then([this](LLJson answer) {
         stateStore().setShopItemValue(answer);
         showGoods(answer["goods"]);
     });
@@ -169,7 +169,7 @@ void LLBuyItemAlert::calculteMoneyAndNum() {
 void LLBuyItemAlert::requestForBuy() {
     if (!goods_) return;
     LLDataRecord::record("buyitems", goods_->getCardName());
-    server_.call("buygoods", {{"goodsid", goods_->getCardId()}, {"num", num_}}).then([this](LLJson answer) {
+    server_.call("buygoods", {{"goodsid", goods_->getCardId()}, {"num", num_}}).paying().then([this](LLJson answer) {
         successBuyItem(answer);
     });
 }

@@ -195,6 +195,7 @@ void LLVipMallLayer::requestForBuyGood(unsigned goodsId) {
     goodsId_ = goodsId;
     isBuying_ = true;
     server_.call("buyvipgoods", {{"goodsid", goodsId}})
+        .paying()
         .then([this](LLJson answer) {
             isBuying_ = false;
             successGetGoods(answer["goods"]);

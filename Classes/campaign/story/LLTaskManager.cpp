@@ -60,7 +60,8 @@ void LLTaskManager::requestForFight(int chapterId, int stageId, eTaskType type, 
 
 void LLTaskManager::requestForSubTasks(int chapterId, eTaskType type, Success success, Failure failure) {
     ask(jsonObject({{"action", "taskdetaillist"}, {"type", type}, {"btaskid", chapterId}}),
-        &LLTaskManager::readStageProgress, std::move(success), std::move(failure));
+        &LLTaskManager::readStageProgress, std::move(success), std::move(failure))
+        .needs({"type", "btid", "info"});
 }
 
 void LLTaskManager::requestForReward(int rewardId, int chapterId, eTaskType type, Success success, Failure failure) {

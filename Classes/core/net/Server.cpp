@@ -1,21 +1,33 @@
 #include "core/net/Server.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "core/Prompts.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
+#include "core/player/StaleBags.h"
 
 namespace drel {
+namespace {
+
+// Answers with the player's whole record, as after a recharge.
+constexpr const char* kRefreshAction = "refreshroledata";
+
+}  // namespace
 
 struct ServerCall::Plan : std::enable_shared_from_this<Plan> {
     using Handlers = std::vector<AnswerHandler>;
 
     void send();
     void received(const std::optional<LLJson>& answer);
-    void answered(const LLJson& answer) const;
-    void failed() const;
+    void answered(const LLJson& answer);
+    bool holdsWhatIsNeeded(const LLJson& answer) const;
+    void failed();
+    void refreshThenFail();
+    void toastRefusal(const LLJson& answer) const;
+    void toastFailure() const;
     void run(const Handlers& handlers, const LLJson& answer) const;
 
     Json::Value request;
@@ -29,7 +41,11 @@ struct ServerCall::Plan : std::enable_shared_from_this<Plan> {
 
     bool showsWaiting = true;
     bool toastsRefusal = true;
+    bool isPaying = false;
     std::optional<std::string> failureText;
+
+    std::vector<std::string> neededMembers;
+    std::vector<std::function<bool(const LLJson&)>> neededTests;
 
     Handlers onSuccess;
     Handlers onRefusal;
@@ -42,31 +58,67 @@ void ServerCall::Plan::send() {
     LLRequest* channel = isPrivate ? create<LLRequest>() : LLRequest::shareRequest();
     if (connectTimeout) channel->setTimeoutForConnect(*connectTimeout);
     auto received = [plan = shared_from_this()](const auto& answer) { plan->received(answer); };
-    if (isGet) return channel->reqeustForGet(url, receiver, std::move(received));
-    channel->request(request, url, receiver, std::move(received));
+    // A paying request hears of its end even after its asker has gone, since the player has to be refreshed then too.
+    // Its handlers still run only while the asker is there.
+    const Life listener = isPaying ? player().life() : receiver;
+    if (isGet) return channel->reqeustForGet(url, listener, std::move(received));
+    channel->request(request, url, listener, std::move(received));
 }
 
 void ServerCall::Plan::received(const std::optional<LLJson>& answer) {
     if (!answer && resendsLeft-- > 0) return send();
-    if (showsWaiting) LLPlayerManager::waitingLayerHidden();
-    if (answer) return answered(*answer);
+    if (answer && answer->isObject()) {
+        if (showsWaiting) LLPlayerManager::waitingLayerHidden();
+        return answered(*answer);
+    }
     failed();
 }
 
-void ServerCall::Plan::answered(const LLJson& answer) const {
+void ServerCall::Plan::answered(const LLJson& answer) {
     const int code = answer["code"].toInt();
-    if (code == kCodeSuccess) return run(onSuccess, answer);
+    if (code == kCodeSuccess) return holdsWhatIsNeeded(answer) ? run(onSuccess, answer) : failed();
     if (const auto handlers = onCode.find(code); handlers != onCode.end()) return run(handlers->second, answer);
-    if (const std::string message = answer["errorMsg"].toText(); toastsRefusal && !message.empty()) {
-        prompts::toast(message);
-    }
+    if (toastsRefusal) toastRefusal(answer);
     run(onRefusal, answer);
 }
 
-void ServerCall::Plan::failed() const {
+// A refusal that gives no reason reads as a failure.
+void ServerCall::Plan::toastRefusal(const LLJson& answer) const {
+    if (!receiver.alive()) return;
+    const std::string message = answer["errorMsg"].toText();
+    if (message.empty()) return toastFailure();
+    prompts::toast(message);
+}
+
+bool ServerCall::Plan::holdsWhatIsNeeded(const LLJson& answer) const {
+    const auto lacks = [&](const std::string& key) { return answer[key].isNull(); };
+    const auto fails = [&](const auto& holds) { return !holds(answer); };
+    return std::ranges::none_of(neededMembers, lacks) && std::ranges::none_of(neededTests, fails);
+}
+
+// The waiting layer may still be up, and goes now, unless a paying request's refresh keeps it.
+void ServerCall::Plan::failed() {
+    if (isPaying) return refreshThenFail();
+    if (showsWaiting) LLPlayerManager::waitingLayerHidden();
+    toastFailure();
+    run(onFailure, {});
+}
+
+// The refresh's answer updates the player like any other. Whether or not it comes, the failure is told afterwards.
+void ServerCall::Plan::refreshThenFail() {
+    isPaying = false;
+    showsWaiting = true;
+    markBagsStale();
+    LLPlayerManager::waitingLayerShow();
+    Json::Value refresh = jsonObject({{"action", kRefreshAction}});
+    LLRequest::shareRequest()->request(std::move(refresh), serverUrl(), player().life(),
+                                       [plan = shared_from_this()](const std::optional<LLJson>&) { plan->failed(); });
+}
+
+void ServerCall::Plan::toastFailure() const {
+    if (!receiver.alive()) return;
     const std::string text = failureText ? *failureText : LLTools::getUItextForKey("request_error_msg");
     if (!text.empty()) prompts::toast(text);
-    run(onFailure, {});
 }
 
 // One handler may destroy the receiver of the next.
@@ -96,6 +148,21 @@ ServerCall&& ServerCall::withIf(bool condition, JsonMember member) {
 
 ServerCall&& ServerCall::then(AnswerHandler handler) {
     plan_->onSuccess.push_back(std::move(handler));
+    return std::move(*this);
+}
+
+ServerCall&& ServerCall::needs(std::initializer_list<std::string_view> members) {
+    for (const std::string_view member : members) plan_->neededMembers.emplace_back(member);
+    return std::move(*this);
+}
+
+ServerCall&& ServerCall::needs(std::function<bool(const LLJson& answer)> holds) {
+    if (holds) plan_->neededTests.push_back(std::move(holds));
+    return std::move(*this);
+}
+
+ServerCall&& ServerCall::paying() {
+    plan_->isPaying = true;
     return std::move(*this);
 }
 

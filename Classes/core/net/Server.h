@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/LLJson.h"
 #include "core/net/LLRequest.h"
@@ -41,8 +42,9 @@ private:
 };
 
 // One request being put together; it goes out at the end of the statement. Unless told otherwise it shows the waiting
-// layer until it ends, toasts the "errorMsg" of a refusal (any code but 1000), and toasts a failure (no readable
-// answer). Callbacks run after the toast, and several for one outcome run in the order given.
+// layer until it ends, toasts the "errorMsg" of a refusal (any code but 1000, or the failure text when there is none),
+// and toasts a failure: no readable answer, an answer that is no object, or a success without what `needs` names.
+// Callbacks run after the toast, and several for one outcome run in the order given.
 class ServerCall {
 public:
     ServerCall(ServerCall&&) = default;
@@ -53,6 +55,16 @@ public:
     ServerCall&& withIf(bool condition, JsonMember member);
 
     ServerCall&& then(AnswerHandler handler);
+
+    // What a success must hold for `then`: these members, none of them null, or an answer that passes the test.
+    // A success without it is a failure, and the screen changes nothing.
+    ServerCall&& needs(std::initializer_list<std::string_view> members);
+    ServerCall&& needs(std::function<bool(const LLJson& answer)> holds);
+
+    // For a request that may cost the player something. Its answer, once lost, may have been charged, so a failure
+    // first marks the bags stale and refreshes the player, with the waiting layer up until that is in: what shows is
+    // then what the server holds, and a second try is the player's own choice.
+    ServerCall&& paying();
     ServerCall&& onRefusal(AnswerHandler handler);
     ServerCall&& onFailure(AnswerHandler handler);
 

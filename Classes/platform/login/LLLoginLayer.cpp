@@ -109,9 +109,10 @@ void LLLoginLayer::refreshServer() {
 }
 
 void LLLoginLayer::requestForServices() {
-    server_.call("login").then([this](LLJson answer) { successGetServices(answer); }).otherwise([this] {
-        forgetServer();
-    });
+    server_.call("login")
+        .needs({"services"})
+        .then([this](LLJson answer) { successGetServices(answer); })
+        .otherwise([this] { forgetServer(); });
 }
 
 void LLLoginLayer::forgetServer() {
@@ -148,6 +149,7 @@ void LLLoginLayer::requsetForLogin() {
                            {"resourceversion", QZAssetsManager::getVersionByKey("resource_pkg")},
                            {"dataversion", QZAssetsManager::getVersionByKey("data_pkg")},
                            {"pkgname", LLDevicehelper::packageName()}})
+        .needs([](const LLJson& answer) { return answer["roledata"]["role"].isObject(); })
         .then([this](LLJson answer) { initPlayerInfo(answer); });
 }
 

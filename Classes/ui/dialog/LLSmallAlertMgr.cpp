@@ -84,7 +84,7 @@ void LLSmallAlertMgr::chooseEquipToDecompose() {
 }
 
 void LLSmallAlertMgr::requestEnlargeBag(Bag bag) {
-    server_.call("buybagcapacity", {{"type", bag}}).then([this, bag] {
+    server_.call("buybagcapacity", {{"type", bag}}).paying().then([this, bag] {
         const char* key = bag == Bag::roles ? "enlarge_rolepac_success" : "enlarge_equippac_success";
         LLTools::showAlertBar(LLTools::getUItextForKey(key));
         if (delegate_) delegate_->refreshWhenSmallAlertRequestSuccess();
@@ -93,7 +93,7 @@ void LLSmallAlertMgr::requestEnlargeBag(Bag bag) {
 }
 
 void LLSmallAlertMgr::requestBuyFood() {
-    server_.call("restoreprovender").then([] { LLTools::showAlertBar("大哥,粮草已经恢复完毕"); });
+    server_.call("restoreprovender").paying().then([] { LLTools::showAlertBar("大哥,粮草已经恢复完毕"); });
 }
 
 }  // namespace drel
