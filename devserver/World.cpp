@@ -109,15 +109,15 @@ const Account& World::rival(int rid) {
 
 Json::Value World::answer(const LLJson& request) {
     try {
-        require(request.isObject(), "请求无法识别", kBadRequest);
+        require(request.isObject(), "请求无法识别", kCodeBadRequest);
         Json::Value answer = carryOut(Params(request));
-        if (!answer.isMember("code")) answer["code"] = kSuccess;
+        if (!answer.isMember("code")) answer["code"] = kCodeSuccess;
         return answer;
     } catch (const Refusal& refusal) {
         return answerOf(refusal);
     } catch (const std::exception& fault) {
         logWarning("dev server: \"%s\" failed: %s", request["action"].toText(), fault.what());
-        return answerOf({"服务器开小差了,请稍后再试", kServerFault});
+        return answerOf({"服务器开小差了,请稍后再试", kCodeServerFault});
     }
 }
 
@@ -129,7 +129,7 @@ Json::Value World::carryOut(const Params& params) {
         return std::move(call.answer);
     }
     const auto handler = handlerOf(&Feature::actions, action);
-    require(handler, "服务器不支持这个操作", kUnknownAction);
+    require(handler, "服务器不支持这个操作", kCodeUnknownAction);
 
     const AccountKey key{ownerOf(params), params.whole("service")};
     Json::Value answer;

@@ -13,6 +13,7 @@
 
 namespace drel {
 
+class LLBaseCamp;
 class LLBaseCardData;
 class Node;
 
@@ -62,6 +63,17 @@ public:
     const Entry& entry(LLLayerType type) const { return entries_.at(type); }
 
     // Dialogs that the hub and other features show.
+
+    // A card's detail popup, for its kind, without the buttons that change the card: a fragment shows its whole
+    // card, and a null card or a kind without a popup shows nothing. A general who stands in the formation shows its
+    // bonds and totals; give the player's (`player().getCamp()`), another's or none.
+    std::function<void(LLBaseCardData* card, LLBaseCamp* formation)> showCardDetail = [](LLBaseCardData*, LLBaseCamp*) {
+    };
+
+    // A formation seat by seat, from the seat given, usually another player's: "roletroop" {"orid"} reads it. A null
+    // formation shows nothing.
+    std::function<void(LLBaseCamp* formation, int seat)> showFormation = [](LLBaseCamp*, int) {};
+
     std::function<void()> showVipPrivileges = [] {};
     std::function<void()> showPriceList = [] {};
     std::function<void(LLJson achievement)> showAchievement = [](LLJson) {};

@@ -16,8 +16,6 @@ constexpr int kElite = 3;
 constexpr int kFullStars = 3;
 constexpr int kMostSweeps = 20;
 constexpr int kSweepVipLevel = 3;
-constexpr int kRoleBagFull = 1006;
-constexpr int kEquipBagFull = 1007;
 constexpr int kMapCount = 4;
 
 // A chapter's reward is claimed with this + its id.
@@ -246,9 +244,8 @@ void requireOpen(const Call& call, int kind, const StageData& stage) {
 
 // A fight may bring a general or a piece of equipment, so both bags need a free place.
 void requireRoom(const Call& call) {
-    const Account& account = call.account;
-    require(account.cardCount(kCardTypeRole) < account.generalCapacity, "大哥,武将背包已满", kRoleBagFull);
-    require(account.cardCount(kCardTypeEquip) < account.equipCapacity, "大哥,装备背包已满", kEquipBagFull);
+    call.requireRoom(kCardTypeRole);
+    call.requireRoom(kCardTypeEquip);
 }
 
 // Records for the client.

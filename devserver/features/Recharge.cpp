@@ -87,7 +87,7 @@ void checkReceipt(Call& call) {
 // The receipt checks come to a page of their own, in the form of the actions.
 Page receiptPage(World& world, const PageRequest& request) {
     const LLJson asked = LLJson::parse(decipher(request.body));
-    if (asked["action"].toText() != "IAPService") return {writeJson(answerOf({"请求无法识别", kBadRequest}))};
+    if (asked["action"].toText() != "IAPService") return {writeJson(answerOf({"请求无法识别", kCodeBadRequest}))};
     return {writeJson(world.answer(asked))};
 }
 

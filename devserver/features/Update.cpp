@@ -58,7 +58,7 @@ std::string query(const PageRequest& request, const std::string& name) {
 }
 
 Page checkUpdate(World& world, const PageRequest& request) {
-    Json::Value answer = jsonObject({{"code", 1000}});
+    Json::Value answer = jsonObject({{"code", kCodeSuccess}});
     answer["resourcepkg"] = newerThan(world, request, "resource_pkg", query(request, "resourceversion"));
     answer["datapkg"] = newerThan(world, request, "data_pkg", query(request, "dataversion"));
     answer["flag"] = 0;

@@ -10,7 +10,7 @@ namespace drel::server {
 namespace {
 
 void check(bool wellFormed, std::string_view key) {
-    if (!wellFormed) refuse(strf("请求参数有误(%s)", key), kBadRequest);
+    if (!wellFormed) refuse(strf("请求参数有误(%s)", key), kCodeBadRequest);
 }
 
 int parseWhole(std::string_view text, std::string_view key) {

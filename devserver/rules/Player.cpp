@@ -65,10 +65,19 @@ int& Player::counterOf(int tid) {
     throw std::logic_error(strf("card %d is not something that is counted", tid));
 }
 
+// The refusal that the client answers: a prompt to buy food, or the text alone.
+int Player::shortOf(int tid) {
+    switch (tid) {
+        case kFood: return kCodeTooLittleFood;
+        case kGold: return kCodeTooLittleGold;
+        default: return kCodeCannotPay;
+    }
+}
+
 void Player::charge(Reward price) {
     if (price.num < 0) throw std::logic_error("a negative price");
     int& held = counterOf(price.tid);
-    if (held < price.num) refuse(strf("大哥,%s不足", catalogue.nameOf(price.tid)), kCannotPay);
+    if (held < price.num) refuse(strf("大哥,%s不足", catalogue.nameOf(price.tid)), shortOf(price.tid));
     held -= price.num;
     did(spent(price.tid), price.num);
     for (auto* counts : {&account.items, &account.pieces}) {
@@ -138,7 +147,7 @@ void Player::setLevel(int level) {
 void Player::requireRoom(eCardType type) const {
     const bool generals = type == kCardTypeRole;
     require(account.cardCount(type) < (generals ? account.generalCapacity : account.equipCapacity),
-            generals ? "大哥,武将背包已满" : "大哥,装备背包已满");
+            generals ? "大哥,武将背包已满" : "大哥,装备背包已满", generals ? kCodeRoleBagFull : kCodeEquipBagFull);
 }
 
 Card& Player::addCard(int tid, int level, int round) {

@@ -44,7 +44,8 @@ public:
     void catchUp();
     int secondsToNextFood() const;
 
-    // Takes a currency, items or fragments, and refuses when there are too few.
+    // Takes a currency, items or fragments, and refuses when there are too few: with `kCodeTooLittleFood` for food,
+    // which the client answers with its prompt to buy food, `kCodeTooLittleGold` for gold, `kCodeCannotPay` else.
     void charge(Reward price);
     void charge(const Rewards& prices);
     void chargeGold(int amount) { charge(Reward{kGold, amount}); }
@@ -63,7 +64,8 @@ public:
     void gainExp(int exp);
     void setLevel(int level);
 
-    // Refuses when the bag for generals or for equipment is full.
+    // Refuses with `kCodeRoleBagFull` or `kCodeEquipBagFull` when the bag for generals or for equipment is full.
+    // After a fight the client answers them with its prompt to make room, after a draw or purchase with the text.
     void requireRoom(eCardType type) const;
 
     Card& addCard(int tid, int level = 1, int round = 0);
@@ -86,6 +88,7 @@ public:
     static std::string spent(int tid);
 
 private:
+    static int shortOf(int tid);
     int& counterOf(int tid);
     void regainFood();
     int firstFreePosition() const;

@@ -3,26 +3,20 @@
 
 #include <string>
 
-namespace drel::server {
+#include "core/net/ServerCodes.h"
 
-// The client tells only success and two fatal codes apart; it shows "errorMsg" for any other.
-enum Code : int {
-    kSuccess = 1000,
-    kRefused = 1001,
-    kCannotPay = 1002,
-    kBadRequest = 4000,
-    kUnknownAction = 4004,
-    kServerFault = 5000,
-};
+namespace drel::server {
 
 struct Refusal {
     std::string message;
-    int code = kRefused;
+    int code = kCodeRefused;
 };
 
-[[noreturn]] inline void refuse(std::string message, int code = kRefused) { throw Refusal{std::move(message), code}; }
+[[noreturn]] inline void refuse(std::string message, int code = kCodeRefused) {
+    throw Refusal{std::move(message), code};
+}
 
-inline void require(bool condition, std::string otherwise, int code = kRefused) {
+inline void require(bool condition, std::string otherwise, int code = kCodeRefused) {
     if (!condition) refuse(std::move(otherwise), code);
 }
 

@@ -88,6 +88,16 @@ TEST_F(Shop, OnlyACountdownThatRanOutFetchesTheOffersAgain) {
     EXPECT_EQ(wire.count("cardshop"), 2);
 }
 
+TEST_F(Shop, AFullBagRefusesADrawWithTheServersTextAndNoPrompt) {
+    logIn();
+    devServer().edit([](server::Player& server) { server.account.generalCapacity = 1; });
+    tap("nav_employ.png");
+    tap(Thing("招 募").nth(0));
+    shows("大哥,武将背包已满");
+    EXPECT_EQ(wire.answered("buycard")["code"].toInt(), kCodeRoleBagFull);
+    absent("先去整理下背包");
+}
+
 TEST_F(Shop, ADiscountShowsBothPricesAndNoneShowsTheFullPriceAlone) {
     logIn();
     tap("nav_employ.png");

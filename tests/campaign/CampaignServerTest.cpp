@@ -127,7 +127,7 @@ TEST_F(CampaignServer, AReportSentAgainIsAnsweredAgainButPaidOnce) {
 
 TEST_F(CampaignServer, FightsAreRefusedForFoodFightsLeftAndFullBags) {
     server->edit([](Player& player) { player.account.food = 2; });
-    EXPECT_EQ(fight(kFirstChapter, 30001)["code"].toInt(), kCannotPay);
+    EXPECT_EQ(fight(kFirstChapter, 30001)["code"].toInt(), kCodeTooLittleFood);
     server->edit([](Player& player) {
         player.account.food = Account::kFullFood;
         player.account.generalCapacity = 1;

@@ -1,8 +1,11 @@
 // The general, equipment and fragment lists, and the rows that they are made of.
+#include "cards/detail/LLRoleBriefLayer.h"
+#include "cards/formation/LLCheckCampAlert.h"
 #include "cards/lists/CardOrders.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/Screens.h"
 #include "model/card/Cards.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
@@ -28,6 +31,22 @@ protected:
         tap("piece_textpic.png");
     }
 };
+
+// Any feature opens these through the hub, without the cards' headers.
+TEST_F(CardLists, DetailPopupsAndFormationsOpenThroughTheHub) {
+    logIn();
+    screens().showCardDetail(nullptr, nullptr);
+    screens().showFormation(nullptr, 0);
+    screens().showCardDetail(makeCard(kGuanPing * kPieceIdFactor), player().getCamp());
+    until([&] { return nodeOf<LLRoleBriefLayer>() != nullptr; });  // a fragment shows its whole card
+    shows(makeCard(kGuanPing)->getCardName());
+    absent("更 换");
+    tap("common_closebtn.png");
+    untilGone("brief_jibanfont.png");
+
+    screens().showFormation(player().getCamp(), 0);
+    until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+}
 
 TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
     logIn();

@@ -36,13 +36,13 @@ TEST_F(BagActions, APackGivesWhatItHoldsOnce) {
     EXPECT_EQ(opened["role"]["gold"].toInt(), gold + 200);
     EXPECT_EQ(opened["cards"].size(), 4u);
     EXPECT_EQ(opened["luggage"]["spree"].size(), 0u);
-    EXPECT_EQ(codeOf("useprops", {{"lid", kVeteransGift}}), kRefused);
+    EXPECT_EQ(codeOf("useprops", {{"lid", kVeteransGift}}), kCodeRefused);
 }
 
 TEST_F(BagActions, OnlyHeldItemsThatDoSomethingCanBeUsed) {
     role();
     for (int lid : {21024, 21032, 10000, 0, 999999}) EXPECT_NE(codeOf("useprops", {{"lid", lid}}), 1000) << lid;
-    EXPECT_EQ(codeOf("useprops", {{"lid", "x"}}), kBadRequest);
+    EXPECT_EQ(codeOf("useprops", {{"lid", "x"}}), kCodeBadRequest);
     const int capacity = server->account().generalCapacity;
     EXPECT_EQ(codeOf("useprops", {{"lid", 21007}}), 1000);
     EXPECT_EQ(server->account().generalCapacity, capacity + 1);

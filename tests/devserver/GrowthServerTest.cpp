@@ -30,25 +30,25 @@ TEST_F(GrowthServer, WhatNoScreenWouldSendIsRefusedAndChangesNothing) {
     const int nag = cidOf(account, 19001);
     const Json::Value before = store(server->account());
 
-    const std::pair<LLJson, Code> cases[] = {
-        {ask("cardgrade", {{"target", guanYu}, {"cards", std::to_string(zhangFei)}}), kRefused},
-        {ask("cardgrade", {{"target", guanYu}, {"cards", strf("%d,%d", soldier, guanYu)}}), kRefused},
-        {ask("cardgrade", {{"target", guanYu}, {"cards", ""}}), kRefused},
-        {ask("cardgrade", {{"target", ironSword}, {"cards", std::to_string(soldier)}}), kRefused},
-        {ask("nirvana", {{"target", zhaoYun}, {"oblation", huangZhong}}), kRefused},
-        {ask("nirvana", {{"target", zhaoYun}, {"oblation", zhaoYun}}), kRefused},
-        {ask("nirvana", {{"target", guanPing}, {"oblation", cidOf(account, 15002)}}), kRefused},
-        {ask("cardcrowned", {{"target", zhaoYun}}), kRefused},
-        {ask("refineequip", {{"cid", dilu}}), kRefused},
-        {ask("refineequip", {{"cid", ironSword}}), kRefused},
-        {ask("equipgrade", {{"cid", dilu}}), kRefused},
-        {ask("fastequipgrade", {{"cid", guanYu}}), kRefused},
-        {ask("mountchoice", {{"target", nag}}), kRefused},
-        {ask("mountadvanced", {{"target", dilu}, {"oblation", xiliang}}), kRefused},
-        {ask("mountadvanced", {{"target", dilu}, {"oblation", dilu}}), kRefused},
-        {ask("mountadvanced", {{"target", dilu}, {"item", kRefineMaterialLow}}), kRefused},
-        {ask("upgodanimal", {{"type", 5}, {"cards", std::to_string(soldier)}}), kBadRequest},
-        {ask("upgodanimal", {{"type", 1}, {"cards", std::to_string(zhangFei)}}), kRefused},
+    const std::pair<LLJson, ServerCode> cases[] = {
+        {ask("cardgrade", {{"target", guanYu}, {"cards", std::to_string(zhangFei)}}), kCodeRefused},
+        {ask("cardgrade", {{"target", guanYu}, {"cards", strf("%d,%d", soldier, guanYu)}}), kCodeRefused},
+        {ask("cardgrade", {{"target", guanYu}, {"cards", ""}}), kCodeRefused},
+        {ask("cardgrade", {{"target", ironSword}, {"cards", std::to_string(soldier)}}), kCodeRefused},
+        {ask("nirvana", {{"target", zhaoYun}, {"oblation", huangZhong}}), kCodeRefused},
+        {ask("nirvana", {{"target", zhaoYun}, {"oblation", zhaoYun}}), kCodeRefused},
+        {ask("nirvana", {{"target", guanPing}, {"oblation", cidOf(account, 15002)}}), kCodeRefused},
+        {ask("cardcrowned", {{"target", zhaoYun}}), kCodeRefused},
+        {ask("refineequip", {{"cid", dilu}}), kCodeRefused},
+        {ask("refineequip", {{"cid", ironSword}}), kCodeRefused},
+        {ask("equipgrade", {{"cid", dilu}}), kCodeRefused},
+        {ask("fastequipgrade", {{"cid", guanYu}}), kCodeRefused},
+        {ask("mountchoice", {{"target", nag}}), kCodeRefused},
+        {ask("mountadvanced", {{"target", dilu}, {"oblation", xiliang}}), kCodeRefused},
+        {ask("mountadvanced", {{"target", dilu}, {"oblation", dilu}}), kCodeRefused},
+        {ask("mountadvanced", {{"target", dilu}, {"item", kRefineMaterialLow}}), kCodeRefused},
+        {ask("upgodanimal", {{"type", 5}, {"cards", std::to_string(soldier)}}), kCodeBadRequest},
+        {ask("upgodanimal", {{"type", 1}, {"cards", std::to_string(zhangFei)}}), kCodeRefused},
     };
     for (const auto& [answer, code] : cases) {
         EXPECT_EQ(answer["code"].toInt(), code) << answer.write();

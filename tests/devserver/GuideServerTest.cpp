@@ -32,18 +32,19 @@ TEST_F(GuideServer, ANameAndAFirstGeneralAreTakenOnceAndMayBeSentAgain) {
         const char* name;
         int code;
     };
-    for (const Case test : {Case{"", kRefused}, Case{"关羽 1", kRefused}, Case{"关羽张飞赵云马超", kRefused},
-                            Case{"桃园游侠", 1000}, Case{"桃园游侠", 1000}, Case{"常山游侠", kRefused}}) {
+    for (const Case test :
+         {Case{"", kCodeRefused}, Case{"关羽 1", kCodeRefused}, Case{"关羽张飞赵云马超", kCodeRefused},
+          Case{"桃园游侠", 1000}, Case{"桃园游侠", 1000}, Case{"常山游侠", kCodeRefused}}) {
         EXPECT_EQ(codeOf("setusername", {{"username", test.name}}), test.code) << test.name;
     }
     EXPECT_EQ(server->account().name, "桃园游侠");
     EXPECT_EQ(role()["guide"].toInt(), 1);
 
-    EXPECT_EQ(codeOf("createrole", {{"tid", 10000}, {"storyid", 2}}), kRefused) << "not one of the three";
+    EXPECT_EQ(codeOf("createrole", {{"tid", 10000}, {"storyid", 2}}), kCodeRefused) << "not one of the three";
     const LLJson first = ask("createrole", {{"tid", 10103}, {"storyid", 2}});
     ASSERT_EQ(first["code"].toInt(), 1000) << first.write();
     EXPECT_EQ(ask("createrole", {{"tid", 10103}})["cid"], first["cid"]) << "an answer that was lost";
-    EXPECT_EQ(codeOf("createrole", {{"tid", 10104}}), kRefused);
+    EXPECT_EQ(codeOf("createrole", {{"tid", 10104}}), kCodeRefused);
     const Account account = server->account();
     const Card* general = account.generalOf(0);
     ASSERT_NE(general, nullptr);

@@ -23,7 +23,7 @@ TEST_F(HubServices, ATaskIsDoneByItsDeedAfterItWasAccepted) {
     }
     const LLJson chat = taskNamed(tasks, "广结豪杰");
     ASSERT_FALSE(chat.isNull());
-    EXPECT_EQ(codeOf("dailyquestsreward", {{"taskid", chat["taskid"].value()}}), kRefused) << "not even accepted";
+    EXPECT_EQ(codeOf("dailyquestsreward", {{"taskid", chat["taskid"].value()}}), kCodeRefused) << "not even accepted";
 
     const LLJson accepted = ask("dailyquestsbegin", {{"taskid", chat["taskid"].value()}});
     EXPECT_EQ(taskNamed(accepted, "广结豪杰")["cur"].toInt(), 0) << "the chat before it doesn't count";
@@ -37,12 +37,12 @@ TEST_F(HubServices, ATaskIsDoneByItsDeedAfterItWasAccepted) {
     EXPECT_EQ(claimed["role"]["silver"].toInt(), silver + chat["num"].toInt());
     EXPECT_EQ(claimed["activepoint"].toInt(), chat["active"].toInt());
     EXPECT_EQ(claimed["donetask"].toInt(), 1);
-    EXPECT_EQ(codeOf("dailyquestsreward", {{"taskid", chat["taskid"].value()}}), kRefused) << "claimed once only";
+    EXPECT_EQ(codeOf("dailyquestsreward", {{"taskid", chat["taskid"].value()}}), kCodeRefused) << "claimed once only";
 }
 
 TEST_F(HubServices, FinishingForGoldAndTheChestsThatActivityOpens) {
-    EXPECT_EQ(codeOf("dailyquestcomplete"), kRefused) << "nothing accepted";
-    EXPECT_EQ(codeOf("receivereward", {{"eid", 70001}}), kRefused);
+    EXPECT_EQ(codeOf("dailyquestcomplete"), kCodeRefused) << "nothing accepted";
+    EXPECT_EQ(codeOf("receivereward", {{"eid", 70001}}), kCodeRefused);
     for (int claimed = 0; claimed < 2; ++claimed) {
         const LLJson tasks = ask("dailyquests");
         Json::Value id;
@@ -63,7 +63,7 @@ TEST_F(HubServices, FinishingForGoldAndTheChestsThatActivityOpens) {
     EXPECT_EQ(chest["card"], tasks["bonus"][0]["reward"]);
     EXPECT_EQ(ask("dailyquests")["bonus"][0]["state"].toInt(), 2);
     EXPECT_EQ(ask("receivereward", {{"eid", 70001}})["errorMsg"].toText(), "该奖励已经领取过");
-    EXPECT_EQ(codeOf("receivereward", {{"eid", 70002}}), kRefused);
+    EXPECT_EQ(codeOf("receivereward", {{"eid", 70002}}), kCodeRefused);
 
     now += kDay;
     EXPECT_EQ(ask("dailyquests")["activepoint"].toInt(), 0) << "a new day, new tasks";
@@ -84,7 +84,7 @@ TEST_F(HubServices, AnAchievementIsAnnouncedOnceAndRaisesTheMorale) {
     const LLJson talk = ask("achievementinfo", {{"type", 5}})["list"];
     EXPECT_EQ(talk["done"].size(), 1);
     EXPECT_EQ(talk["doing"][0]["title"].toText(), "谈笑风生");
-    EXPECT_EQ(codeOf("achievementinfo", {{"type", 99}}), kRefused);
+    EXPECT_EQ(codeOf("achievementinfo", {{"type", 99}}), kCodeRefused);
 }
 
 TEST_F(HubServices, GiftAndInvitationCodesWorkOnceAndFeedbackIsKept) {
@@ -102,22 +102,22 @@ TEST_F(HubServices, GiftAndInvitationCodesWorkOnceAndFeedbackIsKept) {
         request["action"] = action;
         request["cname"] = "tester";
         request["service"] = 1;
-        EXPECT_EQ(server->answer(request)["code"].toInt(), kRefused) << action << " " << members.toStyledString();
+        EXPECT_EQ(server->answer(request)["code"].toInt(), kCodeRefused) << action << " " << members.toStyledString();
     }
 
     const int generals = static_cast<int>(ask("bag", {{"type", 1}})["bag"].size());
-    EXPECT_EQ(codeOf("exchangegift", {{"giftkey", "DREL2025"}}), kSuccess);
+    EXPECT_EQ(codeOf("exchangegift", {{"giftkey", "DREL2025"}}), kCodeSuccess);
     EXPECT_EQ(ask("bag", {{"type", 1}})["bag"].size(), generals + 1);
-    EXPECT_EQ(codeOf("exchangegift", {{"giftkey", "DREL2025"}}), kRefused);
+    EXPECT_EQ(codeOf("exchangegift", {{"giftkey", "DREL2025"}}), kCodeRefused);
 
     int rivalCode = 0;
     server->edit([&](Player& player) { rivalCode = 800000 + player.world.rivals()[3].rid; });
     EXPECT_TRUE(ask("inviteinfo")["inputcode"].isNull());
-    EXPECT_EQ(codeOf("setinviter", {{"iuid", std::to_string(rivalCode)}}), kSuccess);
+    EXPECT_EQ(codeOf("setinviter", {{"iuid", std::to_string(rivalCode)}}), kCodeSuccess);
     EXPECT_EQ(ask("inviteinfo")["inputcode"].toText(), std::to_string(rivalCode));
-    EXPECT_EQ(codeOf("setinviter", {{"iuid", std::to_string(rivalCode)}}), kRefused);
+    EXPECT_EQ(codeOf("setinviter", {{"iuid", std::to_string(rivalCode)}}), kCodeRefused);
 
-    EXPECT_EQ(codeOf("proposal", {{"content", "很好玩"}}), kSuccess);
+    EXPECT_EQ(codeOf("proposal", {{"content", "很好玩"}}), kCodeSuccess);
 }
 
 }  // namespace

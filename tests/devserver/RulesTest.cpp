@@ -21,18 +21,18 @@ struct Diary {
 TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
     role();
     const Json::Value before = store(server->account());
-    const std::pair<LLJson, Code> cases[] = {
-        {server->answer({}), kBadRequest},
-        {server->answer(LLJson::parse("[1]")), kBadRequest},
-        {ask("nonsense"), kUnknownAction},
-        {ask("buybagcapacity"), kBadRequest},
-        {ask("buybagcapacity", {{"type", "1x"}}), kBadRequest},
-        {ask("buybagcapacity", {{"type", 1.5}}), kBadRequest},
-        {ask("buybagcapacity", {{"type", 3}}), kBadRequest},
-        {ask("buybagcapacity", {{"type", 1}, {"service", true}}), kBadRequest},
-        {ask("chatsend", {{"content", 5}}), kBadRequest},
-        {ask("roletroop", {{"orid", 1}}), kRefused},
-        {ask("restoreprovender"), kRefused},
+    const std::pair<LLJson, ServerCode> cases[] = {
+        {server->answer({}), kCodeBadRequest},
+        {server->answer(LLJson::parse("[1]")), kCodeBadRequest},
+        {ask("nonsense"), kCodeUnknownAction},
+        {ask("buybagcapacity"), kCodeBadRequest},
+        {ask("buybagcapacity", {{"type", "1x"}}), kCodeBadRequest},
+        {ask("buybagcapacity", {{"type", 1.5}}), kCodeBadRequest},
+        {ask("buybagcapacity", {{"type", 3}}), kCodeBadRequest},
+        {ask("buybagcapacity", {{"type", 1}, {"service", true}}), kCodeBadRequest},
+        {ask("chatsend", {{"content", 5}}), kCodeBadRequest},
+        {ask("roletroop", {{"orid", 1}}), kCodeRefused},
+        {ask("restoreprovender"), kCodeRefused},
     };
     for (const auto& [answer, code] : cases) {
         EXPECT_EQ(answer["code"].toInt(), code) << answer.write();
@@ -40,6 +40,55 @@ TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
     }
     EXPECT_EQ(store(server->account()), before);
     EXPECT_THROW(Params(jsonObject({{"cards", "4,5,4"}})).ids("cards"), Refusal) << "one card must not pay twice";
+}
+
+TEST_F(DevServerRules, ShortagesAndFullBagsAreRefusedWithTheCodesThatTheClientAnswers) {
+    role();
+    const struct {
+        const char* what;
+        World::Edit act;
+        int code;
+    } cases[] = {
+        {"food", [](Player& player) { player.chargeFood(player.account.food + 1); }, kCodeTooLittleFood},
+        {"gold", [](Player& player) { player.chargeGold(player.account.gold + 1); }, kCodeTooLittleGold},
+        {"silver", [](Player& player) { player.chargeSilver(player.account.silver + 1); }, kCodeCannotPay},
+        {"an item",
+         [](Player& player) {
+             player.charge(Reward{21006, 1000});
+         },
+         kCodeCannotPay},
+        {"generals",
+         [](Player& player) {
+             player.account.generalCapacity = player.account.cardCount(kCardTypeRole);
+             player.requireRoom(kCardTypeRole);
+         },
+         kCodeRoleBagFull},
+        {"equipment",
+         [](Player& player) {
+             player.account.equipCapacity = player.account.cardCount(kCardTypeEquip);
+             player.requireRoom(kCardTypeEquip);
+         },
+         kCodeEquipBagFull},
+    };
+    for (const auto& [what, act, code] : cases) {
+        int refused = kCodeSuccess;
+        server->edit([&](Player& player) {
+            try {
+                act(player);
+            } catch (const Refusal& refusal) {
+                refused = refusal.code;
+            }
+        });
+        EXPECT_EQ(refused, code) << what;
+    }
+
+    // Every feature refuses so, as they all pay and make room through the player.
+    server->edit([](Player& player) {
+        player.account.gold = 0;
+        player.account.generalCapacity = player.account.cardCount(kCardTypeRole);
+    });
+    EXPECT_EQ(codeOf("buybagcapacity", {{"type", 1}}), kCodeTooLittleGold);
+    EXPECT_EQ(codeOf("buycard", {{"goodsid", 1}}), kCodeRoleBagFull);
 }
 
 TEST_F(DevServerRules, WhatWasPaidForOutlastsTheServer) {
@@ -69,7 +118,7 @@ TEST_F(DevServerRules, WhatCannotBeSavedIsNoSuccess) {
     std::filesystem::remove(save);
     std::filesystem::create_directories(save + "/in the way");
     warnings.expect("cannot write");
-    EXPECT_EQ(codeOf("buybagcapacity", {{"type", 1}}), kServerFault);
+    EXPECT_EQ(codeOf("buybagcapacity", {{"type", 1}}), kCodeServerFault);
     EXPECT_EQ(server->account().gold, gold);
 }
 
@@ -84,7 +133,7 @@ TEST_F(DevServerRules, FoodGrowsBackAndIsSoldAFewTimesADay) {
     now += 2 * kHour;
     EXPECT_EQ(food(), std::pair(100, 0));
 
-    for (int expected : {kSuccess, kSuccess, kRefused}) {
+    for (int expected : {kCodeSuccess, kCodeSuccess, kCodeRefused}) {
         server->edit([](Player& player) { player.account.vipPoints = player.account.food = 0; });
         EXPECT_EQ(codeOf("restoreprovender"), expected);
     }

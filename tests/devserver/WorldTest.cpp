@@ -70,7 +70,7 @@ protected:
 TEST_F(DevServerWorld, AGiftChangesBothPlayersAndThePotAtOnce) {
     const auto [myGold, friendsGold, inventedGold, coins] = everything();
     EXPECT_EQ(ask("test:give", {{"gold", 30}, {"to", friends}})["role"]["gold"].toInt(), myGold - 30);
-    EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}}), kSuccess);
+    EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}}), kCodeSuccess);
     const std::array<int, 4> after{myGold - 35, friendsGold + 30, inventedGold + 5, coins + 2};
     EXPECT_EQ(everything(), after);
     restartAsTester();
@@ -80,9 +80,9 @@ TEST_F(DevServerWorld, AGiftChangesBothPlayersAndThePotAtOnce) {
 
 TEST_F(DevServerWorld, WhatIsRefusedOrCannotBeSavedKeepsNothingOfIt) {
     const std::array<int, 4> before = everything();
-    EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}, {"refuse", 1}}), kRefused);
-    EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", 777}}), kRefused) << "nobody has that role id";
-    EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}, {"refuse", 1}}), kRefused);
+    EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}, {"refuse", 1}}), kCodeRefused);
+    EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", 777}}), kCodeRefused) << "nobody has that role id";
+    EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}, {"refuse", 1}}), kCodeRefused);
     EXPECT_EQ(everything(), before);
 
     // The giver's file is put in place before the friend's, and taken back when the friend's cannot be.
@@ -92,7 +92,7 @@ TEST_F(DevServerWorld, WhatIsRefusedOrCannotBeSavedKeepsNothingOfIt) {
         if (std::filesystem::exists(blocked)) std::filesystem::rename(blocked, kept);
         std::filesystem::create_directories(blocked + "/in the way");
         warnings.expect("cannot write");
-        EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}}), kServerFault);
+        EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}}), kCodeServerFault);
         std::filesystem::remove_all(blocked);
         if (std::filesystem::exists(kept)) std::filesystem::rename(kept, blocked);
         EXPECT_EQ(everything(), before);
@@ -108,7 +108,7 @@ TEST_F(DevServerWorld, ARecordIsKeptByOneFeature) {
     EXPECT_THROW(addFeature({.records = {record<Pot>()}}), std::logic_error);
     EXPECT_THROW(addFeature({.acts = {{.name = "chat:talk", .play = [](Turn&) {}}}}), std::logic_error);
     warnings.expect("no feature keeps test:undeclared");
-    EXPECT_EQ(codeOf("test:undeclared"), kServerFault);
+    EXPECT_EQ(codeOf("test:undeclared"), kCodeServerFault);
 }
 
 // The world chat as one more client reads it after others have asked at these moments, on a new server.

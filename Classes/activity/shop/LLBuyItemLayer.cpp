@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLGiftCardData.h"
 #include "ui/card/CardViews.h"
@@ -37,7 +37,9 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.6, [goods] { showCardDetail(goods); }).pin(kLeft, 20).in(cell);
+                     ui::cardButton(goods, 0.6, [goods] { screens().showCardDetail(goods, nullptr); })
+                         .pin(kLeft, 20)
+                         .in(cell);
                      ui::label(goods->getCardName(), 32, palette::kValue)
                          .fit(280)
                          .anchor(kLeft)

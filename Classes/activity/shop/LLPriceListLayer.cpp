@@ -1,7 +1,6 @@
 #include "activity/shop/LLPriceListLayer.h"
 
 #include "activity/shop/LLVipPrivilegeLayer.h"
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/data/UiText.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
@@ -10,6 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "platform/pay/LLRechargeMgr.h"
 #include "ui/card/CardViews.h"
@@ -117,7 +117,8 @@ Node* LLPriceListLayer::firstRechargeCell() {
         if (card->getCardType() == kCardTypeItem) {
             icon = ui::cardIcon(card).scale(kRewardScale).at(spot).in(cell);
         } else {
-            icon = ui::cardButton(card, kRewardScale, [card = RefPtr<LLBaseCardData>(card)] { showCardDetail(card); })
+            icon = ui::cardButton(card, kRewardScale,
+                                  [card = RefPtr<LLBaseCardData>(card)] { screens().showCardDetail(card, nullptr); })
                        .at(spot)
                        .in(cell);
         }

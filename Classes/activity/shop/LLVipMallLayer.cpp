@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLGiftCardData.h"
 #include "ui/card/CardViews.h"
@@ -97,7 +97,7 @@ void LLVipMallCell::reload(const LLJson& entry) {
     updateRemainTime(static_cast<unsigned>(std::max(entry["time"].toInt(), 0)));
 }
 
-void LLVipMallCell::goodIconOnTouched() { showCardDetail(card_); }
+void LLVipMallCell::goodIconOnTouched() { screens().showCardDetail(card_, nullptr); }
 
 void LLVipMallCell::buyBtnOnTouched() {
     if (goodsId_ == 0) return;

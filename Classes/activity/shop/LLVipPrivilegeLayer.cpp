@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cards/detail/LLBriefLayerFactory.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLGiftCardData.h"
 #include "ui/card/CardViews.h"
@@ -112,7 +112,7 @@ Node* LLVipPrivilegeLayer::createCell(const Plist* privileges, int level, float&
 }
 
 void LLVipPrivilegeLayer::spreeItemOnTouched(int cardId) {
-    showCardDetail(LLCardDataFactory::Instance()->getCardData(cardId, 1, 0, 0));
+    screens().showCardDetail(LLCardDataFactory::Instance()->getCardData(cardId, 1, 0, 0), nullptr);
 }
 
 }  // namespace drel

@@ -1,6 +1,7 @@
 #include "cards/formation/FormationScreens.h"
 
 #include "cards/formation/LLCampLayer.h"
+#include "cards/formation/LLCheckCampAlert.h"
 #include "cards/formation/LLTeamRankLayer.h"
 #include "hub/Screens.h"
 
@@ -9,6 +10,9 @@ namespace drel {
 void addFormationScreens(Screens& screens) {
     screens.add(kLayerCamp, LLCampLayer::create);
     screens.add(kLayerTeamRank, LLTeamRankLayer::create);
+    screens.showFormation = [](LLBaseCamp* formation, int seat) {
+        if (LLCheckCampAlert* viewer = LLCheckCampAlert::createWithCamp(formation, seat)) viewer->show();
+    };
 }
 
 }  // namespace drel

@@ -6,17 +6,13 @@
 #include <string>
 
 #include "core/LLJson.h"
+#include "core/net/ServerCodes.h"
 #include "engine/base/Ref.h"
 
 namespace drel {
 
 class LLRequest;
 struct HttpRequest;
-
-// The "code" of an answer.
-inline constexpr int kCodeSuccess = 1000;
-inline constexpr int kCodeDeviceConflict = 2001;
-inline constexpr int kCodeClientVersion = 4100;
 
 // The game server's endpoint: the build's setting, unless the host has named another. An empty text restores it.
 std::string serverUrl();

@@ -1,5 +1,6 @@
 #include "hub/navigation/ReturnTable.h"
 
+#include "core/net/ServerCodes.h"
 #include "engine/base/Format.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -8,12 +9,10 @@
 namespace drel {
 namespace {
 
-constexpr int kAccepted = 1000;
-
 void stayHome(LLGameScene&, const LLJson&) {}
 
 void reportRefusal(LLGameScene& scene, const LLJson& answer) {
-    if (answer.has("code") && answer.has("errorMsg") && answer["code"].toInt() != kAccepted) {
+    if (answer.has("code") && answer.has("errorMsg") && answer["code"].toInt() != kCodeSuccess) {
         scene.showMsgBarDelay(answer["errorMsg"].toText());
     }
 }

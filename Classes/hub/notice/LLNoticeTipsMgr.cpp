@@ -10,7 +10,6 @@ namespace {
 constexpr const char* kPollTimer = "poll";
 constexpr double kPollInterval = 60;
 constexpr std::size_t kMostQueued = 100;
-constexpr int kCodeOtherDevice = 2001;
 
 Singleton<LLNoticeTipsMgr> sharedTips(Lifetime::launch);
 
@@ -32,7 +31,7 @@ void LLNoticeTipsMgr::reqeustNotice() {
     server_.call("notice")
         .privately()
         .silently()
-        .onCode(kCodeOtherDevice, [this] { unscheduleRequestNotices(); })
+        .onCode(kCodeDeviceConflict, [this] { unscheduleRequestNotices(); })
         .then([this](LLJson answer) { enqueue(answer["notice"]); });
 }
 

@@ -4,14 +4,10 @@
 #include <string_view>
 
 #include "core/net/Server.h"
+#include "core/net/ServerCodes.h"
 #include "ui/Callbacks.h"
 
 namespace drel {
-
-// The refusals that have a prompt of their own.
-inline constexpr int kCodeTooLittleFood = 1002;
-inline constexpr int kCodeRoleBagFull = 1006;
-inline constexpr int kCodeEquipBagFull = 1007;
 
 class LLSmallAlertMgrDeleage : public WidgetDelegate {
 public:
