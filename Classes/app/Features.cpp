@@ -14,6 +14,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "ui/HubLink.h"
+#include "union/UnionScreens.h"
 
 namespace drel {
 namespace {
@@ -36,6 +37,9 @@ void addScreens(Screens& screens) {
 
     // The campaign.
     addCampaignScreens(screens);
+
+    // The unions.
+    addUnionScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
