@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "activity/centre/ActivityScreens.h"
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "campaign/story/CampaignScreens.h"
@@ -37,6 +38,9 @@ void addScreens(Screens& screens) {
 
     // The campaign.
     addCampaignScreens(screens);
+
+    // The activity centre.
+    addActivityScreens(screens);
 
     // The unions.
     addUnionScreens(screens);

@@ -167,9 +167,10 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFaultyCard) {
         {"pictures/all.txt", "甲|dots\n刀|dots\n劈砍|dots\n统帅|dots\n"},
     };
     for (const auto& [file, rows] : sound) write("cards/" + file, rows);
-    write("templates/card.svg",
-          "@template card-plate\n@param back=0 subject=0 framed=0\n@include {subject}\n"
-          "@template card-icon\n@include card-plate\n");
+    write(
+        "templates/card.svg",
+        "@template card-plate\n@param back=0 subject=0 framed=0 stars=0 main=0 cap=0 metal=0 trim=0\n@include {subject}\n"
+        "@template card-icon\n@include card-plate\n");
     ASSERT_TRUE(build()) << log();
 
     const struct {
@@ -200,6 +201,16 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFaultyCard) {
         EXPECT_THAT(log(), HasSubstr(strf("%s:%s", file, report)));
         write(strf("cards/%s", file), sound.at(file));
     }
+
+    // Colours don't make a bust another general's, and a part that its row leaves out is the usual one.
+    write("templates/bust.svg", "@param face=0 hat=0 hold=0 main=0 mark=0\n");
+    write("cards/generals.txt", sound.at("generals.txt") + "10001|乙|5|猛将|1 1 1 1|劈砍|劈砍|-|文\n");
+    const std::string pictures = "甲|bust hat=helmet hold=spear\n刀|dots\n劈砍|dots\n统帅|dots\n";
+    write("cards/pictures/all.txt", pictures + "乙|bust hold=spear face=oval main=red hat=helmet\n");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(log(), HasSubstr("all.txt:5: \"乙\" has the same parts as \"甲\""));
+    write("cards/pictures/all.txt", pictures + "乙|bust hold=spear hat=helmet mark=scar\n");
+    EXPECT_TRUE(build()) << log();
 }
 
 }  // namespace

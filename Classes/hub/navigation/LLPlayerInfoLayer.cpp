@@ -24,6 +24,7 @@ constexpr float kThirdLine = 25;
 }  // namespace
 
 LLPlayerInfoLayer::LLPlayerInfoLayer() {
+    ui::picture("nav_playinfo_edge.png").pin(kTop, kMarqueeHeight).in(this);  // at the ends of a wider window
     bar_ = ui::picture("nav_playinfo_bg.png").pin(kTop, kMarqueeHeight).in(this);
     auto* nameFrame = ui::picture("playname_frame.png").anchor(kLeft).at(20, kFirstLine).in(bar_);
     name_ = ui::label("", 28, palette::kSand).centered().in(nameFrame);

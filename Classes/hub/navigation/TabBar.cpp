@@ -27,6 +27,7 @@ constexpr int kPanelZ = 3;
 
 TabBar::TabBar(LLNavigationLayer& hub) : hub_(hub) {
     setSize(winSize());
+    ui::picture("nav_bottom_edge.png").pin(kBottom).in(this);  // what a window wider than the bar shows at its ends
     Node* bar = bar_ = ui::picture("nav_bottom_bg.png").pin(kBottom).in(this);
     for (const Tab& tab : kTabs) {
         const auto type = static_cast<LLLayerType>(tabs_.size());

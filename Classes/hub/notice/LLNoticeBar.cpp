@@ -21,6 +21,7 @@ double wholeSecondsFor(float distance) { return std::floor(distance / kScrollSpe
 }  // namespace
 
 LLNoticeBar::LLNoticeBar() : tips_(LLNoticeTipsMgr::shareMgr()) {
+    ui::picture("notice_bar_edge.png").pin(kTop).in(this);  // at the ends of a wider window
     auto* bar = ui::picture("notice_bar.png").pin(kTop).in(this);
     lane_ = ui::put(ClipNode::create(bar->size())).in(bar);
     ui::picture("noticebar_luo.png").pin(kTopLeft).in(bar);

@@ -68,9 +68,20 @@ const char* backdropOf(const Card& card) {
     return kFactionBackdrops[(card.id - kFirstGeneral) / kIdsPerFamily];
 }
 
+// What a general wears where his row says nothing: the colours of his faction, and metal that rises with his stars.
+std::string dressOf(const Card& card) {
+    if (card.kind != CardKind::general) return "";
+    constexpr const char* kFactionDyes[] = {"main=green cap=green", "main=blue cap=navy",    "main=red cap=crimson",
+                                            "main=teal cap=teal",   "main=purple cap=brown", "main=gold cap=crimson"};
+    constexpr const char* kRankMetals[] = {"metal=iron trim=brown", "metal=iron trim=bronze", "metal=bronze trim=gold",
+                                           "metal=silver trim=gold", "metal=gold trim=gold"};
+    return strf("%s %s ", kFactionDyes[(card.id - kFirstGeneral) / kIdsPerFamily], kRankMetals[card.stars - 1]);
+}
+
 // A row's own settings come last, so that they win. The game lays no frame under an item's icon.
 void addPictures(Art& art, const Card& card) {
-    const std::string settings = strf("seed=%d back=%s subject=%s", card.id, backdropOf(card), card.picture.text);
+    const std::string settings = strf("seed=%d back=%s stars=%d %ssubject=%s", card.id, backdropOf(card), card.stars,
+                                      dressOf(card), card.picture.text);
     const bool isItem = card.kind == CardKind::item;
     art.addRow(card.picture.origin,
                strf("s_%d.png 200x200 card-icon framed=%d %s", card.resourceId(), isItem, settings));

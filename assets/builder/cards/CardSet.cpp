@@ -48,6 +48,13 @@ constexpr int kFirstFightSkill = 20400;
 constexpr std::size_t kMostBonds = 6;  // What the formation screen has room for.
 constexpr int kLargestValue = 10'000'000;
 constexpr std::string_view kNone = "-";
+// What a bust is assembled from, with the part that it has when its row names none (docs/cards.md). Its colours,
+// build and turn don't make it another general.
+constexpr std::pair<std::string_view, std::string_view> kBustParts[] = {
+    {"face", "oval"},  {"eyes", "calm"},   {"brows", "straight"}, {"mouth", "firm"},
+    {"beard", "none"}, {"mark", "none"},   {"hairdo", "knot"},    {"hat", "none"},
+    {"body", "robe"},  {"collar", "none"}, {"hold", "none"},      {"carry", "none"},
+};
 
 // An offering can be put into the formation, so it has to be able to take its turn.
 constexpr int kOfferingSkill = 20400;
@@ -105,6 +112,28 @@ CardSet::CardSet(const Path& folder) {
     for (const Path& table : filesIn(folder / "pictures", ".txt")) readTable(table, 2, &CardSet::readPicture);
     for (const auto& [id, card] : cards_) {
         if (card.picture.text.empty()) throw SourceError(card.origin, strf("\"%s\" has no picture", card.name));
+    }
+    checkBustsDiffer();
+}
+
+void CardSet::checkBustsDiffer() const {
+    std::map<std::vector<std::string>, const Card*> owners;
+    for (const auto& [id, card] : cards_) {
+        const std::vector<std::string> words = splitWords(card.picture.text);
+        if (card.kind != CardKind::general || words.empty() || words[0] != "bust") continue;
+        std::vector<std::string> parts;
+        for (const auto& [part, usual] : kBustParts) parts.emplace_back(usual);
+        for (const std::string& word : std::span(words).subspan(1)) {
+            const auto [key, value] = splitSetting(word);
+            const auto* part =
+                std::ranges::find(kBustParts, key, &std::pair<std::string_view, std::string_view>::first);
+            if (part != std::end(kBustParts)) parts[part - kBustParts] = value;
+        }
+        const auto [owner, isNew] = owners.emplace(parts, &card);
+        if (!isNew) {
+            throw SourceError(card.picture.origin,
+                              strf("\"%s\" has the same parts as \"%s\"", card.name, owner->second->name));
+        }
     }
 }
 

@@ -57,6 +57,8 @@ private:
     void readItem(const Row& row);
     void readBond(const Row& row);
     void readPicture(const Row& row);
+    // No two generals' busts are assembled from the same parts.
+    void checkBustsDiffer() const;
 
     Card& add(const Row& row, CardKind kind, int stars);
     Card& find(const std::string& name);

@@ -1,0 +1,32 @@
+#include "tests/support/Tour.h"
+
+namespace drel {
+namespace {
+
+// The centre opens on the home screen's daily gold, then each simple page by its icon.
+DREL_TOUR(ActivityClaims) {
+    logIn();
+    tap("nav_activity.png");
+    until("act_icon_50800.png");
+    screenshot("activity-centre");
+    tap("act_icon_50800.png");
+    until("act_c9_bg1.png");
+    screenshot("activity-daily-gold");
+    tap("act_icon_50200.png");
+    until("act50200_bg.png");
+    screenshot("activity-sign-in");
+    tap(Thing("active_signbtn.png").near("第1天"));
+    wait(1);
+    tap("act_icon_50100.png");
+    until("act50100_bg.png");
+    screenshot("activity-level-gold");
+    tap("act_icon_50000.png");
+    until("act50000_bg.png");
+    screenshot("activity-free-grain");
+    tap("act_icon_99999.png");
+    until("今日活跃度");
+    screenshot("activity-activeness");
+}
+
+}  // namespace
+}  // namespace drel
