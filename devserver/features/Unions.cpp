@@ -24,6 +24,8 @@ constexpr int kMostApplications = 3;  // of one player, waiting at once
 constexpr int kMostApplicants = 20;   // waiting for one union
 constexpr int kKeptNews = 10;
 constexpr int kHighestLevel = 10;
+constexpr int kKeptVisits = 30;
+constexpr int kHorn = 21009;
 
 enum Rank { kLeader = 1, kSecond = 2, kThird = 3, kMember = 4 };
 constexpr int kMostSeconds = 1;
@@ -77,10 +79,12 @@ struct Guild {
     std::map<int, int> devotion;  // by role id
     std::vector<int> applicants;  // role ids, the earliest first
     std::vector<News> news;       // the latest first
+    std::map<int, int> supplies;  // by role id: what each member may spend in the shop
+    std::vector<News> visits;     // to the leader, the latest first
 
     void fields(Fields& field) {
         field("level", level)("exp", exp)("declaration", declaration)("bulletin", bulletin)("ranks", ranks)(
-            "devotion", devotion)("applicants", applicants)("news", news);
+            "devotion", devotion)("applicants", applicants)("news", news)("supplies", supplies)("visits", visits);
     }
 };
 
@@ -569,6 +573,173 @@ void chatSend(Call& call) {
     chat(call);
 }
 
+// Worship: once a day, free for 100 experience or for 100 gold for 300; each brings supplies and contribution.
+
+struct Visited {
+    static constexpr const char* kKey = "unionVisit";
+    bool done = false;
+
+    void fields(Fields& field) { field("done", done); }
+};
+
+struct Visit {
+    const char* deed;
+    int gold;
+    int exp;
+    int supplies;
+    int devotion;
+};
+constexpr Visit kVisits[] = {{"参拜了大哥", 0, 100, 10, 10}, {"膜拜了大哥", 100, 300, 30, 30}};
+
+void gainExp(Guild& guild, int exp) {
+    guild.exp += exp;
+    while (guild.level < kHighestLevel && guild.exp >= nextExpOf(guild.level)) {
+        guild.exp -= nextExpOf(guild.level);
+        ++guild.level;
+    }
+}
+
+void answerVisits(Call& call, Society& society, const UnionRoll::Union& own) {
+    call.answer["state"] = call.stateToday<Visited>().done ? 0 : 1;
+    Json::Value records = jsonArray();
+    for (const News& visit : society.guildOf(own.id).visits) {
+        records.append(jsonObject({{"content", visit.content}, {"time", timeText(visit.time)}}));
+    }
+    call.answer["records"] = records;
+}
+
+void visitRecord(Call& call) {
+    Society society(call);
+    answerVisits(call, society, society.requireOwn());
+}
+
+void visit(Call& call) {
+    Society society(call);
+    const UnionRoll::Union& own = society.requireOwn();
+    require(!call.stateToday<Visited>().done, "大哥,今天已经参拜过了,明天再来吧");
+    const Visit& kind = kVisits[call.params.whole("type", 0, 1)];
+    if (kind.gold) call.chargeGold(kind.gold);
+    call.stateToday<Visited>().done = true;
+    Guild& guild = society.guildOf(own.id);
+    gainExp(guild, kind.exp);
+    guild.supplies[call.account.rid] += kind.supplies;
+    guild.devotion[call.account.rid] += kind.devotion;
+    guild.visits.insert(guild.visits.begin(), {call.account.name + kind.deed, call.now});
+    if (std::ssize(guild.visits) > kKeptVisits) guild.visits.pop_back();
+    answerVisits(call, society, own);
+    call.answer["attribute"] = kind.supplies;
+    call.answer["getdevote"] = kind.devotion;
+}
+
+// The shop: goods for the member's supplies, each opening at a level of the union, and the donations that buy them.
+
+struct Goods {
+    int id;
+    const char* title;
+    const char* desc;
+    int guildLevel;
+    int cost;
+    const char* icon;
+    int (*tid)(const Catalogue&);
+    int count;
+};
+
+int hornOf(const Catalogue&) { return kHorn; }
+int generalOf(const Catalogue& catalogue, int star) {
+    const std::vector<int> found = catalogue.generals(star);
+    return found.empty() ? 0 : found.front();
+}
+int fourStarGeneral(const Catalogue& catalogue) { return generalOf(catalogue, 4); }
+int fiveStarGeneral(const Catalogue& catalogue) { return generalOf(catalogue, 5); }
+int fourStarEquipment(const Catalogue& catalogue) {
+    const std::vector<int> found = catalogue.equipment(4);
+    return found.empty() ? 0 : found.front();
+}
+
+constexpr Goods kGoods[] = {
+    {1, "小喇叭", "在世界频道说话用的喇叭,一次五个。", 1, 50, "union_goods_horn.png", hornOf, 5},
+    {2, "四星装备", "势力工匠打造的四星装备一件。", 2, 300, "union_goods_equip.png", fourStarEquipment, 1},
+    {3, "四星武将", "慕名前来投奔势力的四星武将一员。", 3, 800, "union_goods_general.png", fourStarGeneral, 1},
+    {4, "五星武将", "名震天下的五星武将,唯有强大的势力才请得动。", 6, 3000, "union_goods_hero.png", fiveStarGeneral, 1},
+};
+
+struct Donation {
+    int currency;
+    int amount;
+    int supplies;
+    int exp;
+};
+constexpr Donation kDonations[] = {{kSilver, 100000, 10, 50}, {kGold, 100, 20, 100}, {kGold, 1000, 250, 1000}};
+constexpr int kDonationsADay = 3;  // of each kind
+
+struct Donated {
+    static constexpr const char* kKey = "unionDonations";
+    std::vector<int> times = std::vector<int>(std::size(kDonations));
+
+    void fields(Fields& field) { field("times", times); }
+};
+
+void answerShop(Call& call, Society& society, const UnionRoll::Union& own) {
+    Guild& guild = society.guildOf(own.id);
+    call.answer["attribute"] = guild.supplies[call.account.rid];
+    Json::Value donations = jsonArray();
+    for (const Donation& donation : kDonations) donations.append(strf("%d", donation.supplies));
+    call.answer["donateavailabe"] = donations;
+    Json::Value list = jsonArray();
+    for (const Goods& goods : kGoods) {
+        list.append(jsonObject({{"id", goods.id},
+                                {"title", goods.title},
+                                {"desc", goods.desc},
+                                {"guildlv", goods.guildLevel},
+                                {"cost", goods.cost},
+                                {"icon", goods.icon}}));
+    }
+    call.answer["list"] = list;
+}
+
+void shop(Call& call) {
+    Society society(call);
+    answerShop(call, society, society.requireOwn());
+}
+
+void exchange(Call& call) {
+    Society society(call);
+    const UnionRoll::Union& own = society.requireOwn();
+    const int id = call.params.whole("goodsid");
+    const auto goods = std::ranges::find(kGoods, id, &Goods::id);
+    require(goods != std::end(kGoods), "大哥,没有这件商品");
+    Guild& guild = society.guildOf(own.id);
+    require(guild.level >= goods->guildLevel, strf("大哥,势力%d级才能兑换", goods->guildLevel));
+    int& supplies = guild.supplies[call.account.rid];
+    require(supplies >= goods->cost, "大哥,军资不足");
+    const int tid = goods->tid(call.catalogue);
+    require(tid > 0, "大哥,这件商品已经兑完了");
+    const eCardType type = LLTools::cardTypeByCardid(tid);
+    if (type == kCardTypeRole || type == kCardTypeEquip) call.requireRoom(type);
+    supplies -= goods->cost;
+    call.grant(Reward{tid, goods->count});
+    answerShop(call, society, own);
+    call.answer["card"] = Json::Value(Json::arrayValue);
+    call.answer["card"].append(jsonObject({{"tid", tid}, {"num", goods->count}}));
+}
+
+void donate(Call& call) {
+    Society society(call);
+    const UnionRoll::Union& own = society.requireOwn();
+    const int kind = call.params.whole("type", 1, std::size(kDonations)) - 1;
+    int& times = call.stateToday<Donated>().times.at(kind);
+    require(times < kDonationsADay, "大哥,今天的这项捐献已经满了,明天再来吧");
+    const Donation& donation = kDonations[kind];
+    call.charge(Reward{donation.currency, donation.amount});
+    ++times;
+    Guild& guild = society.guildOf(own.id);
+    guild.supplies[call.account.rid] += donation.supplies;
+    guild.devotion[call.account.rid] += donation.supplies;
+    gainExp(guild, donation.exp);
+    answerShop(call, society, own);
+    call.answer["acquireattribute"] = donation.supplies;
+}
+
 // What the invented players do.
 
 // A member of the player's union says something.
@@ -627,6 +798,7 @@ void addToProfile(Player& player, Profile profile) {
     guild.bulletin = "每日记得膜拜大哥、捐献军资。副本三章都要打完!";
     guild.ranks[player.account.rid] = kLeader;
     guild.devotion[player.account.rid] = 2600;
+    guild.supplies[player.account.rid] = 600;
     // Invented players of no union, near the veteran's level.
     std::vector<int> free;
     for (const Account& rival : player.world.rivals()) {
@@ -673,7 +845,12 @@ const bool added = addFeature({
                 {"guildclearapplylist", clearApplicants},
                 {"guildrank", ranking},
                 {"guildchat", chat},
-                {"guildchatsend", chatSend}},
+                {"guildchatsend", chatSend},
+                {"guildvisitrecord", visitRecord},
+                {"guildvisit", visit},
+                {"guildshop", shop},
+                {"guildshopexchange", exchange},
+                {"guilddonate", donate}},
     .profile = addToProfile,
     .records = {record<Guilds>()},
     .acts = {{.name = "union:talk", .every = 3 * kMinute, .mostMissed = 5, .play = talk},

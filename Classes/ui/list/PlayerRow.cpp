@@ -21,7 +21,7 @@ PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTi
     made.name =
         label(line.name, kNameSize, palette::kValue).fit(200).anchor(kLeft).at(25, size.height * 0.7).in(background);
     auto* level = picture("lv.png").anchor(kLeft).after(made.name, 30);
-    label(line.level, kNameSize, palette::kValue).anchor(kLeft).after(level, 4);
+    made.level = label(line.level, kNameSize, palette::kValue).anchor(kLeft).after(level, 4);
 
     auto* power = ui::row({label("战斗力:", kDetailSize, palette::kSky), label(line.power, kDetailSize)}, 2)
                       .anchor(kLeft)

@@ -16,7 +16,8 @@ struct PlayerLine {
 
 struct PlayerRow {
     Sprite* background = nullptr;  // "common_cellbg.png", centred in the row
-    Label* name = nullptr;         // for what a list adds after it, such as a title
+    Label* name = nullptr;
+    Label* level = nullptr;  // for what a list adds after it, such as a title
     LLCellMenu* button = nullptr;
 };
 
