@@ -1,4 +1,4 @@
-// The bulletin that greets a player on entering, and the rivals' news for the marquee.
+// The bulletin that greets a player on entering, and the invented players' news for the marquee.
 #include "devserver/Feature.h"
 
 namespace drel::server {
@@ -25,14 +25,32 @@ void addBulletin(Call& call) {
     call.answer["bulletin"] = jsonObject({{"content", kBulletin}, {"version", kBulletinVersion}});
 }
 
-// One piece of news for each minute, the same for everybody.
-void notice(Call& call) {
-    Dice dice(static_cast<std::uint32_t>(call.now / kMinute));
-    const Account& rival = call.world.rivals()[dice.below(std::ssize(call.world.rivals()))];
-    call.answer["notice"].append(strf("【捷报】%s%s", rival.name, kExploits[dice.below(std::ssize(kExploits))]));
+// The latest exploit of an invented player, the same for everybody.
+struct News {
+    static constexpr const char* kKey = "notices:news";
+    std::string latest;
+
+    void fields(Fields& field) { field("latest", latest); }
+};
+
+// A new piece of news each minute, of one near the player's level.
+void spreadNews(Turn& turn) {
+    const Player& hero = turn.actor();
+    turn.player.shared<News>().latest = strf("【捷报】%s%s", hero.account.name, turn.dice.pick(kExploits));
 }
 
-const bool added = addFeature({.actions = {{"notice", notice}}, .enter = addBulletin});
+void notice(Call& call) {
+    call.answer["notice"] = jsonArray();
+    const std::string& news = call.shared<News>().latest;
+    if (!news.empty()) call.answer["notice"].append(news);
+}
+
+const bool added = addFeature({
+    .actions = {{"notice", notice}},
+    .enter = addBulletin,
+    .records = {record<News>()},
+    .acts = {{.name = "notices:news", .every = kMinute, .play = spreadNews}},
+});
 
 }  // namespace
 }  // namespace drel::server
