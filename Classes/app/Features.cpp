@@ -3,6 +3,7 @@
 #include "activity/centre/ActivityScreens.h"
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
+#include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/formation/FormationScreens.h"
@@ -16,6 +17,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "ui/HubLink.h"
+#include "union/UnionScreens.h"
 
 namespace drel {
 namespace {
@@ -58,8 +60,14 @@ void addScreens(Screens& screens) {
     // The campaign.
     addCampaignScreens(screens);
 
+    // The dungeons.
+    addDungeonScreens(screens);
+
     // The activity centre.
     addActivityScreens(screens);
+
+    // The unions.
+    addUnionScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
