@@ -364,11 +364,7 @@ void fightResult(Call& call) {
     const int id = call.params.whole("missionid");
     Adventure& adventure = call.state<Adventure>();
     if (adventure.fighting == 0 || adventure.fighting != id) {
-        require(adventure.settled.mission == id && id != 0, "大哥,这场战斗已经结束");
-        for (const std::string& key : adventure.settled.answer.getMemberNames()) {
-            call.answer[key] = adventure.settled.answer[key];
-        }
-        return;
+        return answerAgain(call.answer, adventure.settled.mission, adventure.settled.answer, id);
     }
     adventure.fighting = 0;
     EventRun& run = eventOf(call);
