@@ -18,6 +18,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "ui/HubLink.h"
+#include "union/UnionScreens.h"
 
 namespace drel {
 namespace {
@@ -68,6 +69,9 @@ void addScreens(Screens& screens) {
 
     // The activity centre.
     addActivityScreens(screens);
+
+    // The unions.
+    addUnionScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
