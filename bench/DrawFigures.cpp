@@ -123,6 +123,12 @@ void stepAndDraw() {
     glFinish();
 }
 
+// As if the surface had lost the frame, which is then drawn in full.
+void stepAndRedraw() {
+    director().forgetFrame();
+    stepAndDraw();
+}
+
 }  // namespace
 
 DREL_FIGURES(Drawing) {
@@ -136,7 +142,7 @@ DREL_FIGURES(Drawing) {
     Label* label = addLabels(*scene, raw);
 
     const double rawTime = milliseconds([&] { raw.draw(); });
-    const double sceneTime = milliseconds(stepAndDraw);
+    const double sceneTime = milliseconds(stepAndRedraw);
     require(renderer().counters().quads == raw.count(), "the same quads both ways");
     figure("300 sprites and 40 labels", sceneTime, "ms").note();
     figure("  their draw calls", renderer().counters().drawCalls).atMost(8);
@@ -149,6 +155,7 @@ DREL_FIGURES(Drawing) {
     });
     figure("allocations in a still frame", stillAllocations).atMost(0);
     figure("uploads in a still frame", renderer().counters().uploads).atMost(0);
+    figure("draw calls of a still frame", renderer().counters().drawCalls).atMost(0);
     director().shutDown();
 }
 

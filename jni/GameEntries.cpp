@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppDelegate.h"
@@ -28,6 +29,7 @@ constexpr int kKeyBack = 4;                   // Android's KeyEvent.KEYCODE_BACK
 constexpr float kStandardGravity = 9.80665f;  // Android reports m/s², the game multiples of gravity
 
 std::string serverUrl;  // empty for the build's setting
+bool stepped = false;   // the host has stepped the game since the last frame it rendered
 
 std::string asFolder(std::string path) {
     if (!path.empty() && !path.ends_with('/')) path += '/';
@@ -102,8 +104,22 @@ JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeResize(JNIEnv*, jclass, 
     if (director().isLaunched() && width > 0 && height > 0) director().setFrameSize(Size(width, height));
 }
 
+// A GLSurfaceView swaps after every frame that it renders, drawn or not, so each one is drawn whole. Unless the host
+// has stepped the game itself since the last one, the clock steps first.
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeRender(JNIEnv*, jclass) {
-    if (director().isLaunched()) director().runFrame();
+    if (!director().isLaunched()) return;
+    if (!std::exchange(stepped, false)) director().step();
+    director().forgetFrame();
+    director().draw();
+}
+
+// For a host that renders only when dirty: steps the clock, and says whether the next frame would differ from the
+// one rendered last, so that the host asks for it. It draws nothing.
+JNIEXPORT jboolean JNICALL Java_com_drel_game_GameLib_nativeStep(JNIEnv*, jclass) {
+    if (!director().isLaunched()) return JNI_FALSE;
+    director().step();
+    stepped = true;
+    return director().frameChanged() ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeOnPause(JNIEnv*, jclass) {
@@ -117,6 +133,7 @@ JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeOnResume(JNIEnv*, jclass
 // The activity ends. The game may be launched again in the same process.
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeShutDown(JNIEnv*, jclass) {
     if (!director().isLaunched()) return;
+    stepped = false;
     director().shutDown();
     uninstallHost();
 }

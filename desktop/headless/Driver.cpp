@@ -34,9 +34,7 @@ void Driver::advance(double seconds) {
     }
     now_ += seconds;
     director().update(seconds);
-    if (!present_) return;
-    director().draw();
-    present_();
+    if (present_) present_(director().draw());
 }
 
 void Driver::wait(double seconds) {

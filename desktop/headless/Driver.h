@@ -53,8 +53,8 @@ public:
     bool draw();
     Snapshot snapshot();
 
-    // Draws every frame into the GL context that is current, and calls `present` after each.
-    void showFrames(std::function<void()> present) { present_ = std::move(present); }
+    // Draws every frame into the GL context that is current, and calls `present` after each, with whether it drew.
+    void showFrames(std::function<void(bool drawn)> present) { present_ = std::move(present); }
 
 private:
     void advance(double seconds);
@@ -62,7 +62,7 @@ private:
     std::atomic<double> now_;  // the dev server's threads read it too
     Point finger_;
     bool waitsForAnswers_ = true;
-    std::function<void()> present_;
+    std::function<void(bool drawn)> present_;
     std::unique_ptr<OffscreenSurface> surface_;  // made by the first draw
 };
 

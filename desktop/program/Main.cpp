@@ -35,8 +35,8 @@ bool playScript(const Options& options, Window* window) {
     if (!game.launch(options.size)) return false;
     if (window) {
         window->reportSize();
-        driver.showFrames([window] {
-            window->present();
+        driver.showFrames([window](bool drawn) {
+            window->present(drawn);
             if (window->isClosed()) std::quick_exit(EXIT_FAILURE);
         });
     }

@@ -77,14 +77,11 @@ bool Window::open(Size size) {
 }
 
 void Window::run() {
-    while (!closed_) {
-        director().runFrame();
-        present();
-    }
+    while (!closed_) present(director().runFrame());
 }
 
-void Window::present() {
-    if (director().isAnimating()) SDL_GL_SwapWindow(window_);
+void Window::present(bool drawn) {
+    if (drawn) SDL_GL_SwapWindow(window_);
     const std::chrono::duration<double> interval(director().frameInterval());
     nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Clock::duration>(interval), Clock::now());
     handleEventsUntil(nextFrame_);
@@ -133,6 +130,7 @@ void Window::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: reportSize(); break;
+        case SDL_WINDOWEVENT_EXPOSED: director().forgetFrame(); break;  // what covered it took its picture
         case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:

@@ -29,8 +29,9 @@ public:
     bool isClosed() const { return closed_; }
     void close() { closed_ = true; }
 
-    // Shows what has been drawn, and handles events until the next frame is due.
-    void present();
+    // Shows the frame if one was drawn, and handles events until the next frame is due. A still screen draws
+    // nothing and so shows nothing new: the window keeps its last picture.
+    void present(bool drawn);
 
     // Gives the director the window's size in pixels.
     void reportSize() const;

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 #include "engine/base/Lasting.h"
 #include "engine/scene/Node.h"
 
@@ -71,15 +73,25 @@ private:
 Renderer& renderer() { return lasting<Renderer>(); }
 
 Renderer::Renderer() : solid_(Image(1, 1, kSolidWhite)), stroke_(makeStroke()) {
-    vertices_.reserve(kQuadsPerCall * kCornersPerQuad);
+    // Both frames keep their room, so that a frame like the last allocates nothing.
+    for (Frame* frame : {&frame_, &shown_}) frame->vertices.reserve(kQuadsPerCall * kCornersPerQuad);
     for (int quad = 0; quad < kQuadsPerCall; ++quad) {
         for (int index : kQuadIndices) indices_.push_back(static_cast<std::uint16_t>(quad * kCornersPerQuad + index));
     }
 }
 
-void Renderer::beginFrame(const Rect& viewport, const Rect& world) { begin(viewport, world, 1); }
+// Bitwise, so that a coordinate that is not a number doesn't make every frame new.
+bool Renderer::Frame::looksLike(const Frame& other) const {
+    static_assert(sizeof(Vertex) == 5 * sizeof(float) + sizeof(Pixel), "vertices have no padding to compare");
+    return viewport == other.viewport && batches == other.batches && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
 
-void Renderer::begin(const Rect& viewport, const Rect& world, float clearAlpha) {
+void Renderer::beginFrame(const Rect& viewport, const Rect& world) { begin(viewport, world, Pass::screen, 1); }
+
+void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha) {
+    pass_ = pass;
+    clearAlpha_ = clearAlpha;
     counters_ = {};
     viewport_ = roundedEdges(viewport);
 
@@ -88,18 +100,34 @@ void Renderer::begin(const Rect& viewport, const Rect& world, float clearAlpha) 
     toPixels_ = {{scale, 0}, {0, scale}, world.origin() * -scale};
     clips_.assign(1, Rect({}, viewport_.size()));
 
-    textures_.collect();
-    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, clearAlpha);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    frame_.viewport = viewport_;
+    frame_.batches.clear();
+    frame_.vertices.clear();
+    sent_ = 0;
+    cleared_ = false;
+    changed_ = false;
+    if (pass != Pass::probe) textures_.collect();
 }
 
-void Renderer::endFrame() {
-    flush();
+bool Renderer::endFrame() {
+    if (pass_ == Pass::probe) return changed_ || !shown_.isValid || !frame_.looksLike(shown_);
+    if (pass_ == Pass::screen && !changed_ && shown_.isValid && frame_.looksLike(shown_)) return false;
+    sendGathered();
     glDisable(GL_SCISSOR_TEST);
+    if (pass_ == Pass::screen) {
+        std::swap(frame_, shown_);
+        shown_.isValid = true;
+    }
+    return true;
+}
+
+bool Renderer::wouldChange(const Rect& viewport, const Rect& world, const std::function<void()>& paint) {
+    const FrameCounters counters = counters_;
+    begin(viewport, world, Pass::probe, 1);
+    paint();
+    const bool changes = endFrame();
+    counters_ = counters;
+    return changes;
 }
 
 std::optional<Image> Renderer::capture(const Rect& world, const std::function<void()>& paint) {
@@ -110,7 +138,7 @@ std::optional<Image> Renderer::capture(const Rect& world, const std::function<vo
     if (!target.isComplete()) return std::nullopt;
 
     const Size size(image.width(), image.height());
-    begin({{}, size}, {world.origin(), size}, 0);
+    begin({{}, size}, {world.origin(), size}, Pass::offscreen, 0);
     paint();
     endFrame();
     glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.row(0));
@@ -121,6 +149,7 @@ std::optional<Image> Renderer::capture(const Rect& world, const std::function<vo
 void Renderer::contextLost() {
     textures_.forget();
     programs_.forget();
+    forgetShownFrame();
 }
 
 void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& placement, const Style& style,
@@ -132,19 +161,21 @@ void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& pla
     const Pixel color = vertexColor(placement, style.blend);
     const bool opaque = bitmap.residence.opaque && color.a == kOpaque && !style.shader;
     const BatchState state{textures_.textureOf(bitmap), style.shader, opaque, clips_.back()};
-    if (state != batch_ || vertices_.size() == kQuadsPerCall * kCornersPerQuad) {
-        flush();
-        batch_ = state;
+    std::vector<Batch>& batches = frame_.batches;
+    if (batches.size() == sent_ || batches.back().state != state ||
+        batches.back().count == kQuadsPerCall * kCornersPerQuad) {
+        batches.push_back({state, frame_.vertices.size(), 0});
     }
 
     const Rect& texels = bitmap.residence.coordinates;
     for (Point corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
         const Point pixel = toPixels.apply(rect.origin() + rect.size().at(corner));
         const Point fraction = part.origin() + part.size().at(corner);
-        vertices_.push_back({pixel.x * 2 / viewport_.width - 1, pixel.y * 2 / viewport_.height - 1,
-                             texels.x + texels.width * fraction.x, texels.y + texels.height * (1 - fraction.y),
-                             style.grey ? 1.0f : 0.0f, color});
+        frame_.vertices.push_back({pixel.x * 2 / viewport_.width - 1, pixel.y * 2 / viewport_.height - 1,
+                                   texels.x + texels.width * fraction.x, texels.y + texels.height * (1 - fraction.y),
+                                   style.grey ? 1.0f : 0.0f, color});
     }
+    batches.back().count += kCornersPerQuad;
     ++counters_.quads;
 }
 
@@ -182,28 +213,43 @@ Placement Renderer::aligned(const Placement& placement, float density) const {
     return moved;
 }
 
+// A probe copies nothing: a picture that is not on the GPU will change the frame anyway.
 bool Renderer::makeResident(const Bitmap& bitmap) {
     if (textures_.holds(bitmap)) return true;
+    changed_ = true;
+    if (pass_ == Pass::probe) return false;
     ++counters_.uploads;
     if (textures_.upload(bitmap)) return true;
-    flush();  // the waiting quads still need what the atlas holds now
+    sendGathered();  // the quads so far still need what the atlas holds now
     textures_.clearAtlas();
     return textures_.upload(bitmap);
 }
 
-void Renderer::flush() {
-    if (vertices_.empty()) return;
-    programs_.use(batch_.shader, vertices_.data());
-    glBindTexture(GL_TEXTURE_2D, batch_.texture);
-    glScissor(viewport_.x + batch_.clip.x, viewport_.y + batch_.clip.y, batch_.clip.width, batch_.clip.height);
-    if (batch_.opaque) {
+void Renderer::sendGathered() {
+    if (!cleared_) {
+        cleared_ = true;
+        glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, clearAlpha_);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    for (; sent_ < frame_.batches.size(); ++sent_) send(frame_.batches[sent_]);
+}
+
+void Renderer::send(const Batch& batch) {
+    const BatchState& state = batch.state;
+    programs_.use(state.shader, frame_.vertices.data() + batch.first);
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    glScissor(viewport_.x + state.clip.x, viewport_.y + state.clip.y, state.clip.width, state.clip.height);
+    if (state.opaque) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
     }
-    const std::size_t indexCount = vertices_.size() / kCornersPerQuad * std::size(kQuadIndices);
+    const std::size_t indexCount = batch.count / kCornersPerQuad * std::size(kQuadIndices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices_.data());
-    vertices_.clear();
     ++counters_.drawCalls;
 }
 

@@ -16,22 +16,36 @@ namespace drel {
 struct Placement;
 
 struct FrameCounters {
-    int drawCalls = 0;
-    int quads = 0;
-    int uploads = 0;  // bitmaps copied to the GPU
+    int drawCalls = 0;  // sent to GL: none for a frame that looks like the one on the surface
+    int quads = 0;      // in the frame, sent or not
+    int uploads = 0;    // bitmaps copied to the GPU
 };
 
 // GL is touched only between `beginFrame` and `endFrame`, and in `capture`: the game runs without a context as long
 // as nothing is drawn. Only a change of clip, a very large picture or a custom shader starts a new draw call.
+//
+// A frame is gathered whole before any of it is sent, and is sent only if it differs from the one on the surface: in
+// its viewport, its quads, their pictures and clips, or a picture copied to the GPU meanwhile. A frame in which
+// nothing changed costs no GL at all, whatever the nodes did to arrive at the same quads.
 class Renderer {
 public:
     static constexpr Rect kWhole{0, 0, 1, 1};
 
     Renderer();
 
-    // Clears the surface to black and shows `world` in `viewport`, which is in pixels from the surface's bottom left.
+    // Shows `world` in `viewport`, which is in pixels from the surface's bottom left, over black.
     void beginFrame(const Rect& viewport, const Rect& world);
-    void endFrame();
+
+    // True when the frame was sent to the surface; false when the surface already shows it.
+    bool endFrame();
+
+    // Whether what `paint` draws would differ from the frame on the surface. Touches no GL, so it may be asked
+    // without a context; a picture that is not on the GPU yet counts as a difference.
+    bool wouldChange(const Rect& viewport, const Rect& world, const std::function<void()>& paint);
+
+    // The surface no longer shows the last frame sent (it was uncovered, resized, or is swapped whatever is drawn):
+    // the next frame is sent in any case.
+    void forgetShownFrame() { shown_.isValid = false; }
 
     // What `paint` draws of `world`, over nothing, at a pixel to a point. Call it between frames.
     // Gives nothing without a GL context, or for an absurd size.
@@ -76,20 +90,51 @@ private:
         bool operator==(const BatchState&) const = default;
     };
 
-    void begin(const Rect& viewport, const Rect& world, float clearAlpha);
+    // One draw call: its corners are `count` vertices of the frame's from `first` on.
+    struct Batch {
+        BatchState state;
+        std::size_t first = 0;
+        std::size_t count = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    struct Frame {
+        Rect viewport;
+        std::vector<Batch> batches;
+        std::vector<Vertex> vertices;
+        bool isValid = false;  // for the frame on the surface: it is still there
+
+        bool looksLike(const Frame& other) const;
+    };
+
+    // How the frame being gathered will end.
+    enum class Pass {
+        screen,     // sent to the surface if it differs from the one there
+        probe,      // compared only
+        offscreen,  // sent in any case, into capture's target
+    };
+
+    void begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha);
     bool makeResident(const Bitmap& bitmap);
-    void flush();
+    void sendGathered();
+    void send(const Batch& batch);
 
     TextureStore textures_;
     Programs programs_;
     Bitmap solid_;
     Bitmap stroke_;
 
+    Pass pass_ = Pass::screen;
+    float clearAlpha_ = 1;
     Rect viewport_;
     Transform toPixels_;       // from the world to the viewport's pixels
     std::vector<Rect> clips_;  // in those pixels; the first is the whole viewport
-    BatchState batch_;
-    std::vector<Vertex> vertices_;
+    Frame frame_;              // being gathered
+    Frame shown_;              // the last one sent to the surface
+    std::size_t sent_ = 0;     // batches of this frame already sent, which a full atlas forces
+    bool cleared_ = false;     // the target has been cleared for this frame
+    bool changed_ = false;     // something outside the quads changed: a picture was copied to the GPU
     std::vector<std::uint16_t> indices_;
     FrameCounters counters_;
 };

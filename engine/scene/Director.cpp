@@ -57,18 +57,25 @@ void Director::enterForeground() {
     if (application_) application_->applicationWillEnterForeground();
 }
 
+// While stopped the host may have shown nothing, or something else.
 void Director::startAnimation() {
     animating_ = true;
     lastFrame_.reset();
+    forgetFrame();
 }
 
-void Director::runFrame() {
+bool Director::runFrame() {
+    if (!animating_) return false;
+    step();
+    return draw();
+}
+
+void Director::step() {
     if (!animating_) return;
     const auto now = std::chrono::steady_clock::now();
     const double seconds = lastFrame_ ? std::chrono::duration<double>(now - *lastFrame_).count() : 0;
     lastFrame_ = now;
     update(std::min(seconds, kLongestFrame));
-    draw();
 }
 
 // The pool is drained between the steps, so that what one step removed is gone before the next can call it.
@@ -83,14 +90,31 @@ void Director::update(double seconds) {
     AutoreleasePool::drain();
 }
 
-void Director::draw() {
-    if (!(frameSize_.width > 0 && frameSize_.height > 0)) return;
+bool Director::draw() {
+    if (!(frameSize_.width > 0 && frameSize_.height > 0)) return false;
     renderer().beginFrame(viewport(), {{}, designSize_});
-    if (scene_) scene_->visit(renderer(), {});
-    renderer().endFrame();
+    visitScene();
+    return renderer().endFrame();
 }
 
+bool Director::frameChanged() {
+    if (!(frameSize_.width > 0 && frameSize_.height > 0)) return false;
+    return renderer().wouldChange(viewport(), {{}, designSize_}, [this] { visitScene(); });
+}
+
+void Director::visitScene() {
+    if (scene_) scene_->visit(renderer(), {});
+}
+
+void Director::forgetFrame() { renderer().forgetShownFrame(); }
+
 void Director::contextLost() { renderer().contextLost(); }
+
+// The letterbox's bars may have grown where the picture stays the same.
+void Director::setFrameSize(Size size) {
+    if (size != frameSize_) forgetFrame();
+    frameSize_ = size;
+}
 
 Rect Director::viewport() const {
     const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);

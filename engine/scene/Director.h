@@ -24,19 +24,32 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Updates by the time that has really passed since the last frame, and draws.
-    void runFrame();
+    // Steps and draws; true when it drew, so that the host has a new picture to show.
+    bool runFrame();
+
+    // Updates by the time that has really passed since the last step.
+    void step();
 
     // The two halves of a frame, for a host that steps time by hand. Only `draw` needs a GL context.
     void update(double seconds);
-    void draw();
+
+    // Draws the scene only if it looks any different from the frame on the surface: true when it drew. A frame in
+    // which nothing changed costs no GL, and a host that gets false shows nothing new (it doesn't swap).
+    bool draw();
+
+    // Whether `draw` would draw now. It needs no GL context, for a host that asks before it draws.
+    bool frameChanged();
+
+    // The surface no longer holds the last frame drawn (a window was uncovered, or the host swaps whatever is
+    // drawn): the next `draw` draws in any case.
+    void forgetFrame();
 
     // The GL context has been replaced; every picture, glyph and program is made again as it is next drawn.
     void contextLost();
 
     // The surface, in pixels. The design keeps its size and is fitted into it.
     Size frameSize() const { return frameSize_; }
-    void setFrameSize(Size size) { frameSize_ = size; }
+    void setFrameSize(Size size);
 
     // The part of the surface that shows the design: all of it, scaled evenly and centred. From the bottom left.
     Rect viewport() const;
@@ -66,6 +79,7 @@ public:
 
 private:
     void switchToNextScene();
+    void visitScene();
 
     std::unique_ptr<Application> application_;
     RefPtr<Scene> scene_;

@@ -48,6 +48,7 @@ TEST_F(JavaBareHost, EveryCallToAMissingClassOrMethodDoesNothing) {
     run(kGameLib, "nativeOnPause", "()V");
     run(kGameLib, "nativeOnResume", "()V");
     run(kGameLib, "nativeRender", "()V");
+    runFlag(kGameLib, "nativeStep", "()Z");
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include "desktop/Folders.h"
 #include "desktop/headless/Screen.h"
 #include "engine/base/Format.h"
+#include "engine/draw/ColorLayer.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/picture/Image.h"
 #include "engine/picture/TextureCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NotificationCenter.h"
@@ -111,6 +113,29 @@ TEST_F(JavaHost, PausesAndResumesWithTheActivity) {
     ASSERT_EQ(lifecycle.seen.size(), 2u);
     EXPECT_EQ(lifecycle.seen[0].first, "applicationWillResignActive");
     EXPECT_EQ(lifecycle.seen[1].first, "AppDelegateapplicationWillEnterForeground");
+}
+
+// A GLSurfaceView that renders only when dirty asks each frame whether there is anything new to render.
+TEST_F(JavaHost, AHostThatRendersOnlyWhenDirtyIsToldWhenAFrameChanged) {
+    launch();
+    Scene* scene = emptyScene();
+    const auto step = [this] { return runFlag(kGameLib, "nativeStep", "()Z"); };
+    EXPECT_FALSE(step());
+    scene->addChild(ColorLayer::create({0, 200, 0}, kOpaque, {30, 30}));
+    EXPECT_TRUE(step());
+    EXPECT_TRUE(step());  // until it has been rendered
+    frames();
+    EXPECT_FALSE(step());
+
+    // A view that renders every frame swaps every one, so each is drawn whole.
+    frames();
+    EXPECT_GT(renderer().counters().drawCalls, 0);
+
+    // A new context holds nothing of the last frame.
+    run(kGameLib, "nativeInit", "(II)V", 640, 960);
+    EXPECT_TRUE(step());
+    frames();
+    EXPECT_FALSE(step());
 }
 
 // Input.

@@ -11,6 +11,7 @@ public final class GameLib {
     public static native void nativeSetUp(String resources, String writable, String server);
     public static native void nativeInit(int width, int height);
     public static native void nativeRender();
+    public static native boolean nativeStep();
     public static native void nativeOnPause();
     public static native void nativeOnResume();
     public static native void nativeShutDown();

@@ -1,0 +1,183 @@
+#include <functional>
+
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/ProgressBar.h"
+#include "engine/draw/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
+#include "tests/engine/CanvasTest.h"
+
+namespace drel {
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+constexpr FragmentShader kSwapChannels{"void main() { gl_FragColor = texture2D(u_texture, v_texCoord).bgra; }"};
+
+class StillFrame : public CanvasTest {
+protected:
+    // A little of everything that draws, some of it overlapping.
+    struct Stage {
+        Sprite* sprite;
+        Label* label;
+        ColorLayer* layer;
+        ProgressBar* bar;
+    };
+
+    StillFrame() { writePicture("quarters.png", quartered(20)); }
+
+    static Stage stage() {
+        scene().removeAllChildren();
+        return {put(Sprite::create("quarters.png"), {10, 10}), put(Label::create("字", "", 20), {40, 40}),
+                put(ColorLayer::create({0, 0, 200}, kOpaque, {30, 30}), {20, 60}),
+                put(ProgressBar::create("quarters.png"), {60, 10})};
+    }
+
+    // Whether the surface shows what drawing the whole frame afresh gives.
+    testing::AssertionResult showsAFreshFrame() {
+        const desktop::Snapshot shown = shot_;
+        director().forgetFrame();
+        if (drawFrame().drawCalls == 0) return testing::AssertionFailure() << "a forgotten frame was not drawn";
+        if (shot_.rgba != shown.rgba) return testing::AssertionFailure() << "the surface shows an older frame";
+        return testing::AssertionSuccess();
+    }
+
+    // How many of the next frames, a frame's time apart, are drawn.
+    int framesDrawnIn(double seconds) {
+        int drawn = 0;
+        for (; seconds > kTimeMargin; seconds -= kFrame) {
+            pass(kFrame);
+            if (drawFrame().drawCalls > 0) ++drawn;
+        }
+        return drawn;
+    }
+};
+
+TEST_F(StillFrame, AFrameInWhichNothingChangedSendsNothingAndTheSurfaceKeepsItsPicture) {
+    const Stage still = stage();
+    still.bar->setPercentage(60);
+
+    // What moves unseen, or sets what is already there, changes nothing.
+    Node* hidden = put(ColorLayer::create({255, 0, 0}, kOpaque, {10, 10}));
+    hidden->setVisible(false);
+    hidden->run(repeatForever(moveBy(1, {50, 0})));
+    still.sprite->run(repeatForever(delay(1)));
+    still.label->everyFrame("same", [&still](double) { still.label->setText("字"); });
+
+    const FrameCounters first = drawFrame();
+    EXPECT_GT(first.drawCalls, 0);
+    EXPECT_GT(first.uploads, 0);
+    EXPECT_FALSE(director().frameChanged());
+    EXPECT_EQ(framesDrawnIn(2), 0);
+    EXPECT_EQ(renderer().counters().quads, first.quads);  // gathered all the same
+    EXPECT_EQ(renderer().counters().uploads, 0);
+    EXPECT_TRUE(showsAFreshFrame());
+}
+
+TEST_F(StillFrame, EveryKindOfChangeDrawsTheNextFrame) {
+    const std::pair<const char*, std::function<void(const Stage&)>> changes[] = {
+        {"position", [](const Stage& s) { s.sprite->setPosition(12, 10); }},
+        {"anchor", [](const Stage& s) { s.sprite->setAnchor(kCenter); }},
+        {"size",
+         [](const Stage& s) {
+             s.layer->setSize({31, 30});
+         }},
+        {"scale", [](const Stage& s) { s.sprite->setScale(1.5); }},
+        {"rotation", [](const Stage& s) { s.sprite->setRotation(90); }},
+        {"visibility", [](const Stage& s) { s.layer->setVisible(false); }},
+        {"colour",
+         [](const Stage& s) {
+             s.layer->setColor({0, 200, 0});
+         }},
+        {"opacity", [](const Stage& s) { s.sprite->setOpacity(100); }},
+        {"order", [](const Stage& s) { s.sprite->setZ(5); }},
+        {"a new child",
+         [](const Stage& s) {
+             s.layer->addChild(ColorLayer::create({255, 0, 0}, kOpaque, {5, 5}));
+         }},
+        {"a child taken away", [](const Stage& s) { s.label->removeFromParent(); }},
+        {"a texture", [](const Stage& s) { s.sprite->setTexture(create<Texture>("", Image(20, 20, kGreen))); }},
+        {"a flip", [](const Stage& s) { s.sprite->setFlipX(true); }},
+        {"grey", [](const Stage& s) { s.sprite->setGrey(true); }},
+        {"a shader", [](const Stage& s) { s.sprite->setShader(&kSwapChannels); }},
+        {"a label's text", [](const Stage& s) { s.label->setText("国"); }},
+        {"a label's outline",
+         [](const Stage& s) {
+             s.label->setOutline(2, {255, 0, 0});
+         }},
+        {"a bar's share", [](const Stage& s) { s.bar->setPercentage(30); }},
+        {"an action's step",
+         [](const Stage& s) {
+             s.sprite->run(moveBy(1, {30, 0}));
+             pass(kFrame);
+         }},
+        {"a timer",
+         [](const Stage& s) {
+             s.layer->after(0.5, [layer = s.layer] { layer->setOpacity(50); });
+             pass(0.6);
+         }},
+        {"a scene switch",
+         [](const Stage&) {
+             Scene* next = Scene::create();
+             next->addChild(ColorLayer::create({0, 0, 200}, kOpaque, {30, 30}));
+             director().replaceScene(next);
+             pass(kFrame);
+         }},
+        {"a resized window",
+         [](const Stage&) {
+             director().setFrameSize({100, 80});
+         }},
+        {"a restored GL context", [](const Stage&) { director().contextLost(); }},
+        {"an uncovered window", [](const Stage&) { director().forgetFrame(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        director().setFrameSize({100, 100});
+        const Stage staged = stage();
+        drawFrame();
+        ASSERT_EQ(drawFrame().drawCalls, 0) << name;
+        change(staged);
+        EXPECT_TRUE(director().frameChanged()) << name;
+        EXPECT_GT(drawFrame().drawCalls, 0) << name;
+        EXPECT_TRUE(showsAFreshFrame()) << name;
+        EXPECT_EQ(drawFrame().drawCalls, 0) << name << ", once drawn";
+    }
+}
+
+TEST_F(StillFrame, AnimationsCountdownsAndACursorDrawEachFrameInWhichTheyChange) {
+    Node* turning = put(ColorLayer::create({0, 200, 0}, kOpaque, {20, 20}), {40, 40});
+    turning->run(repeatForever(rotateBy(1, 360)));
+    drawFrame();
+    EXPECT_EQ(framesDrawnIn(1), 30);
+    turning->stopAllActions();
+
+    // A countdown that shows whole seconds changes once a second.
+    Label* countdown = put(Label::create("9", "", 20), {10, 10});
+    countdown->every("tick", 1, [countdown, left = 9]() mutable { countdown->setText(std::to_string(--left)); });
+    drawFrame();
+    EXPECT_EQ(framesDrawnIn(3.5), 3);
+    countdown->cancelTimer("tick");
+
+    // The caret of a field with the focus blinks twice a second.
+    EditBox* field = put(EditBox::create({80, 30}, nullptr), {10, 60});
+    tap(field->worldBounds().center());
+    drawFrame();
+    EXPECT_EQ(framesDrawnIn(1.75), 3);
+}
+
+// A host may ask before it has a GL context, or while the context is away.
+TEST_F(StillFrame, AskingWhetherAFrameChangedNeedsNoContextAndDrawsNothing) {
+    const Stage staged = stage();
+    EXPECT_TRUE(director().frameChanged());
+    const FrameCounters drawn = drawFrame();
+    EXPECT_FALSE(director().frameChanged());
+    staged.label->setText("国");
+    EXPECT_TRUE(director().frameChanged());
+    EXPECT_EQ(renderer().counters().drawCalls, drawn.drawCalls);
+    EXPECT_EQ(renderer().counters().quads, drawn.quads);
+
+    // What the question gathered isn't taken for the frame on the surface.
+    EXPECT_GT(drawFrame().drawCalls, 0);
+    EXPECT_TRUE(showsAFreshFrame());
+}
+
+}  // namespace
+}  // namespace drel
