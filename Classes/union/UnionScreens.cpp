@@ -2,6 +2,8 @@
 
 #include "hub/Screens.h"
 #include "union/chat/LLUnionChatLayer.h"
+#include "union/dungeon/LLUnionTaskLayer.h"
+#include "union/hero/LLUnionHeroLayer.h"
 #include "union/home/LLUnionHomeLayer.h"
 #include "union/join/LLUnionCreateLayer.h"
 #include "union/join/LLUnionJoinLayer.h"
@@ -23,6 +25,11 @@ void addUnionScreens(Screens& screens) {
     screens.add(kLayerUnionRanking, [](const Opening& opening) { return LLUnionRankingLayer::create(opening.answer); });
     screens.add(kLayerUnionChat, [](const Opening& opening) { return LLUnionChatLayer::create(opening.answer); });
     screens.add(kLayerUnionWorship, [](const Opening& opening) { return LLUnionWorshipLayer::create(opening.answer); });
+    screens.add(kLayerUnionBigTask,
+                [](const Opening& opening) { return LLUnionBigTaskListLayer::create(opening.answer); });
+    screens.add(kLayerUnionSmallTask,
+                [](const Opening& opening) { return LLUnionSamllTaskListLayer::create(opening.answer); });
+    screens.add(kLayerUnionHero, [](const Opening& opening) { return LLUnionHeroLayer::create(opening.answer); });
     screens.add(kLayerUnionShop, [](const Opening& opening) { return LLUnionExchangeLayer::create(opening.answer); });
 }
 

@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "devserver/Feature.h"
+#include "devserver/rules/Fights.h"
+#include "devserver/rules/Records.h"
 #include "devserver/rules/Rivals.h"
 #include "devserver/rules/Society.h"
 #include "engine/base/Utf8.h"
@@ -740,6 +742,267 @@ void donate(Call& call) {
     call.answer["acquireattribute"] = donation.supplies;
 }
 
+// The hero challenge: two free tries a day and three paid ones, against generals of the highest star, once the union
+// stands at its level. A win brings supplies, contribution and now and then a fragment of the general.
+
+constexpr int kHeroLevel = 3;
+constexpr int kHeroSupplies = 30;
+constexpr int kHeroDropPercent = 20;
+constexpr int kFreeHeroTries = 2;
+constexpr int kPaidHeroTries = 3;
+constexpr int kHeroTryGold = 50;
+constexpr int kHeroCount = 5;
+constexpr int kHeroFightLevel = 70;
+
+struct HeroTries {
+    static constexpr const char* kKey = "unionHero";
+    int free = 0;
+    int paid = 0;
+    int pending = 0;  // the general of the fight whose result is still to come
+
+    void fields(Fields& field) { field("free", free)("paid", paid)("pending", pending); }
+};
+
+std::vector<int> heroesOf(const Catalogue& catalogue) {
+    std::vector<int> heroes = catalogue.generals(5);
+    if (std::ssize(heroes) > kHeroCount) heroes.resize(kHeroCount);
+    return heroes;
+}
+
+void answerHeroes(Call& call, Society& society, const UnionRoll::Union& own) {
+    const HeroTries& tries = call.stateToday<HeroTries>();
+    call.answer["lvlimit"] = kHeroLevel;
+    call.answer["guildlv"] = society.guildOf(own.id).level;
+    call.answer["attribute"] = kHeroSupplies;
+    call.answer["probability"] = strf("%d%%", kHeroDropPercent);
+    call.answer["freetimes"] = kFreeHeroTries - tries.free;
+    call.answer["paytimes"] = kPaidHeroTries - tries.paid;
+    call.answer["cost"] = kHeroTryGold;
+    Json::Value heroes = jsonArray();
+    for (int tid : heroesOf(call.catalogue)) heroes.append(tid);
+    call.answer["heroes"] = heroes;
+}
+
+void heroState(Call& call) {
+    Society society(call);
+    answerHeroes(call, society, society.requireOwn());
+}
+
+void challengeHero(Call& call) {
+    Society society(call);
+    const UnionRoll::Union& own = society.requireOwn();
+    require(society.guildOf(own.id).level >= kHeroLevel, strf("需要势力等级达到%d才能挑战", kHeroLevel));
+    const int tid = call.params.whole("targettid");
+    const std::vector<int> heroes = heroesOf(call.catalogue);
+    require(std::ranges::count(heroes, tid) > 0, "大哥,没有这位神将");
+    HeroTries& tries = call.stateToday<HeroTries>();
+    if (call.params.whole("type", 1, 2) == 1) {
+        require(tries.free < kFreeHeroTries, "大哥,免费挑战次数已用完");
+        ++tries.free;
+    } else {
+        require(tries.paid < kPaidHeroTries, "大哥,今天的挑战次数已用完");
+        call.chargeGold(kHeroTryGold);
+        ++tries.paid;
+    }
+    Json::Value enemies = jsonArray();
+    enemies.append(monsterRecord(call.catalogue, tid, 5, kHeroFightLevel));
+    call.answer = prepareFight(kBattleTypeUnionHero, fightSide(call.catalogue, call.account),
+                               jsonObject({{"troop", enemies}}), call.catalogue.cards())
+                      .answer;
+    call.answer["targettid"] = tid;
+    tries.pending = tid;
+}
+
+void heroResult(Call& call) {
+    Society society(call);
+    const UnionRoll::Union& own = society.requireOwn();
+    HeroTries& tries = call.stateToday<HeroTries>();
+    const int tid = call.params.whole("targettid");
+    require(tries.pending != 0 && tries.pending == tid, "大哥,这场战斗已经结束");
+    tries.pending = 0;
+    int devotion = 0;
+    if (call.params.wholeOr("result", 0) == 1) {
+        Guild& guild = society.guildOf(own.id);
+        guild.supplies[call.account.rid] += kHeroSupplies;
+        devotion = kHeroSupplies;
+        guild.devotion[call.account.rid] += devotion;
+        if (call.dice.chance(kHeroDropPercent)) call.grant(Reward{tid * kPieceIdFactor, 1});
+    }
+    answerHeroes(call, society, own);
+    call.answer["getdevote"] = devotion;
+}
+
+// The dungeon: three chapters of the era, opening at levels of the union, of three stages each, three tries a day.
+
+struct UnionStage {
+    int id;
+    const char* name;
+    int food;
+    int suggested;
+    int supplies;
+    int enemyStar;  // of the generals that hold it
+    int enemyLevel;
+};
+
+struct UnionChapter {
+    int id;
+    const char* name;
+    const char* description;
+    int guildLevel;
+    UnionStage stages[3];
+};
+
+constexpr int kStageTries = 3;
+constexpr int kStageDropPercent = 30;
+
+constexpr UnionChapter kChapters[] = {
+    {1,
+     "黄巾之乱",
+     "苍天已死,黄天当立",
+     1,
+     {{101, "广宗城外", 5, 20, 10, 3, 25}, {102, "张宝据点", 6, 30, 15, 3, 35}, {103, "天公将军", 8, 40, 20, 4, 45}}},
+    {2,
+     "讨伐董卓",
+     "十八路诸侯会盟酸枣",
+     3,
+     {{201, "汜水关", 6, 50, 20, 4, 55}, {202, "虎牢关下", 8, 60, 25, 4, 65}, {203, "温侯吕布", 10, 70, 30, 5, 75}}},
+    {3,
+     "群雄逐鹿",
+     "天下大乱,英雄并起",
+     5,
+     {{301, "徐州之战", 8, 75, 30, 5, 80}, {302, "白门楼", 10, 80, 35, 5, 85}, {303, "官渡决战", 12, 85, 40, 5, 90}}},
+};
+
+struct StageTries {
+    static constexpr const char* kKey = "unionStages";
+    std::map<int, int> times;  // by stage
+    int pendingStage = 0;
+    int pendingChapter = 0;
+
+    void fields(Fields& field) {
+        field("times", times)("pendingStage", pendingStage)("pendingChapter", pendingChapter);
+    }
+};
+
+const UnionChapter& chapterOf(int id) {
+    const auto found = std::ranges::find(kChapters, id, &UnionChapter::id);
+    require(found != std::end(kChapters), "大哥,没有这个副本");
+    return *found;
+}
+
+// Generals of the stage's star, different for each place, the same in every run.
+std::vector<int> defendersOf(const Catalogue& catalogue, const UnionStage& stage) {
+    const std::vector<int> generals = catalogue.generals(stage.enemyStar);
+    std::vector<int> chosen;
+    for (int k = 0; k < 3 && !generals.empty(); ++k) chosen.push_back(generals[(stage.id + 7 * k) % generals.size()]);
+    return chosen;
+}
+
+std::vector<int> dropsOf(const Catalogue& catalogue, const UnionStage& stage) {
+    const std::vector<int> equipment = catalogue.equipment(stage.enemyStar);
+    if (equipment.empty()) return {};
+    return {equipment[stage.id % equipment.size()], equipment[(stage.id * 3 + 1) % equipment.size()]};
+}
+
+void answerChapters(Call& call) {
+    Society society(call);
+    call.answer["guildlv"] = society.guildOf(society.requireOwn().id).level;
+    Json::Value list = jsonArray();
+    for (const UnionChapter& chapter : kChapters) {
+        list.append(jsonObject({{"id", chapter.id},
+                                {"name", chapter.name},
+                                {"des", chapter.description},
+                                {"guildlv", chapter.guildLevel}}));
+    }
+    call.answer["list"] = list;
+}
+
+void answerStages(Call& call, const UnionChapter& chapter) {
+    const StageTries& tries = call.stateToday<StageTries>();
+    call.answer["taskname"] = chapter.name;
+    call.answer["btaskid"] = chapter.id;
+    Json::Value list = jsonArray();
+    for (const UnionStage& stage : chapter.stages) {
+        const std::vector<int> defenders = defendersOf(call.catalogue, stage);
+        Json::Value special = jsonArray();
+        for (int tid : dropsOf(call.catalogue, stage)) special.append(tid);
+        const auto used = tries.times.find(stage.id);
+        list.append(jsonObject({{"taskid", stage.id},
+                                {"icon", defenders.empty() ? 0 : defenders.back()},
+                                {"name", stage.name},
+                                {"provender", stage.food},
+                                {"times", kStageTries - (used == tries.times.end() ? 0 : used->second)},
+                                {"totaltimes", kStageTries},
+                                {"suggestlv", stage.suggested},
+                                {"attribute", stage.supplies},
+                                {"special", special}}));
+    }
+    call.answer["list"] = list;
+}
+
+const UnionChapter& openChapter(Call& call, Society& society) {
+    const UnionChapter& chapter = chapterOf(call.params.whole("btaskid"));
+    require(society.guildOf(society.requireOwn().id).level >= chapter.guildLevel, "副本尚未开启");
+    return chapter;
+}
+
+void stages(Call& call) {
+    Society society(call);
+    answerStages(call, openChapter(call, society));
+}
+
+void stageFight(Call& call) {
+    Society society(call);
+    const UnionChapter& chapter = openChapter(call, society);
+    const int id = call.params.whole("taskid");
+    const auto stage = std::ranges::find(chapter.stages, id, &UnionStage::id);
+    require(stage != std::end(chapter.stages), "大哥,没有这个关卡");
+    StageTries& tries = call.stateToday<StageTries>();
+    require(tries.times[id] < kStageTries, "大哥,挑战次数不足");
+    call.requireRoom(kCardTypeEquip);
+    call.chargeFood(stage->food);
+    ++tries.times[id];
+
+    Json::Value enemies = jsonArray();
+    constexpr int kPlaces[] = {2, 5, 8};
+    const std::vector<int> defenders = defendersOf(call.catalogue, *stage);
+    for (std::size_t k = 0; k < defenders.size(); ++k) {
+        enemies.append(monsterRecord(call.catalogue, defenders[k], kPlaces[k], stage->enemyLevel));
+    }
+    call.answer = prepareFight(kBattleTypeUnionTask, fightSide(call.catalogue, call.account),
+                               jsonObject({{"troop", enemies}}), call.catalogue.cards())
+                      .answer;
+    call.answer["mapid"] = chapter.id;
+    call.answer["btaskid"] = chapter.id;
+    call.answer["taskid"] = id;
+    tries.pendingStage = id;
+    tries.pendingChapter = chapter.id;
+}
+
+void stageResult(Call& call) {
+    Society society(call);
+    const UnionRoll::Union& own = society.requireOwn();
+    StageTries& tries = call.stateToday<StageTries>();
+    const int id = call.params.whole("taskid");
+    require(tries.pendingStage != 0 && tries.pendingStage == id, "大哥,这场战斗已经结束");
+    const UnionChapter& chapter = chapterOf(std::exchange(tries.pendingChapter, 0));
+    tries.pendingStage = 0;
+    const auto stage = std::ranges::find(chapter.stages, id, &UnionStage::id);
+    int devotion = 0;
+    if (call.params.wholeOr("result", 0) == 1 && stage != std::end(chapter.stages)) {
+        Guild& guild = society.guildOf(own.id);
+        guild.supplies[call.account.rid] += stage->supplies;
+        devotion = stage->supplies;
+        guild.devotion[call.account.rid] += devotion;
+        gainExp(guild, stage->supplies * 5);
+        const std::vector<int> drops = dropsOf(call.catalogue, *stage);
+        if (!drops.empty() && call.dice.chance(kStageDropPercent))
+            call.grant(Reward{drops[call.dice.below(2) % drops.size()], 1});
+    }
+    answerStages(call, chapter);
+    call.answer["getdevote"] = devotion;
+}
+
 // What the invented players do.
 
 // A member of the player's union says something.
@@ -850,7 +1113,14 @@ const bool added = addFeature({
                 {"guildvisit", visit},
                 {"guildshop", shop},
                 {"guildshopexchange", exchange},
-                {"guilddonate", donate}},
+                {"guilddonate", donate},
+                {"guildherostate", heroState},
+                {"guildtasklist", answerChapters},
+                {"guildtaskdetail", stages},
+                {"guildtaskfight", stageFight},
+                {"guildtaskfightresult", stageResult},
+                {"guildchallengehero", challengeHero},
+                {"guildherochallengeresult", heroResult}},
     .profile = addToProfile,
     .records = {record<Guilds>()},
     .acts = {{.name = "union:talk", .every = 3 * kMinute, .mostMissed = 5, .play = talk},

@@ -7,6 +7,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/list/RowPager.h"
 #include "union/chat/LLUnionChatLayer.h"
+#include "union/hero/LLUnionHeroLayer.h"
 #include "union/members/LLUnionMemberLayer.h"
 #include "union/worship/LLUnionWorshipLayer.h"
 
@@ -258,6 +259,104 @@ TEST_F(Union, AnExchangeWithoutACardIdShowsTheRewardList) {
     EXPECT_EQ(wire.count("guildshopexchange"), 1);
     absent("继续招募");
     EXPECT_TRUE(player().getShouldReloadItems());
+}
+
+TEST_F(Union, TheHeroInViewIsFoughtAndTheScreenComesBackFromTheReport) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_herobtn.png");
+    until("神将录");
+    const LLJson heroes = wire.answered("guildherostate")["heroes"];
+    ASSERT_EQ(heroes.size(), 5);
+    // Dragged far past the fourth, the strip comes back to it: the fifth is seen but not chosen.
+    for (int i = 0; i < 4; ++i) {
+        drag({600, 500}, {40, 500});
+        wait(1);
+    }
+    EXPECT_EQ(nodeOf<LLUnionHeroLayer>()->strip()->selected(), 3);
+    tap("挑 战");
+    EXPECT_EQ(wire.sent("guildchallengehero")["targettid"].toInt(), heroes[3].toInt());
+    EXPECT_EQ(wire.sent("guildchallengehero")["type"].toInt(), 1);
+    until([&] { return wire.count("guildherochallengeresult") == 1; }, 240);
+    EXPECT_EQ(wire.sent("guildherochallengeresult")["targettid"].toInt(), heroes[3].toInt());
+    for (int touch = 0; touch < 20 && !isShown("神将录"); ++touch) {
+        wait(1.5);
+        if (isShown("returngame.png")) {
+            tap("returngame.png");
+        } else if (!isShown("神将录")) {
+            tap(winSize().center());
+        }
+    }
+    until("神将录");
+    EXPECT_EQ(wire.count("guildherostate"), 1);  // built from the report's answer
+    EXPECT_EQ(nodeOf<LLUnionHeroLayer>()->strip()->selected(), 3);
+}
+
+TEST_F(Union, BelowTheUnionsLevelTheChallengeSendsNothing) {
+    logIn();
+    wire.changeNext("guildherostate", [](Json::Value& answer) { answer["guildlv"] = 1; });
+    tap("home_unionbtn.png");
+    tap("union_home_herobtn.png");
+    until("神将录");
+    tap("挑 战");
+    shows("需要势力等级达到3才能挑战");
+    EXPECT_EQ(wire.count("guildchallengehero"), 0);
+}
+
+TEST_F(Union, WithoutHeroesTheChallengeSendsNothing) {
+    logIn();
+    wire.changeNext("guildherostate", [](Json::Value& answer) { answer["heroes"] = Json::Value(Json::arrayValue); });
+    tap("home_unionbtn.png");
+    tap("union_home_herobtn.png");
+    until("神将录");
+    tap("挑 战");
+    wait(1);
+    EXPECT_EQ(wire.count("guildchallengehero"), 0);
+}
+
+TEST_F(Union, AStageFightReturnsToItsChapterWithTheContribution) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_taskbtn.png");
+    until("势力副本");
+    tap("群雄逐鹿");  // opens at level 5, the union is at 4
+    shows("副本尚未开启");
+    EXPECT_EQ(wire.count("guildtaskdetail"), 0);
+    tap("讨伐董卓");  // at 3
+    until("汜水关");
+    EXPECT_EQ(wire.sent("guildtaskdetail")["btaskid"].toInt(), 2);
+    const int food = devServer().account().food;
+    tap(Thing("开 战").near("汜水关"));
+    EXPECT_EQ(wire.sent("guildtaskfight")["taskid"].toInt(), 201);
+    EXPECT_EQ(wire.sent("guildtaskfight")["btaskid"].toInt(), 2);
+    EXPECT_EQ(devServer().account().food, food - 6);
+    until([&] { return wire.count("guildtaskfightresult") == 1; }, 240);
+    EXPECT_EQ(wire.sent("guildtaskfightresult")["taskid"].toInt(), 201);
+    for (int touch = 0; touch < 20 && !isShown("汜水关"); ++touch) {
+        wait(1.5);
+        if (isShown("returngame.png")) {
+            tap("returngame.png");
+        } else if (!isShown("汜水关")) {
+            tap(winSize().center());
+        }
+    }
+    until("汜水关");
+    EXPECT_EQ(wire.count("guildtaskdetail"), 1);  // built from the report's answer
+    shows("2/3");
+}
+
+TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_taskbtn.png");
+    wire.changeNext("guildtaskdetail", [](Json::Value& answer) {
+        answer["list"][0]["special"] = Json::Value(Json::arrayValue);
+        answer["list"][0]["special"].append(0);
+        answer["list"][0].removeMember("icon");
+    });
+    tap("黄巾之乱");
+    until("广宗城外");
+    EXPECT_GE(countOf("default_icon.png"), 3);
 }
 
 }  // namespace

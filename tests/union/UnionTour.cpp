@@ -61,6 +61,7 @@ DREL_TOUR(UnionManage) {
     until("输入新势力名称");
     screenshot("union-rename");
     tap("取 消");
+    untilGone("输入新势力名称");
     tap("union_checkbtn_text.png");
     until("申请人数:");
     screenshot("union-applicants");
@@ -110,6 +111,30 @@ DREL_TOUR(UnionShop) {
     until("恭喜大哥,获得军资");
     tap(Thing("common_closebtn.png"));
     tap(Thing("兑 换").nth(0));
+}
+
+DREL_TOUR(UnionHero) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_herobtn.png");
+    until("神将录");
+    wait(0.5);
+    screenshot("union-hero");
+    drag({600, 500}, {300, 500});
+    wait(1);
+    screenshot("union-hero-second");
+}
+
+DREL_TOUR(UnionDungeon) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_taskbtn.png");
+    until("势力副本");
+    screenshot("union-dungeon-chapters");
+    tap("黄巾之乱");
+    until("广宗城外");
+    wait(0.5);
+    screenshot("union-dungeon-stages");
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "union/hero/LLUnionHeroLayer.h"
+
+#include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
+#include "core/player/LLGameManager.h"
+#include "core/player/LLStateStore.h"
+#include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
+#include "ui/button/Buttons.h"
+#include "ui/dialog/Toast.h"
+#include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
+
+namespace drel {
+namespace {
+
+constexpr float kBarBottomFromTop = 220;
+
+}  // namespace
+
+LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
+    : heroes_(answer["heroes"].toInts()),
+      levelLimit_(answer["lvlimit"].toInt()),
+      unionLevel_(answer["guildlv"].toInt()),
+      freeTimes_(answer["freetimes"].toInt()) {
+    const Size window = winSize();
+    ui::picture("card_sprite_bg.png").scale(2.5).at(window.center()).in(this);
+    ui::topBar(*this, "神将录", [this] { returnBtnOnTouched(); });
+
+    // "挑战神将获得 N 点军资, P 概率掉落该武将碎片", the two values between the words.
+    const float lineY = window.height - kBarBottomFromTop - 20 - 12;
+    ui::row(
+        {ui::label("挑战神将获得", 24), ui::label(answer["attribute"].toText(), 28, palette::kValue),
+         ui::label("点军资,", 24), ui::label(answer["probability"].toText(), 28), ui::label("概率掉落该武将碎片", 24)},
+        6)
+        .anchor(kCenter)
+        .at(window.width / 2, lineY)
+        .in(this);
+    auto* limit = ui::label("开启条件:势力等级", 24).anchor(kLeft).at(pointWithPlank(50, lineY - 30)).in(this);
+    ui::label(answer["lvlimit"].toText(), 24, palette::kValue).anchor(kLeft).after(limit, 5);
+
+    auto* fight = ui::button("挑 战", 32, {120, 60}, [this] { battleBtnOnTouched(); })
+                      .at(window.width / 2, window.height * 0.22f)
+                      .in(this);
+    fight->setIsGraylPic(unionLevel_ < levelLimit_, {120, 60});
+
+    const float bottom = fight->bounds().top();
+    const float top = limit->bounds().y - 4;
+    std::vector<std::string> pictures;
+    for (int tid : heroes_) pictures.push_back(tid > 0 ? strf("b_%d0.png", tid) : std::string());
+    strip_ = ui::put(create<ui::SnapStrip>(Size{kDesignWidth, std::max(top - bottom, 1.0f)}, kStep, pictures,
+                                           kMostSelectable))
+                 .at(pointWithPlank(0, bottom))
+                 .in(this);
+    strip_->select(stateStore().getSelectedHero());
+    stateStore().setSelectedHero(0);
+
+    auto* tries = ui::panel("touming_frame.png", {600, 64}).at(window.width / 2, 100 + 32).in(this);
+    ui::row({ui::label("剩余次数:", 24), ui::label(answer["freetimes"].toText(), 24, palette::kValue),
+             ui::label("(免费) +", 24), ui::label(answer["paytimes"].toText(), 24, palette::kValue),
+             ui::label("(付费)   付费挑战:", 24), ui::label(answer["cost"].toText(), 24, palette::kValue),
+             ui::label("元宝", 24)},
+            4)
+        .at(10, 32)
+        .in(tries);
+}
+
+void LLUnionHeroLayer::onExit() {
+    server_.withdraw();
+    Layer::onExit();
+}
+
+void LLUnionHeroLayer::battleBtnOnTouched() {
+    if (unionLevel_ < levelLimit_) {
+        LLTools::showAlertBar(strf("需要势力等级达到%d才能挑战", levelLimit_));
+        return;
+    }
+    // With no general in the list nothing is sent.
+    const int index = strip_->selected();
+    if (index < 0 || index >= std::ssize(heroes_)) return;
+    server_.call("guildchallengehero", {{"type", freeTimes_ != 0 ? 1 : 2}, {"targettid", heroes_[index]}})
+        .paying()
+        .then([index](LLJson answer) {
+            stateStore().setSelectedHero(index);
+            if (LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypeUnionHero, kSceneInitUnionHero)) {
+                LLGameManager::replaceScene(LLBattleScene::create(battle));
+            }
+        });
+}
+
+void LLUnionHeroLayer::returnBtnOnTouched() { hub().jumpToLayer(kLayerUnionHome); }
+
+}  // namespace drel
