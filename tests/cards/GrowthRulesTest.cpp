@@ -1,6 +1,9 @@
 // The arithmetic of the growth screens, on the cards of the real pack and without a screen.
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cmath>
+
 #include "cards/growth/beasts/BeastGrowth.h"
 #include "cards/growth/equipment/EquipGrowth.h"
 #include "cards/growth/general/GeneralGrowth.h"
@@ -183,6 +186,19 @@ TEST_F(GrowthRules, EquipmentPricesAndResults) {
     EXPECT_EQ(horseAfterStage(*horse).dodge, horse->getTemperAttr2AtRelv(3));
     EXPECT_EQ(horseAfterStage(*card<LLEquipCardData>(19005, 40, 9)).dodge,
               card<LLEquipCardData>(19005, 40, 10)->getTemperAttr2AtRelv(10));
+}
+
+// Rounds, levels and rates from a faulty server: nothing overflows, and what is shown stops at the ends.
+TEST_F(GrowthRules, AbsurdRoundsLevelsAndRatesStopAtTheEnds) {
+    EXPECT_EQ(temperPercent(1e300, 5), INT_MAX);
+    EXPECT_EQ(temperPercent(-1e300, 5), INT_MIN);
+    EXPECT_EQ(temperPercent(std::nan(""), 5), 0);
+    EXPECT_EQ(temperCost(*card<LLEquipCardData>(16004, 1, INT_MAX)).material, kRefineMaterialLow);
+    EXPECT_EQ(equipLevelResult(*card<LLEquipCardData>(16004, INT_MIN), INT_MAX).oldLevel, 1);
+    EXPECT_EQ(equipLevelResult(*card<LLEquipCardData>(16004, 5), INT_MIN).oldLevel, INT_MAX);
+    EXPECT_EQ(horseAfterStage(*card<LLEquipCardData>(19005, 40, INT_MAX)).dodge,
+              card<LLEquipCardData>(19005, 40, 10)->getTemperAttr2AtRelv(10));
+    horsePrice(*card<LLEquipCardData>(19005, 40, INT_MAX), -1);  // the next round is no overflow
 }
 
 TEST_F(GrowthRules, TheMaterialsOfAHorseComePillsFirstAndNothingElseCounts) {

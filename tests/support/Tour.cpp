@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "tests/support/Damage.h"
 
@@ -29,11 +31,36 @@ struct Plan {
     std::uint32_t seed = 0;
 };
 
-// How the process ended, when that was not well.
-std::string runInOwnProcess(const std::function<void()>& work) {
+// How the process ended, when that was not well, with the sanitizer's first line on why.
+struct End {
+    std::string how;
+    std::string why;
+};
+
+// DREL_DAMAGE_SEED tries other damage than the usual; `./check` gives each of its runs another.
+std::uint32_t damageSeed() {
+    const char* given = std::getenv("DREL_DAMAGE_SEED");
+    return given ? static_cast<std::uint32_t>(leadingInt(given)) : 0;
+}
+
+// The first line of a sanitizer's report: UBSan's "file:line:col: runtime error: ...", or AddressSanitizer's summary.
+std::string reasonIn(const std::string& report) {
+    std::istringstream lines(report);
+    std::string summary;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("runtime error:") != line.npos) return line;
+        if (summary.empty() && line.starts_with("SUMMARY:")) summary = line;
+    }
+    return summary;
+}
+
+// What the process writes to its standard error is passed on afterwards.
+End runInOwnProcess(const std::function<void()>& work) {
     std::fflush(nullptr);
+    FILE* errors = std::tmpfile();
     const pid_t child = fork();
     if (child == 0) {
+        if (errors) dup2(fileno(errors), STDERR_FILENO);
         const rlimit limit{kMostCpuSeconds, kMostCpuSeconds + 1};
         setrlimit(RLIMIT_CPU, &limit);
         alarm(kMostRealSeconds);
@@ -41,15 +68,18 @@ std::string runInOwnProcess(const std::function<void()>& work) {
         std::_Exit(EXIT_SUCCESS);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0) return "could not be run";
-    if (!WIFSIGNALED(status)) return status == 0 ? "" : "crashed";
-    return WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM ? "hung" : "crashed";
-}
-
-// DREL_DAMAGE_SEED tries other damage than the usual.
-std::uint32_t damageSeed() {
-    const char* given = std::getenv("DREL_DAMAGE_SEED");
-    return given ? leadingInt(given) : 0;
+    const bool ran = child >= 0 && waitpid(child, &status, 0) >= 0;
+    std::string report;
+    if (errors) {
+        std::rewind(errors);
+        for (int c; (c = std::fgetc(errors)) != EOF;) report.push_back(static_cast<char>(c));
+        std::fclose(errors);
+        std::fputs(report.c_str(), stderr);
+    }
+    if (!ran) return {"could not be run", {}};
+    if (!WIFSIGNALED(status)) return {status == 0 ? "" : "crashed", reasonIn(report)};
+    const bool hung = WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM;
+    return {hung ? "hung" : "crashed", reasonIn(report)};
 }
 
 }  // namespace
@@ -70,16 +100,20 @@ private:
         EXPECT_EQ(Ref::liveCount(), before) << "Counted objects outlive the game: look for a cycle of RefPtrs";
     }
 
+    // Every replay is played, whatever the ones before it showed, and each that ends badly is a failure of its own.
     void replayWithBadAnswers() const {
         const std::vector<std::string> actions = damageableActions();
         const std::size_t starts = std::min(actions.size(), kMostStarts);
+        const std::uint32_t seed = damageSeed();
         for (std::size_t start = 0; start < starts; ++start) {
             for (const Damage damage : {Damage::shapes, Damage::sizes}) {
                 const Plan plan{actions[start * actions.size() / starts], damage,
-                                static_cast<std::uint32_t>(damageSeed() * kMostStarts + start)};
-                const std::string end = runInOwnProcess([&] { replay(plan); });
-                ASSERT_TRUE(end.empty()) << strf("The game %s on answers with wrong %s from \"%s\" on", end,
-                                                 damage == Damage::shapes ? "shapes" : "sizes", plan.firstAction);
+                                static_cast<std::uint32_t>(seed * kMostStarts + start)};
+                const End end = runInOwnProcess([&] { replay(plan); });
+                EXPECT_TRUE(end.how.empty())
+                    << strf("The game %s on answers with wrong %s from \"%s\" on, under DREL_DAMAGE_SEED=%u", end.how,
+                            damage == Damage::shapes ? "shapes" : "sizes", plan.firstAction, seed)
+                    << (end.why.empty() ? "" : "\n" + end.why);
             }
         }
     }
@@ -88,11 +122,11 @@ private:
     std::vector<std::string> damageableActions() const {
         const TempFolder folder;
         const std::string path = folder.path() + "actions";
-        const std::string end = runInOwnProcess([&] {
+        const End end = runInOwnProcess([&] {
             std::ofstream list(path);
             for (const std::string& action : replay({})) list << action << '\n';
         });
-        EXPECT_TRUE(end.empty()) << "The game " << end << " on sound answers";
+        EXPECT_TRUE(end.how.empty()) << "The game " << end.how << " on sound answers\n" << end.why;
         std::ifstream list(path);
         return {std::istream_iterator<std::string>(list), {}};
     }

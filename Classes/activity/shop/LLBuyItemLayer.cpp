@@ -1,8 +1,8 @@
 #include "activity/shop/LLBuyItemLayer.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "core/Arithmetic.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -152,7 +152,7 @@ void LLBuyItemAlert::onEnter() {
 }
 
 void LLBuyItemAlert::change(int step) {
-    num_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{num_} + step, INT_MIN, INT_MAX));
+    num_ = plus(num_, step);
     calculteMoneyAndNum();
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "model/card/Truncate.h"
+#include "core/Arithmetic.h"
 
 namespace drel::battle {
 namespace {

@@ -1,5 +1,5 @@
-#include "battle/rules/Arithmetic.h"
 #include "battle/rules/Fight.h"
+#include "core/Arithmetic.h"
 
 namespace drel::battle {
 namespace {

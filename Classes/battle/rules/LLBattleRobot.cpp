@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/rules/Arithmetic.h"
 #include "battle/rules/Chance.h"
 #include "battle/rules/Fighter.h"
+#include "core/Arithmetic.h"
 
 namespace drel::battle {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/rules/Arithmetic.h"
 #include "battle/rules/Fighter.h"
+#include "core/Arithmetic.h"
 
 namespace drel::battle {
 namespace {

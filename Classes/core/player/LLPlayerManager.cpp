@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "campaign/story/LLTaskManager.h"
+#include "core/Arithmetic.h"
 #include "core/LLJson.h"
 #include "core/Notices.h"
 #include "core/Prompts.h"
@@ -119,7 +120,7 @@ void LLPlayerManager::setAnimationState(eSwitchState state) { LLAccount::Instanc
 void LLPlayerManager::sellCard(std::vector<RefPtr<LLBaseCardData>> cards) {
     for (const LLBaseCardData* card : cards) {
         if (!card || !package_) return;
-        copper_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{copper_} + card->sellPrice(), INT_MAX));
+        copper_ = plus(copper_, card->sellPrice());
         package_->removeCard(card->getIdInPackage());
     }
 }

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/Arithmetic.h"
 #include "core/LLJson.h"
-#include "model/card/Truncate.h"
 
 namespace drel {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Arithmetic.h"
 #include "model/card/LLFightCardData.h"
-#include "model/card/Truncate.h"
 
 namespace drel::LLTools {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Arithmetic.h"
 #include "core/LLJson.h"
 #include "model/card/LLCardDataFactory.h"
-#include "model/card/Truncate.h"
 
 namespace drel {
 namespace {

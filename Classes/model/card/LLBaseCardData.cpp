@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/Arithmetic.h"
 #include "core/data/LLDescManager.h"
-#include "model/card/Truncate.h"
 
 namespace drel {
 

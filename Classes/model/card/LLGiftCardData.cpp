@@ -1,9 +1,9 @@
 #include "model/card/LLGiftCardData.h"
 
+#include "core/Arithmetic.h"
 #include "core/LLJson.h"
 #include "engine/io/Plist.h"
 #include "model/card/LLCardDataFactory.h"
-#include "model/card/Truncate.h"
 
 namespace drel {
 namespace {

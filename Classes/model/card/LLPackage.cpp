@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Arithmetic.h"
 #include "core/player/LLPlayerManager.h"
 #include "model/card/LLCardPicker.h"
 #include "model/card/LLFightCardData.h"
-#include "model/card/Truncate.h"
 
 namespace drel {
 namespace {

@@ -1,9 +1,9 @@
 #include "model/card/LLRoleCardData.h"
 
+#include "core/Arithmetic.h"
 #include "core/data/LLDescManager.h"
 #include "engine/base/Format.h"
 #include "model/card/Formulas.h"
-#include "model/card/Truncate.h"
 
 namespace drel {
 namespace {

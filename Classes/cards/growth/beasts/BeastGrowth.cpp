@@ -1,7 +1,8 @@
 #include "cards/growth/beasts/BeastGrowth.h"
 
 #include <algorithm>
-#include <climits>
+
+#include "core/Arithmetic.h"
 
 namespace drel::growth {
 
@@ -25,18 +26,18 @@ bool beastMayGrow(int level, int playerLevel) {
 }
 
 BeastPreview previewBeast(GodAnimal beast, LevelProgress now, int fedExp) {
-    const std::int64_t total = std::int64_t{std::max(now.exp, 0)} + std::max(fedExp, 0);
-    const LevelProgress reached =
-        LLTools::godAnimalLvByExp(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)), now.level);
+    const LevelProgress reached = LLTools::godAnimalLvByExp(plus(std::max(now.exp, 0), std::max(fedExp, 0)), now.level);
     return {reached.level, reached.exp, LLTools::godAnimalUplvExp(reached.level), beastBonus(beast, reached.level)};
 }
 
 int beastExpOf(const CardArray& generals) {
-    std::int64_t sum = 0;
+    int sum = 0;
     for (const LLBaseCardData* card : generals) {
-        if (const auto* general = card ? card->as<LLFightCardData>() : nullptr) sum += general->offerGodAnimalExp();
+        if (const auto* general = card ? card->as<LLFightCardData>() : nullptr) {
+            sum = plus(sum, general->offerGodAnimalExp());
+        }
     }
-    return static_cast<int>(std::min<std::int64_t>(sum, INT_MAX));
+    return sum;
 }
 
 }  // namespace drel::growth

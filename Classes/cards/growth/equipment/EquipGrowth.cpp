@@ -3,23 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Arithmetic.h"
 #include "model/card/LLCardDataFactory.h"
 
 namespace drel::growth {
 
 RefineCost temperCost(const LLEquipCardData& equip) {
-    return LLTools::needMaterialToRefine(std::max(equip.getStar(), 0), std::max(equip.getRound() + 1, 0));
+    return LLTools::needMaterialToRefine(std::max(equip.getStar(), 0), std::max(plus(equip.getRound(), 1), 0));
 }
 
 // The product is taken in single precision before the floor, as the figures have always been shown.
 int temperPercent(double roundPercent, int round) {
-    return static_cast<int>(std::floor(static_cast<float>(roundPercent * 100 * round)));
+    return truncated<int>(std::floor(static_cast<float>(roundPercent * 100 * round)));
 }
 
 EquipLevelResult equipLevelResult(const LLEquipCardData& equip, int levelsGained) {
     EquipLevelResult result;
     result.newLevel = equip.getLevel();
-    result.oldLevel = result.newLevel - levelsGained > 1 ? result.newLevel - levelsGained : 1;
+    result.oldLevel = std::max(minus(result.newLevel, levelsGained), 1);
     const auto level = static_cast<unsigned>(result.oldLevel);
     switch (equip.getCardSubType()) {
         case kCardSubTypeWeapon:
@@ -46,11 +47,11 @@ EquipLevelResult equipLevelResult(const LLEquipCardData& equip, int levelsGained
 }
 
 int horsePrice(const LLEquipCardData& horse, int knownPrice) {
-    return knownPrice >= 0 ? knownPrice : LLTools::needMoneyHorseJinjie(horse.getRound() + 1, horse.getStar());
+    return knownPrice >= 0 ? knownPrice : LLTools::needMoneyHorseJinjie(plus(horse.getRound(), 1), horse.getStar());
 }
 
 HorseStage horseAfterStage(const LLEquipCardData& horse) {
-    const int next = std::min(horse.getRound() + 1, kHighestHorseRound);
+    const int next = std::min(plus(horse.getRound(), 1), kHighestHorseRound);
     const double rate = LLTools::getRefineAttrGrownrate(kCardSubTypeHorse, std::max(horse.getStar(), 0));
     return {static_cast<int>(
                 LLTools::equipSpeed(horse.getBaseSpeed(), horse.getLevel(), horse.getSpeedGrowth(), next, rate)),

@@ -1,13 +1,13 @@
 #include "cards/growth/equipment/LLTemperEquipLayer.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "cards/choose/CardArrays.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/decompose/LLTemperEquipChooseLayer.h"
 #include "cards/growth/GrowthParts.h"
 #include "cards/growth/equipment/EquipGrowth.h"
+#include "core/Arithmetic.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/tools/Sounds.h"
@@ -30,8 +30,6 @@ bool isCrystal(int cardId) { return cardId >= kRefineMaterialLow && cardId <= kR
 std::string crystalPicture(eRefineMaterialType material) { return strf("tempermaterial_%d.png", material); }
 
 LLPackage& bag() { return *player().getPackage(); }
-
-std::int64_t widened(int count) { return count; }
 
 int cardIdOf(const RefPtr<LLBaseCardData>& card) { return card->getCardId(); }
 
@@ -88,8 +86,7 @@ int LLTemperEquipLayer::heldCount() const {
 void LLTemperEquipLayer::reload() {
     cost_ = target_ ? growth::temperCost(*target_) : RefineCost{kRefineMaterialLow, 0};
     face_->show(target_, player().getCamp());
-    crystals_->show(crystalPicture(cost_.material), heldCount(),
-                    static_cast<int>(std::min<unsigned>(cost_.count, INT_MAX)));
+    crystals_->show(crystalPicture(cost_.material), heldCount(), narrowed<int>(cost_.count));
     switchWnd();
 }
 
@@ -125,7 +122,8 @@ Node* LLTemperEquipLayer::createTemperDescWnd() {
     const Node* gains = addGains(now, growth::temperPercent(rate, round), target_->getTemperAttr2(), palette::kValue);
     const Label* next =
         ui::label("下一淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, gains->y() - 40).in(panel);
-    addGains(next, growth::temperPercent(rate, round + 1), target_->getTemperAttr2AtRelv(round + 1), palette::kGreen);
+    addGains(next, growth::temperPercent(rate, plus(round, 1)), target_->getTemperAttr2AtRelv(plus(round, 1)),
+             palette::kGreen);
     return panel;
 }
 
@@ -155,9 +153,9 @@ Node* LLTemperEquipLayer::createTemperResultWnd() {
     const Label* next =
         ui::label("下一淬炼等级提升", 26, palette::kValue).at(kPanelSize.width / 2, top - 130).in(panel);
     const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, next->y() - 45).in(panel);
-    ui::label(strf("＋ %d%%", growth::temperPercent(rate, round + 1)), 26, palette::kGreen).after(main, 6);
+    ui::label(strf("＋ %d%%", growth::temperPercent(rate, plus(round, 1))), 26, palette::kGreen).after(main, 6);
     const Sprite* other = ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(20, main->y() - 40).in(panel);
-    ui::label(strf("＋ %d", target_->getTemperAttr2AtRelv(round + 1)), 26, palette::kGreen).after(other, 6);
+    ui::label(strf("＋ %d", target_->getTemperAttr2AtRelv(plus(round, 1))), 26, palette::kGreen).after(other, 6);
     return panel;
 }
 
@@ -196,8 +194,7 @@ void LLTemperEquipLayer::successSplitup(const CardArray& gained) {
             crystal->setNum(item->getNum());
             materials_.push_back(crystal);
         } else {
-            (*held)->setNum(
-                static_cast<int>(std::min<std::int64_t>(widened((*held)->getNum()) + item->getNum(), INT_MAX)));
+            (*held)->setNum(plus((*held)->getNum(), item->getNum()));
         }
     }
     reload();
@@ -220,7 +217,7 @@ void LLTemperEquipLayer::successTemper(const LLJson& answer, RefineCost paid) {
     target_->setRoundPercent(static_cast<float>(answer["rate"].toDouble()));
     for (const auto& crystal : materials_) {
         if (crystal->getCardId() == paid.material) {
-            crystal->setNum(static_cast<int>(std::max<std::int64_t>(widened(crystal->getNum()) - paid.count, 0)));
+            crystal->setNum(std::max(minus(crystal->getNum(), narrowed<int>(paid.count)), 0));
         }
     }
     player().setShouldReloadEquipCard(true);

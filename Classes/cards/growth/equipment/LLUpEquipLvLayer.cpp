@@ -5,6 +5,7 @@
 #include "cards/growth/GrowthParts.h"
 #include "cards/growth/equipment/EquipGrowth.h"
 #include "cards/growth/general/LLCardUseChooseLayer.h"
+#include "core/Arithmetic.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/tools/Sounds.h"
 #include "engine/picture/TextureCache.h"
@@ -103,7 +104,7 @@ bool LLUpEquipLvLayer::mayLevelUp() const {
         LLTools::showAlertBar("请先选择装备");
         return false;
     }
-    if (target_->getLevel() >= kLevelsPerPlayerLevel * player().getLevel()) {
+    if (target_->getLevel() >= times(kLevelsPerPlayerLevel, player().getLevel())) {
         LLTools::showAlertBar("已强化到最高等级");
         return false;
     }
@@ -120,7 +121,7 @@ void LLUpEquipLvLayer::requestForEquipUpLv(const char* action) {
 
 void LLUpEquipLvLayer::upEquipLevel(const LLJson& answer) {
     levelsGained_ = std::max(answer["lv"].toInt(), 0);
-    target_->setLevel(target_->getLevel() + levelsGained_);
+    target_->setLevel(plus(target_->getLevel(), levelsGained_));
     resultShown_ = true;
     player().setShouldReloadEquipCard(true);
     reloadData();

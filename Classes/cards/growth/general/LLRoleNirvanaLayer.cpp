@@ -6,6 +6,7 @@
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/growth/GrowthParts.h"
+#include "core/Arithmetic.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/tools/Sounds.h"
@@ -30,7 +31,7 @@ constexpr float kFaceScale = 0.82f;  // leaves room for the price and the offeri
 LLPackage& bag() { return *player().getPackage(); }
 
 unsigned advancePrice(const LLRoleCardData& target) {
-    return LLTools::needCopperToJinjie(target.getRound() + 1, target.getStar());
+    return LLTools::needCopperToJinjie(plus(target.getRound(), 1), target.getStar());
 }
 
 Point buttonPlace() { return {winSize().width / 2, winSize().height * 0.16f}; }
@@ -104,7 +105,7 @@ void LLRoleNirvanaLayer::loadData() {
 
 // At the highest round too, with the percent of the round after it.
 void LLRoleNirvanaLayer::addStatRows(const Node& face) {
-    const int next = target_->getRound() + 1;
+    const int next = plus(target_->getRound(), 1);
     const Attributes<int> now = target_->attributes();
     const Attributes<int> after = target_->attributesAt(target_->getLevel(), next, LLTools::roleRoundPercent(next));
     const std::pair<const char*, std::pair<int, int>> rows[] = {{"atk_icon.png", {now.atk, after.atk}},

@@ -4,6 +4,7 @@
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/growth/GrowthParts.h"
 #include "cards/growth/general/LLCardUseChooseLayer.h"
+#include "core/Arithmetic.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/tools/Sounds.h"
@@ -232,7 +233,7 @@ void LLRoleUpLevelLayer::requestForRoleUpLv() {
 // The server takes the same steps, so the card is given the preview that was shown.
 void LLRoleUpLevelLayer::upRoleCardLevel(const CardArray& used, growth::LevelUpPreview preview) {
     target_->setExp(static_cast<int>(preview.expAfter));
-    target_->setLevel(target_->getLevel() + preview.levelsGained);
+    target_->setLevel(plus(target_->getLevel(), preview.levelsGained));
     for (const LLBaseCardData* card : used) bag().removeCard(card->getIdInPackage());
     offerings_.clear();
     player().setShouldReloadRoleCard(true);
