@@ -1,9 +1,13 @@
 #include <chrono>
 #include <filesystem>
+#include <limits>
 
 #include "bench/Figure.h"
 #include "bench/LaunchedGame.h"
 #include "core/store/LLAccount.h"
+#include "desktop/Folders.h"
+#include "desktop/PackCopy.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/login/LLLoginLayer.h"
@@ -33,9 +37,26 @@ double secondsToServerList(LaunchedGame::Home home) {
     return spent.count();
 }
 
+// What each start adds to the asset check: the size of every copied file, and the CRC of the small ones.
+double millisecondsToCheckTheCopy() {
+    namespace fs = std::filesystem;
+    const desktop::PackCopy pack(fs::path(desktop::packFolder()).parent_path());
+    for (const auto& device : fs::directory_iterator(LaunchedGame::homeOf("login") / "devices")) {
+        const fs::path copied = device.path() / "storage" / "assets";
+        const std::string whole = files::readPath((copied / "uitext.plist").string()).value_or("");
+        files::writePath((copied / "uitext.plist").string(), "");
+        require(pack.damagedFiles(copied) == std::vector<std::string>{"uitext.plist"},
+                "the check finds a damaged file");
+        files::writePath((copied / "uitext.plist").string(), whole);
+        return milliseconds([&] { require(pack.damagedFiles(copied).empty(), "the copy is whole"); });
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
 DREL_FIGURES(Login) {
     figure("first run, with the copy of the pack", secondsToServerList(LaunchedGame::Home::fresh), "s").note();
     figure("from start to the server list", secondsToServerList(LaunchedGame::Home::kept), "s").atMost(1);
+    figure("checking the copy of the pack at the start", millisecondsToCheckTheCopy(), "ms").atMost(50);
     std::filesystem::remove_all(LaunchedGame::homeOf("login"));
 }
 

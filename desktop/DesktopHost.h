@@ -39,7 +39,7 @@ public:
     void showNoticeWebView(const std::string& page) override;
 
     // The pack is verified against its manifest and copied into the storage's "assets/", which leads the search.
-    void verifyAssetsFiles() override { packCopy_.verify(); }
+    void verifyAssetsFiles() override { packCopy_.verify(getAbsolutePathForStorage("assets/")); }
     void copyAssetsFiles() override;
 
     // It logs in as the account, and payments are confirmed in the window: no money moves.

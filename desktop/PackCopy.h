@@ -2,7 +2,9 @@
 // storage a few files a frame, telling the game as a phone's host does.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,27 +16,45 @@ class PackCopy {
 public:
     static constexpr int kFilesPerFrame = 24;
 
-    // The pack is a folder with "<folder>.manifest" beside it, which names its files.
+    // Files up to this size are checked by their CRC as well as their size: that finds a damaged picture or list,
+    // and leaves the few large sounds and sheets, which take most of the time to read, to their size alone.
+    static constexpr std::uintmax_t kChecksummedUpTo = 64 * 1024;
+
+    // The pack is a folder with "<folder>.manifest" beside it, which names its files with their sizes and CRCs.
     explicit PackCopy(std::filesystem::path pack);
 
-    // Each reports on a later frame. The code stands for this very pack: it changes whenever a file is remade.
-    void verify();
+    // Each reports on a later frame. The code stands for this very pack: it changes whenever a file is remade. The
+    // check also copies again each file of a finished copy of this pack in `copied` that differs from the manifest
+    // (cut short, emptied, changed), since the game copies only when the code changes.
+    void verify(const std::string& copied);
     void copyTo(const std::string& folder);
 
+    // The files of a finished copy of this pack that differ from the manifest; none when the folder holds none.
+    std::vector<std::string> damagedFiles(const std::filesystem::path& copied) const;
+
 private:
+    struct Entry {
+        std::string name;
+        std::optional<std::uintmax_t> size;  // none in a manifest that is being written
+        std::optional<std::uint32_t> crc;
+    };
+
     struct Listing {
-        std::vector<std::string> files;
+        std::vector<Entry> files;
         std::string code;
         std::string error;
     };
 
     Listing list() const;
+    std::vector<std::string> damagedFiles(const Listing& listing, const std::filesystem::path& copied) const;
+    std::string repair(const std::filesystem::path& copied) const;
     void copyNext();
     void fail(const std::string& reason);
 
     std::filesystem::path pack_;
     std::vector<std::string> toCopy_;
     std::size_t copied_ = 0;
+    std::string code_;
     std::filesystem::path target_;
     Owner work_;
 };

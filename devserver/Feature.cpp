@@ -11,6 +11,7 @@ namespace {
 struct Registry {
     std::vector<Feature> features;
     std::set<std::string> names;
+    std::set<std::pair<std::string, int>> kinds;
 
     std::set<std::string> recordKeys;
     std::set<std::string> actNames;
@@ -38,6 +39,9 @@ struct Registry {
 bool addFeature(Feature feature) {
     Registry& registry = lasting<Registry>();
     registry.claim(feature.actions);
+    for (const auto& [kind, handler] : feature.kinds) {
+        if (!registry.kinds.insert(kind).second) throw std::logic_error("two features answer " + kind.first);
+    }
     registry.claim(feature.guestActions);
     registry.claim(feature.pages);
     registry.claim(feature);

@@ -81,6 +81,10 @@ struct Act {
 
 struct Feature {
     std::map<std::string, void (*)(Call&)> actions;
+
+    // Requests of an action that another feature answers, which this one takes when their "type" is the number given:
+    // {{"fighting", 2}, fightDungeon}.
+    std::map<std::pair<std::string, int>, void (*)(Call&)> kinds;
     std::map<std::string, void (*)(GuestCall&)> guestActions;
 
     // By path. A top-level folder, such as "/packages/", serves everything below it.

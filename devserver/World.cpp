@@ -18,6 +18,18 @@ Handler handlerOf(std::map<std::string, Handler> Feature::*table, const std::str
     return nullptr;
 }
 
+// A feature's own kind of an action comes before the action's common handler.
+void (*handlerOf(const std::string& action, const Params& params))(Call&) {
+    const LLJson type = params.raw()["type"];
+    if (type.isNumber() || type.isText()) {
+        const std::pair<std::string, int> kind{action, type.toInt()};
+        for (const Feature& feature : features()) {
+            if (feature.kinds.contains(kind)) return feature.kinds.at(kind);
+        }
+    }
+    return handlerOf(&Feature::actions, action);
+}
+
 // A visitor has no account name and goes by his device.
 std::string ownerOf(const Params& params) { return params.text(params.has("cname") ? "cname" : "uuid"); }
 
@@ -128,7 +140,7 @@ Json::Value World::carryOut(const Params& params) {
         handler(call);
         return std::move(call.answer);
     }
-    const auto handler = handlerOf(&Feature::actions, action);
+    const auto handler = handlerOf(action, params);
     require(handler, "服务器不支持这个操作", kCodeUnknownAction);
 
     const AccountKey key{ownerOf(params), params.whole("service")};

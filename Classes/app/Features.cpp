@@ -3,7 +3,9 @@
 #include "activity/centre/ActivityScreens.h"
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
+#include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
+#include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/growth/GrowthScreens.h"
 #include "cards/lists/ListScreens.h"
@@ -15,11 +17,31 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "ui/HubLink.h"
+#include "union/UnionScreens.h"
 
 namespace drel {
 namespace {
 
+// The pick-one-card list for a screen of another feature, which decides when the list goes.
+class AskingChooser : public LLBaseReplaceChooseLayer {
+public:
+    AskingChooser(CardArray cards, std::string_view title, Screens::CardConfirm confirm)
+        : LLBaseReplaceChooseLayer(std::move(cards), title), confirm_(std::move(confirm)) {}
+
+protected:
+    void confirmBtnOnTouched() override {
+        if (confirm_(chosenCard())) hub().popLayer();
+    }
+
+private:
+    Screens::CardConfirm confirm_;
+};
+
 void addScreens(Screens& screens) {
+    screens.chooseCard = [](CardArray cards, std::string title, Screens::CardConfirm confirm) {
+        hub().pushLayer(drel::create<AskingChooser>(std::move(cards), title, std::move(confirm)));
+    };
+
     // The home screen and the player's services.
     addHubScreens(screens);
 
@@ -38,8 +60,14 @@ void addScreens(Screens& screens) {
     // The campaign.
     addCampaignScreens(screens);
 
+    // The dungeons.
+    addDungeonScreens(screens);
+
     // The activity centre.
     addActivityScreens(screens);
+
+    // The unions.
+    addUnionScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {

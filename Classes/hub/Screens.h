@@ -6,10 +6,12 @@
 #include <concepts>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/LLJson.h"
 #include "engine/base/Ref.h"
 #include "hub/LayerType.h"
+#include "model/card/CardKinds.h"
 
 namespace drel {
 
@@ -73,6 +75,12 @@ public:
     // A formation seat by seat, from the seat given, usually another player's: "roletroop" {"orid"} reads it. A null
     // formation shows nothing.
     std::function<void(LLBaseCamp* formation, int seat)> showFormation = [](LLBaseCamp*, int) {};
+
+    // Pushes the pick-one-card list with a title. `confirm` gets the chosen card, or null for none, and says whether
+    // the list goes now; one that stays is taken off later with `hub().popLayer()`.
+    using CardConfirm = std::function<bool(LLBaseCardData* chosen)>;
+    std::function<void(CardArray cards, std::string title, CardConfirm confirm)> chooseCard = [](CardArray, std::string,
+                                                                                                 CardConfirm) {};
 
     std::function<void()> showVipPrivileges = [] {};
     std::function<void()> showPriceList = [] {};

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/base/Format.h"
+#include "engine/io/Checksum.h"
 
 namespace drel::assets {
 
@@ -15,21 +16,34 @@ namespace fs = std::filesystem;
 // Raise this when the same recipes are to give other bytes, as after a change to an encoder or the synthesiser.
 constexpr int kRevision = 1;
 
-using Manifest = std::map<std::string, std::string>;
+// A line for each file: its name, the stamp of what it was made from, and its size and CRC-32, by which a copy of
+// the pack is checked.
+struct Entry {
+    std::string stamp;
+    std::string check;  // "<size>\t<CRC-32 in hexadecimal>"
+};
+
+using Manifest = std::map<std::string, Entry>;
+
+std::string checkOf(std::string_view bytes) { return strf("%zu\t%08x", bytes.size(), crc32Of(bytes)); }
 
 Manifest readManifest(const Path& path) {
     Manifest stamps;
     if (!fs::exists(path)) return stamps;
     for (const std::string& line : split(readFile(path), '\n')) {
         const auto fields = split(line, '\t');
-        if (fields.size() == 2) stamps[fields[0]] = fields[1];
+        if (fields.size() == 2 || fields.size() == 4) {
+            stamps[fields[0]] = {fields[1], fields.size() == 4 ? fields[2] + "\t" + fields[3] : ""};
+        }
     }
     return stamps;
 }
 
 void writeManifest(const Path& path, const Manifest& stamps) {
     std::string text;
-    for (const auto& [name, stamp] : stamps) text += name + "\t" + stamp + "\n";
+    for (const auto& [name, entry] : stamps) {
+        text += name + "\t" + entry.stamp + (entry.check.empty() ? "" : "\t" + entry.check) + "\n";
+    }
     writeFile(path, text);
 }
 
@@ -89,18 +103,29 @@ std::size_t Pack::update(const Path& folder) const {
 
     std::vector<std::string> stale;
     for (const auto& [name, output] : outputs_) {
-        if (stamps[name] == output.stamp && fs::exists(folder / name)) continue;
-        stamps[name].clear();
+        Entry& entry = stamps[name];
+        if (entry.stamp == output.stamp && fs::exists(folder / name)) {
+            if (entry.check.empty()) entry.check = checkOf(readFile(folder / name));  // from an older manifest
+            continue;
+        }
+        entry = {};
         stale.push_back(name);
     }
 
     // Written before as well as after, so that an interrupted run leaves nothing half-made marked as current.
     writeManifest(manifestPath, stamps);
+    std::vector<std::string> checks(stale.size());
     inParallel(stale.size(), [&](std::size_t index) {
         const Output& output = outputs_.at(stale[index]);
-        blame(output.origin, [&] { writeFile(folder / stale[index], output.make()); });
+        blame(output.origin, [&] {
+            const std::string bytes = output.make();
+            writeFile(folder / stale[index], bytes);
+            checks[index] = checkOf(bytes);
+        });
     });
-    for (const std::string& name : stale) stamps[name] = outputs_.at(name).stamp;
+    for (std::size_t index = 0; index < stale.size(); ++index) {
+        stamps[stale[index]] = {outputs_.at(stale[index]).stamp, checks[index]};
+    }
     writeManifest(manifestPath, stamps);
     return stale.size();
 }

@@ -439,12 +439,22 @@ bool claimReward(Call& call, int eid) {
     return false;
 }
 
+// The veteran has come through the first chapter, though not without losses: the elite chapters have opened to him,
+// and its stages still wait for three stars.
+void makeVeteran(Player& player, Profile profile) {
+    if (profile != Profile::veteran) return;
+    const ChapterData& first = book().normal.front();
+    for (const StageData& stage : first.stages) player.state<Progress>().stars[stage.id] = kFullStars - 1;
+    player.account.stage = first.stages.back().id;
+}
+
 const bool added = addFeature({
     .actions = {{"tasklist", taskList},
                 {"taskdetaillist", taskDetailList},
                 {"fighting", fighting},
                 {"fightresult", fightResult},
                 {"cleartask", clearTask}},
+    .profile = makeVeteran,
     .claim = claimReward,
 });
 

@@ -37,20 +37,32 @@ AccountStore::AccountStore(std::string folder) : folder_(std::move(folder)) {
     }
 }
 
+// A save has to name the player that its file is named after: a file that parses but holds something else (an empty
+// object, another role's save) would otherwise be passed over, and the role started anew over it.
 void AccountStore::load(const std::string& path) {
     const LLJson content = LLJson::parse(files::readPath(path).value_or(""));
     const std::string name = std::filesystem::path(path).filename();
-    if (!content.isObject()) {
-        logInfo("dev server: setting the damaged save %s aside", path);
-        std::filesystem::rename(path, path + ".damaged");
-    } else if (name == kSharedFile) {
+    if (content.isObject() && name == kSharedFile) {
         shared_ = Corner(content);
-    } else if (name.starts_with(kInventedPrefix)) {
-        const auto account = restored<Account>(content);
+        return;
+    }
+    const auto account = content.isObject() ? restored<Account>(content) : Account();
+    if (name.starts_with(kInventedPrefix)) {
+        if (name != inventedFileName(account.rid)) return setAside(path);
         invented_[account.rid] = account;
     } else {
-        const auto account = restored<Account>(content);
+        if (account.key.owner.empty() || name != fileNameOf(account.key)) return setAside(path);
         accounts_[account.key] = account;
+    }
+}
+
+void AccountStore::setAside(const std::string& path) {
+    std::error_code error;
+    std::filesystem::rename(path, path + ".damaged", error);
+    if (error) {
+        logInfo("dev server: the damaged save %s is passed over, and cannot be set aside: %s", path, error.message());
+    } else {
+        logInfo("dev server: the damaged save %s is set aside as %s.damaged; its role starts anew", path, path);
     }
 }
 

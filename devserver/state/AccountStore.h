@@ -17,7 +17,8 @@ struct Changes {
 
 class AccountStore {
 public:
-    // Reads what the folder holds. A file that is damaged is set aside as "<name>.damaged".
+    // Reads what the folder holds. A file that is damaged, or that holds no account of its name, is set aside as
+    // "<name>.damaged", and the log says so.
     explicit AccountStore(std::string folder);
 
     const Account* find(const AccountKey& key) const;
@@ -43,6 +44,7 @@ private:
     };
 
     void load(const std::string& path);
+    void setAside(const std::string& path);
     void write(const std::vector<File>& files) const;
     std::string pathOf(const std::string& name) const;
 

@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/LLNavigationLayer.h"
+#include "tests/activity/ActivitySteps.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -68,15 +69,15 @@ TEST_F(ActivityCentre, ARefusedOrLostClaimChangesNoRow) {
 TEST_F(ActivityCentre, LevelGoldOpensAtTheFirstRowNotClaimed) {
     logIn();
     open(kLayerActivity);
-    tap("act_icon_50100.png");
+    openPage(*this, "act_icon_50100.png");
     until("act50100_bg.png");
     tap(Thing("act_get_btn.png").nth(0));
     shows("恭喜大哥,得到 50 元宝");
     tap(Thing("act_get_btn.png").nth(0));
     shows("恭喜大哥,得到 100 元宝");
     // Built again, the page starts from the written-back rows: two claimed rows are scrolled past.
-    tap("act_icon_99999.png");
-    tap("act_icon_50100.png");
+    openPage(*this, "act_icon_99999.png");
+    openPage(*this, "act_icon_50100.png", Towards::start);
     until("act50100_bg.png");
     auto* table = nodeOf<LLTableView>();
     EXPECT_FLOAT_EQ(table->getContentOffset().y,
@@ -121,7 +122,7 @@ TEST_F(ActivityCentre, ASignMovesTheCounterAndLocksTheDay) {
 TEST_F(ActivityCentre, ASwitchNoticeSelectsThePageOnTheCentreAlreadyShown) {
     logIn();
     open(kLayerActivity);
-    until("act_icon_50100.png");
+    until("act_icon_50200.png");
     stateStore().setFUNCTION_GUIDER_EID(50100);
     EXPECT_FALSE(hub().jumpToLayer(kLayerActivity));
     notices().post(kNoticeSwitchActivity);

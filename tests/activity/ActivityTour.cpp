@@ -1,3 +1,4 @@
+#include "tests/activity/ActivitySteps.h"
 #include "tests/support/Tour.h"
 
 namespace drel {
@@ -17,13 +18,13 @@ DREL_TOUR(ActivityClaims) {
     screenshot("activity-sign-in");
     tap(Thing("active_signbtn.png").near("第1天"));
     wait(1);
-    tap("act_icon_50100.png");
+    openPage(*this, "act_icon_50100.png");
     until("act50100_bg.png");
     screenshot("activity-level-gold");
-    tap("act_icon_50000.png");
+    openPage(*this, "act_icon_50000.png", Towards::start);
     until("act50000_bg.png");
     screenshot("activity-free-grain");
-    tap("act_icon_99999.png");
+    openPage(*this, "act_icon_99999.png");
     until("今日活跃度");
     screenshot("activity-activeness");
 }

@@ -164,10 +164,12 @@ TEST_F(Recharge, TakingTheBindGiftLeadsToItsActivityPage) {
     openPriceList();
     tap(dearestProduct());
     tap(Thing("要").exactly());
-    EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), 64000);
     EXPECT_FALSE(switched);  // only an activity centre on screen is told to switch
     absent("recharge_title.png");
     EXPECT_EQ(wire.count("order"), 0);
+    // The centre opens on the bind-phone gift, and has taken the page that was asked for.
+    until("act15_bindbtn.png");
+    EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), 0);
 }
 
 TEST_F(Recharge, AStoreReceiptIsCheckedAndOnlyItsOwnOrderLeavesTheList) {

@@ -169,7 +169,7 @@ TEST_F(Campaign, AChapterShowsItsStagesUpToTheNextOneAndOpensThatOne) {
 }
 
 TEST_F(Campaign, TooLittleFoodOffersFoodAndAFullBagOffersRoom) {
-    logIn();
+    logIn(Profile::pastGuide);
     openCampaign(*this);
     tap("黄巾之乱");
     until("涿郡募兵");
@@ -269,7 +269,7 @@ TEST_F(Campaign, TheTableComesOnceAndIsReadFromTheStoreAfterARestart) {
 }
 
 TEST_F(Campaign, TheEliteListOpensWithTheFirstClearedChapter) {
-    logIn();
+    logIn(Profile::pastGuide);
     openCampaign(*this);
     tap("task_elitebtn.png");
     shows("大哥,尚未开启可打的精英关卡");
@@ -284,6 +284,20 @@ TEST_F(Campaign, TheEliteListOpensWithTheFirstClearedChapter) {
     tap("common_closebtn.png");
     tap("task_normal_font.png");
     until("普通关卡");
+}
+
+// The veteran has come through the first chapter, so the elite chapters are open to him.
+TEST_F(Campaign, TheVeteranPlaysTheEliteCampaign) {
+    logIn();
+    openCampaign(*this);
+    tap("task_elitebtn.png");
+    until("精英关卡");
+    absent("尚未开启可打的精英关卡");
+    tap("黄巾余党");
+    until("张宝妖术");
+    ASSERT_TRUE(fightMarkedStage(*this));
+    until("张梁困兽");
+    EXPECT_EQ(player().getCurEliteTaskid(), 35001);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The card book: what it lists, in which order, and what the player has owned.
 #include "cards/book/LLCardBookLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hub/LLNavigationLayer.h"
 #include "model/card/LLCardDataFactory.h"
 #include "tests/cards/SpareCards.h"
+#include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -70,6 +74,36 @@ TEST_F(CardBookTest, AFewCardsFillTheirLastRowFromTheLeft) {
     EXPECT_LT(rectOf(makeCard(16001)->getIconName()).x, 100) << "the fifth at the left of the second row";
     layer->reloadData(kCardSubTypeHorse);
     absent(makeCard(16001)->getCardName());
+}
+
+// A newcomer who has just come through the guide opens the book from the home screen and its generals one by one: the
+// book stays, in the same scene, also after the notices' poll has come round.
+TEST_F(CardBookTest, ANewcomerJustPastTheGuideStaysInTheBookAsHeOpensItsGenerals) {
+    devServer().setProfile(Profile::newcomer);
+    until("game_startbtn.png");
+    driver.settle();
+    tap("game_startbtn.png");
+    until([] { return director().runningScene()->tag() == kSceneTagHome; });
+    GuideWalk walk(*this);
+    for (int steps = 0; guide().isGuiding() && steps < 200; ++steps) walk.advance();
+    ASSERT_FALSE(guide().isGuiding());
+    wait(2);
+    if (isShown("nav_alert_cg_btn.png")) tap("nav_task.png");  // the guide leaves the campaign's panel open
+    wait(1);
+    tap("home_cardbk_btn.png");
+    until("book_shubtn.png");
+    const Scene* scene = director().runningScene();
+    const CardArray shu = nodeOf<LLCardBookLayer>()->catalogue().cardsOf(kCardSubTypeShu);
+    for (size_t index = 0; index < std::min<size_t>(shu.size(), 8); ++index) {
+        tap(shu[index]->getIconName());
+        shows("武将信息");
+        tap("common_closebtn.png");
+        untilGone("武将信息");
+        EXPECT_EQ(hub().currentType(), kLayerCardBook) << shu[index]->getCardName();
+    }
+    wait(70);
+    EXPECT_EQ(hub().currentType(), kLayerCardBook);
+    EXPECT_EQ(director().runningScene(), scene);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/growth/general/LLRoleUpLevelLayer.h"
 #include "core/net/Server.h"
+#include "desktop/headless/OffscreenSurface.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
 
@@ -88,6 +89,25 @@ TEST_F(GrowthGenerals, TheScreenRefusesWhatTheGeneralOrTheSilverCannotTake) {
     open(kLayerRoleUpLevel);
     shows("选择升级武将");
     absent("自动添加");
+}
+
+// An empty slot is a framed socket of warm wood, not a black square: its field between the arms of the "+" is lit.
+TEST_F(GrowthGenerals, AnEmptySlotIsALitFieldInAFrame) {
+    logIn();
+    openLevelling();
+    const Rect slot = rectOf(Thing("item_cell2.png"));
+    const Snapshot shot = pixels();
+    int sum = 0;
+    int count = 0;
+    for (float fx = 0.2f; fx < 0.4f; fx += 0.02f) {
+        for (float fy = 0.2f; fy < 0.4f; fy += 0.02f) {
+            const Color pixel =
+                shot.at(static_cast<int>(slot.x + slot.width * fx), static_cast<int>(slot.y + slot.height * fy));
+            sum += pixel.r + pixel.g + pixel.b;
+            ++count;
+        }
+    }
+    EXPECT_GT(sum / count, 120) << "the slot's field is too dark to read as a slot";
 }
 
 TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {

@@ -2,12 +2,15 @@
 
 #include "core/tools/Texts.h"
 #include "devserver/rules/Records.h"
+#include "engine/io/Files.h"
 #include "tests/devserver/ServerTest.h"
 
 namespace drel::server {
 namespace {
 
 using DevServerRules = ServerTest;
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 struct Diary {
     static constexpr const char* kKey = "diary";
@@ -107,6 +110,39 @@ TEST_F(DevServerRules, WhatWasPaidForOutlastsTheServer) {
     EXPECT_EQ(server->account().deeds.at(Player::spent(kGold)), 50);
     EXPECT_EQ(ask("luggage", {{"service", 2}})["role"]["gold"].toInt(), 20000) << "each server has its own role";
     EXPECT_EQ(ask("luggage", {{"cname", "../other"}})["role"]["rid"].toInt(), 10003);
+}
+
+TEST_F(DevServerRules, ADamagedSaveIsSetAsideAndTheLogSaysSo) {
+    const int rid = role()["rid"].toInt();
+    server->edit([](Player& player) { player.account.gold = 7; });
+    std::string save;
+    for (const auto& file : std::filesystem::directory_iterator(home.path())) {
+        if (file.path().filename().string().starts_with("role-")) save = file.path();
+    }
+    const std::string whole = files::readPath(save).value();
+    ask("luggage", {{"service", 2}});
+
+    const std::pair<const char*, std::string> damages[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"emptied", ""},
+        {"a list", "[]"},
+        {"no account", "{}"},
+        {"another role's", files::readPath(save.substr(0, save.size() - 6) + "2.json").value()},
+    };
+    for (const auto& [damage, content] : damages) {
+        files::writePath(save, content);
+        restart();
+        EXPECT_EQ(files::readPath(save + ".damaged"), content) << damage;
+        EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr(save + " is set aside"))) << damage;
+        EXPECT_NE(role()["gold"].toInt(), 7) << damage << ": the role starts anew";
+        EXPECT_NE(server->account().rid, rid) << damage;
+        std::filesystem::remove(save + ".damaged");
+    }
+
+    const std::string invented = home.path() + "invented-10005.json";
+    files::writePath(invented, whole);  // a role's, under an invented player's name
+    restart();
+    EXPECT_EQ(files::readPath(invented + ".damaged"), whole);
 }
 
 TEST_F(DevServerRules, WhatCannotBeSavedIsNoSuccess) {

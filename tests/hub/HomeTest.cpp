@@ -173,14 +173,25 @@ TEST_F(Home, TheTopBarsButtonsWorkOnlyWhileItShows) {
 TEST_F(Home, TheChatButtonIsDraggedToTheNearestEdgeAndOpensOnlyOnATap) {
     enter();
     const auto place = [this] { return rectOf("common_chat.png").center(); };
-    const std::pair<Point, Point> drags[] = {
-        {{320, 480}, {38, 480}}, {{500, 600}, {602, 600}}, {{300, 900}, {300, 922}}, {{300, 200}, {300, 38}}};
+    const float lowest = place().y;  // where it starts, just above the tab bar
+    const std::pair<Point, Point> drags[] = {{{320, 480}, {38, 480}},    {{500, 600}, {602, 600}},
+                                             {{300, 900}, {300, 922}},   {{300, 200}, {300, lowest}},
+                                             {{100, 20}, {100, lowest}}, {{15, 60}, {38, lowest}}};
     for (const auto& [released, resting] : drags) {
         drag(place(), released);
         wait(0.5);
-        EXPECT_LT((place() - resting).length(), 1);
+        EXPECT_LT((place() - resting).length(), 1) << released.x << ", " << released.y;
     }
     EXPECT_EQ(wire.count("chat"), 0);
+
+    // Let go over the home tab, it leaves the tab its touches.
+    open(kLayerMorale);
+    drag(place(), rectOf("nav_home.png").center());
+    wait(0.5);
+    EXPECT_TRUE(rectOf("common_chat.png").intersection(rectOf("nav_bottom_bg.png")).isEmpty());
+    tap("nav_home.png");
+    EXPECT_EQ(hub().currentType(), kLayerHome);
+
     drag(place(), place() + Point(4, 4));
     EXPECT_EQ(hub().currentType(), kLayerChat);
 }

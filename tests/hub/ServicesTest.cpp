@@ -114,14 +114,28 @@ TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp)
     EXPECT_TRUE(stateStore().getNewAchievement().empty());
 }
 
-TEST_F(Services, TheCompletionReadsAsANumberOrAText) {
+// The completion is read as a number, and then leniently as a whole one; the total is shown as it comes.
+TEST_F(Services, TheCompletionAndTheTotalReadAsANumberOrAText) {
+    struct Case {
+        const char* completion;
+        const char* total;
+        const char* shownCompletion;
+        const char* shownTotal;
+    };
+    const Case cases[] = {
+        {"45.5", "1234", "45.50%", "1234"},     {"\"30\"", "\"1234\"", "30.00%", "1234"},
+        {"\"30.5\"", "12.5", "30.00%", "12.5"}, {"0", "\"一千\"", "0.00%", "一千"},
+        {"\"abc\"", "7", "0.00%", "7"},
+    };
     logIn();
-    for (const auto& [sent, shown] :
-         {std::pair{"45.5", "45.50%"}, std::pair{"\"30\"", "30.00%"}, std::pair{"0", "0.00%"}}) {
+    for (const Case& sent : cases) {
         wire.replaceNext("achievementlist",
-                         LLJson::parse(strf(R"({"code":1000,"list":{"achievementprocess":%s}})", sent)).value());
+                         LLJson::parse(strf(R"({"code":1000,"list":{"achievementprocess":%s,"totalmorale":%s}})",
+                                            sent.completion, sent.total))
+                             .value());
         open(kLayerMorale);
-        shows(Thing(shown).exactly());
+        shows(Thing(sent.shownCompletion).exactly());
+        EXPECT_EQ(textOf(Thing(sent.shownTotal).near("当前总士气:")), sent.shownTotal) << sent.total;
         open(kLayerHome);
     }
 }

@@ -8,9 +8,11 @@
 #include "core/store/LLAccount.h"
 #include "core/store/LocalStore.h"
 #include "core/tools/Texts.h"
+#include "desktop/Folders.h"
 #include "desktop/LocalGame.h"
 #include "devserver/DevServer.h"
 #include "engine/draw/ProgressBar.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr const char* kStart = "game_startbtn.png";
 constexpr const char* kBar = "playerexp_pgr_bar.png";
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 class Login : public GameTest {
 protected:
@@ -94,6 +99,30 @@ TEST_F(Login, ASecondRunGoesStraightToTheServerListAndRemembersTheServer) {
     tap(kStart);
     until([&] { return isHome(); });
     EXPECT_EQ(wire.sent("initrole")["service"].toInt(), 2);
+}
+
+// A copy of the same pack is not made again, so a file that a start finds damaged there is copied again at once.
+TEST_F(Login, AFileOfTheCopyThatDiffersFromTheManifestIsCopiedAgainAtTheStart) {
+    reachServerList();
+    const auto fromPack = [](const std::string& name) { return files::readPath(desktop::packFolder() + name).value(); };
+    std::string changed = fromPack("uitext.plist");
+    changed[changed.size() / 2] ^= 1;
+    const std::pair<std::string, std::string> damages[] = {
+        {kStart, fromPack(kStart).substr(0, 100)},  // cut short
+        {"common_closebtn.png", ""},                // emptied
+        {"uitext.plist", changed},                  // the same size
+    };
+    for (const auto& [name, content] : damages) files::writePath((copiedPack() / name).string(), content);
+    std::filesystem::remove(copiedPack() / "login_bg.png");
+
+    relaunch();
+    EXPECT_FALSE(reachServerList()) << "only the damaged files are copied";
+    for (const std::string name : {kStart, "common_closebtn.png", "uitext.plist", "login_bg.png"}) {
+        EXPECT_EQ(files::readPath((copiedPack() / name).string()), fromPack(name)) << name;
+    }
+    EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("in 4 files, copied again")));
+    tap(kStart);
+    until([&] { return isHome(); });
 }
 
 TEST_F(Login, ARefusedCheckOffersTheLoginAgain) {

@@ -2,8 +2,16 @@
 
 #include <algorithm>
 
+#include "activity/pages/AudiencePages.h"
+#include "activity/pages/BetPage.h"
+#include "activity/pages/BindPhonePage.h"
 #include "activity/pages/ClaimListPages.h"
+#include "activity/pages/ExchangePage.h"
+#include "activity/pages/MonthCardPage.h"
+#include "activity/pages/ShakePage.h"
 #include "activity/pages/SimplePages.h"
+#include "activity/pages/TierPages.h"
+#include "activity/pages/WishPage.h"
 
 namespace drel {
 namespace {
@@ -19,8 +27,12 @@ LLActivity* make(LLActivityDataSource* source, int type, unsigned index) {
 }
 
 constexpr PageRow kPages[] = {
-    {50000, make<LLActivity_1>},  {50100, make<LLActivity_3>},  {50200, make<LLActivity_4>},
-    {50800, make<LLActivity_11>}, {99999, make<LLActivity_12>},
+    {45000, make<LLActivity_2_new>}, {50000, make<LLActivity_1>},  {50100, make<LLActivity_3>},
+    {50200, make<LLActivity_4>},     {50300, make<LLActivity_6>},  {50400, make<LLActivity_5>},
+    {50500, make<LLActivity_7>},     {50700, make<LLActivity_17>}, {50800, make<LLActivity_11>},
+    {60000, make<LLActivity_9>},     {62000, make<LLActivity_14>}, {64000, make<LLActivity_15>},
+    {64300, make<LLActivity_18>},    {72000, make<LLActivity_16>}, {90000, make<LLActivity_13>},
+    {99999, make<LLActivity_12>},
 };
 
 }  // namespace

@@ -47,6 +47,10 @@ void LLActivity_1::requestReceived(int eid) {
         LLTools::showAlertBar(strf("恭喜大哥,得到 %d 粮草", reward_));
         button_->setEnabled(false);
         stateStore().setIsGetFood(true);
+        // Written back, so that the page built again doesn't offer the same grain.
+        state_ = 0;
+        setMember(slice_, "state", 0);
+        setNewJsonValue(slice_);
     });
 }
 

@@ -64,9 +64,10 @@ void LLMoraleLayer::reload(const LLJson& morale) {
     total_->setText(morale["totalmorale"].toText());
     vipBonus_->setText(strf("%d%%", morale["vipimprove"].toInt()));
 
-    // A number sent as a text reads as 0 the first way.
-    double percent = morale["achievementprocess"].toDouble();
-    if (percent == 0) percent = morale["achievementprocess"].toInt();
+    // Read as a number first, where a text reads as 0, and then leniently as a whole number: "30.5" shows 30.00%.
+    const LLJson completion = morale["achievementprocess"];
+    double percent = completion.isNumber() ? completion.toDouble() : 0;
+    if (percent == 0) percent = completion.toInt();
     setCompleteProgress(percent);
 
     std::vector<Category> categories;

@@ -53,16 +53,19 @@ void LLChatFloatButton::onTouchEnded(const Touch& touch) {
     isDragged_ ? LLCellMenu::onTouchCancelled(touch) : LLCellMenu::onTouchEnded(touch);
 }
 
+// The edges are measured from the window's, but the lowest place is just above the tab bar, whose touches the
+// button would otherwise take.
 Point LLChatFloatButton::nearestRestingPlace() const {
     const Size window = winSize();
     const Point inset = size().center() + Point(kEdgeMargin, kEdgeMargin);
     const float right = window.width - x();
     const float top = window.height - y();
     const float nearest = std::min({x(), right, top, y()});
-    if (nearest == x()) return {inset.x, y()};
-    if (nearest == right) return {window.width - inset.x, y()};
+    const float aboveTabs = std::max(y(), restingPlace_.y);
+    if (nearest == x()) return {inset.x, aboveTabs};
+    if (nearest == right) return {window.width - inset.x, aboveTabs};
     if (nearest == top) return {x(), window.height - inset.y};
-    return {x(), inset.y};
+    return {x(), restingPlace_.y};
 }
 
 }  // namespace drel

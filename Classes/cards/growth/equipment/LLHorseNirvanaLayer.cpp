@@ -85,7 +85,7 @@ void LLHorseNirvanaLayer::addCultivation(const Node& face) {
     ui::button("培 养", 30, {140, 60}, [this] { jinjieBtnOnTouched(); })
         .at(winSize().width / 2, winSize().height * 0.205f)
         .in(content_);
-    ui::label("可使用1张同名坐骑或者培养丹进行培养\n培养丹可在战役中的塞外马场中获得", 22, palette::kGreen)
+    ui::label("可使用1张同名坐骑或者培养丹进行培养\n培养丹可在战役中的塞外马场中获得", 24, palette::kGreen)
         .box(520, 0, HAlign::center)
         .at(face.x(), winSize().height * 0.135f)
         .in(content_);

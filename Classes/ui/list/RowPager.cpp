@@ -1,0 +1,59 @@
+#include "ui/list/RowPager.h"
+
+#include <algorithm>
+
+#include "ui/layout/TopBar.h"
+#include "ui/list/Lists.h"
+
+namespace drel::ui {
+
+int pagesFor(int rows, int perPage) { return rows <= 0 || perPage <= 0 ? 0 : (rows + perPage - 1) / perPage; }
+
+RowPager::RowPager(Rect area, RowMaker makeRow) : area_(area), makeRow_(std::move(makeRow)) {}
+
+void RowPager::setEmptyText(const Text& text, float fontSize, Color color) {
+    removeChild(emptyNote_);
+    emptyNote_ = emptyNote(text, fontSize).color(color).in(this);
+    emptyNote_->setVisible(rows_ == 0);
+}
+
+void RowPager::show(int rows) {
+    rows_ = std::max(rows, 0);
+    reload(true);
+}
+
+void RowPager::refresh(int rows) {
+    rows_ = std::max(rows, 0);
+    reload(false);
+}
+
+void RowPager::reload(bool toFirstPage) {
+    if (emptyNote_) emptyNote_->setVisible(rows_ == 0);
+    if (rows_ == 0) {
+        if (pager_) pager_->removeFromParent();
+        pager_ = nullptr;
+        return;
+    }
+    if (pager_ && !toFirstPage) {
+        const int page = std::min(pager_->currentPage(), pageCount() - 1);
+        pager_->reload(pageCount(), scrollViewAtIndex(pager_, page));
+        return;
+    }
+    if (pager_) pager_->removeFromParent();
+    pager_ = LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this);
+    addChild(pager_);
+}
+
+LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
+    if (page < 0 || page >= pageCount()) return nullptr;
+    std::vector<Node*> rows;
+    const int end = std::min((page + 1) * kRowsPerPage, rows_);
+    for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
+    return scrollStack(area_, rows).get();
+}
+
+Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow) {
+    return put(create<RowPager>(area, std::move(makeRow)));
+}
+
+}  // namespace drel::ui

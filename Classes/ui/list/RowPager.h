@@ -1,0 +1,50 @@
+// A long list in pages of ten rows, turned by a sideways swipe, with the page counter and the arrows:
+//     pager_ = ui::rowPager({0, 90, winWidth(), 600}, [this](int index) { return memberRow(members_[index]);
+//     }).in(this); pager_->show(members_.size());     // from the first page pager_->refresh(members_.size());  // the
+//     same page, or the last one if that has gone
+#pragma once
+
+#include <functional>
+
+#include "ui/layout/Layout.h"
+#include "ui/list/LLPageScrollLayer.h"
+
+namespace drel::ui {
+
+inline constexpr int kRowsPerPage = 10;
+
+// Whole pages for that many rows: 0 for none, 2 for eleven.
+int pagesFor(int rows, int perPage = kRowsPerPage);
+
+class RowPager : public Node, private LLPageScrollLayerDelegate {
+public:
+    // A row, stacked from the top of its page and centred across it. Never null.
+    using RowMaker = std::function<Node*(int index)>;
+
+    RowPager(Rect area, RowMaker makeRow);
+
+    // Shown in the middle of the window while there are no rows.
+    void setEmptyText(const Text& text, float fontSize = 40, Color color = palette::kBrown);
+
+    void show(int rows);
+    void refresh(int rows);
+
+    // 0 while there are no rows.
+    int currentPage() const { return pager_ ? pager_->currentPage() : 0; }
+    int pageCount() const { return pagesFor(rows_); }
+    LLPageScrollLayer* pager() const { return pager_; }
+
+private:
+    LLScrollView* scrollViewAtIndex(LLPageScrollLayer* pager, int page) override;
+    void reload(bool toFirstPage);
+
+    Rect area_;
+    RowMaker makeRow_;
+    int rows_ = 0;
+    RefPtr<LLPageScrollLayer> pager_;
+    RefPtr<Label> emptyNote_;
+};
+
+Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow);
+
+}  // namespace drel::ui

@@ -1,0 +1,117 @@
+#include "union/home/LLUnionHomeLayer.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
+#include "ui/button/Buttons.h"
+#include "ui/layout/Layout.h"
+#include "ui/layout/Line.h"
+#include "ui/list/Lists.h"
+
+namespace drel {
+namespace {
+
+constexpr float kContentHeight = 1178;
+constexpr float kPlayerBar = 135;
+constexpr float kNewsSize = 24;
+constexpr float kNewsGap = 10;
+
+struct HomeButton {
+    const char* picture;
+    LLLayerType type;
+    float x;  // from the content's centre
+    float y;  // from the content's bottom
+};
+
+// The union war and its two neighbours; worship between the dungeon and the hero challenge; the five of the last row.
+constexpr float kFirstRow = 750;
+constexpr float kSecondRow = 630;
+constexpr float kThirdRow = 510;
+constexpr HomeButton kButtons[] = {
+    {"union_home_ufbtn.png", kLayerUnionBattleMap, 0, kFirstRow},
+    {"union_home_waitbtn.png", kLayerUnionBattleMap, -120, kFirstRow - 10},
+    {"union_home_waitbtn.png", kLayerUnionBattleMap, 120, kFirstRow - 10},
+    {"union_home_worshipbtn.png", kLayerUnionWorship, 0, kSecondRow},
+    {"union_home_taskbtn.png", kLayerUnionBigTask, -200, kSecondRow},
+    {"union_home_herobtn.png", kLayerUnionHero, 200, kSecondRow},
+    {"union_home_rankingbtn.png", kLayerUnionRanking, 0, kThirdRow},
+    {"union_home_menberbtn.png", kLayerUnionMember, -120, kThirdRow},
+    {"union_home_chatbtn.png", kLayerUnionChat, 120, kThirdRow},
+    {"union_home_managebtn.png", kLayerUnionManage, -240, kThirdRow},
+    {"union_home_exchangebtn.png", kLayerUnionShop, 240, kThirdRow},
+};
+
+}  // namespace
+
+LLUnionLayer::LLUnionLayer() {
+    auto* background = ui::picture("union_bg.png").in(this);
+    background->setPosition({winSize().width / 2, background->height() / 2 + 90});
+    const float y = winSize().height * 0.22f;
+    const float offset = 80 + 149 / 2.0f;
+    ui::button("创 建", 35, {149, 67}, [this] { createBtnOntouched(); }).at(winSize().width / 2 - offset, y).in(this);
+    ui::button("加 入", 35, {149, 67}, [this] { joinBtnOnTouched(); }).at(winSize().width / 2 + offset, y).in(this);
+}
+
+void LLUnionLayer::createBtnOntouched() { hub().jumpToLayer(kLayerUnionCreate); }
+void LLUnionLayer::joinBtnOnTouched() { hub().jumpToLayer(kLayerUnionJoin); }
+
+LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
+    // Short windows would put the banner behind the player's bar, so the view stops below it.
+    const float height = std::min(906 - 0.45f * (1136 - winSize().height), winSize().height - kPlayerBar - 90);
+    view_ = ui::scrollView({pointWithPlank(0, 90), {kDesignWidth, height}}).in(this);
+    view_->setContentSize({kDesignWidth, kContentHeight});
+    Node* content = ui::group({kDesignWidth, kContentHeight}).in(view_);
+    ui::picture("union_home_bg.png").centered().in(content);
+
+    auto* banner =
+        ui::picture("union_home_topbg1.png").anchor(kTop).at(kDesignWidth / 2, kContentHeight - 10).in(content);
+    name_ = ui::label("", 26, palette::kValue).fit(500).atFraction(0.5, 0.66).in(banner);
+    const Size bannerSize = banner->size();
+    ui::picture("lv.png").scale(0.8).anchor(kRight).at(bannerSize.width / 2 - 4, bannerSize.height * 0.28f).in(banner);
+    level_ =
+        ui::label("", 24, palette::kValue).anchor(kLeft).at(bannerSize.width / 2, bannerSize.height * 0.28f).in(banner);
+
+    auto* panel = ui::picture("union_home_topbg2.png").anchor(kTop).below(banner, 6);
+    const Size panelSize = panel->size();
+    members_ = ui::field("人数:", "", 20).anchor(kLeft).at(40, panelSize.height - 28).in(panel);
+    exp_ = ui::field("经验:", "", 20).anchor(kLeft).at(panelSize.width / 2 + 20, panelSize.height - 28).in(panel);
+    bulletin_ = ui::label("", 20, palette::kValue)
+                    .box(panelSize.width * 0.9f, panelSize.height * 0.6f, HAlign::left, VAlign::center)
+                    .at(panelSize.width / 2, panelSize.height * 0.4f)
+                    .in(panel);
+
+    for (const HomeButton& button : kButtons) {
+        const LLLayerType type = button.type;
+        ui::pictureButton(button.picture, [type] { hub().jumpToLayer(type); })
+            .at(kDesignWidth / 2 + button.x, button.y)
+            .in(content);
+    }
+
+    auto* title = ui::picture("union_home_newtitle.png").at(kDesignWidth / 2, kThirdRow - 80).in(content);
+    news_ = ui::picture("union_home_newbg.png").anchor(kTop).below(title, 4);
+    view_->scrollToStart();
+    reload(answer);
+}
+
+void LLUnionHomeLayer::reload(const LLJson& answer) {
+    name_->setText(answer["name"].toText());
+    level_->setText(answer["lv"].toText());
+    members_->setValue(strf("%d/%d", answer["num"].toInt(), answer["maxnum"].toInt()));
+    exp_->setValue(strf("%d/%d", answer["exp"].toInt(), answer["nextexp"].toInt()));
+    bulletin_->setText(answer["bulletin"].toText());
+
+    news_->removeAllChildren();
+    const Size size = news_->size();
+    const LLJson news = answer["news"];
+    for (int i = 0; i < kNewsRows; ++i) {
+        const LLJson entry = news[i];
+        auto* content =
+            ui::label(entry["content"].toText(), kNewsSize).fit(size.width * 0.6f).anchor(kLeft).tag(i).in(news_);
+        const float y = size.height - i * (content->height() + kNewsGap) - 45;
+        content->setPosition({20, y});
+        ui::label(entry["time"].toText(), kNewsSize).anchor(kRight).at(size.width - 20, y).tag(i + 10).in(news_);
+    }
+}
+
+}  // namespace drel

@@ -1,0 +1,407 @@
+// The activity pages beyond the simple claims: tiers, the monthly card, the audience, the calendar, the bind-phone
+// gift, the shake, the wish, the bet and the weekly exchange.
+#include "activity/centre/LLActivityLayer.h"
+#include "activity/pages/AudiencePages.h"
+#include "activity/pages/BetPage.h"
+#include "activity/pages/BindPhonePage.h"
+#include "activity/pages/ExchangePage.h"
+#include "activity/pages/MonthCardPage.h"
+#include "activity/pages/ShakePage.h"
+#include "activity/pages/TierPages.h"
+#include "activity/pages/WishPage.h"
+#include "activity/shop/LLPriceListLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "core/store/LLAccount.h"
+#include "devserver/DevServer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/NotificationCenter.h"
+#include "hub/LLNavigationLayer.h"
+#include "model/card/LLRandCardData.h"
+#include "platform/pay/LLRechargeMgr.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using ActivityPages = GameTest;
+
+LLActivityLayer& centre(Tester& tester) { return *tester.nodeOf<LLActivityLayer>(); }
+
+LLJson shownSlice(Tester& tester, int type) {
+    LLActivityLayer& shown = centre(tester);
+    return LLJson(shown.getJsonValue(type, shown.selectedIndex()));
+}
+
+// Opens the centre on the page of a type, as another screen does.
+void openPage(Tester& tester, int type) {
+    stateStore().setFUNCTION_GUIDER_EID(type);
+    tester.open(kLayerActivity);
+    tester.until([&] { return tester.nodeOf<LLActivityLayer>() && tester.nodeOf<LLActivityLayer>()->page(); });
+}
+
+TEST_F(ActivityPages, TierCaptionsAndTheTimesATierIsLeft) {
+    EXPECT_EQ(LLActivity_9::rewardCaption("银币", 15000), "银币x1.5万");
+    EXPECT_EQ(LLActivity_9::rewardCaption("银币", 20000), "银币x2万");
+    EXPECT_EQ(LLActivity_9::rewardCaption("银币", 9999), "银币x9999");
+    struct Case {
+        Json::Value row;
+        int state;
+        int left;
+    };
+    const auto row = [](int left) {
+        Json::Value value = jsonObject({{"state", 1}});
+        if (left != -99) value["remaintimes"] = left;
+        return value;
+    };
+    for (Case& test : std::vector<Case>{{row(3), 1, 2}, {row(1), 0, 0}, {row(0), 0, 0}, {row(-2), 0, 0}}) {
+        LLActivity_9::markClaimed(test.row, true);
+        EXPECT_EQ(test.row["state"].asInt(), test.state);
+        EXPECT_EQ(test.row["remaintimes"].asInt(), test.left);
+    }
+    Json::Value once = row(-99);
+    LLActivity_9::markClaimed(once, true);
+    EXPECT_EQ(once["state"].asInt(), 2);
+    Json::Value spending = row(3);
+    LLActivity_9::markClaimed(spending, false);
+    EXPECT_EQ(spending["state"].asInt(), 2);
+}
+
+TEST_F(ActivityPages, AChoiceTierWantsAChoiceAndSendsItsPlace) {
+    logIn();
+    openPage(*this, 60000);
+    until("act_9_title.png");
+    // The second tier offers a choice only.
+    tap(Thing("act_get_btn.png").nth(1));
+    shows("大哥,请选择一个奖励物品");
+    EXPECT_EQ(wire.count("receivereward"), 0);
+    tap("s_161110.png");
+    tap(Thing("act_get_btn.png").nth(1));
+    until("获得物品详情");
+    EXPECT_EQ(wire.sent("receivereward")["eid"].toInt(), 6000001);
+    EXPECT_EQ(wire.sent("receivereward")["rewardid"].toInt(), 1);
+    EXPECT_TRUE(player().getShouldReloadEquipCard());
+    EXPECT_EQ(shownSlice(*this, 60000)["content"][1]["state"].toInt(), 2);
+
+    // The repeatable tier is claimable again while it has times left.
+    tap("common_closebtn.png");
+    const int left = shownSlice(*this, 60000)["content"][4]["remaintimes"].toInt();
+    ASSERT_GT(left, 1);
+    centre(*this).page();
+    nodeOf<LLActivity_9>()->requestForReward(6000004, -1, 1, false);
+    until("获得物品详情");
+    EXPECT_EQ(shownSlice(*this, 60000)["content"][4]["remaintimes"].toInt(), left - 1);
+    EXPECT_EQ(shownSlice(*this, 60000)["content"][4]["state"].toInt(), 1);
+}
+
+TEST_F(ActivityPages, ASpendingTierNotReachedTakesThePressInSilence) {
+    logIn();
+    openPage(*this, 90000);
+    until("act_13_title.png");
+    tap(Thing("act_get_btn.png").nth(0));
+    wait(0.5);
+    EXPECT_EQ(wire.count("receivereward"), 0);
+    absent("recharge_title.png");
+}
+
+TEST_F(ActivityPages, ARechargeThroughTheChannelBringsTheMonthlyCardWhoseGoldStaysClaimed) {
+    logIn();
+    openPage(*this, 62000);
+    until("yueka_title_30.png");
+    tap(Thing("rechargenow_btn.png").nth(0));
+    until("recharge_title.png");
+    tap(Thing("充 值").nth(1));
+    until(Thing("确认支付"));
+    tap(Thing("确认支付"));
+    until([&] { return wire.count("refreshroledata") == 1; });
+    tap("common_closebtn.png");
+    hub().jumpToLayer(kLayerHome);
+    openPage(*this, 62000);
+    until("yueka_title_50.png");
+    EXPECT_EQ(shownSlice(*this, 62000)["state"].toInt(), 1);
+    tap("act_get_btn.png");
+    shows("成功领取元宝奖励");
+    shows("act_geted_btn.png");
+    // Built again from the written-back slice, the day's gold shows as taken.
+    open(kLayerActivity);
+    EXPECT_EQ(nodeOf<LLActivity_14>()->state(), 2);
+}
+
+TEST_F(ActivityPages, TheFifthAudienceOpensTheBoxWhoseCardsReloadTheBags) {
+    logIn();
+    wire.changeNext("eventlist", [](Json::Value& answer) {
+        for (Json::Value& entry : answer["event"]) {
+            if (entry["type"].asInt() == 50700) entry["content"]["day"] = 4;
+        }
+    });
+    openPage(*this, 50700);
+    until("act17_visited.png");
+    EXPECT_EQ(countOf("act17_visited.png"), 4);
+    tap("觐 见");
+    shows("觐见成功");
+    EXPECT_EQ(countOf("act17_visited.png"), 5);
+    EXPECT_EQ(shownSlice(*this, 50700)["content"]["boxState"].toInt(), 1);
+    shows("act17_boxopen.png");
+
+    // The server counts its own days: one attended so far, so it refuses the box.
+    wire.refuseNext("receivereward", 1001, "大哥,连续觐见5天才能开启宝箱");
+    tap("act17_boxopen.png");
+    shows("大哥,连续觐见5天才能开启宝箱");
+    wire.changeNext("receivereward", [](Json::Value& answer) {
+        answer = jsonObject(
+            {{"code", 1000}, {"cards", toJson(std::vector<Json::Value>{jsonObject({{"tid", 10104}, {"num", 1}})})}});
+    });
+    player().setShouldReloadRoleCard(false);
+    tap("act17_boxopen.png");
+    until("领取物品详情");
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    EXPECT_EQ(shownSlice(*this, 50700)["content"]["boxState"].toInt(), 2);
+}
+
+TEST_F(ActivityPages, TheCalendarSignsTodayAndKeepsAVipDayOpenBelowItsLevel) {
+    EXPECT_EQ(LLActivity_18::rowsFor(30), 6);
+    EXPECT_EQ(LLActivity_18::rowsFor(31), 7);
+    logIn();
+    openPage(*this, 64300);
+    until("greenCellBg.png");
+    tap(Thing("greenCellBg.png"));
+    until("获得物品详情");
+    EXPECT_EQ(wire.sent("receivereward")["eid"].toInt(), 6430000);
+    shows("已经累计签到1次");
+    EXPECT_EQ(shownSlice(*this, 64300)["content"][0]["state"].toInt(), 2);
+    tap("common_closebtn.png");
+    tap(Thing("hadSignTick.png"));
+    shows("大哥，你已经领取到签到奖励");
+
+    // A VIP-2 day, claimed with a slice of VIP 1, stays claimable.
+    Json::Value slice = centre(*this).getJsonValue(64300, centre(*this).selectedIndex());
+    slice["vipLv"] = 1;
+    slice["content"][1]["state"] = 1;
+    slice["content"][1]["vipLv"] = 2;
+    centre(*this).setNewJsonValue(slice, 64300, centre(*this).selectedIndex());
+    nodeOf<LLActivity_18>()->reload();
+    wire.changeNext("receivereward", [](Json::Value& answer) { answer = jsonObject({{"code", 1000}, {"times", 2}}); });
+    nodeOf<LLActivity_18>()->requestReward(1);
+    until([&] { return shownSlice(*this, 64300)["times"].toInt() == 2; });
+    EXPECT_EQ(shownSlice(*this, 64300)["content"][1]["state"].toInt(), 1);
+}
+
+TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
+    const std::string good = "13812345678";
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor("", ""), "大哥,请输入手机号码");
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor("1381234567", "1381234567"), "大哥,请输入正确的手机号码");
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor("23812345678", "23812345678"), "大哥,请输入正确的手机号码");
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor("1381234567a", "1381234567a"), "大哥,请输入正确的手机号码");
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor(good, ""), "大哥,两次输入的手机号码不一致");
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor(good, "13812345679"), "大哥,两次输入的手机号码不一致");
+    EXPECT_EQ(LLBindPhoneAlert::refusalFor(good, good), "");
+
+    logIn();
+    stateStore().setShowBindPhone(true);
+    openPage(*this, 64000);
+    tap("act15_bindbtn.png");
+    until("act15_bindphone.png");
+    tap("common_closebtn.png");
+    EXPECT_FALSE(stateStore().getShowBindPhone());
+    absent("rechargenow_btn.png");
+
+    tap("act15_bindbtn.png");
+    until("act15_bindphone.png");
+    auto* alert = nodeOf<LLBindPhoneAlert>();
+    alert->requestForBind(good);
+    until("手机号:");
+    EXPECT_EQ(wire.sent("bindphoneno")["phoneNo"].toText(), good);
+    shows(good);
+    shows("rechargenow_btn.png");
+    EXPECT_EQ(shownSlice(*this, 64000)["phoneNo"].toText(), good);
+    tap("rechargenow_btn.png");
+    until("recharge_title.png");
+}
+
+TEST_F(ActivityPages, AShakeClaimsOnceAndCoolsDown) {
+    EXPECT_TRUE(LLActivity_5::isShake({1.2, 1.2, 1.2}));
+    EXPECT_FALSE(LLActivity_5::isShake({1, 1, 1}));
+    EXPECT_FALSE(LLActivity_5::isShake({0, 0, 1}));
+    EXPECT_EQ(LLActivity_5::formatCoolTime(0), "00: 00: 00");
+    EXPECT_EQ(LLActivity_5::formatCoolTime(-5), "00: 00: 00");
+    EXPECT_EQ(LLActivity_5::formatCoolTime(3600), "01: 00: 00");
+
+    logIn();
+    LLAccount::Instance()->setAnimationState(kSwitchOff);
+    openPage(*this, 50400);
+    until("act5_btn.png");
+    shake();
+    shake();
+    until("nav_playinfo_bg.png");
+    until([&] { return wire.count("receivereward") == 1; });
+    wait(1);
+    EXPECT_EQ(wire.count("receivereward"), 1);
+    EXPECT_FALSE(nodeOf<LLActivity_5>()->canShake());
+    shows("00: 29: 5");
+    tap("act5_btn.png");
+    EXPECT_EQ(wire.count("receivereward"), 1);
+}
+
+TEST_F(ActivityPages, AWishNeedsAHeroAndRollsToWhatTheServerGave) {
+    EXPECT_EQ(LLActivity_7::rewardKind(LLJson(jsonObject({{"tid", 1010400}, {"num", 3}})), 10104), kWishOwnPieces);
+    EXPECT_EQ(LLActivity_7::rewardKind(LLJson(jsonObject({{"tid", 1010400}, {"num", 1}})), 10104), kWishTargetPiece);
+    EXPECT_EQ(LLActivity_7::rewardKind(LLJson(jsonObject({{"tid", 1400000}, {"num", 1}})), 10104), kWishOwnPiece);
+    EXPECT_NEAR(LLWishTreeAniLayer::restingAngle(kWishOwnPieces) + 4 * 3.14159265358979,
+                LLWishTreeAniLayer::endAngle(kWishOwnPieces), 1e-9);
+
+    logIn();
+    LLAccount::Instance()->saveWishCardId(0, 0);
+    LLAccount::Instance()->setAnimationState(kSwitchOff);
+    openPage(*this, 50500);
+    tap("act7_wishrole_btn.png");
+    until("选择许愿武将");
+    tap("确 定");
+    shows("大哥,请选择许愿武将");
+    tap(Thing("选中").nth(0));
+    tap("确 定");
+    until("act7_btn.png");
+    EXPECT_GT(wire.sent("wishinfo")["tid"].toInt(), 0);
+    auto* page = nodeOf<LLActivity_7>();
+    ASSERT_NE(page->target(), nullptr);
+    EXPECT_EQ(LLAccount::Instance()->getWishCardId().target, page->target()->getCardId() * 100);
+    tap("act7_btn.png");
+    until("common_closebtn.png");
+    EXPECT_EQ(wire.sent("wish")["tid"].toInt(), page->wishHero()->getCardId());
+    EXPECT_EQ(shownSlice(*this, 50500)["times"].toInt(), 1);
+    tap("common_closebtn.png");
+    tap("act7_btn.png");
+    if (page->allowed() == 1) shows("充值成为VIP4每天可多许愿一次哦");
+}
+
+TEST_F(ActivityPages, ALostHeroForgetsThePairAndOneRechargeToVipFourAddsOneWish) {
+    logIn();
+    devServer().edit([](server::Player& player) { player.account.vipPoints = 0; });
+    LLAccount::Instance()->saveWishCardId(10104, 1010400);
+    openPage(*this, 50500);
+    until("act50500_bg.png");
+    auto* page = nodeOf<LLActivity_7>();
+    ASSERT_EQ(player().getVipLv(), 0);
+    const int allowed = page->allowed();
+
+    // A recharge that stays below VIP 4 adds nothing; reaching it adds one wish, once.
+    player().setVipLv(2);
+    notices().post(kNoticeRoleRefreshedAfterRecharge);
+    EXPECT_EQ(page->allowed(), allowed);
+    player().setVipLv(5);
+    notices().post(kNoticeRoleRefreshedAfterRecharge);
+    notices().post(kNoticeRoleRefreshedAfterRecharge);
+    EXPECT_EQ(page->allowed(), allowed + 1);
+
+    ASSERT_NE(page->wishHero(), nullptr);
+    wire.refuseNext("wish", 1001, "大哥,许愿武将已经不在了,请重新选择");
+    tap("act7_btn.png");
+    shows("大哥,许愿武将已经不在了,请重新选择");
+    EXPECT_EQ(page->wishHero(), nullptr);
+    EXPECT_EQ(LLAccount::Instance()->getWishCardId().source, 0);
+    shows("act7_wishrole_btn.png");
+}
+
+TEST_F(ActivityPages, TheBetRollsToTheWinAndThePollKeepsToItsOwnRequest) {
+    EXPECT_EQ(LLActivity_6::getRewardNumArray(1234), (std::array<int, 5>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(LLActivity_6::getRewardNumArray(0), (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(LLActivity_6::getRewardNumArray(-7), (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(LLActivity_6::getRewardNumArray(123456), (std::array<int, 5>{9, 9, 9, 9, 9}));
+    std::deque<std::string> pending;
+    Json::Value many(Json::arrayValue);
+    for (int record = 0; record < 25; ++record) many.append(std::to_string(record));
+    LLActivity_6::addRecords(pending, LLJson(many));
+    EXPECT_EQ(pending.size(), 20u);
+    EXPECT_EQ(pending.front(), "5");
+
+    logIn();
+    openPage(*this, 50300);
+    until("act6_frame1.png");
+    const int gold = devServer().account().gold;
+    wire.changeNext("receivereward", [](Json::Value& answer) { answer["reward"] = 1234; });
+    tap("act6_btn.png");
+    until([&] { return nodeOf<LLActivity_6>()->isRolling(); });
+    wait(1.5);
+    EXPECT_TRUE(nodeOf<LLActivity_6>()->isRolling());
+    until("大哥,本次下注获得1234元宝");
+    EXPECT_EQ(nodeOf<LLActivity_6>()->digits(), (std::array<int, 5>{0, 1, 2, 3, 4}));
+    EXPECT_LT(devServer().account().gold, gold + 1234);
+    EXPECT_EQ(shownSlice(*this, 50300)["gold"].toInt(), 50);
+
+    // The poll goes out on its own every ten seconds, and a failed one says so.
+    const int polls = wire.count("gamblerecord");
+    wait(10.5);
+    EXPECT_EQ(wire.count("gamblerecord"), polls + 1);
+    wire.loseNext("gamblerecord");
+    until("大哥,你的网络不给力啊", 12);
+}
+
+TEST_F(ActivityPages, ALeavingBetPageTakesItsBlockerAlong) {
+    logIn();
+    openPage(*this, 50300);
+    until("act6_frame1.png");
+    tap("act6_btn.png");
+    until([&] { return nodeOf<LLActivity_6>()->isRolling(); });
+    nodeOf<LLActivity_6>()->removeFromParent();
+    // Nothing is left to take the touches: the tabs answer.
+    wait(0.5);
+    tap("nav_home.png");
+    until("home_bg.png");
+}
+
+TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
+    auto need = drel::create<LLRandCardData>();
+    need->setCardType(kCardTypeRandomRole);
+    need->setStar(3);
+    need->setLevel(10);
+    auto have = drel::create<LLRandCardData>();
+    have->setCardType(kCardTypeRole);
+    have->setStar(3);
+    have->setLevel(12);
+    EXPECT_TRUE(LLActivity_2_Cell::fits(*need, *have));
+    have->setLevel(9);
+    EXPECT_FALSE(LLActivity_2_Cell::fits(*need, *have));
+
+    logIn();
+    devServer().edit([](server::Player& player) {
+        player.account.items[21024] = 7;
+        player.account.items[21025] = 2;
+    });
+    openPage(*this, 45000);
+    until("act_2_exchange.png");
+    tap(Thing("act_2_exchange.png").nth(0));
+    until("common_closebtn.png");
+    EXPECT_EQ(wire.sent("weekexchange")["cids"].toText(), "");
+    EXPECT_EQ(wire.sent("weekexchange")["eid"].toInt(), 4500000);
+    EXPECT_EQ(devServer().account().items.at(21024), 2);
+    tap("common_closebtn.png");
+    const LLJson slice = shownSlice(*this, 45000);
+    EXPECT_EQ(slice["content"][0]["times"].toInt(), 1);
+    for (LLJson item : slice["luggage"]["item"]) {
+        if (item["tid"].toInt() == 21024) EXPECT_EQ(item["num"].toInt(), 2);
+    }
+    // The row needs 5 again and 2 are left: it doesn't fit.
+    tap(Thing("act_2_exchange.png").nth(0));
+    shows("兑换条件未满足");
+}
+
+}  // namespace
+}  // namespace drel
+
+namespace drel {
+namespace {
+
+// Each page of the centre, drawn in few calls.
+TEST_F(ActivityPages, EveryPageDrawsInAtMostTwentyCalls) {
+    logIn();
+    for (int type : {45000, 50000, 50100, 50200, 50300, 50400, 50500, 50700, 50800, 60000, 62000, 64000, 64300, 72000,
+                     90000, 99999}) {
+        hub().jumpToLayer(kLayerHome);
+        openPage(*this, type);
+        wait(1);
+        screenshot("draw-calls");
+        EXPECT_LE(renderer().counters().drawCalls, 20) << type;
+    }
+}
+
+}  // namespace
+}  // namespace drel

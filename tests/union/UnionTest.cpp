@@ -1,0 +1,264 @@
+// A member of a union: its members and their ranks, its management and the review of applications, the ranking and
+// the chat.
+#include "core/player/LLPlayerManager.h"
+#include "devserver/DevServer.h"
+#include "engine/widgets/EditBox.h"
+#include "hub/LLNavigationLayer.h"
+#include "tests/support/GameTest.h"
+#include "ui/list/RowPager.h"
+#include "union/chat/LLUnionChatLayer.h"
+#include "union/members/LLUnionMemberLayer.h"
+#include "union/worship/LLUnionWorshipLayer.h"
+
+namespace drel {
+namespace {
+
+using Union = GameTest;
+
+TEST(UnionRights, FollowTheRanksOfBoth) {
+    struct Case {
+        int own;
+        int target;
+        bool promote, removeJob, fire;
+    };
+    for (const Case& c : {Case{2, 4, true, false, true}, Case{2, 3, false, true, true}, Case{1, 2, true, true, true},
+                          Case{3, 2, false, false, false}, Case{4, 3, false, false, false}}) {
+        const MemberRights rights = MemberRights::of(c.own, c.target);
+        EXPECT_EQ(rights.promote, c.promote) << c.own << " on " << c.target;
+        EXPECT_TRUE(rights.checkCamp);
+        EXPECT_EQ(rights.removeJob, c.removeJob) << c.own << " on " << c.target;
+        EXPECT_EQ(rights.fire, c.fire) << c.own << " on " << c.target;
+    }
+    EXPECT_EQ(checkPress(MemberButton::fire, 4, 4), MemberPress::refused);
+    EXPECT_EQ(checkPress(MemberButton::checkCamp, 4, 1), MemberPress::allowed);
+    EXPECT_EQ(checkPress(MemberButton::removeJob, 1, 4), MemberPress::ignored);
+    EXPECT_EQ(checkPress(MemberButton::promote, 2, 3), MemberPress::refused);
+    EXPECT_EQ(checkPress(MemberButton::promote, 1, 2), MemberPress::allowed);
+    EXPECT_EQ(LLUnionMemberMgr::getMemberAuthorityPicName({.guildclass = ""}), "authority_4.png");
+    EXPECT_EQ(LLUnionMemberMgr::getMemberAuthorityPicName({.guildclass = "堂主"}), "authority_5.png");
+}
+
+TEST_F(Union, TheLeaderPromotesAndKicksOutAndTheListFollows) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    const LLJson members = wire.answered("guildmemberlist")["members"];
+    const int count = members.size();
+    shows(strf("%d/", count));
+    const std::string last = members[count - 1]["username"].toText();
+    const int lastRid = members[count - 1]["rid"].toInt();
+
+    scrollTo(last, {320, 300}, {320, 700});
+    tap(Thing("操 作").near(last));
+    until("提升职务");
+    tap("提升职务");
+    EXPECT_EQ(wire.sent("guildpromote")["targetrid"].toInt(), lastRid);
+    EXPECT_EQ(wire.sent("guildpromote")["guildid"].toInt(), wire.answered("guildmemberlist")["guildid"].toInt());
+    shows("大哥,三弟最多两位");  // the server's rule: the thirds are full
+
+    tap("踢 出");
+    untilGone("提升职务");
+    EXPECT_EQ(wire.sent("guildkickout")["targetrid"].toInt(), lastRid);
+    shows(strf("%d/", count - 1));
+    absent(last);
+
+    tap("common_closebtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    tap(Thing("操 作").nth(0));  // the leader's own row, at the top
+    until("退出公会");
+    absent("提升职务");
+}
+
+TEST_F(Union, AMemberWithoutAPostMayOnlyLookAtFormationsAndMayQuit) {
+    logIn();
+    devServer().edit([](server::Player& player) { player.account.level = 80; });
+    tap("home_unionbtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    const LLJson members = wire.answered("guildmemberlist")["members"];
+    ASSERT_GE(members.size(), 2);
+    // Seen from an ordinary member: the server makes the answer so.
+    const int me = static_cast<int>(player().getRoleId());
+    wire.changeNext("guildmemberlist", [me](Json::Value& answer) {
+        for (Json::Value& member : answer["members"]) {
+            member["authority"] = member["rid"].asInt() == me ? 4 : 1;
+        }
+    });
+    tap("common_closebtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    const std::string other = members[1]["username"].toText();
+    tap(Thing("操 作").near(other));
+    tap("踢 出");  // grey
+    EXPECT_EQ(wire.count("guildkickout"), 0);
+    tap("查看阵容");
+    EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), members[1]["rid"].toInt());
+    tap("common_closebtn.png");
+}
+
+TEST_F(Union, TheLeaderQuitsWithoutBeingAsked) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    tap(Thing("操 作").near(player().getName()));
+    tap("退出公会");
+    shows("大哥,你已成功退出公会");
+    EXPECT_EQ(wire.sent("guildquit")["rid"].toInt(), player().getRoleId());
+    EXPECT_EQ(hub().currentType(), kLayerHome);
+    tap("home_unionbtn.png");
+    until("加 入");
+}
+
+TEST_F(Union, ManagementChecksLengthsAndRenames) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_managebtn.png");
+    until("势力宣言(最多15个字)");
+    tap("修 改");
+    shows("恭喜大哥，修改成功");
+    EXPECT_EQ(wire.sent("guildmanage")["bulletin"].toText(), wire.answered("guildmanageinfo")["bulletin"].toText());
+
+    tap("改 名");
+    until("输入新势力名称");
+    tap("确 认");
+    shows("大哥,请输入工会名称");
+    EXPECT_EQ(wire.count("guildrename"), 0);
+    tap(Thing("common_blackframe.png").near("输入新势力名称"));
+    type("新洛阳");
+    const int gold = devServer().account().gold;
+    tap("确 认");
+    untilGone("输入新势力名称");
+    shows("新洛阳");
+    EXPECT_EQ(devServer().account().gold, gold - 500);
+}
+
+TEST_F(Union, TheLeaderAcceptsAnApplicantAndClearsTheRest) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_managebtn.png");
+    tap("union_checkbtn_text.png");
+    until("申请人数:");
+    const LLJson applicants = wire.answered("guildapplylist")["applylist"];
+    ASSERT_EQ(applicants.size(), 2);
+    tap(Thing("通 过").near(applicants[0]["username"].toText()));
+    shows("通过申请");
+    EXPECT_EQ(wire.sent("guildapplyaccept")["applicantrid"].toInt(), applicants[0]["rid"].toInt());
+    absent(applicants[0]["username"].toText());
+    tap("取消全部");
+    shows("全部取消成功");
+    shows(Thing("0").exactly());
+    tap("取消全部");  // sent even with none
+    EXPECT_EQ(wire.count("guildclearapplylist"), 2);
+}
+
+TEST_F(Union, TheRankingListsEveryUnion) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_rankingbtn.png");
+    until("势力排行");
+    shows("桃园结义");
+    EXPECT_EQ(wire.answered("guildrank")["list"][0]["rank"].toInt(), 1);
+    tap("common_closebtn.png");
+    until("洛阳铁卫");
+}
+
+TEST_F(Union, TheChatPollsOnItsOwnAndGrowsWithItsLines) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_chatbtn.png");
+    until("势力聊天");
+    const int lines = wire.answered("guildchat")["list"].size();
+    ASSERT_GT(lines, 0);
+    auto* chat = nodeOf<LLUnionChatLayer>();
+    EXPECT_GE(chat->view()->getContentSize().height, LLUnionChatLayer::kBand * lines);
+
+    wait(LLUnionChatLayer::kPollSeconds + 0.5);
+    EXPECT_EQ(wire.count("guildchat"), 2);
+
+    tap("说 话");
+    tap(nodeOf<EditBox>());
+    type("兄弟们好");
+    tap("发送");
+    until("兄弟们好");
+    EXPECT_EQ(wire.sent("guildchatsend")["content"].toText(), "兄弟们好");
+
+    // A poll that fails says so, and the polls go on.
+    wire.loseNext("guildchat");
+    wait(LLUnionChatLayer::kPollSeconds);
+    shows("大哥你的网络不给力啊");
+    wait(LLUnionChatLayer::kPollSeconds);
+    EXPECT_GE(wire.count("guildchat"), 4);
+}
+
+TEST_F(Union, APollLeavesTheWaitingLayerOfAnotherRequestAlone) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_chatbtn.png");
+    until("势力聊天");
+    holdAnswers();
+    tap("common_closebtn.png");  // the hub's "guild" is out
+    wait(LLUnionChatLayer::kPollSeconds + 1);
+    releaseAnswers();
+    until("洛阳铁卫");
+    EXPECT_EQ(hub().currentType(), kLayerUnionHome);
+}
+
+TEST_F(Union, WorshipIsOnceADayAndTheRecordsGrowPastTheirLeastHeight) {
+    logIn();
+    wire.changeNext("guildvisitrecord", [](Json::Value& answer) {
+        for (int i = 0; i < 40; ++i)
+            answer["records"].append(jsonObject({{"content", strf("记录%d", i)}, {"time", "01-15"}}));
+    });
+    tap("home_unionbtn.png");
+    tap("union_home_worshipbtn.png");
+    until("参拜大哥");
+    auto* worship = nodeOf<LLUnionWorshipLayer>();
+    EXPECT_GT(worship->records()->getContentSize().height, worship->records()->height() * 1.5f);
+    const int gold = devServer().account().gold;
+    tap("膜 拜");
+    shows("恭喜大哥,获得30军资,30贡献");
+    EXPECT_EQ(wire.sent("guildvisit")["type"].toInt(), 1);
+    EXPECT_EQ(devServer().account().gold, gold - 100);
+    EXPECT_EQ(wire.answered("guildvisit")["state"].toInt(), 0);
+    tap("参 拜");  // grey now
+    EXPECT_EQ(wire.count("guildvisit"), 1);
+}
+
+TEST_F(Union, ADonationBuysSuppliesAndTheShopSpendsThem) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_exchangebtn.png");
+    until("我的军资:");
+    const int supplies = wire.answered("guildshop")["attribute"].toInt();
+    tap("union_jzpuls_btn.png");
+    tap(Thing("1000元宝").nth(1));
+    EXPECT_EQ(wire.sent("guilddonate")["type"].toInt(), 3);
+    shows("恭喜大哥,获得军资250点");
+    shows(Thing(strf("%d", supplies + 250)).exactly());
+    shows("union_donate_title.png");  // the dialog stays for another
+    tap(Thing("common_closebtn.png").near("union_donate_title.png"));
+
+    player().setShouldReloadItems(false);
+    tap(Thing("兑 换").near("小喇叭"));
+    until("获得物品详情");
+    EXPECT_TRUE(player().getShouldReloadItems());
+    EXPECT_EQ(wire.answered("guildshopexchange")["attribute"].toInt(), supplies + 200);
+}
+
+TEST_F(Union, AnExchangeWithoutACardIdShowsTheRewardList) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_exchangebtn.png");
+    until("我的军资:");
+    wire.changeNext("guildshopexchange", [](Json::Value& answer) { answer["card"] = Json::Value(Json::arrayValue); });
+    tap(Thing("兑 换").nth(0));
+    EXPECT_EQ(wire.count("guildshopexchange"), 1);
+    absent("继续招募");
+    EXPECT_TRUE(player().getShouldReloadItems());
+}
+
+}  // namespace
+}  // namespace drel

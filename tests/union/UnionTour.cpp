@@ -1,0 +1,116 @@
+#include "devserver/DevServer.h"
+#include "tests/support/Tour.h"
+
+namespace drel {
+namespace {
+
+DREL_TOUR(UnionHome) {
+    logIn();
+    tap("home_unionbtn.png");
+    until("洛阳铁卫");
+    wait(0.5);
+    screenshot("union-home");
+}
+
+DREL_TOUR(UnionJoin) {
+    logIn(Profile::pastGuide);
+    devServer().edit([](server::Player& player) { player.setLevel(20); });
+    tap("home_unionbtn.png");
+    until("加 入");
+    untilGone("获得成就");
+    screenshot("union-entry");
+    tap("加 入");
+    until("桃园结义");
+    screenshot("union-list");
+    tap(Thing("申 请").nth(1));
+    until("正在等待审批");
+    screenshot("union-applied");
+    tap("union_apply_text.png");
+    wait(0.5);
+    screenshot("union-applications");
+    tap("common_closebtn.png");
+    tap("创 建");
+    until("创建势力");
+    untilGone("正在等待审批");
+    screenshot("union-create");
+}
+
+DREL_TOUR(UnionMembers) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    wait(0.5);
+    screenshot("union-members");
+    tap(Thing("操 作").nth(1));
+    until("提升职务");
+    screenshot("union-member-popup");
+    tap("common_closebtn.png");
+    tap(Thing("操 作").nth(0));
+    until("退出公会");
+    screenshot("union-member-own-popup");
+}
+
+DREL_TOUR(UnionManage) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_managebtn.png");
+    until("势力宣言(最多15个字)");
+    screenshot("union-manage");
+    tap("改 名");
+    until("输入新势力名称");
+    screenshot("union-rename");
+    tap("取 消");
+    tap("union_checkbtn_text.png");
+    until("申请人数:");
+    screenshot("union-applicants");
+}
+
+DREL_TOUR(UnionRanking) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_rankingbtn.png");
+    until("桃园结义");
+    screenshot("union-ranking");
+}
+
+DREL_TOUR(UnionChat) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_chatbtn.png");
+    until("势力聊天");
+    wait(0.5);
+    screenshot("union-chat");
+    tap("说 话");
+    wait(0.5);
+    screenshot("union-chat-input");
+}
+
+DREL_TOUR(UnionWorship) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_worshipbtn.png");
+    until("参拜大哥");
+    wait(1);
+    screenshot("union-worship");
+    tap("参 拜");
+    until("军资");
+}
+
+DREL_TOUR(UnionShop) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_exchangebtn.png");
+    until("我的军资:");
+    screenshot("union-shop");
+    tap("union_jzpuls_btn.png");
+    until("union_donate_title.png");
+    screenshot("union-donate");
+    tap(Thing("100元宝").nth(1));
+    until("恭喜大哥,获得军资");
+    tap(Thing("common_closebtn.png"));
+    tap(Thing("兑 换").nth(0));
+}
+
+}  // namespace
+}  // namespace drel
