@@ -390,6 +390,33 @@ TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
 namespace drel {
 namespace {
 
+TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromWhenTheListCame) {
+    logIn();
+    wire.changeNext("eventlist", [](Json::Value& answer) {
+        for (Json::Value& entry : answer["event"]) {
+            if (entry["type"].asInt() == 50300) entry["content"]["time"] = 100;
+        }
+    });
+    openPage(*this, 50000);
+    until("act50000_bg.png");
+    const int food = devServer().account().food;
+    tap("act1_btn.png");
+    shows("恭喜大哥,得到 50 粮草");
+    EXPECT_EQ(devServer().account().food, food + 50);
+    EXPECT_TRUE(stateStore().getIsGetFood());
+    EXPECT_EQ(shownSlice(*this, 50000)["state"].toInt(), 0);
+
+    // Thirty seconds after the list came, the bet's page is built for the first time.
+    wait(30);
+    centre(*this).iconBtnOnTouched(static_cast<int>(std::distance(
+        centre(*this).list().begin(), std::ranges::find_if(centre(*this).list(), [](const Json::Value& entry) {
+            return entry["type"].asInt() == 50300;
+        }))));
+    until("act6_frame1.png");
+    EXPECT_LE(nodeOf<LLActivity_6>()->secondsLeft(), 70);
+    EXPECT_GE(nodeOf<LLActivity_6>()->secondsLeft(), 68);
+}
+
 // Each page of the centre, drawn in few calls.
 TEST_F(ActivityPages, EveryPageDrawsInAtMostTwentyCalls) {
     logIn();

@@ -5,6 +5,7 @@
 #include "activity/shop/LLPriceListLayer.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "engine/draw/ClipNode.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Action.h"
@@ -54,9 +55,12 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
     counter_->setSize(frame->size());
     frame->setPosition({frame->width() / 2, frame->height() / 2});
     auto* numbers = ui::picture("act6_numframe.png").at(frame->width() / 2, frame->height() / 2 - 20).in(counter_);
+    // The digits roll inside the number frame, and are cut off at its edges.
+    const Rect well = numbers->bounds();
+    digitWindow_ = ui::put(ClipNode::create(well.size())).at(well.origin()).z(1).in(counter_);
     for (int digit = 0; digit < kDigits; ++digit) {
-        rests_[digit] = {96 + 61.0f * digit, numbers->y()};
-        sprites_[digit] = ui::put(digitSprite(0)).at(rests_[digit]).z(1).tag(digit).in(counter_);
+        rests_[digit] = {96 + 61.0f * digit - well.x, well.height / 2};
+        sprites_[digit] = ui::put(digitSprite(0)).at(rests_[digit]).tag(digit).in(digitWindow_);
     }
     const bool small = window.height < 1136;
     counter_->setAnchor(kCenter);
@@ -223,7 +227,7 @@ void LLActivity_6::schedultotimer() {
 void LLActivity_6::showMoneyAnimation(int digit) {
     values_[digit] = (values_[digit] + 1) % 10;
     Sprite* old = sprites_[digit];
-    Sprite* next = ui::put(digitSprite(values_[digit])).at(rests_[digit] + Point(0, kDigitRise)).z(1).in(counter_);
+    Sprite* next = ui::put(digitSprite(values_[digit])).at(rests_[digit] + Point(0, kDigitRise)).in(digitWindow_);
     sprites_[digit] = next;
     old->run(moveTo(steps_[digit], rests_[digit] - Point(0, kDigitRise)));
     next->run(

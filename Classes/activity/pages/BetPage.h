@@ -77,6 +77,7 @@ private:
     std::deque<std::string> pending_;
     RefPtr<LLScrollView> ticker_;
     RefPtr<Node> counter_;
+    RefPtr<Node> digitWindow_;
     RefPtr<Node> timePanel_;
     RefPtr<Label> stakeLabel_;
     RefPtr<Label> mostLabel_;
