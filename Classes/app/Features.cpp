@@ -3,6 +3,7 @@
 #include "activity/centre/ActivityScreens.h"
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
+#include "campaign/adventure/AdventureScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
@@ -62,6 +63,9 @@ void addScreens(Screens& screens) {
 
     // The dungeons.
     addDungeonScreens(screens);
+
+    // The adventure.
+    addAdventureScreens(screens);
 
     // The activity centre.
     addActivityScreens(screens);

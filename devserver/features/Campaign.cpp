@@ -381,11 +381,7 @@ void fightResult(Call& call) {
     const int stageId = call.params.whole("taskid");
     Progress& progress = call.state<Progress>();
     if (progress.pending.stage == 0 || progress.pending.stage != stageId) {
-        require(progress.settled.stage == stageId && stageId != 0, "大哥,这场战斗已经结束");
-        for (const std::string& key : progress.settled.answer.getMemberNames()) {
-            call.answer[key] = progress.settled.answer[key];
-        }
-        return;
+        return answerAgain(call.answer, progress.settled.stage, progress.settled.answer, stageId);
     }
     const Pending fought = std::exchange(progress.pending, {});
     const ChapterData& chapter = chapterOf(fought.kind, fought.chapter);

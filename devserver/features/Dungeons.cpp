@@ -271,16 +271,11 @@ Json::Value payWin(Call& call, const DungeonData& dungeon) {
     return jsonObject({{"exp", dungeon.exp}, {"money", dungeon.silver}, {"cards", cards}});
 }
 
-// A report is paid once; one that comes again gets the same answer.
 void dungeonResult(Call& call) {
     const int id = call.params.whole("taskid");
     Raids& raids = call.state<Raids>();
     if (raids.pending.dungeon == 0 || raids.pending.dungeon != id) {
-        require(raids.settled.dungeon == id && id != 0, "大哥,这场战斗已经结束");
-        for (const std::string& key : raids.settled.answer.getMemberNames()) {
-            call.answer[key] = raids.settled.answer[key];
-        }
-        return;
+        return answerAgain(call.answer, raids.settled.dungeon, raids.settled.answer, id);
     }
     raids.pending = {};
     if (call.params.wholeOr("result", 0) == 1) call.answer = payWin(call, dungeonOf(id).dungeon);

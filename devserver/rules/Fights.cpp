@@ -3,6 +3,7 @@
 #include "battle/FightAnswer.h"
 #include "battle/rules/Fight.h"
 #include "devserver/rules/Dice.h"
+#include "devserver/rules/Refusal.h"
 
 namespace drel::server {
 namespace {
@@ -49,6 +50,11 @@ PreparedFight prepareFight(eBattleType type, const Json::Value& playerSide, cons
     parent["random"] = toJson(sequence);
     parent["result"] = fight.won;
     return fight;
+}
+
+void answerAgain(Json::Value& answer, int settledFight, const Json::Value& settledAnswer, int fight) {
+    require(settledFight == fight && fight != 0, "大哥,这场战斗已经结束");
+    for (const std::string& key : settledAnswer.getMemberNames()) answer[key] = settledAnswer[key];
 }
 
 }  // namespace drel::server

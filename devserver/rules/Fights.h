@@ -33,4 +33,8 @@ struct PreparedFight {
 PreparedFight prepareFight(eBattleType type, const Json::Value& playerSide, const Json::Value& enemySide,
                            const CardSource& cards, std::uint32_t seed = 0);
 
+// A fight's report is paid once. One that comes again, because its answer was lost, gets into `answer` the answer
+// that settled the fight; a report of any other fight is refused.
+void answerAgain(Json::Value& answer, int settledFight, const Json::Value& settledAnswer, int fight);
+
 }  // namespace drel::server

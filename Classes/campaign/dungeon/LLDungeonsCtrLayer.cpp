@@ -210,6 +210,7 @@ void LLDungeonsCtrLayer::updateCacheData() {
 void LLDungeonsCtrLayer::requestDungeonsList() {
     if (std::exchange(asking_, true)) return;
     server_.call("specialtask")
+        .needs({"task"})
         .then([this](LLJson answer) {
             asking_ = false;
             stateStore().setDungeonsValue(answer);

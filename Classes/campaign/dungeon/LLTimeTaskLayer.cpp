@@ -192,6 +192,8 @@ void LLTimeTaskLayer::challengeBtnClicked(int dungeonId) {
     }
     if (player().getFood() < found["provender"].toInt()) return prompts_.showBuyFoodAlert();
     server_.call("fighting", {{"type", 2}, {"taskid", dungeonId}})
+        .needs([](const LLJson& answer) { return !answer["enemydata"].empty(); })
+        .paying()
         .onCode(kCodeRoleBagFull, [this] { prompts_.showRoleBagFullAlert(); })
         .onCode(kCodeEquipBagFull, [this] { prompts_.showEquipBagFullAlert(); })
         .then([this](LLJson answer) { startBattle(answer); });
@@ -199,8 +201,6 @@ void LLTimeTaskLayer::challengeBtnClicked(int dungeonId) {
 }
 
 void LLTimeTaskLayer::startBattle(const LLJson& answer) {
-    // A fight without enemies would be won at once.
-    if (answer["enemydata"].empty()) return LLTools::showAlertBar(kNetworkFailure);
     LLGameManager::replaceScene(
         LLBattleScene::create(LLBattleManager::create(answer, kBattleTypeDungeons, kSceneInitDungeons)));
 }

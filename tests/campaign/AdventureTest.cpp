@@ -1,0 +1,266 @@
+// The adventure as a player meets it: explorations and their popups, the one-key chain, the slots' countdowns, an
+// event's fight, tip and claim, the two merit shops, and the mends of their requests.
+#include "battle/LLBattleScene.h"
+#include "campaign/adventure/LLAdventureEventLayer.h"
+#include "campaign/adventure/LLAdventureLayer.h"
+#include "campaign/adventure/LLMeritShopLayer.h"
+#include "core/Notices.h"
+#include "core/player/LLPlayerManager.h"
+#include "engine/scene/NotificationCenter.h"
+#include "hub/LLNavigationLayer.h"
+#include "tests/campaign/AdventureSteps.h"
+#include "tests/support/GameTest.h"
+#include "ui/button/LLCellMenu.h"
+#include "ui/dialog/LLWaitingLayer.h"
+
+namespace drel {
+namespace {
+
+using Adventure = GameTest;
+
+Json::Value slotsAnswer(std::initializer_list<int> seconds) {
+    Json::Value missions(Json::arrayValue);
+    int id = 900;
+    for (int time : seconds)
+        missions.append(jsonObject({{"missionid", ++id}, {"name", "煮酒论英雄"}, {"star", 3}, {"time", time}}));
+    return missions;
+}
+
+TEST_F(Adventure, AnExplorationShowsWhatItBroughtAndThenTheNewCharges) {
+    logIn();
+    openAdventure(*this);
+    shows("30/30");
+    int finished = 0;
+    const Owner counter;
+    notices().observe(counter, "searchFinish", [&](const Notice&) { ++finished; });
+    wire.changeNext("adventureexplore", [](Json::Value& answer) {
+        answer["critical"] = 3;
+        answer["item"] = jsonObject({{"tid", 21014}, {"num", 2}, {"des", "钱袋"}});
+        answer["event"] = jsonObject({{"name", "单骑救主"}, {"star", 5}});
+    });
+    tap("adventure_search_btn.png");
+    until("adventure_result_crit3.png");
+    shows("经验 +");
+    until("银币袋x2");
+    absent("难度:");  // the item only; the event shows in its slot
+    untilGone("银币袋x2");
+    EXPECT_EQ(finished, 1);
+    shows("29/30");
+    EXPECT_EQ(wire.count("adventureexplore"), 1);
+}
+
+TEST_F(Adventure, OneKeyExploresAfterEachResultUntilTheChargesRunOut) {
+    logIn();
+    openAdventure(*this);
+    player().setVipLv(3);
+    tap("wash_point_n.png");
+    shows("大哥，VIP4才能使用一键探索功能");
+    EXPECT_FALSE(nodeOf<LLAdventureLayer>()->isOneKey());
+    player().setVipLv(4);
+    wait(3);
+    tap("wash_point_n.png");
+    EXPECT_TRUE(nodeOf<LLAdventureLayer>()->isOneKey());
+
+    wire.changeNext("adventureexplore", [](Json::Value& answer) {
+        answer.removeMember("item");
+        answer.removeMember("event");
+        answer["adventure"]["times"] = 1;
+    });
+    wire.changeNext("adventureexplore", [](Json::Value& answer) { answer["adventure"]["times"] = 0; });
+    tap("adventure_search_btn.png");
+    until("购买15次探索次数", 40);
+    EXPECT_EQ(wire.count("adventureexplore"), 2);
+    tap("确 定");
+    until([&] { return wire.count("adventurerestoretimes") == 1; });
+    wait(3);
+    EXPECT_EQ(wire.count("adventureexplore"), 2) << "buying doesn't restart the chain";
+}
+
+TEST_F(Adventure, WithoutChargesOrPurchasesTheSearchOffersTheRechargeList) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) {
+        answer["adventure"]["times"] = 0;
+        answer["adventure"]["regaintimes"] = 5;
+        answer["adventure"]["regaintotaltimes"] = 5;
+    });
+    openAdventure(*this);
+    tap("adventure_search_btn.png");
+    until("今日探索回复次数已用尽");
+    EXPECT_EQ(wire.count("adventureexplore"), 0);
+    tap("充 值");
+    until([&] { return isShown("recharge_title.png"); });
+}
+
+TEST_F(Adventure, ASlotThatRunsOutAsksOnceAndAnEmptySlotSaysSo) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) { answer["adventure"]["missions"] = slotsAnswer({2, 2, 0}); });
+    openAdventure(*this);
+    const int asked = wire.count("adventure");
+    wait(3);
+    EXPECT_EQ(wire.count("adventure"), asked + 2) << "two slots ran out on the same tick; the one at 0 asks nothing";
+    wait(3);
+    EXPECT_EQ(wire.count("adventure"), asked + 2);
+    tap(Thing("adventure_event_n.png").nth(3));
+    shows("大哥.还未发现奇遇事件");
+}
+
+TEST_F(Adventure, AnExplorationsPopupSurvivesACountdownThatAsksMeanwhile) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) { answer["adventure"]["missions"] = slotsAnswer({2}); });
+    openAdventure(*this);
+    holdAnswers();
+    tap("adventure_search_btn.png");
+    wait(3);  // the slot runs out while the exploration is out
+    releaseAnswers();
+    until("经验 +");
+    EXPECT_EQ(wire.count("adventure"), 2);
+}
+
+TEST_F(Adventure, AnEventsMissionIsFoughtAndTheScreenComesBackWithItsProgress) {
+    logIn();
+    const std::vector<int> ids = findEvents(*this, 1);
+    ASSERT_FALSE(ids.empty());
+    openAdventure(*this);
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    EXPECT_EQ(wire.sent("adventuremission")["missionid"].toInt(), ids[0]);
+    EXPECT_EQ(countOf("开 战"), 1) << "only the current mission";
+    EXPECT_GT(nodeOf<LLAdventureEventLayer>()->secondsLeft(), 7000);
+
+    wire.changeNext("adventurefightresult", [](Json::Value&) {});
+    tap("开 战");
+    until([&] { return wire.count("adventurefightresult") == 1; }, 240);
+    EXPECT_EQ(wire.sent("adventurefight")["missionid"].toInt(), ids[0]);
+    for (int touch = 0; touch < 20 && !isShown("奇遇关卡"); ++touch) {
+        wait(1.5);
+        if (isShown("returngame.png")) tap("returngame.png");
+        isShown("cardback.png") ? tap(Thing("cardback.png").nth(0)) : tap(winSize().center());
+    }
+    until("奇遇关卡");
+    EXPECT_EQ(hub().currentType(), kLayerAdventureEvent);
+    EXPECT_EQ(wire.count("adventuremission"), 2);
+    tap("common_closebtn.png");
+    until("探索次数:");
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    EXPECT_EQ(wire.count("adventuremission"), 3) << "the slots open after a fight";
+}
+
+TEST_F(Adventure, AFightRefusedForFoodOrAFullBagShowsItsPrompt) {
+    logIn();
+    findEvents(*this, 1);
+    openAdventure(*this);
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    player().setFood(0);
+    tap("开 战");
+    until("购买粮草的机会");
+    EXPECT_EQ(wire.count("adventurefight"), 0);
+    tap("不 要");
+    player().setFood(100);
+    wire.refuseNext("adventurefight", 1007, "大哥,装备背包已满");
+    tap("开 战");
+    until("装备背包已满,先去整理下背包吧");
+}
+
+TEST_F(Adventure, ATipReplacesTheCellsAndAClaimEndsTheEvent) {
+    logIn();
+    const std::vector<int> ids = findEvents(*this, 1);
+    ASSERT_FALSE(ids.empty());
+    // The first mission is won past the wire, so the second is current, and it can be tipped past.
+    askAsPlayer(*this, jsonObject({{"action", "adventurefight"}, {"missionid", ids[0]}}));
+    askAsPlayer(*this, jsonObject({{"action", "adventurefightresult"}, {"missionid", ids[0]}, {"result", "1"}}));
+    openAdventure(*this);
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    shows("已通过");
+    tap("小 费");
+    until("小费通过此关");
+    holdAnswers();
+    tap("确 定");
+    EXPECT_NE(nodeOf<LLWaitingLayer>(), nullptr) << "a second tap sends nothing";
+    releaseAnswers();
+    EXPECT_EQ(wire.count("adventurebribe"), 1);
+    EXPECT_EQ(countOf("小 费"), 0) << "the old cells are gone";
+    EXPECT_EQ(countOf("已通过"), 2);
+
+    askAsPlayer(*this, jsonObject({{"action", "adventurefight"}, {"missionid", ids[0]}}));
+    askAsPlayer(*this, jsonObject({{"action", "adventurefightresult"}, {"missionid", ids[0]}, {"result", "1"}}));
+    tap("common_closebtn.png");
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    scrollTo("领 取", {320, 250}, {320, 650});
+    tap("领 取");
+    until("恭喜大哥，成功通关");
+    until("探索次数:");
+    EXPECT_TRUE(player().getShouldReloadItems());
+}
+
+TEST_F(Adventure, AnExpiredEventLeavesOnceFromItsTick) {
+    logIn();
+    findEvents(*this, 1);
+    openAdventure(*this);
+    const int asked = wire.count("adventure");
+    wire.changeNext("adventuremission", [](Json::Value& answer) { answer["time"] = 0; });
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    EXPECT_EQ(hub().currentType(), kLayerAdventureEvent) << "not from its building";
+    until("探索次数:");
+    wait(3);
+    EXPECT_EQ(wire.count("adventure"), asked + 1);
+}
+
+TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {
+    logIn();
+    openAdventure(*this);
+    tap("adventure_jxz_icon.png");
+    until("可以消耗1个刷新令或10元宝刷新");
+    shows("刷新令:3");
+    auto* shop = nodeOf<LLMeritShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    player().setShouldReloadRoleCard(false);
+    tap(Thing("兑 换").nth(0));
+    until("恭喜大哥，兑换成功");
+    EXPECT_EQ(wire.sent("recruit")["id"].toInt(), wire.answered("recruitwarrior")["warriors"][0]["id"].toInt());
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    EXPECT_FALSE(shop->cell(0)->exchangeButton()->isEnabled());
+
+    tap("刷 新");
+    EXPECT_EQ(wire.sent("recruitwarrior")["type"].toInt(), 1);
+    shows("刷新令:2");
+    background(30);
+    until([&] { return wire.count("recruitwarrior") == 3; });
+    EXPECT_EQ(wire.sent("recruitwarrior")["type"].toInt(), 0) << "the return from the background refreshes";
+}
+
+TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsNoCardForAnEmptyOffer) {
+    logIn();
+    openAdventure(*this);
+    wire.changeNext("heromound", [](Json::Value& answer) {
+        answer["pieces"][0]["state"] = 2;
+        answer["pieces"][1]["state"] = 0;
+        answer["pieces"][2] = jsonObject();
+        answer["refreshtokennum"] = 0;
+        answer["time"] = 2;
+    });
+    tap("adventure_whg_icon.png");
+    until("我的军衔:");
+    shows("元宝:10");
+    auto* shop = nodeOf<LLMeritShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->cell(1)->exchangeButton(), nullptr);
+    EXPECT_EQ(shop->cell(2)->exchangeButton(), nullptr);
+    tap(shop->cell(0)->exchangeButton());
+    shows("大哥，已经兑换该碎片，请刷新");
+    EXPECT_EQ(wire.count("heromoundExchange"), 0);
+    wait(3);
+    EXPECT_EQ(wire.sent("heromound")["type"].toInt(), 0) << "the countdown ran out";
+    background(10);
+    wait(1);
+    EXPECT_EQ(wire.count("heromound"), 2) << "no refresh on the return";
+    tap("common_closebtn.png");
+    until("探索次数:");
+}
+
+}  // namespace
+}  // namespace drel
