@@ -1,5 +1,7 @@
 // A member of a union: its members and their ranks, its management and the review of applications, the ranking and
 // the chat.
+#include <limits>
+
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
 #include "engine/widgets/EditBox.h"
@@ -35,6 +37,9 @@ TEST(UnionRights, FollowTheRanksOfBoth) {
     EXPECT_EQ(checkPress(MemberButton::removeJob, 1, 4), MemberPress::ignored);
     EXPECT_EQ(checkPress(MemberButton::promote, 2, 3), MemberPress::refused);
     EXPECT_EQ(checkPress(MemberButton::promote, 1, 2), MemberPress::allowed);
+    // Ranks come from the server: the widest apart still compare without overflowing.
+    EXPECT_TRUE(MemberRights::of(std::numeric_limits<int>::min(), 2).promote);
+    EXPECT_EQ(checkPress(MemberButton::promote, 2, std::numeric_limits<int>::min()), MemberPress::allowed);
     EXPECT_EQ(LLUnionMemberMgr::getMemberAuthorityPicName({.guildclass = ""}), "authority_4.png");
     EXPECT_EQ(LLUnionMemberMgr::getMemberAuthorityPicName({.guildclass = "堂主"}), "authority_5.png");
 }

@@ -1,7 +1,9 @@
 #include "union/members/LLUnionMemberLayer.h"
 
+#include <cstdint>
 #include <cstdlib>
 
+#include "core/Arithmetic.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -116,7 +118,7 @@ void LLUnionMemberMgr::send(ServerCall call, bool changesList, Callback success,
 MemberRights MemberRights::of(int own, int target) {
     using Mgr = LLUnionMemberMgr;
     if (own == Mgr::kLeader) return {.promote = true, .removeJob = target != Mgr::kMember, .fire = true};
-    if (own < target) return {.promote = target - own > 1, .removeJob = target != Mgr::kMember, .fire = true};
+    if (own < target) return {.promote = minus(target, own) > 1, .removeJob = target != Mgr::kMember, .fire = true};
     return {};
 }
 
@@ -126,7 +128,7 @@ MemberPress checkPress(MemberButton button, int own, int target) {
     if (own == LLUnionMemberMgr::kMember) return refused;
     switch (button) {
         case MemberButton::promote:
-            return own == LLUnionMemberMgr::kLeader || std::abs(own - target) > 1 ? allowed : refused;
+            return own == LLUnionMemberMgr::kLeader || std::abs(std::int64_t{own} - target) > 1 ? allowed : refused;
         case MemberButton::removeJob:
             if (target == LLUnionMemberMgr::kMember) return ignored;
             return own < target ? allowed : refused;
