@@ -1,0 +1,269 @@
+// What the union features share on the server: the ranks, a union's own record beside its roll of members, and the
+// society that a request sees through them.
+#pragma once
+
+#include <algorithm>
+#include <ctime>
+
+#include "devserver/Feature.h"
+#include "devserver/rules/Rivals.h"
+#include "devserver/rules/Society.h"
+
+namespace drel::server::unions {
+
+inline constexpr int kFoundingGold = 500;
+inline constexpr int kFoundingSilver = 5000000;
+inline constexpr int kRenamingGold = 500;
+inline constexpr int kLevelToJoin = 10;
+inline constexpr std::size_t kLongestName = 5;  // characters
+inline constexpr std::size_t kLongestDeclaration = 15;
+inline constexpr std::size_t kLongestBulletin = 50;
+inline constexpr std::size_t kLongestChatLine = 60;
+inline constexpr int kMostApplications = 3;  // of one player, waiting at once
+inline constexpr int kMostApplicants = 20;   // waiting for one union
+inline constexpr int kKeptNews = 10;
+inline constexpr int kHighestLevel = 10;
+inline constexpr int kKeptVisits = 30;
+inline constexpr int kHorn = 21009;
+
+enum Rank { kLeader = 1, kSecond = 2, kThird = 3, kMember = 4 };
+inline constexpr int kMostSeconds = 1;
+inline constexpr int kMostThirds = 2;
+
+inline constexpr const char* kTitles[] = {"", "大哥", "二嫂", "三弟", "小弟"};
+
+// The invented unions, the biggest first; each takes every eighth invented player from its first one on.
+struct Founding {
+    const char* name;
+    int size;
+    const char* declaration;
+    const char* bulletin;
+};
+inline constexpr Founding kFoundings[] = {
+    {"桃园结义", 22, "同心协力,救困扶危", "每晚八点一同打势力副本,缺席三日者请出势力。"},
+    {"虎牢关", 18, "天下英雄,尽在此关", "新人入帮先去膜拜大哥,每日捐献莫忘。"},
+    {"赤壁水师", 14, "东风已至,火烧连营", "水师操练,每日必到。"},
+    {"官渡义军", 11, "以少胜多,方显英雄", "粮草先行,副本次数请用完。"},
+    {"铜雀台", 9, "铜雀春深,揽尽风流", "欢迎各路好汉加入。"},
+    {"卧龙岗", 7, "运筹帷幄之中", "只收十五级以上的兄弟。"},
+    {"江东子弟", 5, "江东才俊,共图大业", ""},
+    {"西凉铁骑", 3, "铁骑所向,无坚不摧", "人少,但个个能打。"},
+};
+inline constexpr int kInventedUnions = std::size(kFoundings);
+
+// The veteran's own union: the player leads it, with a few invented players of no other union.
+inline constexpr const char* kVeteranUnion = "洛阳铁卫";
+inline constexpr int kVeteranMembers = 8;
+inline constexpr int kVeteranApplicants = 2;
+
+struct News {
+    std::string content;
+    Time time = 0;
+
+    void fields(Fields& field) { field("content", content)("time", time); }
+};
+
+// What a union holds beyond its roll of members.
+struct Guild {
+    int level = 1;
+    int exp = 0;
+    std::string declaration;
+    std::string bulletin;
+    std::map<int, int> ranks;     // by role id; a member without one is an ordinary member
+    std::map<int, int> devotion;  // by role id
+    std::vector<int> applicants;  // role ids, the earliest first
+    std::vector<News> news;       // the latest first
+    std::map<int, int> supplies;  // by role id: what each member may spend in the shop
+    std::vector<News> visits;     // to the leader, the latest first
+
+    void fields(Fields& field) {
+        field("level", level)("exp", exp)("declaration", declaration)("bulletin", bulletin)("ranks", ranks)(
+            "devotion", devotion)("applicants", applicants)("news", news)("supplies", supplies)("visits", visits);
+    }
+};
+
+struct Guilds {
+    static constexpr const char* kKey = "guilds";
+
+    std::map<int, Guild> guilds;  // by the union's id in the roll
+    bool founded = false;         // whether the invented unions are there
+
+    void fields(Fields& field) { field("guilds", guilds)("founded", founded); }
+};
+
+inline int nextExpOf(int level) { return 1000 * level; }
+inline int maxMembersOf(int level) { return 20 + 2 * level; }
+
+inline std::string timeText(Time time) {
+    const std::time_t local = time + kZoneOffset;
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    return strf("%02d-%02d %02d:%02d", parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);
+}
+
+// The combat power that lists show: what the formation's generals and their gear add up to.
+inline int powerOf(const Account& account) {
+    int power = 0;
+    for (const Card& card : account.cards) {
+        if (card.inFormation()) power += card.isGeneral() ? 120 * card.level * (card.round + 1) : 40 * card.level;
+    }
+    return power;
+}
+
+struct Society {
+    Player& player;
+    UnionRoll& roll;
+    Guilds& guilds;
+
+    explicit Society(Player& player)
+        : player(player), roll(player.shared<UnionRoll>()), guilds(player.shared<Guilds>()) {
+        if (!guilds.founded) foundInvented();
+    }
+
+    void foundInvented() {
+        guilds.founded = true;
+        const std::vector<Account>& invented = player.world.rivals();
+        for (int index = 0; index < kInventedUnions; ++index) {
+            const Founding& founding = kFoundings[index];
+            std::vector<int> members;
+            for (int k = 0; k < founding.size; ++k) {
+                const std::size_t place = index + k * kInventedUnions;
+                if (place < invented.size()) members.push_back(invented[place].rid);
+            }
+            if (members.empty()) continue;
+            UnionRoll::Union& made = roll.found(founding.name, members.front());
+            made.members = members;
+            Guild& guild = guilds.guilds[made.id];
+            guild.declaration = founding.declaration;
+            guild.bulletin = founding.bulletin;
+            guild.level = std::clamp(founding.size / 2, 1, kHighestLevel);
+            guild.exp = nextExpOf(guild.level) * (index + 1) / (kInventedUnions + 2);
+            giveRanks(made, guild);
+            for (int rid : members) guild.devotion[rid] = 100 * (founding.size - index) + rid % 97;
+            addNews(guild, strf("%s创立了势力", player.world.rival(members.front()).name), player.now - kDay);
+        }
+    }
+
+    // The first after the leader becomes the second, the next two the thirds.
+    static void giveRanks(const UnionRoll::Union& made, Guild& guild) {
+        guild.ranks[made.leader] = kLeader;
+        int given = 0;
+        for (int rid : made.members) {
+            if (rid == made.leader) continue;
+            ++given;
+            guild.ranks[rid] = given <= kMostSeconds ? kSecond : given <= kMostSeconds + kMostThirds ? kThird : kMember;
+        }
+    }
+
+    static void addNews(Guild& guild, std::string content, Time time) {
+        guild.news.insert(guild.news.begin(), {std::move(content), time});
+        if (std::ssize(guild.news) > kKeptNews) guild.news.pop_back();
+    }
+
+    const UnionRoll::Union* own() const { return roll.unionOf(player.account.rid); }
+
+    const UnionRoll::Union& requireOwn() const {
+        const UnionRoll::Union* found = own();
+        require(found, "大哥,你还没有加入势力");
+        return *found;
+    }
+
+    Guild& guildOf(int id) { return guilds.guilds[id]; }
+
+    int rankOf(const UnionRoll::Union& of, int rid) {
+        if (of.leader == rid) return kLeader;
+        const auto& ranks = guildOf(of.id).ranks;
+        const auto found = ranks.find(rid);
+        return found == ranks.end() ? kMember : std::clamp(found->second, int{kSecond}, int{kMember});
+    }
+
+    int countOfRank(const UnionRoll::Union& of, int rank) {
+        return static_cast<int>(std::ranges::count_if(of.members, [&](int rid) { return rankOf(of, rid) == rank; }));
+    }
+
+    const UnionRoll::Union* byName(const std::string& name) const {
+        for (const auto& [id, found] : roll.unions) {
+            if (found.name == name) return &found;
+        }
+        return nullptr;
+    }
+
+    const UnionRoll::Union& byId(int id) const {
+        const auto found = roll.unions.find(id);
+        require(found != roll.unions.end(), "大哥,这个势力已经不存在了");
+        return found->second;
+    }
+
+    bool hasApplied(int id, int rid) { return std::ranges::count(guildOf(id).applicants, rid) > 0; }
+
+    int applicationsOf(int rid) {
+        int count = 0;
+        for (const auto& [id, guild] : guilds.guilds)
+            count += static_cast<int>(std::ranges::count(guild.applicants, rid));
+        return count;
+    }
+
+    // 1: he may apply; 0: it is full; 2: he is waiting for its answer.
+    int stateFor(const UnionRoll::Union& of) {
+        if (hasApplied(of.id, player.account.rid)) return 2;
+        return std::ssize(of.members) >= maxMembersOf(guildOf(of.id).level) ? 0 : 1;
+    }
+
+    Json::Value entryOf(const UnionRoll::Union& of) {
+        const Guild& guild = guildOf(of.id);
+        return jsonObject({{"guildid", of.id},
+                           {"name", of.name},
+                           {"lv", guild.level},
+                           {"num", static_cast<int>(of.members.size())},
+                           {"maxnum", maxMembersOf(guild.level)},
+                           {"declaration", guild.declaration},
+                           {"state", stateFor(of)}});
+    }
+
+    Json::Value memberOf(const UnionRoll::Union& of, int rid) {
+        const Account& account = player.other(rid).account;
+        const int rank = rankOf(of, rid);
+        return jsonObject({{"rid", rid},
+                           {"username", account.name},
+                           {"guildclass", kTitles[rank]},
+                           {"rolelv", account.level},
+                           {"capacity", powerOf(account)},
+                           {"lastlogin", timeText(std::max(account.lastLoginAt, account.createdAt))},
+                           {"authority", rank},
+                           {"devote", guildOf(of.id).devotion[rid]}});
+    }
+
+    void takeIn(const UnionRoll::Union& of, int rid) {
+        require(!roll.unionOf(rid), "大哥,此人已加入其他势力");
+        Guild& guild = guildOf(of.id);
+        require(std::ssize(of.members) < maxMembersOf(guild.level), "大哥,势力人数已满");
+        for (auto& [id, other] : guilds.guilds) std::erase(other.applicants, rid);
+        roll.unions.at(of.id).members.push_back(rid);
+        guild.ranks[rid] = kMember;
+        addNews(guild, strf("%s加入了势力", player.other(rid).account.name), player.now);
+    }
+
+    void leave(int rid) {
+        const UnionRoll::Union* from = roll.unionOf(rid);
+        if (!from) return;
+        const int id = from->id;
+        const bool wasLeader = from->leader == rid;
+        Guild& guild = guildOf(id);
+        guild.ranks.erase(rid);
+        roll.leave(rid);
+        const auto still = roll.unions.find(id);
+        if (still == roll.unions.end()) {
+            guilds.guilds.erase(id);
+            return;
+        }
+        if (wasLeader) {
+            // The highest ranked of those left leads, the earliest of them if several share the rank.
+            UnionRoll::Union& left = still->second;
+            left.leader = *std::ranges::min_element(left.members, {}, [&](int member) { return rankOf(left, member); });
+            guild.ranks[left.leader] = kLeader;
+        }
+        addNews(guild, strf("%s离开了势力", player.other(rid).account.name), player.now);
+    }
+};
+
+}  // namespace drel::server::unions
