@@ -40,11 +40,6 @@ inline LLJson climbTrial(Tester& tester, int levels) {
     return state;
 }
 
-inline void openTrial(Tester& tester) {
-    tester.tap("nav_task.png");
-    tester.tap("nav_alert_bzt_btn.png");
-    tester.until("勇闯八阵图");
-    tester.wait(0.5);  // the panel goes
-}
+inline void openTrial(Tester& tester) { openFromCampaignPanel(tester, "nav_alert_bzt_btn.png", "勇闯八阵图"); }
 
 }  // namespace drel
