@@ -17,6 +17,7 @@
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
+#include "pvp/hub/PvpScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
 
@@ -72,6 +73,9 @@ void addScreens(Screens& screens) {
 
     // The unions.
     addUnionScreens(screens);
+
+    // The PvP hub: the arena ladder and the ring contest.
+    addPvpScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
