@@ -6,6 +6,7 @@
 #include "campaign/adventure/AdventureScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
+#include "campaign/trial/TrialScreens.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/growth/GrowthScreens.h"
@@ -18,6 +19,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "pvp/hub/PvpScreens.h"
+#include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
 
@@ -68,11 +70,17 @@ void addScreens(Screens& screens) {
     // The adventure.
     addAdventureScreens(screens);
 
+    // The eight-formation trial.
+    addTrialScreens(screens);
+
     // The activity centre.
     addActivityScreens(screens);
 
     // The unions.
     addUnionScreens(screens);
+
+    // The world chat, the friends and the message box.
+    addSocialScreens(screens);
 
     // The PvP hub: the arena ladder and the ring contest.
     addPvpScreens(screens);
