@@ -22,7 +22,7 @@ protected:
 
     LLJson challengers() { return wire.answered("contest")["info"]["challengers"]; }
 
-    std::string pictureOf(const LLJson& challenger) { return strf("b_%d.png", challenger["tid"].toInt() * 10); }
+    std::string pictureOf(const LLJson& challenger) { return strf("b_%d.png", challenger["tid"].toInt64() * 10); }
 
     // Fights the challenger and comes back to the contest; says whether the server gave the win.
     bool fight(const LLJson& challenger) {

@@ -62,10 +62,31 @@ DREL_TOUR(ContestFight) {
     tap("contest_textpic.png");
     until("战斗力");
     const int tid = wire.answered("contest")["info"]["challengers"][0]["tid"].toInt();
-    tap(strf("b_%d.png", tid * 10));
+    tap(strf("b_%d.png", std::int64_t{tid} * 10));
     until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
     wait(2);
     screenshot("contest-fight-result");
+}
+
+DREL_TOUR(Rankings) {
+    logIn();
+    tap("home_rankbtn.png");
+    until("排行榜每隔1小时更新");
+    wait(0.5);
+    screenshot("rankings-power");
+    tap("ranktop_lvfont.png");
+    until("我的等级:");
+    wait(0.5);
+    screenshot("rankings-level");
+    tap("ranktop_junxianfont.png");
+    until("我的军衔:");
+    drag({320, 400}, {70, 400});
+    wait(0.5);
+    screenshot("rankings-exploit-page-2");
+    tap(Thing("阵 容").nth(0));
+    until("common_closebtn.png");
+    wait(0.5);
+    screenshot("rankings-formation");
 }
 
 }  // namespace
