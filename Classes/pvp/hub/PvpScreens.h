@@ -1,4 +1,4 @@
-// The screens of the PvP hub for the navigation: the arena ladder and the ring contest.
+// The screens of PvP for the navigation: the hub of the arena ladder and the ring contest, and the leaderboards.
 #pragma once
 
 namespace drel {
