@@ -138,10 +138,7 @@ void LLChartLayer::talkBtnOnTouched() {
 }
 
 void LLChartLayer::showInputForChat() {
-    auto* input = LLInputAlert::create();
-    input->setString(pending_);
-    input->onSend(*this, [this](const std::string& text) { requestForChatSend(text); });
-    input->show();
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) { requestForChatSend(text); });
 }
 
 void LLChartLayer::requestForChatSend(const std::string& text) {

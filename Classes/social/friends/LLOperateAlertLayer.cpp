@@ -66,10 +66,7 @@ void LLOperateAlertLayer::addProvenderBtnOnTouched() {
 void LLOperateAlertLayer::leaveMessageBtnOnTouched() { showInputForSendMsg(); }
 
 void LLOperateAlertLayer::showInputForSendMsg() {
-    auto* input = LLInputAlert::create();
-    input->setString(pending_);
-    input->onSend(*this, [this](const std::string& text) { sendMessage(text); });
-    input->show();
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) { sendMessage(text); });
 }
 
 void LLOperateAlertLayer::sendMessage(const std::string& text) {

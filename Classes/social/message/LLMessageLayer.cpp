@@ -180,13 +180,10 @@ void LLMessageLayer::removeSelectedMsg() {
 
 void LLMessageLayer::showInputForSendMsg(unsigned frid) {
     recipient_ = frid;
-    auto* input = LLInputAlert::create();
-    input->setString(pendingLetter_);
-    input->onSend(*this, [this](const std::string& text) {
+    LLInputAlert::open(*this, pendingLetter_, [this](const std::string& text) {
         pendingLetter_ = text;
         requestForLetterToFriend();
     });
-    input->show();
 }
 
 void LLMessageLayer::requestForLetterToFriend() {
