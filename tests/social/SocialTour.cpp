@@ -70,12 +70,13 @@ DREL_TOUR(Messages) {
     screenshot("message-request");
     tap("同 意");
     until("已处理");
+    untilGone("已处理");
     tap("回 复");
     until("发送");
     screenshot("message-reply");
     tap("取消");
     tap("msg_figbtn_text.png");
-    untilGone("已处理");
+    wait(0.5);
     screenshot("messages-fights");
 }
 

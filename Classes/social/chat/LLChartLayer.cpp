@@ -143,7 +143,9 @@ void LLChartLayer::showInputForChat() {
 
 void LLChartLayer::requestForChatSend(const std::string& text) {
     pending_ = text;
+    // A line costs a horn: a lost answer may have been charged.
     server_.call("chatsend", {{"content", text}})
+        .paying()
         .then([this](LLJson answer) {
             pending_.clear();
             manager_->successToGetChartList(answer);

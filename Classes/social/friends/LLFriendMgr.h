@@ -28,6 +28,8 @@ public:
     const std::vector<LLJson>& getStrangerList() const { return strangers_; }
     int getFriendCount() const { return static_cast<int>(friends_.size()); }
     int getMaxFriCount() const { return maxFriends_; }
+    void setFriendList(std::vector<LLJson> list) { friends_.swap(list); }
+    void setStrangerList(std::vector<LLJson> list) { strangers_.swap(list); }
 
     // Each installs its callbacks in place of the last ones, either may be empty. A success runs after the lists have
     // taken its effect; a refusal only shows its text; a lost answer runs the failure callback, or else says so.

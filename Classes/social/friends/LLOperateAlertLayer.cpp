@@ -14,6 +14,7 @@ namespace {
 constexpr Size kFrameSize{560, 350};
 constexpr Size kButtonSize{150, 70};
 constexpr int kLevelToGiveFood = 10;
+constexpr const char* kLetterTitle = "留言内容最多50字";
 
 }  // namespace
 
@@ -66,7 +67,7 @@ void LLOperateAlertLayer::addProvenderBtnOnTouched() {
 void LLOperateAlertLayer::leaveMessageBtnOnTouched() { showInputForSendMsg(); }
 
 void LLOperateAlertLayer::showInputForSendMsg() {
-    LLInputAlert::open(*this, pending_, [this](const std::string& text) { sendMessage(text); });
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) { sendMessage(text); })->setTitle(kLetterTitle);
 }
 
 void LLOperateAlertLayer::sendMessage(const std::string& text) {

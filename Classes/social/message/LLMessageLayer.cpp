@@ -16,6 +16,7 @@ namespace {
 constexpr Size kRowSize{640, 150};
 constexpr Size kPlateSize{620, 145};
 constexpr Size kButtonSize{110, 60};
+constexpr const char* kLetterTitle = "留言内容最多50字";
 
 bool isClaimableReward(const LLJson& message) {
     return message["type"].toInt() == LLMessageLayer::kSystem &&
@@ -183,7 +184,7 @@ void LLMessageLayer::showInputForSendMsg(unsigned frid) {
     LLInputAlert::open(*this, pendingLetter_, [this](const std::string& text) {
         pendingLetter_ = text;
         requestForLetterToFriend();
-    });
+    })->setTitle(kLetterTitle);
 }
 
 void LLMessageLayer::requestForLetterToFriend() {
