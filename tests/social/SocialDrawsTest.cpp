@@ -7,18 +7,13 @@ namespace {
 
 using SocialDraws = GameTest;
 
-int drawCalls(Tester& tester) {
-    tester.wait(1);
-    if (!tester.driver.draw()) return -1;
-    return renderer().counters().drawCalls;
-}
-
 TEST_F(SocialDraws, EachScreenAndDialogDrawsInAtMostTwentyCalls) {
     logIn();
+    // Once what moves has come to rest.
     const auto expectFew = [this](const char* what) {
-        const int calls = drawCalls(*this);
-        std::printf("%s: %d draw calls\n", what, calls);
-        EXPECT_LE(calls, 20) << what;
+        wait(1);
+        ASSERT_TRUE(driver.draw()) << what;
+        EXPECT_LE(renderer().counters().drawCalls, 20) << what;
     };
     tap("common_chat.png");
     until("世界聊天");
