@@ -2,6 +2,7 @@
 // unread count.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "engine/base/Format.h"
 #include "engine/widgets/EditBox.h"
 #include "social/message/LLMessageLayer.h"
 #include "tests/support/GameTest.h"
@@ -81,6 +82,34 @@ TEST_F(Messages, AnsweredRequestsLeaveEveryTab) {
     shows("已处理");
     EXPECT_EQ(wire.sent("agreefriend")["type"].toInt(), 2);
     absent("处 理");
+}
+
+TEST_F(Messages, AHandledRequestLeavesTheListWhereItWas) {
+    logIn();
+    constexpr const char* kRequest = "许昌游侠(60级)请求加你为好友,是否同意?";
+    wire.changeNext("message", [&](Json::Value& answer) {
+        for (int k = 0; k < 6; ++k) {
+            answer["message"].append(jsonObject({{"id", 900 + k}, {"type", 3}, {"message", strf("第%d场战报", k)}}));
+        }
+        answer["message"].append(jsonObject({{"id", 999}, {"type", 2}, {"rewardstate", 1}, {"message", kRequest}}));
+    });
+    tap("home_msgbtn.png");
+    until("领 取");
+    scrollTo(kRequest, {320, 300}, {320, 700});
+    drag({320, 300}, {320, 800});  // to the end of the list
+    wait(1);
+    LLScrollView* table = nodeOf<LLMessageLayer>()->table();
+    const float before = table->getContentOffset().y;
+
+    tap(Thing("处 理").near(kRequest));
+    until("同 意");
+    wire.replaceNext("agreefriend", jsonObject({{"code", 1000}}));
+    tap("同 意");
+    shows("已处理");
+    absent(kRequest);
+    const float after = table->getContentOffset().y;
+    EXPECT_EQ(after, std::clamp(before, table->minContainerOffset().y, table->maxContainerOffset().y));
+    EXPECT_NE(after, table->minContainerOffset().y) << "not back at the top";
 }
 
 TEST_F(Messages, ALetterReplyKeepsItsTextUntilItGoesOut) {
