@@ -39,6 +39,14 @@ DREL_TOUR(Friends) {
     screenshot("friend-formation");
 }
 
+DREL_TOUR(FirstFriends) {
+    logIn(Profile::pastGuide);
+    tap("home_friend_btn.png");
+    until("大哥还没有好友");
+    untilGone("获得成就");
+    screenshot("friends-none");
+}
+
 DREL_TOUR(Strangers) {
     logIn();
     tap("home_friend_btn.png");
