@@ -51,9 +51,9 @@ constexpr EventRule kEvents[] = {
     {"hulao", "worldboss", "worldbossinfo", "worldbosskilltop", "attackboss", "worldbossrelive", "worldbosssyn",
      kBattleTypeHuLaoGuan, 24, "大哥,24级开启虎牢关", kEveryDay, 12 * kHour + 30 * kMinute, 40, 500'000, 14000, 3,
      "bossstate", "吕布独守虎牢关,每日12:30与天下群雄一战"},
-    {"immortal", "immortalboss", "immortalbossinfo", "immortalbosskilltop", "attackimmortalboss",
-     "immortalbossrelive", "immortalbosssyn", kBattleTypeZhanXianRen, 48, "大哥,48级开启战仙人", kEveryDay,
-     19 * kHour + 30 * kMinute, 60, 600'000, 15005, 3, "immortalstate", "南华老仙每晚19:30下山,考校天下英雄"},
+    {"immortal", "immortalboss", "immortalbossinfo", "immortalbosskilltop", "attackimmortalboss", "immortalbossrelive",
+     "immortalbosssyn", kBattleTypeZhanXianRen, 48, "大哥,48级开启战仙人", kEveryDay, 19 * kHour + 30 * kMinute, 60,
+     600'000, 15005, 3, "immortalstate", "南华老仙每晚19:30下山,考校天下英雄"},
     {"evil", "evilboss", "evilbossinfo", "evilbosskilltop", "attackevilboss", "evilbossrelive", "evilbosssyn",
      kBattleTypeWorldBoss, 35, "大哥,35级开启魔化吕布", kWednesdayAndSaturday, 20 * kHour, 80, 70'000'000, 15006, 1,
      "evilbossstate", "魔化吕布每周三、周六20:00现世,需天下群雄合力"},
@@ -142,9 +142,8 @@ Json::Value attackerRow(int rid, const Attacker& attacker) {
 
 std::vector<std::pair<int, Attacker>> byDamage(const Run& run) {
     std::vector<std::pair<int, Attacker>> ranked(run.attackers.begin(), run.attackers.end());
-    std::ranges::stable_sort(ranked, [](const auto& one, const auto& other) {
-        return one.second.damage > other.second.damage;
-    });
+    std::ranges::stable_sort(
+        ranked, [](const auto& one, const auto& other) { return one.second.damage > other.second.damage; });
     return ranked;
 }
 
@@ -218,14 +217,15 @@ Json::Value openingRecord(Player& player, const EventRule& rule) {
     Run& run = runAt(player, rule, player.now);
     const bool running = isRunning(run, player.now);
     const Json::Value& last = run.last;
-    Json::Value content = jsonObject({{"state", running ? 1 : (run.hp <= 0 && run.start != 0 ? 2 : 0)},
-                                      {"starttime", static_cast<int>(running ? run.start + kLength - player.now
-                                                                             : nextStart(rule, player.now) - player.now)},
-                                      {"bosslv", run.bossLevel == 0 ? rule.firstBossLevel : run.bossLevel},
-                                      {"des", rule.description},
-                                      {"killtime", last["killtime"].asInt()},
-                                      {"top", jsonArray()},
-                                      {"lucky", jsonArray()}});
+    Json::Value content =
+        jsonObject({{"state", running ? 1 : (run.hp <= 0 && run.start != 0 ? 2 : 0)},
+                    {"starttime", static_cast<int>(running ? run.start + kLength - player.now
+                                                           : nextStart(rule, player.now) - player.now)},
+                    {"bosslv", run.bossLevel == 0 ? rule.firstBossLevel : run.bossLevel},
+                    {"des", rule.description},
+                    {"killtime", last["killtime"].asInt()},
+                    {"top", jsonArray()},
+                    {"lucky", jsonArray()}});
     if (!last["kill"].empty()) content["killusername"] = last["kill"]["username"];
     for (const Json::Value& row : last["top"]) {
         if (static_cast<int>(content["top"].size()) < rule.topNames) content["top"].append(row["username"]);
@@ -352,8 +352,11 @@ void reviveAndAttack(Call& call) {
 void killTop(Call& call) {
     const EventRule& rule = openEvent(call);
     Run& run = runAt(call, rule, call.now);
-    call.answer = run.last.isNull() ? jsonObject({{"kill", jsonObject()}, {"bosslv", run.bossLevel}, {"killtime", 0},
-                                                  {"top", jsonArray()}, {"lucky", jsonArray()}})
+    call.answer = run.last.isNull() ? jsonObject({{"kill", jsonObject()},
+                                                  {"bosslv", run.bossLevel},
+                                                  {"killtime", 0},
+                                                  {"top", jsonArray()},
+                                                  {"lucky", jsonArray()}})
                                     : run.last;
 }
 

@@ -42,7 +42,8 @@ TEST_F(BossServer, AnAttackIsAFightThatTheClientReplaysAndTakesItsDamageOffTheSh
     ASSERT_EQ(answer["code"].toInt(), 1000) << answer["errorMsg"].toText();
     int milliseconds = 0;
     server->edit([&](Player& player) {
-        EXPECT_EQ(clientWins(answer, kBattleTypeHuLaoGuan, player.catalogue.cards(), &milliseconds), answer["result"].toBool());
+        EXPECT_EQ(clientWins(answer, kBattleTypeHuLaoGuan, player.catalogue.cards(), &milliseconds),
+                  answer["result"].toBool());
     });
     std::printf("the fight lasts %d ms\n", milliseconds);
     EXPECT_LT(milliseconds, 90'000) << "the boss ends a fight well before the clock";

@@ -26,6 +26,10 @@ DREL_TOUR(HulaoPass) {
     until("title_lastfight.png", 30);
     wait(1);
     screenshot("boss-killranking");
+    tap(Thing("阵 容").nth(0));
+    wait(1);
+    screenshot("boss-killranking-formation");
+    tap("common_closebtn.png");
     tap("common_closebtn.png");
     openFromCampaignPanel(*this, "nav_alert_hlg_btn.png", "上次战况");
     screenshot("boss-hulao-result");

@@ -7,10 +7,12 @@
 namespace drel {
 
 void addBossScreens(Screens& screens) {
-    screens.add(kLayerHuLaoGuan, [](const Opening& opening) -> Node* { return LLXuezhanBeginLayer::create(opening.answer); });
+    screens.add(kLayerHuLaoGuan,
+                [](const Opening& opening) -> Node* { return LLXuezhanBeginLayer::create(opening.answer); });
     screens.add(kLayerZhanXianRen,
                 [](const Opening& opening) -> Node* { return LLDefeatGodBeginLayer::create(opening.answer); });
-    screens.add(kLayerWorldBoss, [](const Opening& opening) -> Node* { return LLWorldBossBeginLayer::create(opening.answer); });
+    screens.add(kLayerWorldBoss,
+                [](const Opening& opening) -> Node* { return LLWorldBossBeginLayer::create(opening.answer); });
     screens.add(kLayerHuLaoGuanFight,
                 [](const Opening& opening) -> Node* { return LLXuezhanFightLayer::create(opening.answer); });
     screens.add(kLayerZhanXianRenFight,

@@ -29,8 +29,8 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     const float panelTop = bar->y() - bar->height() / 2 - 20;
     Node* panel = ui::put(bossPanel(event, {640, panelTop - kPanelBottom}))
                       .anchor(kBottom)
-                           .at(window.width / 2, kPanelBottom)
-                           .in(this);
+                      .at(window.width / 2, kPanelBottom)
+                      .in(this);
     const Size size = panel->size();
 
     // From the bottom up, so that nothing lies under the hub's bar; the boss fills what room is left above.
@@ -57,16 +57,22 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     level_ = ui::label("40", 24, palette::kValue).anchor(kLeft).after(lv, 10);
 
     beforeStart_ = ui::group(size).in(panel);
-    description_ = ui::label("111", 30, palette::kGreen).fit(600).at(size.width / 2, descriptionY).in(beforeStart_.get());
+    description_ =
+        ui::label("111", 30, palette::kGreen).fit(600).at(size.width / 2, descriptionY).in(beforeStart_.get());
     countdownText_ = ui::label("", 30, palette::kValue).at(size.width / 2, countdownY).in(beforeStart_.get());
 
     result_ = ui::group(size).in(beforeStart_.get());
-    Label* topCaption = ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(kLinesX, topY).in(result_.get());
+    Label* topCaption =
+        ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(kLinesX, topY).in(result_.get());
     top_ = ui::label("", 20, palette::kValue).anchor(kLeft).fit(290).after(topCaption, 5);
     Label* luckyCaption =
         ui::label("幸运玩家:", 24, palette::kGreen).anchor(kLeft).at(kLinesX, luckyY).in(result_.get());
     lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).fit(260).after(luckyCaption, 0);
-    killer_ = ui::label("", event.killerFontSize, palette::kGreen).anchor(kLeft).fit(360).at(kLinesX, killerY).in(result_.get());
+    killer_ = ui::label("", event.killerFontSize, palette::kGreen)
+                  .anchor(kLeft)
+                  .fit(360)
+                  .at(kLinesX, killerY)
+                  .in(result_.get());
     history_ = ui::button("上次战况", 32, {166, 67}, [this] { requestForHistory(); })
                    .anchor(kRight)
                    .at(size.width - 20, luckyY)

@@ -84,7 +84,8 @@ void LLBossFightLayer::buildPanel() {
     nirvana_ = ui::button("浴血重生", 32, {182, 67}, [this] { nirvanaBtnOnTouched(); })
                    .at(size.width * 0.3f, kButtonsY)
                    .in(panel);
-    attack_ = ui::button("攻 击", 32, {144, 67}, [this] { attackBtnOnTouched(); }).at(size.width * 0.5f, kButtonsY).in(panel);
+    attack_ =
+        ui::button("攻 击", 32, {144, 67}, [this] { attackBtnOnTouched(); }).at(size.width * 0.5f, kButtonsY).in(panel);
     reviveButton_ = ui::button("复     活", 32, {182, 67}, [this] { rebornBtnOnTouched(); })
                         .at(size.width * 0.7f, kButtonsY)
                         .in(panel);
@@ -99,7 +100,8 @@ void LLBossFightLayer::buildPanel() {
                        .at(size.width * 0.7f, kPricesY)
                        .in(panel);
 
-    Sprite* hpBack = ui::picture("xuezhan_hpbg.png").anchor(kTop).at(window.width / 2, window.height - 14).z(1).in(this);
+    Sprite* hpBack =
+        ui::picture("xuezhan_hpbg.png").anchor(kTop).at(window.width / 2, window.height - 14).z(1).in(this);
     hpBar_ = ui::progressBar("xuezhan_hppgt.png", 100).in(hpBack);
     hpBar_->setPosition({hpBack->width() / 2, hpBar_->height() / 2 + 3});
     ui::picture("xuezhan_hp_subscript.png").flipX().anchor(kBottomRight).at(0, 0).in(hpBack);
@@ -107,8 +109,10 @@ void LLBossFightLayer::buildPanel() {
 }
 
 void LLBossFightLayer::buildBottomFrame() {
-    NinePatch* frame = ui::panel("common_frame3.png", kBottomFrame).anchor(kBottom).at(winSize().width / 2, 90).z(2).in(this);
-    NinePatch* logFrame = ui::panel("common_blackframe.png", {580, 120}).anchor(kBottom).at(kBottomFrame.width / 2, 185).in(frame);
+    NinePatch* frame =
+        ui::panel("common_frame3.png", kBottomFrame).anchor(kBottom).at(winSize().width / 2, 90).z(2).in(this);
+    NinePatch* logFrame =
+        ui::panel("common_blackframe.png", {580, 120}).anchor(kBottom).at(kBottomFrame.width / 2, 185).in(frame);
     Sprite* title = ui::picture("xuezhan_histitle.png").in(logFrame);
     title->setPosition({title->width() / 2 + 30, logFrame->height() / 2});
     LLScrollView* area = LLScrollView::create({435, 70});
@@ -116,7 +120,8 @@ void LLBossFightLayer::buildBottomFrame() {
     ui::put(area).at(125, title->y() - title->height() / 2).in(logFrame);
     feed_ = std::make_unique<BossFeed>(event_, *area, *boss_);
 
-    NinePatch* rankFrame = ui::panel("common_blackframe.png", {580, 160}).anchor(kBottom).at(kBottomFrame.width / 2, 18).in(frame);
+    NinePatch* rankFrame =
+        ui::panel("common_blackframe.png", {580, 160}).anchor(kBottom).at(kBottomFrame.width / 2, 18).in(frame);
     Sprite* rankTitle = ui::picture("xuezhan_ranktitle.png").in(rankFrame);
     rankTitle->setPosition({290, rankFrame->height() - rankTitle->height() / 2 - 10});
     // Clear of the chat button's corner.
@@ -124,9 +129,19 @@ void LLBossFightLayer::buildBottomFrame() {
                    const float size = event_.rankFontSize;
                    ui::label(row.getIdx() + 1, size, palette::kValue).anchor(kLeft).at(0, 15).in(row);
                    const float nameX = ui::label("10", size).get()->width() + 6;  // after a rank of two digits
-                   ui::label(entry["username"].toText(), size, palette::kValue).anchor(kLeft).fit(event_.rankLevelX - nameX - 10).at(nameX, 15).in(row);
-                   ui::label(strf("LV  %d", entry["rolelv"].toInt()), size, palette::kGreen).anchor(kLeft).at(event_.rankLevelX, 15).in(row);
-                   ui::label(std::to_string(event_.damageOf(entry["damage"])), size, palette::kGreen).anchor(kRight).at(kRankRow.width, 15).in(row);
+                   ui::label(entry["username"].toText(), size, palette::kValue)
+                       .anchor(kLeft)
+                       .fit(event_.rankLevelX - nameX - 10)
+                       .at(nameX, 15)
+                       .in(row);
+                   ui::label(strf("LV  %d", entry["rolelv"].toInt()), size, palette::kGreen)
+                       .anchor(kLeft)
+                       .at(event_.rankLevelX, 15)
+                       .in(row);
+                   ui::label(std::to_string(event_.damageOf(entry["damage"])), size, palette::kGreen)
+                       .anchor(kRight)
+                       .at(kRankRow.width, 15)
+                       .in(row);
                }).in(rankFrame);
 }
 
@@ -257,7 +272,8 @@ void LLBossFightLayer::requestForReborn(int type) {
 }
 
 void LLBossFightLayer::successToAttackBoss(const LLJson& answer) {
-    LLGameManager::replaceScene(LLBattleScene::create(LLBattleManager::create(answer, event_.battleType, event_.homeType)));
+    LLGameManager::replaceScene(
+        LLBattleScene::create(LLBattleManager::create(answer, event_.battleType, event_.homeType)));
 }
 
 // Whichever answer tells of the death first, the ranking is asked for once, and the screen goes back either way.

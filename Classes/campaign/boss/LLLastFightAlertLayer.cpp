@@ -21,7 +21,10 @@ void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
     } else if (entry["isLucky"].toBool()) {
         ui::picture("bosszhan_luckyers.png").anchor(kLeft).at(kMarkX, markY).in(panel);
     } else {
-        ui::put(LLTools::standarNumberWordSprite(entry["rank"].toInt())).anchor(kLeft).at(kMarkX + (size.width - kPanel.width) / 2, size.height / 2).in(row);
+        ui::put(LLTools::standarNumberWordSprite(entry["rank"].toInt()))
+            .anchor(kLeft)
+            .at(kMarkX + (size.width - kPanel.width) / 2, size.height / 2)
+            .in(row);
     }
     const float nameX = kMarkX + 90;
     Label* name = ui::label(entry["username"].toText(), 20, palette::kValue)
@@ -61,20 +64,18 @@ LLLastFightAlertLayer::LLLastFightAlertLayer(const LLJson& answer, const std::st
     addCloseButton(50, 40);
     ui::picture("common_cellline.png").at(size.width / 2, size.height - 77).in(box);
     if (const LLJson kill = answer["kill"]; !kill.empty()) {
-        ui::label(strf("%d级%s，经过%d分钟被%s击杀", answer["bosslv"].toInt(), bossName.c_str(), answer["killtime"].toInt(),
-                       kill["username"].toText().c_str()),
+        ui::label(strf("%d级%s，经过%d分钟被%s击杀", answer["bosslv"].toInt(), bossName.c_str(),
+                       answer["killtime"].toInt(), kill["username"].toText().c_str()),
                   22, palette::kValue)
             .fit(580)
             .at(size.width / 2, size.height - 105)
             .in(box);
     }
     NinePatch* list = ui::panel("common_blackframe.png", {590, 660}).anchor(kBottom).at(size.width / 2, 10).in(box);
-    auto* table = ui::table<LLJson>({{0, 20}, {590, 620}}, kRowSize,
-                                    [this](LLTableViewCell& row, const LLJson& entry) {
-                                        const int rid = entry["rid"].toInt();
-                                        buildRow(row, entry, [this, rid] { requestForCamp(rid); });
-                                    })
-                      .in(list);
+    auto* table = ui::table<LLJson>({{0, 20}, {590, 620}}, kRowSize, [this](LLTableViewCell& row, const LLJson& entry) {
+                      const int rid = entry["rid"].toInt();
+                      buildRow(row, entry, [this, rid] { requestForCamp(rid); });
+                  }).in(list);
     table->show(addKillToTopValue(answer));
 }
 
