@@ -217,9 +217,9 @@ void LLBossFightLayer::stopTimers() {
 
 // The requests.
 
-ServerCall LLBossFightLayer::act(Json::Value request) {
-    ServerCall call = action_.send(std::move(request));
-    if (*event_.fightFailure) call.failureText(event_.fightFailure);
+// Every request of the screen but the ranking's: a refusal of 1001 or 1003 tells of the boss's end, and 2001 of
+// another device, after which the screen asks nothing more.
+ServerCall LLBossFightLayer::watched(ServerCall call) {
     return std::move(call)
         .onCodes({kCodeRefused, kCodeBossDead},
                  [this](LLJson answer) {
@@ -231,19 +231,17 @@ ServerCall LLBossFightLayer::act(Json::Value request) {
         });
 }
 
+ServerCall LLBossFightLayer::act(Json::Value request) {
+    ServerCall call = action_.send(std::move(request));
+    if (*event_.fightFailure) call.failureText(event_.fightFailure);
+    return call;
+}
+
 void LLBossFightLayer::requestForWorldbossinfo() {
-    poll_.call(event_.infoAction, {{"lastdateline", stateStore().getBossdateline()}})
-        .privately()
-        .withoutWaiting()
-        .withoutFailureToast()
-        .onCodes({kCodeRefused, kCodeBossDead},
-                 [this](LLJson answer) {
-                     LLTools::showAlertBar(answer["errorMsg"].toText());
-                     bossDied();
-                 })
-        .onRefusal([this](LLJson answer) {
-            if (answer["code"].toInt() == kCodeDeviceConflict) stopTimers();
-        })
+    watched(poll_.call(event_.infoAction, {{"lastdateline", stateStore().getBossdateline()}})
+                .privately()
+                .withoutWaiting()
+                .withoutFailureToast())
         .then([this](LLJson answer) { updateWorldInfo(answer); });
 }
 
@@ -252,7 +250,7 @@ void LLBossFightLayer::requestForAttackBoss() {
     if (!general) return;
     Json::Value request = jsonObject({{"action", event_.attackAction}, {"tid", general->getCardId()}});
     if (event_.attackReportsDamage) request["damage"] = formationDamage(*player().getCamp(), 1);
-    act(std::move(request)).needs({"roledata", "enemydata"}).paying().then([this](LLJson answer) {
+    watched(act(std::move(request))).needs({"roledata", "enemydata"}).paying().then([this](LLJson answer) {
         successToAttackBoss(answer);
     });
 }
@@ -262,10 +260,10 @@ void LLBossFightLayer::requestForReborn(int type) {
     const LLRoleCardData* general = firstGeneral();
     if (!general) return;
     const float multiplier = type == 2 ? kNirvanaMultiplier : 1;
-    act(jsonObject({{"action", event_.reviveAction},
-                    {"type", type},
-                    {"damage", formationDamage(*player().getCamp(), multiplier)},
-                    {"tid", general->getCardId()}}))
+    watched(act(jsonObject({{"action", event_.reviveAction},
+                            {"type", type},
+                            {"damage", formationDamage(*player().getCamp(), multiplier)},
+                            {"tid", general->getCardId()}})))
         .needs({"roledata", "enemydata"})
         .paying()
         .then([this](LLJson answer) { successToAttackBoss(answer); });
@@ -284,9 +282,7 @@ void LLBossFightLayer::bossDied() {
 }
 
 void LLBossFightLayer::requestForTopList() {
-    ServerCall call = action_.call(event_.killTopAction);
-    if (*event_.fightFailure) call.failureText(event_.fightFailure);
-    std::move(call)
+    act(jsonObject({{"action", event_.killTopAction}}))
         .withoutRefusalToast()
         .onRefusal([](LLJson answer) {
             LLTools::showAlertBar(answer["errorMsg"].toText());

@@ -51,6 +51,7 @@ private:
     void stopTimers();
 
     ServerCall act(Json::Value request);
+    ServerCall watched(ServerCall call);
     void requestForWorldbossinfo();
     void requestForAttackBoss();
     void requestForReborn(int type);
