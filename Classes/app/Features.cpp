@@ -4,6 +4,7 @@
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "campaign/adventure/AdventureScreens.h"
+#include "campaign/boss/BossScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
 #include "campaign/trial/TrialScreens.h"
@@ -72,6 +73,9 @@ void addScreens(Screens& screens) {
 
     // The eight-formation trial.
     addTrialScreens(screens);
+
+    // The boss events.
+    addBossScreens(screens);
 
     // The activity centre.
     addActivityScreens(screens);
