@@ -17,6 +17,7 @@
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
+#include "pvp/tournament/TournamentScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
 
@@ -72,6 +73,9 @@ void addScreens(Screens& screens) {
 
     // The unions.
     addUnionScreens(screens);
+
+    // The tournaments.
+    addTournamentScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
@@ -88,6 +92,9 @@ void linkBattle(BattleLink& link) {
 
     // The campaign.
     linkCampaignBattles(link);
+
+    // The tournaments.
+    linkTournamentBattles(link);
 }
 
 void linkLogin(LoginLink& link) {
