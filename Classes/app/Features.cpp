@@ -18,6 +18,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "pvp/tournament/TournamentScreens.h"
+#include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
 
@@ -73,6 +74,9 @@ void addScreens(Screens& screens) {
 
     // The unions.
     addUnionScreens(screens);
+
+    // The world chat, the friends and the message box.
+    addSocialScreens(screens);
 
     // The tournaments.
     addTournamentScreens(screens);
