@@ -13,8 +13,12 @@ constexpr Size kWindow{640, 960};
 LLJson throneGroup(const std::vector<std::pair<int, int>>& decided) {
     Json::Value group(Json::arrayValue);
     for (int match = 0; match < 4; ++match) {
-        group.append(jsonObject({{"round", 1}, {"id", match + 1}, {"rid", 2 * match + 1}, {"tid", 10102},
-                                 {"rivalrid", 2 * match + 2}, {"rivaltid", 10103}}));
+        group.append(jsonObject({{"round", 1},
+                                 {"id", match + 1},
+                                 {"rid", 2 * match + 1},
+                                 {"tid", 10102},
+                                 {"rivalrid", 2 * match + 2},
+                                 {"rivaltid", 10103}}));
     }
     for (auto [index, winner] : decided) group[index]["winner"] = winner;
     return LLJson(group);
@@ -123,16 +127,27 @@ TEST(Bracket, TellsPlayersOfTwoServersWithOneRoleIdApart) {
     // The first quarter-final is won by role 7 of server 2; role 7 of server 1 plays in the last one and loses.
     Json::Value group(Json::arrayValue);
     for (int match = 0; match < 4; ++match) {
-        group.append(jsonObject({{"round", 3}, {"againstid", match + 1}, {"rid", 10 + match}, {"service", 1},
-                                 {"tid", 10102}, {"rivalrid", 20 + match}, {"rivalservice", 1}, {"rivaltid", 10103},
+        group.append(jsonObject({{"round", 3},
+                                 {"againstid", match + 1},
+                                 {"rid", 10 + match},
+                                 {"service", 1},
+                                 {"tid", 10102},
+                                 {"rivalrid", 20 + match},
+                                 {"rivalservice", 1},
+                                 {"rivaltid", 10103},
                                  {"result", 1}}));
     }
     group[0]["rid"] = 7;
     group[0]["service"] = 2;
     group[3]["rivalrid"] = 7;
     group[2]["result"] = 0;
-    group.append(jsonObject({{"round", 2}, {"againstid", 5}, {"rid", 7}, {"service", 2}, {"rivalrid", 11},
-                             {"rivalservice", 1}, {"result", 1}}));
+    group.append(jsonObject({{"round", 2},
+                             {"againstid", 5},
+                             {"rid", 7},
+                             {"service", 2},
+                             {"rivalrid", 11},
+                             {"rivalservice", 1},
+                             {"result", 1}}));
     const auto progress = progressOf(hegemonyBracket(LLJson(group)));
     ASSERT_EQ(progress.size(), 8u);
     EXPECT_EQ(progress[0].level, 2);

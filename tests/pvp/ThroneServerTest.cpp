@@ -47,7 +47,8 @@ TEST_F(ThroneServer, RunsTheDaysRoundsOnItsClockWithBothCountsAboveZero) {
     EXPECT_EQ(evening["time"].toInt(), 3 * kHour) << "to the next day's draw";
     const LLJson final = matchOfRound(evening, 3);
     EXPECT_EQ(final["state"].toInt(), 1);
-    EXPECT_TRUE(final["winner"].toInt() == final["rid"].toInt() || final["winner"].toInt() == final["rivalrid"].toInt());
+    EXPECT_TRUE(final["winner"].toInt() == final["rid"].toInt() ||
+                final["winner"].toInt() == final["rivalrid"].toInt());
     const LLJson semi = matchOfRound(evening, 2);
     EXPECT_EQ(semi["winner"].toInt(), final["rid"].toInt()) << "the first semi-final's winner goes first";
 }
@@ -69,8 +70,8 @@ TEST_F(ThroneServer, EachStoredBattleIsPlayedToTheSameEndByTheClientsRules) {
         EXPECT_EQ(again["random"].value(), review["random"].value());
         EXPECT_EQ(again["troop"].value(), review["troop"].value());
     }
-    const std::string winner = match["winner"].toInt() == match["rid"].toInt() ? match["username"].toText()
-                                                                                : match["rivalusername"].toText();
+    const std::string winner =
+        match["winner"].toInt() == match["rid"].toInt() ? match["username"].toText() : match["rivalusername"].toText();
     EXPECT_EQ(wins[winner], 2);
     EXPECT_EQ(codeOf("thronebattlereview", {{"battleid", 7}}), kCodeRefused);
 }
@@ -86,9 +87,9 @@ TEST_F(ThroneServer, ABetIsChargedOncePerRoundAndPaidTwiceOverWhenRight) {
     const LLJson placed = ask("thronegamble", {{"againstid", semi["id"].value()}, {"target", target}, {"grade", 1}});
     EXPECT_EQ(placed["role"]["silver"].toInt(), silver - 50000);
     const LLJson other = matchOfRound(ask("thronecompete"), 2, 1);
-    EXPECT_EQ(codeOf("thronegamble", {{"againstid", other["id"].value()}, {"target", other["rid"].value()},
-                                      {"grade", 0}}),
-              kCodeRefused)
+    EXPECT_EQ(
+        codeOf("thronegamble", {{"againstid", other["id"].value()}, {"target", other["rid"].value()}, {"grade", 0}}),
+        kCodeRefused)
         << "one bet a round";
     EXPECT_EQ(ask("thronecompete")["gamblestate"].toInt(), 2);
 

@@ -46,7 +46,7 @@ TEST_F(Throne, ABetNamesTheMissingChoiceThenTakesTheSilverAndEndsTheBets) {
     untilGone("选择晋级的大哥：");
     EXPECT_EQ(countOf(Thing("竞 猜").exactly()), 0);
     const std::string name = target == info["players"][0]["rid"].toInt() ? info["players"][0]["name"].toText()
-                                                                          : info["players"][1]["name"].toText();
+                                                                         : info["players"][1]["name"].toText();
     shows(Thing(name).near("竞猜大哥:"));
     shows(Thing(strf("%d", info["bet"][2].toInt())).near("竞猜金额:"));
     EXPECT_EQ(wire.count("thronecompete"), 1) << "without asking again";
@@ -101,9 +101,15 @@ TEST_F(Throne, AReplayEndsInItsOverlayPlaysAgainAndGoesBackToTheBracket) {
 Json::Value bracketAnswer(int players) {
     Json::Value group(Json::arrayValue);
     for (int match = 0; match < 4; ++match) {
-        group.append(jsonObject({{"round", 1}, {"id", match + 1}, {"state", 1}, {"rid", 2 * match + 1},
-                                 {"tid", 10102}, {"username", strf("甲%d", match)}, {"rivalrid", 2 * match + 2},
-                                 {"rivaltid", 10103}, {"rivalusername", strf("乙%d", match)},
+        group.append(jsonObject({{"round", 1},
+                                 {"id", match + 1},
+                                 {"state", 1},
+                                 {"rid", 2 * match + 1},
+                                 {"tid", 10102},
+                                 {"username", strf("甲%d", match)},
+                                 {"rivalrid", 2 * match + 2},
+                                 {"rivaltid", 10103},
+                                 {"rivalusername", strf("乙%d", match)},
                                  {"winner", 2 * match + 1}}));
     }
     if (players < 8) group[3]["rivalrid"] = 0;

@@ -20,6 +20,14 @@ DREL_TOUR(Throne) {
     tap("wash_point_n.png");
     tap("竞 猜");
     until("下注成功");
+    untilGone("下注成功");
+    screenshot("throne-after-bet");
+    tap("竞猜结果");
+    until("竞猜场次:");
+    screenshot("throne-bet-log");
+    tap("common_closebtn.png");
+    until("登  基");
+    wait(0.5);
     tap(Thing("回 放").nth(0));
     until("查看战斗");
     screenshot("throne-replays");
@@ -50,14 +58,20 @@ DREL_TOUR(ThroneCompare) {
     screenshot("throne-compare-unit");
 }
 
-DREL_TOUR(ThroneBetLog) {
+DREL_TOUR(ThroneRules) {
     logIn();
     tap("nav_pvp.png");
     tap("nav_alert_dj_btn.png");
     until("登  基");
-    tap("竞猜结果");
     wait(0.5);
-    screenshot("throne-bet-log");
+    tap("竞猜结果");
+    until("大哥,暂无下注记录");
+    untilGone("大哥,暂无下注记录");
+    tap("规则说明");
+    until("登基大典每日一届", 20);
+    screenshot("throne-rules");
+    tap("common_closebtn.png");
+    until("竞猜结果");
 }
 
 }  // namespace
