@@ -34,7 +34,11 @@ std::uint32_t mixed(std::uint32_t seed, int value) {
 }
 
 Entrant entrantOf(const Catalogue& catalogue, const Account& account) {
-    Entrant entrant{.rid = account.rid, .service = account.key.service, .name = account.name, .level = account.level};
+    Entrant entrant{.rid = account.rid,
+                    .service = account.key.service,
+                    .name = account.name,
+                    .level = account.level,
+                    .model = account.rid};
     entrant.side = fightSide(catalogue, account);
     if (const Card* leader = leaderOf(account)) {
         entrant.tid = leader->tid;
@@ -50,7 +54,8 @@ Entrant entrantOf(const Catalogue& catalogue, const Account& account) {
     return entrant;
 }
 
-void decide(Match& match, const std::vector<Entrant>& entrants, const Catalogue& catalogue, std::uint32_t seed) {
+void decide(Match& match, const std::vector<Entrant>& entrants, const Catalogue& catalogue, std::uint32_t seed,
+            int battlesToWin) {
     if (match.isDecided() || match.entrants[0] < 0 || match.entrants[1] < 0) return;
     const Entrant& first = entrants.at(match.entrants[0]);
     const Entrant& second = entrants.at(match.entrants[1]);
@@ -59,13 +64,43 @@ void decide(Match& match, const std::vector<Entrant>& entrants, const Catalogue&
         match.winner = hasGenerals(first) || !hasGenerals(second) ? 1 : 2;
         return;
     }
-    while (match.wins(0) < kBattlesToWin && match.wins(1) < kBattlesToWin) {
+    while (match.wins(0) < battlesToWin && match.wins(1) < battlesToWin) {
         Battle battle{.id = match.id * 10 + static_cast<int>(match.battles.size()) + 1};
         battle.seed = mixed(seed, battle.id);
         battle.firstWon = prepareFight(kBattleTypeReplay, first.side, second.side, catalogue.cards(), battle.seed).won;
         match.battles.push_back(battle);
     }
-    match.winner = match.wins(0) >= kBattlesToWin ? 1 : 2;
+    match.winner = match.wins(0) >= battlesToWin ? 1 : 2;
+}
+
+std::vector<Match> bracketOf(int firstId, const std::vector<int>& slots) {
+    constexpr int kRounds[] = {1, 1, 1, 1, 2, 2, 3};
+    std::vector<Match> matches;
+    for (int index = 0; index < 7; ++index) {
+        Match match{.id = firstId + index, .round = kRounds[index]};
+        for (int side = 0; side < 2 && index < 4; ++side) {
+            const std::size_t slot = 2 * index + side;
+            if (slot < slots.size()) match.entrants[side] = slots[slot];
+        }
+        matches.push_back(match);
+    }
+    return matches;
+}
+
+void playBracket(std::vector<Match>& matches, const std::vector<Entrant>& entrants, const Catalogue& catalogue,
+                 std::uint32_t seed, int nextRound) {
+    constexpr int kFedBy[] = {-1, -1, -1, -1, 0, 2, 4};  // the first of the two matches whose winners meet
+    for (std::size_t index = 0; index < matches.size() && index < 7; ++index) {
+        Match& match = matches[index];
+        if (const int from = kFedBy[index]; from >= 0 && !match.isDecided()) {
+            match.entrants = {matches[from].winningEntrant(), matches[from + 1].winningEntrant()};
+        }
+        if (match.round < nextRound) decide(match, entrants, catalogue, seed);
+    }
+}
+
+const Entrant* entrantAt(const std::vector<Entrant>& entrants, int index) {
+    return index >= 0 && index < std::ssize(entrants) ? &entrants[index] : nullptr;
 }
 
 Json::Value review(const Battle& battle, const Entrant& first, const Entrant& second, const Catalogue& catalogue) {

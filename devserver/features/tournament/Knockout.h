@@ -19,6 +19,7 @@ struct Entrant {
     std::string serverName;
     std::string name;
     int level = 0;
+    int model = 0;  // the role whose formation he fights with: his own, or an invented player's
     int tid = 0;    // the leader of his formation
     int round = 0;  // that general's advancement
     int worth = 0;
@@ -26,7 +27,7 @@ struct Entrant {
     Json::Value side;  // {"troop", "morale", "username", "rolelv"}
 
     void fields(Fields& field) {
-        field("rid", rid)("service", service)("serverName", serverName)("name", name)("level", level)("tid", tid)(
+        field("rid", rid)("service", service)("serverName", serverName)("name", name)("level", level)("model", model)("tid", tid)(
             "round", round)("worth", worth)("power", power)("side", side);
     }
 };
@@ -58,9 +59,21 @@ struct Match {
 // A player's own side as it stands, with his leader, worth and combat power.
 Entrant entrantOf(const Catalogue& catalogue, const Account& account);
 
-// Plays the battles out, each under a seed of its own from the battle's id, until one side has won two. A side
+// Plays the battles out, each under a seed of its own from the battle's id, until one side has won that many. A side
 // without a general loses; two without one give the first the match.
-void decide(Match& match, const std::vector<Entrant>& entrants, const Catalogue& catalogue, std::uint32_t seed);
+void decide(Match& match, const std::vector<Entrant>& entrants, const Catalogue& catalogue, std::uint32_t seed,
+            int battlesToWin = kBattlesToWin);
+
+// The seven matches of eight players, numbered on from `firstId`: four quarter-finals between the slots' entrants
+// (-1 for an empty slot), two semi-finals and the final, in rounds 1 to 3.
+std::vector<Match> bracketOf(int firstId, const std::vector<int>& slots);
+
+// Lets the winners meet as soon as they are known, and plays the rounds before `nextRound`.
+void playBracket(std::vector<Match>& matches, const std::vector<Entrant>& entrants, const Catalogue& catalogue,
+                 std::uint32_t seed, int nextRound);
+
+// Null for an index that is nobody.
+const Entrant* entrantAt(const std::vector<Entrant>& entrants, int index);
 
 // A stored battle as the replay reads it: both sides, "battleid", the names, "mapid", "result" and "random".
 Json::Value review(const Battle& battle, const Entrant& first, const Entrant& second, const Catalogue& catalogue);

@@ -75,22 +75,9 @@ void draw(Player& player, Throne& throne, int day) {
     pool.resize(std::min<std::size_t>(pool.size(), kEntrants));
     for (const Account* rival : pool) throne.entrants.push_back(knockout::entrantOf(player.catalogue, *rival));
 
-    constexpr int kRounds[] = {1, 1, 1, 1, 2, 2, 3};
-    for (int index = 0; index < 7; ++index) {
-        Match match{.id = matchId(day, index), .round = kRounds[index]};
-        if (index < 4) {
-            for (int side = 0; side < 2; ++side) {
-                const int entrant = 2 * index + side;
-                if (entrant < std::ssize(throne.entrants)) match.entrants[side] = entrant;
-            }
-        }
-        throne.matches.push_back(match);
-    }
-}
-
-// The winners of two matches meet in the next, as soon as they are known.
-void advance(Throne& throne, int into, int from) {
-    throne.matches[into].entrants = {throne.matches[from].winningEntrant(), throne.matches[from + 1].winningEntrant()};
+    std::vector<int> slots;
+    for (int index = 0; index < std::ssize(throne.entrants); ++index) slots.push_back(index);
+    throne.matches = knockout::bracketOf(matchId(day, 0), slots);
 }
 
 // Draws the day's bracket, plays the rounds whose time has come, and pays the player's bets on them.
@@ -98,14 +85,8 @@ Throne& throneNow(Player& player) {
     Throne& throne = player.shared<Throne>();
     const int day = dayOf(player.now);
     if (throne.day != day || throne.matches.size() != 7) draw(player, throne, day);
-    const int round = nextRound(player.now);
-    const std::uint32_t seed = knockout::mixed(player.world.seed, day);
-    constexpr int kFedBy[] = {-1, -1, -1, -1, 0, 2, 4};  // the first of the two matches whose winners meet
-    for (int index = 0; index < 7; ++index) {
-        Match& match = throne.matches[index];
-        if (kFedBy[index] >= 0 && !match.isDecided()) advance(throne, index, kFedBy[index]);
-        if (match.round < round) knockout::decide(match, throne.entrants, player.catalogue, seed);
-    }
+    knockout::playBracket(throne.matches, throne.entrants, player.catalogue, knockout::mixed(player.world.seed, day),
+                          nextRound(player.now));
 
     for (Bet& bet : player.state<ThroneBets>().bets) {
         if (bet.settled || bet.day != day) continue;
@@ -118,9 +99,7 @@ Throne& throneNow(Player& player) {
     return throne;
 }
 
-const Entrant* entrantAt(const Throne& throne, int index) {
-    return index >= 0 && index < std::ssize(throne.entrants) ? &throne.entrants[index] : nullptr;
-}
+const Entrant* entrantAt(const Throne& throne, int index) { return knockout::entrantAt(throne.entrants, index); }
 
 Match& matchOf(Throne& throne, int id) {
     const auto match = std::ranges::find(throne.matches, id, &Match::id);
