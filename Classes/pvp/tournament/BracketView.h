@@ -24,8 +24,9 @@ public:
     const BracketGeometry& geometry() const { return geometry_; }
     const BracketMetrics& metrics() const { return metrics_; }
 
-    // A player's icon at its point, as wide as the metrics say, which opens the comparison when tapped.
-    LLCellMenu* playerIcon(const Contestant& player, Point at);
+    // A player's icon at its point, as wide as the metrics say, which opens the comparison when tapped; with his names
+    // under it unless the screen places them.
+    LLCellMenu* playerIcon(const Contestant& player, Point at, bool named = true);
 
     // The disabled icon of a slot that nobody holds.
     LLCellMenu* emptyIcon(Point at);
@@ -40,7 +41,8 @@ public:
     const std::vector<std::vector<Point>>& litPaths() const { return lit_; }
 
 private:
-    void addNames(const Contestant& player, const LLCellMenu& icon);
+    void addNames(const Contestant& player, const LLCellMenu& icon, float left, float right);
+    void fitBetween(Label& label, float left, float right) const;
 
     PlayerTap onPlayer_;
     RefPtr<Lines> lines_;

@@ -25,7 +25,8 @@ constexpr int kPoolSize = 40;          // of the invented players each division 
 constexpr int kBet = 100000;
 constexpr int kPayout = 5;
 
-constexpr const char* kServerNames[] = {"", "一区 桃园结义", "二区 长坂雄风", "三区 虎牢争锋", "四区 官渡鏖兵", "五区 赤壁烽火"};
+constexpr const char* kServerNames[] = {
+    "", "一区 桃园结义", "二区 长坂雄风", "三区 虎牢争锋", "四区 官渡鏖兵", "五区 赤壁烽火"};
 constexpr const char* kGroupNames[] = {"第一组", "第二组", "第三组", "第四组", "第五组", "第六组", "第七组", "第八组"};
 constexpr const char* kDivisionNames[] = {"", "天榜", "地榜"};
 constexpr const char* kRoundNames[] = {"", "八强赛", "半决赛", "决赛", "霸主已决"};
@@ -60,9 +61,7 @@ std::string keyOf(int rid, int service) { return strf("%d@%d", rid, service); }
 
 Time clockOf(Player& player, const Season& season) { return player.now + season.shift; }
 int seasonAt(Time time) { return (dayOf(time) - kFirstMonday) / 7; }
-int secondOfSeason(Time time, int season) {
-    return static_cast<int>(time - startOfDay(kFirstMonday + 7 * season));
-}
+int secondOfSeason(Time time, int season) { return static_cast<int>(time - startOfDay(kFirstMonday + 7 * season)); }
 
 // 1 to 3 for the round still to come, 4 once the final is over.
 int nextRound(int second) {
@@ -127,7 +126,8 @@ void drawDivision(Player& player, Season& season, int division) {
     // The players of this server who signed up, the asking one among them.
     std::vector<AccountKey> keys;
     for (const SignUp& signUp : season.signUps) keys.push_back({signUp.owner, signUp.service});
-    if (player.state<Entry>().signedSeason == season.number && std::ranges::find(keys, player.account.key) == keys.end()) {
+    if (player.state<Entry>().signedSeason == season.number &&
+        std::ranges::find(keys, player.account.key) == keys.end()) {
         keys.push_back(player.account.key);
     }
     for (const AccountKey& key : keys) {
@@ -140,7 +140,8 @@ void drawDivision(Player& player, Season& season, int division) {
 
     const std::uint32_t seed = knockout::mixed(player.world.seed, season.number * 10 + division);
     for (int group = 0; group < kGroups; ++group) drawn.groups.push_back({.title = kGroupNames[group]});
-    for (int index = 0; index < std::ssize(drawn.field); ++index) drawn.groups[index % kGroups].entrants.push_back(index);
+    for (int index = 0; index < std::ssize(drawn.field); ++index)
+        drawn.groups[index % kGroups].entrants.push_back(index);
     for (int group = 0; group < kGroups; ++group) {
         playGroup(drawn.groups[group], group, drawn.field, player, seed, idBase(season.number, division));
         drawn.eight.push_back(groupWinner(drawn.groups[group]));
@@ -155,7 +156,8 @@ bool isSignUp(int second) { return second < kSignUpEnds; }
 Season& seasonNow(Player& player) {
     Season& season = player.shared<Season>();
     const Time clock = clockOf(player, season);
-    if (const int number = seasonAt(clock); season.number != number) season = Season{.number = number, .shift = season.shift};
+    if (const int number = seasonAt(clock); season.number != number)
+        season = Season{.number = number, .shift = season.shift};
     const int second = secondOfSeason(clock, season.number);
     if (isSignUp(second)) return season;
     for (int division : {kHeaven, kEarth}) {
@@ -168,7 +170,8 @@ Season& seasonNow(Player& player) {
         if (bet.season != season.number || bet.settled || !final.isDecided()) continue;
         bet.settled = true;
         const Entrant& champion = drawn.field.at(final.winningEntrant());
-        if (champion.rid == bet.rid && champion.service == bet.service) player.grant(Reward{kSilver, bet.amount * kPayout});
+        if (champion.rid == bet.rid && champion.service == bet.service)
+            player.grant(Reward{kSilver, bet.amount * kPayout});
     }
     return season;
 }
@@ -185,7 +188,8 @@ Division& divisionOf(Season& season, int division) {
 }
 
 const Entrant* findEntrant(const Division& division, int rid, int service) {
-    const auto found = std::ranges::find_if(division.field, [&](const Entrant& e) { return e.rid == rid && e.service == service; });
+    const auto found =
+        std::ranges::find_if(division.field, [&](const Entrant& e) { return e.rid == rid && e.service == service; });
     return found == division.field.end() ? nullptr : &*found;
 }
 
@@ -208,18 +212,18 @@ Json::Value fightObject(Player& player, Season& season, int division) {
     const bool hasBet = bet.season == season.number;
     const Entrant* target = hasBet ? findEntrant(drawn, bet.rid, bet.service) : nullptr;
 
-    Json::Value fight = jsonObject({{"type", division},
-                                    {"btitle", strf("%s争霸", kDivisionNames[division])},
-                                    {"seasonid", season.number},
-                                    {"groupid", season.number * 10 + division},
-                                    {"time", isOver ? kWeek - second : kRoundAt[round - 1] - second},
-                                    {"state", isOver ? 2 : 1},
-                                    {"title", strf("第%d届争霸赛 · %s%s", season.number + 1, kDivisionNames[division],
-                                                   kRoundNames[round])},
-                                    {"gambletarget", target ? target->name : ""},
-                                    {"tarservice", target ? target->serverName : ""},
-                                    {"bet", hasBet ? bet.amount : 0},
-                                    {"group", jsonArray()}});
+    Json::Value fight = jsonObject(
+        {{"type", division},
+         {"btitle", strf("%s争霸", kDivisionNames[division])},
+         {"seasonid", season.number},
+         {"groupid", season.number * 10 + division},
+         {"time", isOver ? kWeek - second : kRoundAt[round - 1] - second},
+         {"state", isOver ? 2 : 1},
+         {"title", strf("第%d届争霸赛 · %s%s", season.number + 1, kDivisionNames[division], kRoundNames[round])},
+         {"gambletarget", target ? target->name : ""},
+         {"tarservice", target ? target->serverName : ""},
+         {"bet", hasBet ? bet.amount : 0},
+         {"group", jsonArray()}});
     for (const Match& match : drawn.matches) {
         Json::Value record = jsonObject({{"round", 4 - match.round}, {"againstid", match.id}});
         if (match.isDecided()) record["result"] = match.winner == 1 ? 1 : 0;
@@ -267,7 +271,8 @@ void lastSeason(Call& call) {
     call.answer["type"] = division;
     call.answer["list"] = jsonArray();
     for (std::size_t index = 0; index < field.size() && index < 8; ++index) {
-        call.answer["list"].append(jsonObject({{"username", field[index].name}, {"servicename", field[index].serverName}}));
+        call.answer["list"].append(
+            jsonObject({{"username", field[index].name}, {"servicename", field[index].serverName}}));
     }
 }
 
@@ -292,7 +297,8 @@ void battleLog(Call& call) {
     call.answer["goal2"] = match.wins(1);
     call.answer["list"] = jsonArray();
     for (const knockout::Battle& battle : match.battles) {
-        call.answer["list"].append(jsonObject({{"winner", battle.firstWon ? first.name : second.name}, {"id", battle.id}}));
+        call.answer["list"].append(
+            jsonObject({{"winner", battle.firstWon ? first.name : second.name}, {"id", battle.id}}));
     }
 }
 
@@ -329,7 +335,8 @@ void troopCompare(Call& call) {
     const Division& drawn = divisionOf(season, divisionAsked(call));
     const Entrant* entrant = findEntrant(drawn, call.params.whole("target"), call.params.whole("tarservice"));
     require(entrant != nullptr, "大哥,找不到这位玩家");
-    const Account& model = isInvented(entrant->model) ? call.world.rival(entrant->model) : call.other(entrant->model).account;
+    const Account& model =
+        isInvented(entrant->model) ? call.world.rival(entrant->model) : call.other(entrant->model).account;
     call.answer = knockout::comparison(call.catalogue, call.account, model);
     call.answer["troopdata"][1]["username"] = entrant->name;
 }
@@ -385,8 +392,8 @@ void gamble(Call& call) {
     const int service = call.params.whole("tarservice");
     const Entrant* target = findEntrant(drawn, rid, service);
     const bool isOfEight = target && std::ranges::any_of(drawn.eight, [&](int index) {
-        return knockout::entrantAt(drawn.field, index) == target;
-    });
+                               return knockout::entrantAt(drawn.field, index) == target;
+                           });
     require(isOfEight, "大哥,只能竞猜八强的大哥");
     Entry::Bet& bet = call.state<Entry>().bets[division];
     require(bet.season != season.number, "大哥,本届已经竞猜过了");
@@ -435,7 +442,9 @@ void preliminaries(Call& call) {
                                       {"rivalusername", second.name},
                                       {"winner", match.winner == 1 ? first.name : second.name},
                                       {"rid", first.rid},
-                                      {"rivalrid", second.rid}}));
+                                      {"rivalrid", second.rid},
+                                      {"service", first.service},
+                                      {"rivalservice", second.service}}));
         }
         call.answer["list"].append(jsonObject({{"title", group.title}, {"rounds", rounds}}));
     }

@@ -27,8 +27,8 @@ struct Entrant {
     Json::Value side;  // {"troop", "morale", "username", "rolelv"}
 
     void fields(Fields& field) {
-        field("rid", rid)("service", service)("serverName", serverName)("name", name)("level", level)("model", model)("tid", tid)(
-            "round", round)("worth", worth)("power", power)("side", side);
+        field("rid", rid)("service", service)("serverName", serverName)("name", name)("level", level)("model", model)(
+            "tid", tid)("round", round)("worth", worth)("power", power)("side", side);
     }
 };
 
