@@ -1,5 +1,8 @@
 // How many draw calls the tournaments' screens and dialogs take.
+#include "devserver/DevServer.h"
+#include "devserver/features/tournament/Hegemony.h"
 #include "engine/render/Renderer.h"
+#include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -40,6 +43,41 @@ TEST_F(TournamentDraws, EachScreenAndDialogOfTheThroneDrawsInAtMostTwentyCalls) 
     tap("跳过战斗");
     until("重 播");
     EXPECT_LE(drawCalls(*this), 20) << "the replay's result";
+}
+
+TEST_F(TournamentDraws, EachScreenOfTheHegemonyDrawsInAtMostTwentyCalls) {
+    logIn();
+    open(kLayerHegemonyHeaven);
+    until("天榜争霸");
+    EXPECT_LE(drawCalls(*this), 20) << "the bracket";
+    const struct {
+        const char* button;
+        const char* shows;
+    } screens[] = {{"预 赛", "预选赛战报"}, {"八 强", "天榜八强战报"}, {"身价", "身价排名"}};
+    for (const auto& [button, shows] : screens) {
+        tap(button);
+        until(shows);
+        const int calls = drawCalls(*this);
+        std::printf("%s: %d draw calls\n", shows, calls);
+        EXPECT_LE(calls, 20) << shows;
+        open(kLayerHegemonyHeaven);
+        until("天榜争霸");
+        wait(0.5);
+    }
+    tap(nodeOf<LLHegemonyLayer>()->bracket()->geometry().quarterButtons[0]);
+    until("战斗回放");
+    EXPECT_LE(drawCalls(*this), 20) << "the replays";
+
+    devServer().edit([](server::Player& player) { player.shared<server::hegemony::Season>().shift = 5 * 86400; });
+    open(kLayerHegemonyRegistration);
+    until("报名剩余时间");
+    EXPECT_LE(drawCalls(*this), 20) << "the sign-up";
+    open(kLayerHegemonyListEarth);
+    until("进入地榜的大哥");
+    EXPECT_LE(drawCalls(*this), 20) << "last season";
+    open(kLayerHegemonyRule);
+    until("规则说明");
+    EXPECT_LE(drawCalls(*this), 20) << "the rules";
 }
 
 }  // namespace
