@@ -6,6 +6,7 @@
 #include "campaign/adventure/AdventureScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
+#include "campaign/trial/TrialScreens.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/growth/GrowthScreens.h"
@@ -68,6 +69,9 @@ void addScreens(Screens& screens) {
 
     // The adventure.
     addAdventureScreens(screens);
+
+    // The eight-formation trial.
+    addTrialScreens(screens);
 
     // The activity centre.
     addActivityScreens(screens);

@@ -13,6 +13,7 @@
 #include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 #include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
@@ -524,7 +525,8 @@ TEST_P(BattleCards, AReplaysNamesKeepClearOfTheCardsAndAShortOneKeepsItsPlace) {
         const char* rival;
     };
     // The longest names that a player may take: six Chinese characters or ten Latin letters.
-    for (const Names names : {Names{"子龙", "常山赵子龙云"}, Names{"常山子龙", "Zhaozilong"}}) {
+    for (const Names names :
+         {Names{"子龙", "常山赵子龙云"}, Names{"常山子龙", "Zhaozilong"}, Names{"赵伯言", "曹孟德"}}) {
         SCOPED_TRACE(strf("%s and %s", names.own, names.rival));
         Json::Value answer = fightAnswer(kBattleTypeReplay, fullGrid(false), fullGrid(true));
         answer["username"] = names.own;
@@ -543,7 +545,7 @@ TEST_P(BattleCards, AReplaysNamesKeepClearOfTheCardsAndAShortOneKeepsItsPlace) {
             const Rect box = rectOf(Thing(name).exactly());
             SCOPED_TRACE(name);
             EXPECT_EQ(Rect({}, GetParam()).intersection(box), box);
-            EXPECT_LE(box.height, 90);  // two lines at most
+            EXPECT_LE(box.height, utf8::length(name) > 3 ? 90 : 45);  // a line holds three characters
             for (const Card& card : cards) EXPECT_TRUE(box.intersection(card.whole()).isEmpty());
         }
         // As long as it fits, a name stands on one line 4 points above the morale icon's top left corner.

@@ -17,20 +17,21 @@ Action slideIn(Point distance, double wait = 0) {
 }
 
 constexpr float kOutline = 2;
-constexpr float kNameMargin = 4;  // from the window's left edge, for a name that needs more than one line
+constexpr float kNameMargin = 2;  // from the window's left edge, for a name that has to move there
 
-// A name too long for the room left of the grid breaks into the fewest lines that fit there, of about equal length,
-// and starts nearer the edge.
-void fitName(Label& name, float right) {
+// A name that would reach into the grid moves to the window's edge and, if it is still too long for the room there,
+// breaks into the fewest lines that fit, of about equal length.
+void fitName(Label& name, float gridLeft) {
+    if (name.bounds().right() + kOutline <= gridLeft) return;
+    name.setPosition({kNameMargin + kOutline, name.position().y});
     const float oneLine = name.bounds().width;
-    if (name.bounds().right() <= right) return;
-    const float room = right - kNameMargin - 2 * kOutline;
+    const float room = gridLeft - kNameMargin - 2 * kOutline;
+    if (oneLine <= room) return;
     const int lines = static_cast<int>(std::ceil(oneLine / room));
     for (float width = oneLine / lines; width < room && name.lineCount() != lines; width += 1) {
         name.setBox({width, 0});
     }
     if (name.lineCount() != lines) name.setBox({room, 0});
-    name.setPosition({kNameMargin + kOutline, name.position().y});
 }
 
 void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std::string& name, float gridLeft) {
@@ -44,7 +45,7 @@ void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std
                        .at(icon->bounds().x, icon->bounds().top() + 4)
                        .z(20)
                        .in(stage);
-    fitName(*label, gridLeft - kOutline);
+    fitName(*label, gridLeft);
 }
 
 }  // namespace
