@@ -20,6 +20,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "pvp/hub/PvpScreens.h"
+#include "pvp/tournament/TournamentScreens.h"
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
@@ -88,6 +89,9 @@ void addScreens(Screens& screens) {
 
     // The PvP hub: the arena ladder and the ring contest.
     addPvpScreens(screens);
+
+    // The tournaments.
+    addTournamentScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
@@ -104,6 +108,9 @@ void linkBattle(BattleLink& link) {
 
     // The campaign.
     linkCampaignBattles(link);
+
+    // The tournaments.
+    linkTournamentBattles(link);
 }
 
 void linkLogin(LoginLink& link) {
