@@ -19,6 +19,7 @@
 #include "platform/login/LoginLink.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
+#include "union/war/WarScreens.h"
 
 namespace drel {
 namespace {
@@ -72,6 +73,9 @@ void addScreens(Screens& screens) {
 
     // The unions.
     addUnionScreens(screens);
+
+    // The stronghold war.
+    addUnionWarScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
