@@ -6,6 +6,7 @@
 #include "campaign/adventure/AdventureScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
+#include "campaign/trial/TrialScreens.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/formation/FormationScreens.h"
 #include "cards/growth/GrowthScreens.h"
@@ -17,6 +18,7 @@
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
+#include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
 #include "union/war/WarScreens.h"
@@ -68,6 +70,9 @@ void addScreens(Screens& screens) {
     // The adventure.
     addAdventureScreens(screens);
 
+    // The eight-formation trial.
+    addTrialScreens(screens);
+
     // The activity centre.
     addActivityScreens(screens);
 
@@ -76,6 +81,9 @@ void addScreens(Screens& screens) {
 
     // The stronghold war.
     addUnionWarScreens(screens);
+
+    // The world chat, the friends and the message box.
+    addSocialScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {

@@ -21,6 +21,7 @@ namespace {
 constexpr int kControlsZ = 500;
 constexpr float kControlsY = 40;
 constexpr float kRoomAboveBackRow = 88;  // enough for the whole card and its bars
+constexpr float kFirstColumn = 175;      // the middle of the grids' left places, on the 640-wide plank
 
 battle::Side sideOf(const BattleRoles& roles, int morale) {
     battle::Side side;
@@ -39,7 +40,7 @@ Point placeOf(const LLBattleRole& role) {
     const int slot = role.getIsEnemy() ? battle::kGridPlaces - location : location - 1;
     const float topRow = role.getIsEnemy() ? winSize().height - kRoomAboveBackRow : 390;
     const Size pitch = LLBattleRole::kCellSize;
-    return pointWithPlank(175 + slot % 3 * pitch.width, topRow - slot / 3 * pitch.height);
+    return pointWithPlank(kFirstColumn + slot % 3 * pitch.width, topRow - slot / 3 * pitch.height);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void LLBattleLayer::battleReadlyAnimationDone() {
 
 void LLBattleLayer::fightStarted() {
     if (player().shouldRunGuider() && manager_->getTaskId() == kTutorialStage) guider();
-    showMorale(*this, *manager_);
+    showMorale(*this, *manager_, pointWithPlank(kFirstColumn, 0).x - LLBattleRole::kCellSize.width / 2);
     for (LLBattleRole* role : roles()) role->showProcessBar();
     scheduler().setTimeScale(speedButton_->speed());
 }

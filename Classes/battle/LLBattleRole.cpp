@@ -15,8 +15,10 @@ constexpr Size kPictureSize{290, 330};
 constexpr float kUsualScale = 0.45f;
 constexpr int kBarZ = 11;
 // Every picture is drawn this much smaller than its scale says, so that a role and its bars keep a gap to the
-// neighbouring places of the grid (145 points across, 150 up); so do the figures that stand taller, up to 0.5.
+// neighbouring places of the grid (145 points across, 150 up); so do the figures that stand taller, up to 0.5,
+// which is as tall as any stands, the bosses too.
 constexpr float kCellFit = 0.86f;
+constexpr float kTallestScale = 0.5f;
 
 enum StateTag { kShieldTag = 1, kDefenceTag, kBerserkTag };
 
@@ -29,7 +31,7 @@ constexpr std::pair<int, float> kBodyScales[] = {
 
 float bodyScale(int pictureId) {
     const auto* row = std::ranges::find(kBodyScales, pictureId, &std::pair<int, float>::first);
-    return (row == std::end(kBodyScales) ? kUsualScale : row->second) * kCellFit;
+    return std::min(row == std::end(kBodyScales) ? kUsualScale : row->second, kTallestScale) * kCellFit;
 }
 
 void showState(Node& role, StateTag tag, const EffectFrames& frames, float scale, Point offset = {}) {

@@ -1,5 +1,7 @@
 #include "hub/LLNavigationLayer.h"
 
+#include <algorithm>
+
 #include "core/Notices.h"
 #include "core/Singleton.h"
 #include "core/player/LLChartMgr.h"
@@ -204,6 +206,12 @@ void LLNavigationLayer::openShowAchievenemt() {
 }
 
 Rect LLNavigationLayer::chatButtonCorner() const { return chatButton_ ? chatButton_->restingBounds() : Rect(); }
+
+float LLNavigationLayer::leftClearOfChat(const Rect& area, float gap) const {
+    const Rect chat = chatButtonCorner();
+    const bool beside = !chat.isEmpty() && chat.y < area.top() && area.y < chat.top();
+    return beside ? std::max(area.x, chat.right() + gap) : area.x;
+}
 
 void LLNavigationLayer::chatBtnOnTouched() {
     if (!guide().isGuiding()) jumpToLayer(kLayerChat);

@@ -76,6 +76,9 @@ public:
 
     // Where the floating chat button rests, in window points: a screen keeps that corner free.
     Rect chatButtonCorner() const;
+    // The least left edge at which a thing that spans `area` (window points) keeps `gap` clear of that corner:
+    // `area.x` itself unless the two share some height.
+    float leftClearOfChat(const Rect& area, float gap) const;
 
 private:
     void showLayer(Node* layer);

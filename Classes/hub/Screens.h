@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/LLJson.h"
+#include "core/net/Server.h"
 #include "engine/base/Ref.h"
 #include "hub/LayerType.h"
 #include "model/card/CardKinds.h"
@@ -75,6 +76,12 @@ public:
     // A formation seat by seat, from the seat given, usually another player's: "roletroop" {"orid"} reads it. A null
     // formation shows nothing.
     std::function<void(LLBaseCamp* formation, int seat)> showFormation = [](LLBaseCamp*, int) {};
+
+    // Asks for another player's formation with "roletroop" {"orid"} on the asker's own `Server`, and shows it from
+    // the first seat. The call can be added to: `.failureText(...)`.
+    std::function<ServerCall(Server& server, int roleId)> lookUpFormation = [](Server& server, int roleId) {
+        return server.call("roletroop", {{"orid", roleId}});
+    };
 
     // Pushes the pick-one-card list with a title. `confirm` gets the chosen card, or null for none, and says whether
     // the list goes now; one that stays is taken off later with `hub().popLayer()`.

@@ -29,6 +29,31 @@ private:
     Function function_;
 };
 
+// The success and failure callbacks of the one request that a manager has out for a screen. A new request replaces
+// both; its outcome runs one of them once and forgets the other, and may itself start the next request.
+class PendingOutcome {
+public:
+    using Callback = OwnedCallback<>;
+
+    void expect(Callback success, Callback failure) {
+        success_ = std::move(success);
+        failure_ = std::move(failure);
+    }
+
+    void succeeded() { finish(success_, failure_); }
+    void failed() { finish(failure_, success_); }
+
+private:
+    static void finish(Callback& chosen, Callback& other) {
+        const Callback run = std::exchange(chosen, {});
+        other = {};
+        run();
+    }
+
+    Callback success_;
+    Callback failure_;
+};
+
 // The base of the toolkit's delegate and data-source interfaces.
 class WidgetDelegate {
 public:

@@ -169,7 +169,7 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFaultyCard) {
     for (const auto& [file, rows] : sound) write("cards/" + file, rows);
     write(
         "templates/card.svg",
-        "@template card-plate\n@param back=0 subject=0 framed=0 stars=0 main=0 cap=0 metal=0 trim=0\n@include {subject}\n"
+        "@template card-plate\n@param back=0 subject=0 framed=0 stars=0 main=0 cap=0 metal=0 trim=0 pose=0\n@include {subject}\n"
         "@template card-icon\n@include card-plate\n");
     ASSERT_TRUE(build()) << log();
 
@@ -202,15 +202,19 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFaultyCard) {
         write(strf("cards/%s", file), sound.at(file));
     }
 
-    // Colours don't make a bust another general's, and a part that its row leaves out is the usual one.
-    write("templates/bust.svg", "@param face=0 hat=0 hold=0 main=0 mark=0\n");
+    // Colours and the pose don't make a bust another general's, and a part that its row leaves out is the usual one.
+    write("templates/bust.svg", "@param face=0 hat=0 hold=0 main=0 mark=0 nose=0 pose=0\n");
     write("cards/generals.txt", sound.at("generals.txt") + "10001|乙|5|猛将|1 1 1 1|劈砍|劈砍|-|文\n");
     const std::string pictures = "甲|bust hat=helmet hold=spear\n刀|dots\n劈砍|dots\n统帅|dots\n";
-    write("cards/pictures/all.txt", pictures + "乙|bust hold=spear face=oval main=red hat=helmet\n");
-    EXPECT_FALSE(build());
-    EXPECT_THAT(log(), HasSubstr("all.txt:5: \"乙\" has the same parts as \"甲\""));
-    write("cards/pictures/all.txt", pictures + "乙|bust hold=spear hat=helmet mark=scar\n");
-    EXPECT_TRUE(build()) << log();
+    for (const char* same : {"hold=spear face=oval main=red hat=helmet", "hold=spear hat=helmet pose=raised"}) {
+        write("cards/pictures/all.txt", pictures + strf("乙|bust %s\n", same));
+        EXPECT_FALSE(build()) << same;
+        EXPECT_THAT(log(), HasSubstr("all.txt:5: \"乙\" has the same parts as \"甲\""));
+    }
+    for (const char* other : {"hold=spear hat=helmet mark=scar", "hold=spear hat=helmet nose=hooked"}) {
+        write("cards/pictures/all.txt", pictures + strf("乙|bust %s\n", other));
+        EXPECT_TRUE(build()) << log();
+    }
 }
 
 }  // namespace

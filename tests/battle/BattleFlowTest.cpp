@@ -13,6 +13,7 @@
 #include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
+#include "engine/base/Utf8.h"
 #include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
@@ -413,8 +414,9 @@ INSTANTIATE_TEST_SUITE_P(Each, BattleSkills, testing::ValuesIn(battle::allSkills
 
 // Both grids full, with a general who stands taller than the rest in the middle of each.
 Json::Value fullGrid(bool isEnemy) {
-    constexpr int kOwn[] = {10000, 10002, 10100, 10001, 14000, 10004, 10007, 10003, 10005};
-    constexpr int kEnemy[] = {11003, 12001, 11001, 11002, 14000, 10101, 11004, 12002, 13001};
+    // The tallest figures: the two bosses in the middle, where they fight, and 吕布 in a corner.
+    constexpr int kOwn[] = {10000, 10002, 10100, 10001, 15005, 10004, 10007, 10003, 14000};
+    constexpr int kEnemy[] = {14000, 12001, 11001, 11002, 15006, 10101, 11004, 12002, 13001};
     Json::Value side;
     for (int location = 1; location <= 9; ++location) {
         const auto* general = makeCard<LLRoleCardData>((isEnemy ? kEnemy : kOwn)[location - 1], 30);
@@ -515,6 +517,44 @@ TEST_P(BattleCards, AWordRestsOverItsOwnRoleAndGoesBeforeTheVerdict) {
     until("win.png", 60);
     wait(0.15);
     EXPECT_FALSE(anyWord(anyWord, *director().runningScene()));
+}
+
+TEST_P(BattleCards, AReplaysNamesKeepClearOfTheCardsAndAShortOneKeepsItsPlace) {
+    struct Names {
+        const char* own;
+        const char* rival;
+    };
+    // The longest names that a player may take: six Chinese characters or ten Latin letters.
+    for (const Names names :
+         {Names{"子龙", "常山赵子龙云"}, Names{"常山子龙", "Zhaozilong"}, Names{"赵伯言", "曹孟德"}}) {
+        SCOPED_TRACE(strf("%s and %s", names.own, names.rival));
+        Json::Value answer = fightAnswer(kBattleTypeReplay, fullGrid(false), fullGrid(true));
+        answer["username"] = names.own;
+        answer["rivalusername"] = names.rival;
+        const RefPtr battle = LLBattleManager::create(answer, kBattleTypeReplay, kSceneInitThrone);
+        startBattle(battle);
+        until(Thing(names.rival).exactly());
+        std::vector<Card> cards;
+        for (const auto* roles : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
+            for (const RefPtr<LLBattleRole>& role : *roles) {
+                role->returnHome();
+                cards.push_back(cardOf(*role));
+            }
+        }
+        for (const char* name : {names.own, names.rival}) {
+            const Rect box = rectOf(Thing(name).exactly());
+            SCOPED_TRACE(name);
+            EXPECT_EQ(Rect({}, GetParam()).intersection(box), box);
+            EXPECT_LE(box.height, utf8::length(name) > 3 ? 90 : 45);  // a line holds three characters
+            for (const Card& card : cards) EXPECT_TRUE(box.intersection(card.whole()).isEmpty());
+        }
+        // As long as it fits, a name stands on one line 4 points above the morale icon's top left corner.
+        if (std::string_view(names.own) != "子龙") continue;
+        const Rect icon = rectOf(Thing("moraleicon.png").near(Thing(names.own).exactly()));
+        const Rect own = rectOf(Thing(names.own).exactly());
+        EXPECT_NEAR(own.y, icon.top() + 4, 0.5);
+        EXPECT_NEAR(own.x, icon.x, 0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, BattleCards, testing::Values(kSmallPhone, kTallPhone, kTablet),

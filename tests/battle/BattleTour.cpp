@@ -84,6 +84,20 @@ DREL_TOUR(BattleReplay) {
     }
 }
 
+// The two bosses fight alone, in the middle of their grid.
+DREL_TOUR(BattleBosses) {
+    logIn();
+    for (const int boss : {15005, 15006}) {
+        Json::Value alone;
+        alone["troop"].append(server::fighterRecord(boss, 5, 0, {.atk = 1, .hp = 100000, .speed = 1}));
+        startBattle(LLBattleManager::create(fightAnswer(kBattleTypeTask, fullArmy(false), alone), kBattleTypeTask,
+                                            kSceneInitSubTask));
+        until(strf("b_%d.png", boss * 10));
+        until("bprocessbg.png");
+        screenshot(strf("battle_boss_%d", boss));
+    }
+}
+
 DREL_TOUR(BattleResults) {
     logIn();
     const LLJson gains = LLJson::parse(R"({"exp":12,"exploit":30})");

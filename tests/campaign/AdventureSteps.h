@@ -16,11 +16,6 @@ inline std::vector<int> findEvents(Tester& tester, int count) {
     return ids;
 }
 
-inline void openAdventure(Tester& tester) {
-    tester.tap("nav_task.png");
-    tester.tap("nav_alert_qy_btn.png");
-    tester.until("探索次数:");
-    tester.wait(0.5);  // the panel goes
-}
+inline void openAdventure(Tester& tester) { openFromCampaignPanel(tester, "nav_alert_qy_btn.png", "探索次数:"); }
 
 }  // namespace drel

@@ -40,6 +40,14 @@ inline void markIntroductionsSeen() {
     }
 }
 
+// Opens a mode from the campaign panel by its button, and waits for its screen and for the panel to go.
+inline void openFromCampaignPanel(Tester& tester, const char* button, const char* shows) {
+    tester.tap("nav_task.png");
+    tester.tap(button);
+    tester.until(shows);
+    tester.wait(0.5);
+}
+
 inline constexpr std::initializer_list<int> kFirstChapterStages = {30001, 30005, 30010, 30015, 30020};
 
 }  // namespace drel

@@ -4,12 +4,14 @@
 
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "engine/base/Format.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
 #include "ui/list/RowPager.h"
 #include "union/chat/LLUnionChatLayer.h"
 #include "union/hero/LLUnionHeroLayer.h"
+#include "union/home/LLUnionHomeLayer.h"
 #include "union/members/LLUnionMemberLayer.h"
 #include "union/worship/LLUnionWorshipLayer.h"
 
@@ -297,6 +299,19 @@ TEST_F(Union, TheHeroInViewIsFoughtAndTheScreenComesBackFromTheReport) {
     EXPECT_EQ(nodeOf<LLUnionHeroLayer>()->strip()->selected(), 3);
 }
 
+TEST_F(Union, ATouchAnywhereOnTheHeroScreenSnapsTheStrip) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_herobtn.png");
+    until("神将录");
+    ui::SnapStrip* strip = nodeOf<LLUnionHeroLayer>()->strip();
+    strip->setContentOffset({-200, 0});  // left between the first two, as a fling stopped by the edge would
+    tap(Thing("开启条件"));
+    wait(1);
+    EXPECT_EQ(strip->selected(), 1);
+    EXPECT_EQ(strip->getContentOffset().x, -320);
+}
+
 TEST_F(Union, BelowTheUnionsLevelTheChallengeSendsNothing) {
     logIn();
     wire.changeNext("guildherostate", [](Json::Value& answer) { answer["guildlv"] = 1; });
@@ -363,6 +378,38 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     until("广宗城外");
     EXPECT_GE(countOf("default_icon.png"), 3);
 }
+
+class UnionBesideChat : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    UnionBesideChat() : GameTest(GetParam()) { logIn(); }
+
+    void expectClearOfChat(const Rect& rect, const std::string& what) {
+        EXPECT_TRUE(rect.intersection(hub().chatButtonCorner()).isEmpty()) << what;
+    }
+};
+
+TEST_P(UnionBesideChat, TheChatButtonRestsOverNothingOfTheHomeOrTheHeroChallenge) {
+    tap("home_unionbtn.png");
+    until("洛阳铁卫");
+    for (const char* button : {"ranking", "menber", "chat", "manage", "exchange", "task", "hero", "worship"}) {
+        const Thing picture(strf("union_home_%sbtn.png", button));
+        if (isShown(picture)) expectClearOfChat(rectOf(picture), picture.describe());
+    }
+    // The news rows may be scrolled past it.
+    for (int row = 0; row < LLUnionHomeLayer::kNewsRows; ++row) {
+        const Node* news = nodeOf<LLUnionHomeLayer>()->news()->childWithTag(row);
+        ASSERT_TRUE(news);
+        EXPECT_GE(news->worldBounds().x, hub().chatButtonCorner().right()) << "row " << row;
+    }
+
+    tap("union_home_herobtn.png");
+    until("神将录");
+    expectClearOfChat(rectOf("剩余次数:"), "the tries");
+    expectClearOfChat(rectOf("touming_frame.png"), "their frame");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, UnionBesideChat, testing::Values(kSmallPhone, kTallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace drel

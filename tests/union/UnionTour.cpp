@@ -22,11 +22,15 @@ DREL_TOUR(UnionJoin) {
     tap("加 入");
     until("桃园结义");
     screenshot("union-list");
+    tap("union_apply_text.png");
+    until("暂无数据");
+    screenshot("union-applications-empty");
+    tap("union_list_text.png");
     tap(Thing("申 请").nth(1));
     until("正在等待审批");
     screenshot("union-applied");
     tap("union_apply_text.png");
-    wait(0.5);
+    untilGone("正在等待审批");
     screenshot("union-applications");
     tap("common_closebtn.png");
     tap("创 建");

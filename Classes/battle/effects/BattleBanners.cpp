@@ -1,9 +1,12 @@
 #include "battle/effects/BattleBanners.h"
 
+#include <cmath>
+
 #include "battle/LLBattleManager.h"
 #include "core/host/SoundHelper.h"
 #include "core/tools/Sounds.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/text/Label.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -13,12 +16,36 @@ Action slideIn(Point distance, double wait = 0) {
     return sequence(delay(wait), ease(Ease::backInOut, moveBy(0.5, distance)), delay(0.75), removeSelf());
 }
 
-void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std::string& name) {
+constexpr float kOutline = 2;
+constexpr float kNameMargin = 2;  // from the window's left edge, for a name that has to move there
+
+// A name that would reach into the grid moves to the window's edge and, if it is still too long for the room there,
+// breaks into the fewest lines that fit, of about equal length.
+void fitName(Label& name, float gridLeft) {
+    if (name.bounds().right() + kOutline <= gridLeft) return;
+    name.setPosition({kNameMargin + kOutline, name.position().y});
+    const float oneLine = name.bounds().width;
+    const float room = gridLeft - kNameMargin - 2 * kOutline;
+    if (oneLine <= room) return;
+    const int lines = static_cast<int>(std::ceil(oneLine / room));
+    for (float width = oneLine / lines; width < room && name.lineCount() != lines; width += 1) {
+        name.setBox({width, 0});
+    }
+    if (name.lineCount() != lines) name.setBox({room, 0});
+}
+
+void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std::string& name, float gridLeft) {
     const Node* icon = ui::picture("moraleicon.png").scale(0.6).at(40, y).in(stage);
-    const Node* value = ui::label(morale, 30).outline(2).anchor(kLeft).at(60, y).in(stage);
-    if (movesFirst) ui::label("先手", 26).outline(2).anchor(kTop).at(80, value->bounds().y).in(stage);
+    const Node* value = ui::label(morale, 30).outline(kOutline).anchor(kLeft).at(60, y).in(stage);
+    if (movesFirst) ui::label("先手", 26).outline(kOutline).anchor(kTop).at(80, value->bounds().y).in(stage);
     if (name.empty()) return;
-    ui::label(name, 32).outline(2).anchor(kBottomLeft).at(icon->bounds().x, icon->bounds().top() + 4).z(20).in(stage);
+    Label* label = ui::label(name, 32)
+                       .outline(kOutline)
+                       .anchor(kBottomLeft)
+                       .at(icon->bounds().x, icon->bounds().top() + 4)
+                       .z(20)
+                       .in(stage);
+    fitName(*label, gridLeft);
 }
 
 }  // namespace
@@ -47,11 +74,11 @@ void playBattleVerdict(Node& stage, bool won, std::function<void()> done) {
     word->run(sequence(scaleTo(0.2, 1.25f), scaleTo(0.1, 0.9f), scaleTo(0.1, 1), call(showLight)));
 }
 
-void showMorale(Node& stage, const LLBattleManager& battle) {
+void showMorale(Node& stage, const LLBattleManager& battle, float gridLeft) {
     const int own = battle.getPlayerMorale();
     const int enemy = battle.getEnemyMorale();
-    showSideMorale(stage, 50, own, own > enemy, battle.getPlayerName());
-    showSideMorale(stage, stage.height() - 110, enemy, enemy > own, battle.getEnemyName());
+    showSideMorale(stage, 50, own, own > enemy, battle.getPlayerName(), gridLeft);
+    showSideMorale(stage, stage.height() - 110, enemy, enemy > own, battle.getEnemyName(), gridLeft);
 }
 
 }  // namespace drel

@@ -12,7 +12,8 @@ class Node;
 void playBattleOpening(Node& stage, std::function<void()> done);
 void playBattleVerdict(Node& stage, bool won, std::function<void()> done);
 
-// Both sides' morale, which of them has the first move, and in a replay their names.
-void showMorale(Node& stage, const LLBattleManager& battle);
+// Both sides' morale, which of them has the first move, and in a replay their names, which keep left of `gridLeft`,
+// the left edge of the grids' first column.
+void showMorale(Node& stage, const LLBattleManager& battle, float gridLeft);
 
 }  // namespace drel

@@ -13,6 +13,7 @@ void addFormationScreens(Screens& screens) {
     screens.showFormation = [](LLBaseCamp* formation, int seat) {
         if (LLCheckCampAlert* viewer = LLCheckCampAlert::createWithCamp(formation, seat)) viewer->show();
     };
+    screens.lookUpFormation = showFormationOf;
 }
 
 }  // namespace drel

@@ -49,7 +49,7 @@ void SnapStrip::onTouchCancelled(const Touch& touch) {
 }
 
 void SnapStrip::snap() {
-    if (snapping_) return;
+    if (snapping_ || isDragging()) return;
     snapping_ = true;
     stopScrolling();
     selected_ = indexAt(getContentOffset().x, step_, count_, mostSelectable_);

@@ -33,13 +33,15 @@ public:
 
     void onSelected(std::function<void(int index)> handler) { onSelected_ = std::move(handler); }
 
+    // It snaps when a finger that held it lifts; a screen that wants any touch of its own to snap it calls `snap`.
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
+    // Comes to rest on the picture of the current offset, unless a snap is running or a finger still drags it.
+    void snap();
     bool isSnapping() const { return snapping_; }
 
 private:
-    void snap();
     int lastSelectable() const;
 
     float step_;

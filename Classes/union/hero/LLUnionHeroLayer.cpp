@@ -6,6 +6,7 @@
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
+#include "ui/TouchRules.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
@@ -15,6 +16,7 @@ namespace drel {
 namespace {
 
 constexpr float kBarBottomFromTop = 220;
+constexpr float kBesideChat = 6;
 
 }  // namespace
 
@@ -54,16 +56,30 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
                  .in(this);
     strip_->select(stateStore().getSelectedHero());
     stateStore().setSelectedHero(0);
+    setTouchPriority(touch_priority::kList);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
 
-    auto* tries = ui::panel("touming_frame.png", {600, 64}).at(window.width / 2, 100 + 32).in(this);
+    // Where the chat button rests beside the frame, the frame starts to its right.
+    const Rect place{{window.width / 2 - 300, 100}, {600, 64}};
+    const float left = hub().leftClearOfChat(place, kBesideChat);
+    auto* tries = ui::panel("touming_frame.png", {place.right() - left, place.height})
+                      .anchor(kBottomLeft)
+                      .at(left, place.y)
+                      .in(this);
     ui::row({ui::label("剩余次数:", 24), ui::label(answer["freetimes"].toText(), 24, palette::kValue),
              ui::label("(免费) +", 24), ui::label(answer["paytimes"].toText(), 24, palette::kValue),
              ui::label("(付费)   付费挑战:", 24), ui::label(answer["cost"].toText(), 24, palette::kValue),
              ui::label("元宝", 24)},
             4)
+        .fit(tries->width() - 20)
         .at(10, 32)
         .in(tries);
 }
+
+bool LLUnionHeroLayer::onTouchBegan(const Touch&) { return true; }
+
+void LLUnionHeroLayer::onTouchEnded(const Touch&) { strip_->snap(); }
 
 void LLUnionHeroLayer::onExit() {
     server_.withdraw();

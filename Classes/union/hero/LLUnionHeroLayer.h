@@ -23,6 +23,10 @@ public:
 
     ui::SnapStrip* strip() const { return strip_; }
 
+    // Every touch on the screen is claimed, without keeping it from the controls, and snaps the strip as it ends.
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
 protected:
     void onExit() override;
 

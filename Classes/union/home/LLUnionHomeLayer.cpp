@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
+#include "ui/button/LLCellMenu.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
 #include "ui/list/Lists.h"
@@ -16,6 +17,7 @@ constexpr float kContentHeight = 1178;
 constexpr float kPlayerBar = 135;
 constexpr float kNewsSize = 24;
 constexpr float kNewsGap = 10;
+constexpr float kBesideChat = 6;
 
 struct HomeButton {
     const char* picture;
@@ -81,17 +83,52 @@ LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
                     .at(panelSize.width / 2, panelSize.height * 0.4f)
                     .in(panel);
 
+    std::vector<Node*> lastRow;
     for (const HomeButton& button : kButtons) {
         const LLLayerType type = button.type;
-        ui::pictureButton(button.picture, [type] { hub().jumpToLayer(type); })
-            .at(kDesignWidth / 2 + button.x, button.y)
-            .in(content);
+        LLCellMenu* node = ui::pictureButton(button.picture, [type] { hub().jumpToLayer(type); })
+                               .at(kDesignWidth / 2 + button.x, button.y)
+                               .in(content);
+        if (button.y == kThirdRow) lastRow.push_back(node);
     }
+    closeUpBesideChat(lastRow);
 
     auto* title = ui::picture("union_home_newtitle.png").at(kDesignWidth / 2, kThirdRow - 80).in(content);
     news_ = ui::picture("union_home_newbg.png").anchor(kTop).below(title, 4);
+    const Rect newsRows{news_->bounds().origin() + Point(newsLeft_, 0), news_->size()};
+    newsLeft_ = leftClearOfChat(newsRows) - news_->bounds().x;
     view_->scrollToStart();
     reload(answer);
+}
+
+// The least x of the content at which a thing that spans `inContent` keeps clear of the chat button, over every
+// position of the view: a thing goes only up from where it stands when the view opens, and shows only in the view.
+float LLUnionHomeLayer::leftClearOfChat(const Rect& inContent) const {
+    const Rect view = view_->bounds();
+    const float rise = kContentHeight - view.height;
+    const float bottom = std::max(view.y, inContent.y - rise + view.y);
+    const float top = std::min(view.top(), inContent.top() + view.y);
+    if (bottom >= top) return inContent.x;
+    const Rect inWindow{inContent.x + view.x, bottom, inContent.width, top - bottom};
+    return hub().leftClearOfChat(inWindow, kBesideChat) - view.x;
+}
+
+// Where the chat button rests beside the row, the row closes up about its middle until its ends clear it.
+void LLUnionHomeLayer::closeUpBesideChat(const std::vector<Node*>& row) const {
+    if (row.empty()) return;
+    Rect extent = row.front()->bounds();
+    for (const Node* node : row) {
+        const Rect bounds = node->bounds();
+        const float left = std::min(extent.x, bounds.x);
+        extent = {left, bounds.y, std::max(extent.right(), bounds.right()) - left, bounds.height};
+    }
+    const float middle = kDesignWidth / 2;
+    const float halfButton = row.front()->width() / 2;
+    const float reach = middle - extent.x - halfButton;
+    const float allowed = middle - leftClearOfChat(extent) - halfButton;
+    if (reach <= 0 || allowed >= reach) return;
+    const float factor = std::max(allowed, 0.0f) / reach;
+    for (Node* node : row) node->setPosition({middle + (node->x() - middle) * factor, node->y()});
 }
 
 void LLUnionHomeLayer::reload(const LLJson& answer) {
@@ -109,7 +146,7 @@ void LLUnionHomeLayer::reload(const LLJson& answer) {
         auto* content =
             ui::label(entry["content"].toText(), kNewsSize).fit(size.width * 0.6f).anchor(kLeft).tag(i).in(news_);
         const float y = size.height - i * (content->height() + kNewsGap) - 45;
-        content->setPosition({20, y});
+        content->setPosition({newsLeft_, y});
         ui::label(entry["time"].toText(), kNewsSize).anchor(kRight).at(size.width - 20, y).tag(i + 10).in(news_);
     }
 }

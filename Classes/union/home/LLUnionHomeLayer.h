@@ -2,6 +2,8 @@
 // and a button for each of the union's screens.
 #pragma once
 
+#include <vector>
+
 #include "core/LLJson.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
@@ -34,6 +36,9 @@ public:
     Node* news() const { return news_; }
 
 private:
+    float leftClearOfChat(const Rect& inContent) const;
+    void closeUpBesideChat(const std::vector<Node*>& row) const;
+
     RefPtr<LLScrollView> view_;
     RefPtr<Label> name_;
     RefPtr<Label> level_;
@@ -41,6 +46,7 @@ private:
     RefPtr<ui::Field> exp_;
     RefPtr<Label> bulletin_;
     RefPtr<Node> news_;
+    float newsLeft_ = 20;
 };
 
 }  // namespace drel

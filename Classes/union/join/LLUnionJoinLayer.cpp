@@ -50,8 +50,7 @@ void LLUnionJoinMgr::reqeustForCancle(int guildId, Callback success, Callback fa
 
 void LLUnionJoinMgr::send(const std::string& action, JsonMember member, bool applying, Callback success,
                           Callback failure) {
-    success_ = std::move(success);
-    failure_ = std::move(failure);
+    outcome_.expect(std::move(success), std::move(failure));
     server_.call(action, {member})
         .needs({"targetguild"})
         .then([this, applying](LLJson answer) {
@@ -60,15 +59,9 @@ void LLUnionJoinMgr::send(const std::string& action, JsonMember member, bool app
             } else {
                 cancelled(answer["targetguild"]);
             }
-            const Callback done = std::exchange(success_, {});
-            failure_ = {};
-            done();
+            outcome_.succeeded();
         })
-        .onFailure([this] {
-            const Callback failed = std::exchange(failure_, {});
-            success_ = {};
-            failed();
-        });
+        .onFailure([this] { outcome_.failed(); });
 }
 
 void LLUnionJoinMgr::applied(const LLJson& target) {
@@ -176,7 +169,9 @@ void LLUnionListLayer::successApply() {
 LLUnionApplyedLayer::LLUnionApplyedLayer(LLUnionJoinMgr* manager) : manager_(manager) {
     const LLJson applications = manager_ ? manager_->getApplyList() : LLJson();
     if (applications.empty()) {
-        ui::emptyNote("暂无数据", 40).color(palette::kBrown).in(this);
+        // The brown words stand on a light plaque, as they would be lost on the dark list.
+        auto* plaque = ui::panel("union_inputbg.png", {240, 72}).at(winSize().center()).in(this);
+        ui::label("暂无数据", 40, palette::kBrown).centered().in(plaque);
         return;
     }
     const Rect area{pointWithPlank(4, 90), {kDesignWidth, winSize().height - 320}};

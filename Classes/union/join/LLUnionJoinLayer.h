@@ -14,7 +14,7 @@ namespace drel {
 
 class LLUnionJoinMgr : public Ref {
 public:
-    using Callback = OwnedCallback<>;
+    using Callback = PendingOutcome::Callback;
 
     static LLUnionJoinMgr* create() { return drel::create<LLUnionJoinMgr>(); }
 
@@ -39,8 +39,7 @@ private:
     Server server_{kNetworkFailureNarrow};
     LLJson unions_;
     LLJson applications_ = LLJson(Json::Value(Json::arrayValue));
-    Callback success_;
-    Callback failure_;
+    PendingOutcome outcome_;
 };
 
 // One union: its name, level, members and declaration, with "申 请" (mode 1) or "取 消" (mode 2).

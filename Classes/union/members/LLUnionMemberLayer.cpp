@@ -97,20 +97,13 @@ void LLUnionMemberMgr::requestForQuit(int rid, Callback success, Callback failur
 }
 
 void LLUnionMemberMgr::send(ServerCall call, bool changesList, Callback success, Callback failure) {
-    success_ = std::move(success);
-    failure_ = std::move(failure);
+    outcome_.expect(std::move(success), std::move(failure));
     std::move(call)
         .then([this, changesList](LLJson answer) {
             if (changesList) init(answer);
-            const Callback done = std::exchange(success_, {});
-            failure_ = {};
-            done();
+            outcome_.succeeded();
         })
-        .onFailure([this] {
-            const Callback failed = std::exchange(failure_, {});
-            success_ = {};
-            failed();
-        });
+        .onFailure([this] { outcome_.failed(); });
 }
 
 // The rights.

@@ -13,7 +13,7 @@ namespace drel {
 
 class LLUnionMemberMgr : public Ref {
 public:
-    using Callback = OwnedCallback<>;
+    using Callback = PendingOutcome::Callback;
 
     // The rank numbers of the server: 1 leads the union, 4 is a member without a post.
     static constexpr int kLeader = 1;
@@ -61,8 +61,7 @@ private:
     int myAuthority_ = 0;
     int maxNum_ = 0;
     int guildId_ = 0;
-    Callback success_;
-    Callback failure_;
+    PendingOutcome outcome_;
 };
 
 // What a member of one rank may do to one of another, as the popup shows it and checks a press.

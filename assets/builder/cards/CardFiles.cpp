@@ -68,6 +68,19 @@ const char* backdropOf(const Card& card) {
     return kFactionBackdrops[(card.id - kFirstGeneral) / kIdsPerFamily];
 }
 
+// How a general stands where his row says nothing: by his job (1 warrior, 2 archer, 3 strategist, 4 shield, 5 healer),
+// and between the job's two poses by his id, so that a formation mixes them.
+constexpr const char* kJobPoses[][2] = {
+    {"raised", "turned"}, {"turned", "front"}, {"turned", "front"}, {"front", "raised"}, {"front", "turned"},
+};
+
+const char* poseOf(const Card& card) {
+    const int job = card.values["jobicon"].asInt();
+    if (job < 1 || job > static_cast<int>(std::size(kJobPoses))) return "front";
+    const unsigned mixed = static_cast<unsigned>(card.id) * 2654435761u;
+    return kJobPoses[job - 1][(mixed >> 16) % 2];
+}
+
 // What a general wears where his row says nothing: the colours of his faction, and metal that rises with his stars.
 std::string dressOf(const Card& card) {
     if (card.kind != CardKind::general) return "";
@@ -75,7 +88,8 @@ std::string dressOf(const Card& card) {
                                             "main=teal cap=teal",   "main=purple cap=brown", "main=gold cap=crimson"};
     constexpr const char* kRankMetals[] = {"metal=iron trim=brown", "metal=iron trim=bronze", "metal=bronze trim=gold",
                                            "metal=silver trim=gold", "metal=gold trim=gold"};
-    return strf("%s %s ", kFactionDyes[(card.id - kFirstGeneral) / kIdsPerFamily], kRankMetals[card.stars - 1]);
+    return strf("%s %s pose=%s ", kFactionDyes[(card.id - kFirstGeneral) / kIdsPerFamily], kRankMetals[card.stars - 1],
+                poseOf(card));
 }
 
 // A row's own settings come last, so that they win. The game lays no frame under an item's icon.

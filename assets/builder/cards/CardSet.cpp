@@ -49,10 +49,10 @@ constexpr std::size_t kMostBonds = 6;  // What the formation screen has room for
 constexpr int kLargestValue = 10'000'000;
 constexpr std::string_view kNone = "-";
 // What a bust is assembled from, with the part that it has when its row names none (docs/cards.md). Its colours,
-// build and turn don't make it another general.
+// build, turn and pose don't make it another general.
 constexpr std::pair<std::string_view, std::string_view> kBustParts[] = {
-    {"face", "oval"},  {"eyes", "calm"},   {"brows", "straight"}, {"mouth", "firm"},
-    {"beard", "none"}, {"mark", "none"},   {"hairdo", "knot"},    {"hat", "none"},
+    {"face", "oval"},  {"eyes", "calm"},   {"brows", "straight"}, {"nose", "straight"}, {"mouth", "firm"},
+    {"beard", "none"}, {"mark", "none"},   {"age", "grown"},      {"hairdo", "knot"},   {"hat", "none"},
     {"body", "robe"},  {"collar", "none"}, {"hold", "none"},      {"carry", "none"},
 };
 

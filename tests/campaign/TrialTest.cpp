@@ -1,0 +1,254 @@
+// The eight-formation trial as a player meets it: the screen that its state calls for, the fights, the bonuses, the
+// rewards, the ranking, and the state kept for the login.
+#include "battle/LLBattleScene.h"
+#include "campaign/trial/LLBaZhenBonusLayer.h"
+#include "campaign/trial/LLBaZhenMgr.h"
+#include "campaign/trial/LLBazhenFinfoLayer.h"
+#include "campaign/trial/LLBazhenRankLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "engine/render/Renderer.h"
+#include "hub/LLNavigationLayer.h"
+#include "tests/campaign/TrialSteps.h"
+#include "tests/support/GameTest.h"
+#include "ui/button/LLCellMenu.h"
+
+namespace drel {
+namespace {
+
+using Trial = GameTest;
+using Screen = LLBaZhenMgr::Screen;
+
+LLJson stateOf(const char* text) { return LLJson::parse(text); }
+
+TEST(TrialManager, ChoosesTheScreenThatWhatIsPendingCallsFor) {
+    const struct {
+        const char* state;
+        Screen screen;
+    } cases[] = {
+        {"null", Screen::none},
+        {"{}", Screen::none},
+        {R"({"fightinfo":{"ytotalstar":5,"buffstate":1,"rewardstate":1},"buff":[{}],"reward":[{}]})",
+         Screen::advanceBonus},
+        {R"({"fightinfo":{"buffstate":1,"rewardstate":1},"buff":[{}],"reward":[{}]})", Screen::bonus},
+        {R"({"fightinfo":{"buffstate":1,"rewardstate":1},"buff":[],"reward":[{}]})", Screen::reward},
+        {R"({"fightinfo":{"buffstate":1,"rewardstate":1},"buff":[],"reward":[]})", Screen::main},
+        {R"({"fightinfo":{"rewardstate":2},"reward":[{}]})", Screen::main},
+        {R"({"fightinfo":"broken"})", Screen::main},
+    };
+    for (const auto& [state, screen] : cases) EXPECT_EQ(LLBaZhenMgr::screenFor(stateOf(state)), screen) << state;
+    EXPECT_STREQ(trialDifficulty(6), "普通");
+    EXPECT_STREQ(trialDifficulty(4), "");
+}
+
+TEST(TrialManager, PatchesBoughtBonusesAndClaimedRewards) {
+    LLBaZhenMgr manager;
+    manager.setBaZhenValue(stateOf(
+        R"({"fightinfo":{"ytotalstar":9,"buffstate":1,"star":"20","atkbuff":3,"rewardstate":1},"buff":[{}],"reward":[{}]})"));
+    manager.successAddBuff("atkbuff", 5, 0);
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["ytotalstar"].toInt(), 0);
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["buffstate"].toInt(), 1) << "the choice stays pending";
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["atkbuff"].toInt(), 8);
+    manager.successAddBuff("hpbuff", 15, 15);
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["buffstate"].toInt(), 0);
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["star"].toInt(), 5);
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["hpbuff"].toInt(), 15);
+    manager.successAddBuff("defbuff", 1, 30);
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["star"].toInt(), 0) << "never below none";
+    EXPECT_EQ(LLBaZhenMgr::screenFor(manager.getBaZhenValue()), Screen::reward);
+    manager.successGetReward();
+    EXPECT_EQ(manager.getBaZhenValue()["fightinfo"]["rewardstate"].toInt(), 2);
+    EXPECT_FALSE(manager.getBaZhenValue().has("reward"));
+    EXPECT_EQ(LLBaZhenMgr::screenFor(manager.getBaZhenValue()), Screen::main);
+}
+
+TEST_F(Trial, TheStateIsAskedForOnceALoginAndComesBackAfterARestart) {
+    logIn();
+    openTrial(*this);
+    until("昨日累计");
+    tap(Thing("选 择").nth(1));  // defence
+    until("挑战次数:");
+    EXPECT_EQ(wire.sent("eightsidedaddbuff")["type"].toText(), "def");
+    EXPECT_EQ(wire.sent("eightsidedaddbuff")["val"].toInt(), 14);
+    EXPECT_EQ(wire.sent("eightsidedaddbuff")["star"].toInt(), 0);
+    shows("14%");
+    tap("nav_home.png");
+    openTrial(*this);
+    until("挑战次数:");
+    EXPECT_EQ(wire.count("eightsided"), 1) << "the state held, with the bonus patched in";
+    absent("昨日累计");
+
+    relaunch();
+    logIn();
+    openTrial(*this);
+    until("挑战次数:");
+    EXPECT_EQ(wire.count("eightsided"), 2) << "a new login asks again";
+    shows(Thing("14%").near("def_icon.png"));
+}
+
+TEST_F(Trial, AFightIsReplayedFromTheServersOutcomeAndReturnsToTheScreenThatItsAnswerCallsFor) {
+    logIn();
+    climbTrial(*this, 0);
+    openTrial(*this);
+    until("挑战次数:");
+    tap(Thing("闯").exactly().nth(1));
+    until([&] { return nodeOf<LLBattleScene>() != nullptr; });
+    const LLJson fight = wire.answered("eightsidfight");
+    EXPECT_EQ(wire.sent("eightsidfight")["type"].toInt(), 1);
+    EXPECT_EQ(wire.sent("eightsidfight")["level"].toInt(), 0) << "the level cleared, not the one shown";
+    EXPECT_EQ(LLBaZhenMgr::shareMgr()->getBaZhenValue(), fight) << "kept before the battle starts";
+    until("勇闯八阵图", 240);
+    EXPECT_EQ(hub().currentType(), kLayerBaZhen);
+    EXPECT_EQ(wire.count("eightsided"), 1) << "built from the fight's answer";
+    if (fight["result"].toBool()) {
+        shows("-属性加成-");
+        shows("已闯关");
+    } else {
+        shows(Thing("2").near("挑战次数:"));
+    }
+}
+
+TEST_F(Trial, WithoutChallengesTheFightIsRefusedWithoutARequest) {
+    logIn();
+    climbTrial(*this, 0);
+    wire.changeNext("eightsided", [](Json::Value& answer) { answer["fightinfo"]["times"] = "0次"; });
+    openTrial(*this);
+    until("挑战次数:");
+    tap(Thing("闯").exactly().nth(0));
+    shows("挑战次数不足");
+    EXPECT_EQ(wire.count("eightsidfight"), 0);
+}
+
+TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
+    logIn();
+    climbTrial(*this, 0);
+    wire.changeNext("eightsided", [](Json::Value& answer) {
+        answer["fightinfo"]["buffstate"] = 1;
+        answer["fightinfo"]["star"] = 6;
+        answer["buff"] = Json::Value(Json::arrayValue);
+        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 6}, {"star", 6}}));
+        answer["buff"].append(jsonObject({{"buff", "../atk"}, {"val", 9}, {"star", 7}}));
+    });
+    openTrial(*this);
+    until("-属性加成-");
+    auto* screen = nodeOf<LLBaZhenBonusLayer>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(countOf(Thing("选 择")), 2);
+    shows("+6%");
+    shows("+9%");
+    absent("+30%");
+    wire.refuseNext("eightsidedaddbuff", 1001, "大哥,加成信息已过期");
+    tap(Thing("选 择").nth(0));
+    shows("大哥,加成信息已过期");
+    EXPECT_EQ(wire.sent("eightsidedaddbuff")["type"].toText(), "hp");
+    ASSERT_TRUE(nodeOf<LLBaZhenBonusLayer>()) << "the screen stays";
+    const int sent = wire.count("eightsidedaddbuff");
+    tap(Thing("选 择").nth(1));
+    wait(1);
+    EXPECT_EQ(wire.count("eightsidedaddbuff"), sent) << "7 stars are more than 6";
+}
+
+TEST_F(Trial, TheFiveLevelsRewardReachesTheBagAndMarksTheListsStale) {
+    logIn();
+    climbTrial(*this, 0);
+    askTrial(*this, "eightsidfight", {{"type", 0}, {"level", 0}});
+    LLJson state = climbTrial(*this, 4);
+    ASSERT_EQ(state["fightinfo"]["level"].toInt(), 4);
+    askTrial(*this, "eightsidfight", {{"type", 0}, {"level", 4}});
+    const LLJson offer = askTrial(*this, "eightsided")["buff"][0];
+    askTrial(*this, "eightsidedaddbuff", {{"type", offer["buff"]}, {"val", offer["val"]}, {"star", offer["star"]}});
+    openTrial(*this);
+    until("每过5关，就有奖励");
+    shows("1-5关");
+    const int silver = devServer().account().silver;
+    player().setShouldReloadItems(false);
+    player().setShouldReloadRoleCard(false);
+    player().setShouldReloadEquipCard(false);
+    tap("领取奖励");
+    until("挑战次数:");
+    EXPECT_TRUE(player().getShouldReloadItems());
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    EXPECT_TRUE(player().getShouldReloadEquipCard());
+    EXPECT_GT(devServer().account().silver, silver);
+    EXPECT_EQ(LLBaZhenMgr::shareMgr()->getBaZhenValue()["fightinfo"]["rewardstate"].toInt(), 2);
+}
+
+TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
+    logIn();
+    climbTrial(*this, 0);
+    openTrial(*this);
+    until("挑战次数:");
+    tap("排 行");
+    until("您的排名:");
+    shows("未进榜");
+    const LLJson first = wire.answered("eightsidedtop")["top"][0];
+    tap(Thing("阵 容").nth(0));
+    until([&] { return wire.count("roletroop") == 1; });
+    EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), first["rid"].toInt());
+    until(first["username"].toText());
+    EXPECT_EQ(LLBazhenRankLayer::rankText(LLJson(Json::Value("12"))), "12");
+}
+
+int drawCalls(Tester& tester) {
+    tester.wait(1);
+    if (!tester.driver.draw()) return -1;
+    return renderer().counters().drawCalls;
+}
+
+TEST_F(Trial, EachScreenAndDialogDrawsInAtMostTwentyCalls) {
+    logIn();
+    const auto expectFew = [&](const char* what) {
+        const int calls = drawCalls(*this);
+        std::printf("%s: %d draw calls\n", what, calls);
+        EXPECT_LE(calls, 20) << what;
+    };
+    openTrial(*this);
+    until("昨日累计");
+    expectFew("advance bonus");
+    tap(Thing("选 择").nth(0));
+    until("挑战次数:");
+    expectFew("main");
+    tap("规 则");
+    until("rule_title.png");
+    expectFew("rules");
+    tap("common_closebtn.png");
+    tap("排 行");
+    until("您的排名:");
+    expectFew("ranking");
+    tap("common_closebtn.png");
+    nodeOf<LLBazhenFinfoLayer>()->rebornBtnOnTouched();
+    until("bazhen_rebornbtn.png");
+    expectFew("reset");
+    tap(Thing("bazhen_rebornbtn.png").nth(0));
+    untilGone("bazhen_rebornbtn.png");
+    EXPECT_EQ(wire.actions().back(), "eightsidedtop") << "the reset sends nothing";
+
+    tap("nav_home.png");
+    LLBaZhenMgr::destoryManager();
+    wire.changeNext("eightsided", [](Json::Value& answer) {
+        answer["fightinfo"]["buffstate"] = 1;
+        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 3}, {"star", 3}}));
+        answer["fightinfo"]["rewardstate"] = 1;
+        answer["reward"].append(jsonObject({{"tid", 21024}, {"num", 2}}));
+    });
+    openTrial(*this);
+    until("-属性加成-");
+    expectFew("bonus");
+    LLBaZhenMgr::shareMgr()->successAddBuff("hpbuff", 3, 0);
+    LLBaZhenMgr::shareMgr()->setBaZhenValue(
+        LLBaZhenMgr::shareMgr()->getBaZhenValue().with("buff", Json::Value(Json::arrayValue)));
+    tap("nav_home.png");
+    openTrial(*this);
+    until("每过5关，就有奖励");
+    expectFew("reward");
+}
+
+TEST_F(Trial, APlayerBelowTheLevelIsTurnedAway) {
+    logIn(Profile::pastGuide);
+    tap("nav_task.png");
+    tap("nav_alert_bzt_btn.png");
+    shows("大哥,38级开启八阵图");
+    EXPECT_NE(hub().currentType(), kLayerBaZhen);
+}
+
+}  // namespace
+}  // namespace drel
