@@ -24,6 +24,7 @@
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
+#include "union/war/WarScreens.h"
 
 namespace drel {
 namespace {
@@ -83,6 +84,9 @@ void addScreens(Screens& screens) {
 
     // The unions.
     addUnionScreens(screens);
+
+    // The stronghold war.
+    addUnionWarScreens(screens);
 
     // The world chat, the friends and the message box.
     addSocialScreens(screens);
