@@ -150,7 +150,7 @@ TEST_F(Contest, ARefusedOrFailedAnswerKeepsTheViewThatShows) {
     shows("战斗力");
     wire.loseNext("contest");
     tap("刷 新");
-    shows("大哥，你的网络不给力啊");
+    shows("大哥，网络连接失败，请稍后再试");
     EXPECT_EQ(countOf("战斗力"), 5);
 }
 

@@ -95,7 +95,7 @@ LLGrabMineLayer::LLGrabMineLayer(const LLJson& answer)
     createSc(answer["minestorob"]);
 
     every("rob tick", 1.0, [this] { refresh(); });
-    if (const LLJson reward = answer["reward"]; !reward.isNull()) {
+    if (const LLJson reward = answer["reward"]; reward.has("tid")) {
         reward_ = reward;
         after("rob message", 0.1, [this] { showRobMsg(); });
     }
