@@ -91,7 +91,9 @@ LLGrabMineLayer::LLGrabMineLayer(const LLJson& answer)
     ui::label("次数 ", 30, palette::kValue).before(counter_, 0);
     counter_->setText(strf("%d/%d", robsLeft_, totalRobs_));
 
-    view_ = ui::scrollView(mine::listArea(*panel)).in(this);
+    const Rect area = mine::listArea(*panel);
+    view_ = ui::scrollView(area).in(this);
+    emptyNote_ = ui::label("", 30, palette::kValue).hidden().at(area.center()).z(1).in(this);
     createSc(answer["minestorob"]);
 
     every("rob tick", 1.0, [this] { refresh(); });
@@ -120,6 +122,8 @@ void LLGrabMineLayer::createSc(const LLJson& list) {
         nodes.push_back(row);
     }
     ui::stackFromTop(*view_, nodes, kRowGap);
+    emptyNote_->setText(shownKind_ == kEnemy ? "还没有仇家在开采矿洞" : "暂时没有可以抢夺的矿洞");
+    emptyNote_->setVisible(nodes.empty());
 }
 
 void LLGrabMineLayer::successGetRefresh(const LLJson& answer) {
@@ -142,7 +146,7 @@ void LLGrabMineLayer::sendList(ListKind kind) {
     server_.call("minerobInfo", {{"type", kindName(kind)}})
         .otherwise([this] { kind_ = shownKind_; })
         .then([this, kind](LLJson answer) {
-            shownKind_ = kind;
+            shownKind_ = kind;  // before the rows, whose empty note names the kind
             successGetRefresh(answer);
         });
 }

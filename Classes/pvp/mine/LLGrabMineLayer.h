@@ -80,6 +80,7 @@ private:
     LLJson reward_;
     RefPtr<Label> counter_;
     RefPtr<LLScrollView> view_;
+    RefPtr<Label> emptyNote_;
     std::vector<RefPtr<LLGrabMineCell>> rows_;
 };
 
