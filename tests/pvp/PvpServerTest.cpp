@@ -138,6 +138,20 @@ TEST_F(PvpServer, OneMineIsDugAtATimeAndItsYieldComesOnlyWhenItsTimeIsUp) {
     EXPECT_EQ(codeOf("minedigresult", {{"mineid", 1}}), 1001) << "paid once";
 }
 
+TEST_F(PvpServer, TheInventedRobAnUnprotectedDigAndBecomeFoes) {
+    ASSERT_EQ(codeOf("minedig", {{"mineid", 3}}), 1000);
+    now += 4 * kHour;
+    const LLJson result = ask("minedigresult", {{"mineid", 3}});
+    ASSERT_GT(result["berobnum"].toInt(), 0);
+    EXPECT_LE(result["berobnum"].toInt(), 3) << "at most half of the yield";
+    EXPECT_EQ(result["num"].toInt() + result["berobnum"].toInt(), 6);
+    const LLJson records = ask("minerobrecord")["robrecord"];
+    ASSERT_FALSE(records.empty());
+    const LLJson foes = ask("minerobInfo", {{"type", "enemy"}})["minestorob"];
+    ASSERT_FALSE(foes.empty());
+    EXPECT_EQ(foes[0]["username"], records[0]["enemyname"]);
+}
+
 TEST_F(PvpServer, RobsRunOutThenCostGoldAndAWonRobPaysOnce) {
     const LLJson list = ask("minerobInfo", {{"type", "normal"}});
     EXPECT_EQ(list["totaltimes"].toInt(), 5);
