@@ -18,6 +18,7 @@
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
+#include "pvp/hub/PvpScreens.h"
 #include "pvp/tournament/TournamentScreens.h"
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
@@ -81,6 +82,9 @@ void addScreens(Screens& screens) {
 
     // The world chat, the friends and the message box.
     addSocialScreens(screens);
+
+    // The PvP hub: the arena ladder and the ring contest.
+    addPvpScreens(screens);
 
     // The tournaments.
     addTournamentScreens(screens);
