@@ -126,6 +126,37 @@ TEST_F(Throne, ARebuiltBracketShowsWhatANewOneWould) {
     EXPECT_EQ(countOf("common_defaulticon2.png"), 2) << "the empty slot and the centre";
 }
 
+TEST_F(Throne, ARefusedBetAndALostWayBackLeaveTheirDialogsAsTheyWere) {
+    logIn();
+    openThrone(*this);
+    tap(bracketOf(*this).geometry().semiButtons[0]);
+    until("选择晋级的大哥：");
+    tap(Thing("选择").exactly().nth(0));
+    tap(Thing("wash_point_n.png").nth(0));
+    wire.refuseNext("thronegamble", 1005, "大哥,银币不足");
+    tap(Thing("竞 猜").exactly());
+    shows("大哥,银币不足");
+    shows("选择晋级的大哥：");
+    wire.loseNext("thronegamble");
+    tap(Thing("竞 猜").exactly());
+    until("大哥，网络连接失败，请稍后再试");
+    shows("选择晋级的大哥：");
+    EXPECT_EQ(wire.count("thronegamble"), 2) << "the same choices go again";
+    tap("common_closebtn.png");
+    untilGone("选择晋级的大哥：");
+
+    tap(bracketOf(*this).geometry().quarterButtons[1]);
+    tap(Thing("查看战斗").nth(0));
+    tap("跳过战斗");
+    until("重 播");
+    wire.loseNext("thronecompete");
+    tap("返 回");
+    until("大哥，网络连接失败，请稍后再试");
+    shows("重 播");
+    tap("返 回");
+    until("登  基");
+}
+
 TEST_F(Throne, APlayerJustPastTheGuideMeetsItsLevelGate) {
     logIn(Profile::pastGuide);
     open(kLayerThrone);
