@@ -4,6 +4,7 @@
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "campaign/adventure/AdventureScreens.h"
+#include "campaign/boss/BossScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
 #include "campaign/trial/TrialScreens.h"
@@ -23,6 +24,7 @@
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
+#include "union/war/WarScreens.h"
 
 namespace drel {
 namespace {
@@ -74,11 +76,17 @@ void addScreens(Screens& screens) {
     // The eight-formation trial.
     addTrialScreens(screens);
 
+    // The boss events.
+    addBossScreens(screens);
+
     // The activity centre.
     addActivityScreens(screens);
 
     // The unions.
     addUnionScreens(screens);
+
+    // The stronghold war.
+    addUnionWarScreens(screens);
 
     // The world chat, the friends and the message box.
     addSocialScreens(screens);
