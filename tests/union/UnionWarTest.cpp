@@ -274,8 +274,17 @@ TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut)
     screen->requestForReload();
     until("大哥,稍后再试");
     EXPECT_FALSE(screen->isReloadPending());
+    // Nor over the hub's request: that one is refused here, so the screen stays and the reload follows it.
+    wire.refuseNext("guild", 1001, "大哥,稍后再试");
+    holdAnswers();
+    hub().jumpToLayer(kLayerUnionHome);
     screen->requestForReload();
+    wait(1);
+    EXPECT_EQ(wire.count("strongholddefendinginfo"), 3);
+    releaseAnswers();
     until([&] { return wire.count("strongholddefendinginfo") == 4; });
+    EXPECT_EQ(wire.actions().back(), "strongholddefendinginfo");
+    EXPECT_EQ(nodeOf<LLUnionWarDefReforceLayer>(), screen);
 }
 
 TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {

@@ -43,7 +43,7 @@ protected:
 
 private:
     Server server_{kNetworkFailureShort};
-    HeldReload held_;
+    HeldReload held_{*this};
     int id_ = 0;
     int secondsLeft_ = 0;
     RefPtr<Label> time_;

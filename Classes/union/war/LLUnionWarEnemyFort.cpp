@@ -81,6 +81,7 @@ void LLUnionWarEnemyFort::fillStrip(int selected) {
         shown[k]->setAnchor(kBottom);
         shown[k]->setY(0);
     }
+    strip_->setBounceable(false);
     strip_->select(selected);
     strip_->onSelected([this](int) { showPostInFront(); });
 }

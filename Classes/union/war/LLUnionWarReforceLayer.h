@@ -42,7 +42,7 @@ private:
     void startReloadCounter();
 
     Server server_{kNetworkFailureShort};
-    HeldReload held_;
+    HeldReload held_{*this};
     int id_ = 0;
     RefPtr<Node> top_;
     RefPtr<Label> serviceLine_;
