@@ -75,6 +75,27 @@ TEST(UnionWarRoutes, TheHubTheCountdownAndTheHomeSceneEachRouteByTheirOwnRules) 
     }
 }
 
+TEST_F(UnionWar, TheHomeSceneAfterAWarFightOpensWhatItsAnswerHolds) {
+    logIn();
+    const struct {
+        const char* answer;
+        const char* message;
+        const char* shows;
+    } cases[] = {
+        {R"({"mystronghold":{"id":701,"time":0},"myattackinfo":{"id":702}})", "恭喜大哥,成功占领据点", "我方据点"},
+        {R"({"myattackinfo":{"id":702,"time":60},"getdevote":5})", "恭喜大哥获得5势力贡献", "进攻倒计时："},
+        {R"({"list":[]})", "大哥,数据不同步,请重新登录", "home_unionbtn.png"},
+        {R"({"list":[{"id":701,"name":"洛阳"}]})", "大哥,敌人顽强抵抗,进攻失败", "势力争战"},
+    };
+    for (const auto& [answer, message, screen] : cases) {
+        SCOPED_TRACE(answer);
+        LLGameManager::replaceScene(LLGameScene::create(kSceneInitUnionWar, LLJson(parse(answer))));
+        until(message);
+        shows(screen);
+        untilGone(message);
+    }
+}
+
 TEST(UnionWarTexts, PricesBonusesAndAllotmentsFollowTheirRules) {
     EXPECT_EQ(war::priceText(10000), "10000");
     EXPECT_EQ(war::priceText(20000), "2万");

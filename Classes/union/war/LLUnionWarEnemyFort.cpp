@@ -112,14 +112,18 @@ void LLUnionWarEnemyFort::spyBtnOnTouched() {
     auto* ask = drel::create<LLUnionWarSpyAlert>(strf("确定要花费%d元宝刺探敌方%s?", price_value_, postName_->text()));
     if (!ask) return;
     // The post that the question names, whatever the strip shows when it is answered.
-    ask->setConfirmCallBack([this, job = jobId_] { requestForSpy(job); });
+    ask->setConfirmCallBack([fort = WeakRef(this), job = jobId_] {
+        if (fort) fort->requestForSpy(job);
+    });
     ask->show();
 }
 
 void LLUnionWarEnemyFort::declareWarBtnOnTouched() {
     auto* ask = drel::create<LLUnionWarSpyAlert>("是否对该据点发起进攻?");
     if (!ask) return;
-    ask->setConfirmCallBack([this] { requestForDeclareWar(); });
+    ask->setConfirmCallBack([fort = WeakRef(this)] {
+        if (fort) fort->requestForDeclareWar();
+    });
     ask->show();
 }
 
