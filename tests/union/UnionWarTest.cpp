@@ -281,7 +281,7 @@ TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut)
     holdAnswers();
     tap(Thing("招 募").nth(1));
     wait(3);
-    EXPECT_EQ(wire.count("strongholddefendinginfo"), 1) << "the reload waits for the order";
+    EXPECT_TRUE(nodeOf<LLUnionWarDefReforceLayer>()->isReloadHeld()) << "the reload waits for the order";
     releaseAnswers();
     until([&] { return wire.count("strongholddefendinginfo") == 2; });
     const std::vector<std::string> actions = wire.actions();
@@ -301,7 +301,7 @@ TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut)
     hub().jumpToLayer(kLayerUnionHome);
     screen->requestForReload();
     wait(1);
-    EXPECT_EQ(wire.count("strongholddefendinginfo"), 3);
+    EXPECT_TRUE(screen->isReloadHeld());
     releaseAnswers();
     until([&] { return wire.count("strongholddefendinginfo") == 4; });
     EXPECT_EQ(wire.actions().back(), "strongholddefendinginfo");
@@ -361,6 +361,24 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
     shows("00 : 00");
     EXPECT_FALSE(nodeOf<LLUnionWarAttackLayer>()->isCounting());
     EXPECT_EQ(wire.count("strongholdmap"), 1) << "no second reload";
+}
+
+TEST_F(UnionWar, TheAttacksReloadWaitsForAFightThatIsOut) {
+    logIn();
+    wire.changeNext("strongproclaimwar", [](Json::Value& answer) { answer["myattackinfo"]["time"] = 2; });
+    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
+    tap("宣 战");
+    tap("确   认");
+    until("进攻倒计时：");
+    wire.refuseNext("strongholdfight", 1001, "大哥,稍后再试");
+    holdAnswers();
+    tap(Thing("进 攻").near("进攻倒计时："));
+    wait(3);
+    EXPECT_TRUE(nodeOf<LLUnionWarAttackLayer>()->isReloadHeld());
+    releaseAnswers();
+    until("大哥,稍后再试");
+    until([&] { return wire.count("strongholdmap") == 1; });
+    EXPECT_EQ(wire.actions().back(), "strongholdmap");
 }
 
 TEST_F(UnionWar, AFightIsPlayedToTheServersResultAndTheTakenTownOpensAfterIt) {

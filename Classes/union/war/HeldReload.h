@@ -32,6 +32,7 @@ public:
     }
 
     bool isOrderOut() const { return out_ > 0; }
+    bool isReloadWaiting() const { return static_cast<bool>(waiting_); }
 
 private:
     void answered() {

@@ -23,10 +23,10 @@ constexpr LLUnionDefCampLayer::Post kPostTable[LLUnionDefCampLayer::kPosts] = {
     {"右先锋", {448, 270}}, {"都尉", {408, 44}},  {"都伯", {250, 180}}, {"什长", {82, 150}}, {"伍长", {20, 30}},
 };
 
-// The first element of the list that holds the post with a general, or null.
+// The first element of the list that holds the post with a general, or null: an id of 0, none or below is no general.
 LLJson holderOf(const LLJson& list, int jobId) {
     for (LLJson post : list) {
-        if (post["jobid"].toInt() == jobId && post["tid"].toInt() != 0) return post;
+        if (post["jobid"].toInt() == jobId && post["tid"].toInt() > 0) return post;
     }
     return {};
 }

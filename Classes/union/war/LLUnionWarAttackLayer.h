@@ -36,6 +36,7 @@ public:
     void timeoutRequestComplete(const LLJson& answer);
 
     bool isCounting() const { return countdown_.isRunning(); }
+    bool isReloadHeld() const { return held_.isReloadWaiting(); }
 
 protected:
     void onEnter() override;

@@ -33,6 +33,7 @@ public:
     void closeBtnOnTouched();
 
     bool isReloadPending() const { return reloadPending_; }
+    bool isReloadHeld() const { return held_.isReloadWaiting(); }
 
 protected:
     void onExit() override;
