@@ -60,7 +60,7 @@ void LLUnionDefCampLayer::buildContentLayer(const LLJson& answer) {
         LLCellMenu* icon = nullptr;
         if (!holder.isNull()) {
             LLBaseCardData* card = makeCard(holder["tid"].toInt());
-            card->setRound(holder["round"].toInt());
+            if (card) card->setRound(holder["round"].toInt());
             icon = ui::nodeButton(ui::cardIcon(card).scale(kIconScale), [this, job] { iconBtnOnTouched(job); })
                        .tag(job)
                        .at(place)

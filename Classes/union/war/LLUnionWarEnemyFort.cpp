@@ -23,7 +23,8 @@ bool isSpied(const LLJson& post) { return post["estate"].toInt() != 0; }
 std::string pictureOf(const LLJson& post) {
     const int tid = post["tid"].toInt();
     if (post["estate"].toInt() != 1 || tid <= 0) return std::string(kUnknown);
-    return makeCard(tid)->getBigPicName();
+    const LLBaseCardData* card = makeCard(tid);
+    return card ? card->getBigPicName() : std::string(kUnknown);
 }
 
 }  // namespace
