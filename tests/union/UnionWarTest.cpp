@@ -467,8 +467,38 @@ TEST_F(UnionWar, EachScreenDrawsInAtMostTwentyCalls) {
         hub().jumpToLayer(type, id);
         until(text);
         const int calls = drawCalls();
+        std::printf("%s: %d draw calls\n", text, calls);
         EXPECT_LE(calls, 20) << text;
         EXPECT_GT(calls, 0) << text;
+    }
+
+    // The attack, the chooser and the dialogs, each over its screen.
+    hub().openWithAnswer(kLayerUnionWarAttack,
+                         LLJson(parse(R"({"id":702,"ejname":"守军","etid":10001,"eMaxHp":10,"eHp":5,"time":60})")));
+    until("进攻倒计时：");
+    const int attackCalls = drawCalls();
+    std::printf("the attack: %d draw calls\n", attackCalls);
+    EXPECT_LE(attackCalls, 20);
+    const struct {
+        LLLayerType type;
+        int id;
+        Thing button;
+        const char* shows;
+    } dialogs[] = {{kLayerUnionDefCamp, kRebelTown, Thing("default_icon.png").near("伍长"), "选 中"},
+                   {kLayerUnionDefReforce, kRebelTown, Thing("union_jzpuls_btn.png"), "补 充"},
+                   {kLayerUnionStronghold, kHeldTown, Thing("刺 探"), "确定要花费"},
+                   {kLayerUnionWarehouse, 0, Thing("分 配").nth(0), "分配军资的数量:"}};
+    for (const auto& [type, id, button, text] : dialogs) {
+        hub().jumpToLayer(kLayerUnionHome);
+        until("洛阳铁卫");
+        hub().jumpToLayer(type, id);
+        tap(button);
+        until(text);
+        const int calls = drawCalls();
+        std::printf("%s: %d draw calls\n", text, calls);
+        EXPECT_LE(calls, 20) << text;
+        LLGameManager::replaceScene(LLGameScene::create(kSceneInitHome));
+        until("home_unionbtn.png");
     }
 }
 
