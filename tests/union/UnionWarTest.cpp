@@ -329,6 +329,28 @@ TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {
     EXPECT_EQ(wire.sent("strongholdsurvey")["jobid"].toInt(), posts[0]["jobid"].toInt());
 }
 
+TEST_F(UnionWar, ARefusedOrLostOrderLeavesTheScreenAsItWas) {
+    logIn();
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    wire.loseNext("strongholdsurvey");
+    tap("刺 探");
+    tap("确   认");
+    until("大哥，你的网络不给力");
+    shows(Thing("????").exactly());
+    EXPECT_TRUE(nodeOf<LLUnionWarEnemyFort>()->strip());
+
+    open(kLayerUnionWarehouse);
+    until("储备军资：");
+    const std::string reserve = wire.answered("strongholddepot")["resource"].toText();
+    wire.refuseNext("strongholdallottrophy", 1001, "大哥,仓库正在清点");
+    tap(Thing("分 配").nth(0));
+    tap("确 认");
+    until("大哥,仓库正在清点");
+    shows(Thing(reserve).exactly());
+    EXPECT_EQ(wire.count("strongholddepot"), 1);
+}
+
 TEST_F(UnionWar, AUnionThatHoldsAStrongholdCannotDeclareWar) {
     logIn();
     devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
