@@ -4,6 +4,7 @@
 #include "activity/shop/ShopScreens.h"
 #include "battle/BattleLink.h"
 #include "campaign/adventure/AdventureScreens.h"
+#include "campaign/boss/BossScreens.h"
 #include "campaign/dungeon/DungeonScreens.h"
 #include "campaign/story/CampaignScreens.h"
 #include "campaign/trial/TrialScreens.h"
@@ -19,6 +20,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "pvp/hub/PvpScreens.h"
+#include "pvp/tournament/TournamentScreens.h"
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
@@ -74,6 +76,9 @@ void addScreens(Screens& screens) {
     // The eight-formation trial.
     addTrialScreens(screens);
 
+    // The boss events.
+    addBossScreens(screens);
+
     // The activity centre.
     addActivityScreens(screens);
 
@@ -88,6 +93,9 @@ void addScreens(Screens& screens) {
 
     // The PvP hub: the arena ladder and the ring contest.
     addPvpScreens(screens);
+
+    // The tournaments.
+    addTournamentScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
@@ -104,6 +112,9 @@ void linkBattle(BattleLink& link) {
 
     // The campaign.
     linkCampaignBattles(link);
+
+    // The tournaments.
+    linkTournamentBattles(link);
 }
 
 void linkLogin(LoginLink& link) {

@@ -1,5 +1,6 @@
 #include "union/war/LLUninoWarStronghold.h"
 
+#include "core/Arithmetic.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/layout/TopBar.h"
@@ -26,7 +27,7 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
         caption_ = ui::label("保护时间:", 28, palette::kGreen).anchor(kLeft).atDesign(20, window.height - 280).in(this);
         protection_ = ui::label(ui::clockText(seconds), 28, palette::kValue).anchor(kLeft).after(caption_);
         countdown_.start(
-            Deadline::in(static_cast<double>(seconds) + 1, Background::ignored),
+            Deadline::in(plus(seconds, 1), Background::ignored),
             [this](int left) { protection_->setText(ui::clockText(std::max(left - 1, 0))); },
             [this] {
                 caption_->setVisible(false);

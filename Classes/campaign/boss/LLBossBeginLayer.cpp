@@ -1,0 +1,166 @@
+#include "campaign/boss/LLBossBeginLayer.h"
+
+#include "campaign/boss/LLLastFightAlertLayer.h"
+#include "core/player/LLStateStore.h"
+#include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
+#include "ui/button/Buttons.h"
+#include "ui/layout/Design.h"
+#include "ui/layout/Frames.h"
+#include "ui/layout/Layout.h"
+
+namespace drel {
+namespace {
+
+constexpr float kPanelBottom = 70;
+constexpr float kBarBelowTop = 180;
+constexpr float kNavigationBar = 100;  // the hub's bar at the bottom of the window
+constexpr float kLineGap = 34;
+constexpr float kLinesX = 80;  // clear of the chat button
+
+}  // namespace
+
+LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer) : event_(event) {
+    const Size window = winSize();
+    if (*event.pageBackground) LLTools::addLayerBg(event.pageBackground, this);
+    Sprite* bar = ui::picture("common_topbar.png").at(window.width / 2, window.height - kBarBelowTop).z(1).in(this);
+    ui::label(event.title, 34, palette::kCaption).centered().in(bar);
+
+    const float panelTop = bar->y() - bar->height() / 2 - 20;
+    Node* panel = ui::put(bossPanel(event, {640, panelTop - kPanelBottom}))
+                      .anchor(kBottom)
+                      .at(window.width / 2, kPanelBottom)
+                      .in(this);
+    const Size size = panel->size();
+
+    // From the bottom up, so that nothing lies under the hub's bar; the boss fills what room is left above.
+    const float bottom = kNavigationBar - kPanelBottom;
+    const float killerY = bottom + 16;
+    const float luckyY = killerY + kLineGap;
+    const float topY = luckyY + kLineGap;
+    const float countdownY = topY + 40;
+    const float descriptionY = countdownY + 40;
+    Sprite* plate = ui::picture("xuezhan_desbg.png").get();
+    const float plateY = descriptionY + 35 + plate->height() / 2;
+    Sprite* boss = ui::picture(event.bossPicture).in(panel);
+    const float room = size.height - plateY;
+    const float scale = std::min(event.entryScale, boss->height() > 0 ? room / boss->height() : 1);
+    boss->setScale(scale);
+    boss->setPosition({size.width / 2, plateY + boss->height() * scale / 2});
+    ui::put(plate).at(boss->x(), plateY).in(panel);
+    Sprite* description = ui::picture(event.descriptionPicture).at(plate->width() / 2, 86).in(plate);
+    Sprite* name = ui::picture(event.namePicture)
+                       .anchor(kRight)
+                       .at(plate->width() / 2, description->y() - description->height() + event.nameRaise)
+                       .in(plate);
+    Sprite* lv = ui::picture("lv.png").anchor(kLeft).at(name->x(), name->y()).in(plate);
+    level_ = ui::label("40", 24, palette::kValue).anchor(kLeft).after(lv, 10);
+
+    beforeStart_ = ui::group(size).in(panel);
+    description_ =
+        ui::label("111", 30, palette::kGreen).fit(600).at(size.width / 2, descriptionY).in(beforeStart_.get());
+    countdownText_ = ui::label("", 30, palette::kValue).at(size.width / 2, countdownY).in(beforeStart_.get());
+
+    result_ = ui::group(size).in(beforeStart_.get());
+    Label* topCaption =
+        ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(kLinesX, topY).in(result_.get());
+    top_ = ui::label("", 20, palette::kValue).anchor(kLeft).fit(290).after(topCaption, 5);
+    Label* luckyCaption =
+        ui::label("幸运玩家:", 24, palette::kGreen).anchor(kLeft).at(kLinesX, luckyY).in(result_.get());
+    lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).fit(260).after(luckyCaption, 0);
+    killer_ = ui::label("", event.killerFontSize, palette::kGreen)
+                  .anchor(kLeft)
+                  .fit(360)
+                  .at(kLinesX, killerY)
+                  .in(result_.get());
+    history_ = ui::button("上次战况", 32, {166, 67}, [this] { requestForHistory(); })
+                   .anchor(kRight)
+                   .at(size.width - 20, luckyY)
+                   .in(result_.get());
+
+    running_ = ui::group(size).in(panel);
+    fight_ = ui::button("开 战", 32, {150, 67}, [this] { requestForWorldbossinfo(); })
+                 .at(size.width / 2, 0.82f * (plateY - plate->height() / 2))
+                 .in(running_.get());
+    timeLeft_ = ui::label("", 24, palette::kGreen).at(fight_->x(), fight_->y() - 65).in(running_.get());
+
+    content_ = answer["content"];
+    loadData(content_);
+    startCountdown();
+}
+
+void LLBossBeginLayer::loadData(const LLJson& content) {
+    if (content.isNull() || content.empty()) return;
+    level_->setText(strf("%d", content["bosslv"].toInt()));
+    const int state = content["state"].toInt();
+    const int seconds = content["starttime"].toInt();
+    if (state == 0 || state == 2) {
+        beforeStart_->setVisible(true);
+        running_->setVisible(false);
+        fight_->setEnabled(false);
+        killer_->setVisible(true);
+        result_->setVisible(true);
+        history_->setEnabled(true);
+        description_->setText(content["des"].toText());
+        countdownText_->setText(bossStartText(event_, seconds));
+        if (content["top"].empty()) {
+            result_->setVisible(false);
+            history_->setEnabled(false);
+        } else {
+            top_->setText(joinedNames(content["top"]));
+        }
+        lucky_->setText(content["lucky"].empty() ? "暂无数据" : joinedNames(content["lucky"]));
+        const bool killed = !content["killusername"].isNull() || content["killtime"].toInt() >= 1;
+        killer_->setVisible(killed);
+        if (killed) {
+            killer_->setText(
+                strf("开战%d分钟后被%s击杀", content["killtime"].toInt(), content["killusername"].toText().c_str()));
+        }
+    } else if (state == 1) {
+        beforeStart_->setVisible(false);
+        running_->setVisible(true);
+        fight_->setEnabled(true);
+        history_->setEnabled(false);
+        timeLeft_->setText(bossEndText(seconds));
+    }
+}
+
+// The countdown writes what is left into the content, and at 0 asks for a fresh one.
+void LLBossBeginLayer::startCountdown() {
+    if (content_.isNull() || content_.empty()) return;
+    countdown_.start(
+        std::max(content_["starttime"].toInt(), 0),
+        [this](int left) {
+            content_ = content_.with("starttime", left);
+            loadData(content_);
+        },
+        [this] { requestForFresh(); });
+}
+
+ServerCall LLBossBeginLayer::ask(const char* action) {
+    ServerCall call = server_.call(action);
+    if (*event_.entryFailure) call.failureText(event_.entryFailure);
+    return call;
+}
+
+void LLBossBeginLayer::requestForFresh() {
+    ask(event_.openAction).then([this](LLJson answer) {
+        content_ = answer["content"];
+        loadData(content_);
+        startCountdown();
+    });
+}
+
+void LLBossBeginLayer::requestForWorldbossinfo() {
+    ask(event_.infoAction).with({"lastdateline", stateStore().getBossdateline()}).then([this](LLJson answer) {
+        hub().jumpToLayer(event_.fightType, answer);
+    });
+}
+
+void LLBossBeginLayer::requestForHistory() {
+    ask(event_.killTopAction).then([this](LLJson answer) {
+        LLLastFightAlertLayer::create(answer, event_.displayName)->show();
+    });
+}
+
+}  // namespace drel

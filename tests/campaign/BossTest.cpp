@@ -1,0 +1,211 @@
+// The boss events as a player meets them: the countdown to the start, the fight screen's attacks and revives, the
+// poll and its feed, and the end of a boss, once, through the kill ranking.
+#include "campaign/boss/BossEvent.h"
+#include "campaign/boss/LLBossFightLayer.h"
+#include "campaign/boss/LLLastFightAlertLayer.h"
+#include "core/player/LLPlayerManager.h"
+#include "engine/render/Renderer.h"
+#include "hub/LLNavigationLayer.h"
+#include "model/card/LLCamp.h"
+#include "tests/campaign/BossSteps.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using Bosses = GameTest;
+
+TEST(BossTexts, CountDownInClockTimeOrDays) {
+    const struct {
+        const BossEvent* event;
+        int seconds;
+        const char* text;
+    } cases[] = {
+        {&kHulaoPass, 3661, "01:01:01后开战"}, {&kHulaoPass, 3660, "01:01:00后开战"},
+        {&kEvilBoss, 25 * 3600, "1天后开战"},  {&kEvilBoss, 25 * 3600 - 1, "24:59:59后开战"},
+        {&kEvilBoss, 50 * 3600, "2天后开战"},  {&kHulaoPass, 25 * 3600, "25:00:00后开战"},
+        {&kImmortal, -60, "00:00:00后开战"},
+    };
+    for (const auto& [event, seconds, text] : cases) EXPECT_EQ(bossStartText(*event, seconds), text) << seconds;
+    EXPECT_EQ(bossEndText(59), "距离战斗结束还有00:00:59");
+    EXPECT_EQ(joinedNames(LLJson::parse(R"(["a","b","c"])")), "a,b,c");
+    EXPECT_EQ(joinedNames(LLJson()), "");
+    for (const auto& [next, seconds] : {std::pair{"30", 30}, {"0", 0}, {"61", 60}, {"-5", 60}, {"null", 0}}) {
+        EXPECT_EQ(reviveSeconds(LLJson::parse(next)), seconds) << next;
+    }
+    EXPECT_EQ(bossTickerLine(kEvilBoss, "%s张飞", 5'000'000'000), "%s张飞对Boss造成5000000000点伤害");
+}
+
+TEST(BossKillRanking, ListsTheKillerTheRankingInItsOrderAndTheLuckyPlayers) {
+    const auto rows = LLLastFightAlertLayer::addKillToTopValue(LLJson::parse(
+        R"({"kill":{"username":"k"},"top":[{"username":"a","rank":7},{"username":"b"}],"lucky":[{"username":"l"}]})"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0]["isKiller"].toBool());
+    EXPECT_EQ(rows[1]["rank"].toInt(), 1) << "the place in the list, not the answer's own";
+    EXPECT_EQ(rows[2]["rank"].toInt(), 2);
+    EXPECT_TRUE(rows[3]["isLucky"].toBool());
+    EXPECT_EQ(LLLastFightAlertLayer::addKillToTopValue(LLJson::parse(R"({"kill":{},"top":[{"username":"a"}]})")).size(),
+              1u);
+}
+
+// Opens the Hulao Pass while it runs, and its fight screen.
+LLBossFightLayer* openFight(Tester& tester) {
+    tester.logIn();
+    passTime(tester, kToHulaoPass + 60);
+    openFromCampaignPanel(tester, "nav_alert_hlg_btn.png", "距离战斗结束还有");
+    tester.tap("开 战");
+    tester.until("次,总伤害");
+    return tester.nodeOf<LLBossFightLayer>();
+}
+
+int damageOfFormation(float multiplier) { return formationDamage(*player().getCamp(), multiplier); }
+
+TEST_F(Bosses, TheEntryCountsDownToTheStartAndAsksOnceWhenItComes) {
+    logIn();
+    openFromCampaignPanel(*this, "nav_alert_hlg_btn.png", "00:30:00后开战");
+    absent("前三名:");  // no run has ended yet
+    absent("上次战况");
+    passTime(*this, kToHulaoPass - 10);
+    until("00:00:05后开战");
+    EXPECT_EQ(wire.count("worldboss"), 1);
+    until("距离战斗结束还有", 30);
+    EXPECT_EQ(wire.count("worldboss"), 2);
+    wait(3);
+    EXPECT_EQ(wire.count("worldboss"), 2);
+}
+
+TEST_F(Bosses, AnAttackIsReportedWithTheFormationsDamageAndComesBackToTheRevive) {
+    ASSERT_TRUE(openFight(*this));
+    EXPECT_EQ(wire.sent("worldbossinfo")["lastdateline"].toInt(), 0);
+    tap("攻 击");
+    EXPECT_EQ(wire.sent("attackboss")["damage"].toInt(), damageOfFormation(1));
+    EXPECT_EQ(wire.sent("attackboss")["tid"].toInt(), player().getCamp()->roleAtIndex(0)->getCardId());
+    until("秒后复活", 240);
+    EXPECT_EQ(wire.count("worldbosssyn"), 1);
+    EXPECT_EQ(hub().currentType(), kLayerHuLaoGuanFight);
+    shows(Thing("1").near("已进攻"));
+    shows("复     活");
+    absent("攻 击");
+}
+
+TEST_F(Bosses, TheStrongerAttackHoldsForItsReviveOnlyAndGoldIsCheckedFirst) {
+    wire.changeNext("worldbossinfo", [](Json::Value& answer) { answer["nexttime"] = 30; });
+    LLBossFightLayer* screen = openFight(*this);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->state(), LLBossFightLayer::State::reviving);
+    shows("29");
+    wire.refuseNext("worldbossrelive", 1005, "大哥,元宝不足");
+    tap("浴血重生");
+    until([&] { return wire.count("worldbossrelive") == 1; });
+    EXPECT_EQ(wire.sent("worldbossrelive")["type"].toInt(), 2);
+    EXPECT_EQ(wire.sent("worldbossrelive")["damage"].toInt(), damageOfFormation(1.2f));
+    player().setGold(4);
+    tap("复     活");
+    shows("大哥,元宝不足");
+    EXPECT_EQ(wire.count("worldbossrelive"), 1);
+    player().setGold(100);
+    until([&] { return screen->state() == LLBossFightLayer::State::ready; }, 40);
+    tap("攻 击");
+    EXPECT_EQ(wire.sent("attackboss")["damage"].toInt(), damageOfFormation(1)) << "no bonus that wasn't paid for";
+}
+
+TEST_F(Bosses, AnOpeningAnswerWithoutTheInfoStillRevivesFromItsCountdown) {
+    wire.changeNext("worldbossinfo", [](Json::Value& answer) {
+        answer.removeMember("log");
+        answer["nexttime"] = 30;
+    });
+    LLBossFightLayer* screen = openFight(*this);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->state(), LLBossFightLayer::State::reviving);
+    EXPECT_EQ(screen->reviveCountdown(), 29);
+    wait(2);
+    EXPECT_EQ(screen->reviveCountdown(), 27) << "the first steps keep the countdown";
+}
+
+TEST_F(Bosses, TheBossesDeathOnThePollAndAnAttackAsksForTheRankingOnceAndGoesBack) {
+    ASSERT_TRUE(openFight(*this));
+    wire.refuseNext("worldbossinfo", 1003, "大哥,BOSS已被击杀");
+    wire.refuseNext("attackboss", 1003, "大哥,BOSS已被击杀");
+    holdAnswers();
+    tap("攻 击");
+    wait(6);
+    releaseAnswers();
+    until("title_lastfight.png");
+    wait(8);
+    EXPECT_EQ(wire.count("worldbosskilltop"), 1);
+    EXPECT_EQ(countOf("title_lastfight.png"), 1);
+    EXPECT_EQ(hub().currentType(), kLayerHuLaoGuan);
+}
+
+TEST_F(Bosses, ARefusedRankingShowsItsTextAndGoesBack) {
+    ASSERT_TRUE(openFight(*this));
+    wire.refuseNext("worldbossinfo", 1001, "大哥,活动已结束");
+    wire.refuseNext("worldbosskilltop", 1003, "大哥,暂无战况");
+    until("大哥,暂无战况", 10);
+    wait(6);
+    EXPECT_EQ(wire.count("worldbosskilltop"), 1);
+    absent("title_lastfight.png");
+    EXPECT_EQ(hub().currentType(), kLayerHuLaoGuan);
+}
+
+TEST_F(Bosses, TheFeedTakesEachAttackOnceInTheOrderOfItsDateLinesAndTickerShowsTheNewest) {
+    LLBossFightLayer* screen = openFight(*this);
+    ASSERT_TRUE(screen);
+    const LLJson entries = LLJson::parse(R"([
+        {"username":"甲","tid":10000,"damage":3,"dateline":2000000030},
+        {"username":"乙","tid":0,"damage":2,"dateline":2000000020},
+        {"username":"丙","tid":10001,"damage":1,"dateline":2000000010}])");
+    BossFeed& feed = screen->feed();
+    const int waiting = feed.waitingCount();
+    feed.addLogs(entries);
+    ASSERT_GE(feed.lines().size(), 3u);
+    const auto last = feed.lines().end();
+    EXPECT_EQ(*(last - 3), "玩家丙对Boss造成1点伤害");
+    EXPECT_EQ(*(last - 1), "玩家甲对Boss造成3点伤害");
+    EXPECT_EQ(feed.lastDateline(), 2000000030u);
+    EXPECT_EQ(feed.waitingCount(), std::min(waiting + 2, BossFeed::kMostWaiting)) << "no icon without a general";
+    const std::size_t lines = feed.lines().size();
+    feed.addLogs(entries);
+    EXPECT_EQ(feed.lines().size(), lines) << "taken once";
+
+    Json::Value many(Json::arrayValue);
+    for (int entry = 25; entry > 0; --entry) {
+        many.append(jsonObject({{"username", "丁"}, {"tid", 0}, {"damage", entry}, {"dateline", 2000000100 + entry}}));
+    }
+    feed.addLogs(many);
+    ASSERT_EQ(feed.lines().size(), 20u);
+    EXPECT_EQ(feed.lines().back(), "玩家丁对Boss造成25点伤害");
+    const std::string first = feed.lines().front();
+    for (int shown = 0; shown < 20; ++shown) feed.getLog();
+    EXPECT_EQ(feed.lines().front(), first) << "every line, the newest too, comes round in turn";
+}
+
+TEST_F(Bosses, EachScreenAndTheRankingDrawInAtMostTwentyCalls) {
+    const auto expectFew = [&](const char* what) {
+        wait(1);
+        ASSERT_TRUE(driver.draw());
+        const int calls = renderer().counters().drawCalls;
+        std::printf("%s: %d draw calls\n", what, calls);
+        EXPECT_LE(calls, 20) << what;
+    };
+    ASSERT_TRUE(openFight(*this));
+    wait(4);  // an attacker flies in
+    expectFew("fight");
+    hub().jumpToLayer(kLayerHuLaoGuan);
+    until("距离战斗结束还有");
+    expectFew("entry");
+    hub().jumpToLayer(kLayerWorldBoss);
+    until("后开战");
+    expectFew("world boss entry");
+    tap("nav_home.png");
+    LLLastFightAlertLayer::create(
+        LLJson::parse(
+            R"({"kill":{"username":"张辽","rid":500001},"top":[{"username":"许褚","rank":1}],"lucky":[{"username":"典韦"}]})"),
+        "吕布")
+        ->show();
+    until("title_lastfight.png");
+    expectFew("kill ranking");
+}
+
+}  // namespace
+}  // namespace drel
