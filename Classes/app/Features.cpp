@@ -19,6 +19,7 @@
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
+#include "pvp/hub/PvpScreens.h"
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
@@ -84,6 +85,9 @@ void addScreens(Screens& screens) {
 
     // The world chat, the friends and the message box.
     addSocialScreens(screens);
+
+    // The PvP hub: the arena ladder and the ring contest.
+    addPvpScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {

@@ -85,6 +85,39 @@ TEST_F(Login, TheFirstRunCopiesThePackAndEntersTheNewestServer) {
     until("【开服公告】");
 }
 
+// The light behind the logo is the one thing that moves on a server list left alone: it steps 10 degrees every half
+// second, and the frames between its steps are still, so the host draws two frames a second.
+TEST_F(Login, TheLightTurnsTenDegreesEveryHalfSecondAndTheFramesBetweenAreStill) {
+    reachServerList();
+    until("五区 赤壁烽火");
+    driver.settle();
+    wait(1);
+    const auto turning = [](const auto& self, Node& node) -> std::vector<Node*> {
+        std::vector<Node*> found;
+        if (node.hasActions()) found.push_back(&node);
+        for (Node* child : node.children()) std::ranges::copy(self(self, *child), std::back_inserter(found));
+        return found;
+    };
+    const std::vector<Node*> moving = turning(turning, *director().runningScene());
+    ASSERT_EQ(moving.size(), 1u);
+    Node& light = *moving.front();
+
+    ASSERT_TRUE(driver.draw());
+    std::vector<std::pair<double, float>> drawn;  // when, and at what angle
+    double now = 0;
+    driver.showFrames([&](bool changed) {
+        now += director().frameInterval();
+        if (changed) drawn.emplace_back(now, light.rotation());
+    });
+    wait(3);
+    driver.showFrames({});
+    ASSERT_EQ(drawn.size(), 6u);
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        EXPECT_NEAR(drawn[i].first - drawn[i - 1].first, 0.5, 1e-6) << i;
+        EXPECT_EQ(drawn[i].second - drawn[i - 1].second, 10) << i;
+    }
+}
+
 TEST_F(Login, ASecondRunGoesStraightToTheServerListAndRemembersTheServer) {
     reachServerList();
     tap("点击选区");

@@ -3,6 +3,7 @@
 #include "core/host/LLDevicehelper.h"
 #include "engine/base/Format.h"
 #include "engine/time/Action.h"
+#include "platform/login/LoginBackdrop.h"
 #include "ui/dialog/LLSmallAlertLayer.h"
 #include "ui/layout/Layout.h"
 
@@ -18,12 +19,7 @@ constexpr float kLabelGap = 10;
 }  // namespace
 
 LLUpdateLayer::LLUpdateLayer(NextLayer next) : next_(std::move(next)), manager_(LLUpdateManager::create()) {
-    ui::picture("login_bg.png").at(pointFromSceenPercent(0.5, 0.5)).in(this);
-    auto* light = ui::picture("login_light.png")
-                      .at(pointFromSceenPercent(0.5, 0.45))
-                      .run(repeatForever(rotateBy(0.5, 10)))
-                      .in(this);
-    ui::picture("game_logo.png").at(light->position()).in(this);
+    addLoginBackdrop(*this);
 
     container_ = ui::group(size()).hidden().in(this);
     bar_ = ui::progressBar("playerexp_pgr_bar.png")

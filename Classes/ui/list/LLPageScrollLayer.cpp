@@ -125,7 +125,7 @@ void LLPageScrollLayer::turnBy(int step) {
 
     animating_ = true;
     const float y = pageView_->y();
-    const float distance = step * pageView_->width();
+    const float distance = static_cast<float>(step) * (slidesByWindow_ ? winSize().width : pageView_->width());
     addPage(*entering, {restingX_ + distance, y});
     entering->run(sequence(moveTo(kSlideInSeconds, {restingX_, y}), call([this, entering] { endSlide(entering); })));
     pageView_->run(moveTo(kSlideOutSeconds, {restingX_ - distance, y}));
@@ -163,11 +163,16 @@ LLPageScrollLayerWithCode::LLPageScrollLayerWithCode(int pageCount, LLScrollView
     pageChange();
 }
 
+void LLPageScrollLayerWithCode::setCodeAlwaysShown(bool always) {
+    codeAlwaysShown_ = always;
+    pageChange();
+}
+
 void LLPageScrollLayerWithCode::pageChange() {
-    const bool paged = pageCount() > 1;
+    const bool paged = codeAlwaysShown_ || pageCount() > 1;
     counterFrame_->setVisible(paged);
     counter_->setVisible(paged);
-    leftArrow_->setVisible(paged && currentPage() > 0);
+    leftArrow_->setVisible(paged && (codeAlwaysShown_ || currentPage() > 0));
     rightArrow_->setVisible(paged);
     if (!paged) return;
     counter_->setText(strf("%d/%d", currentPage() + 1, pageCount()));

@@ -30,6 +30,12 @@ public:
 
     int currentPage() const { return currentPage_; }
     int pageCount() const { return pageCount_; }
+
+    // True while a page slides in or back, when the layer takes no touches.
+    bool isSliding() const { return animating_; }
+
+    // Pages slide by their own width, or by the window's, so that a page narrower than the window leaves it whole.
+    void setSlidesByWindowWidth(bool byWindow) { slidesByWindow_ = byWindow; }
     LLScrollView* pageView() const { return pageView_; }
     LLScrollView* getPageScrollView(int page);
 
@@ -64,6 +70,7 @@ private:
     std::optional<int> finger_;
     DragMode dragMode_ = DragMode::undecided;
     bool animating_ = false;
+    bool slidesByWindow_ = false;
 };
 
 // The same with a page counter and two arrows, which show when there is more than one page.
@@ -74,6 +81,9 @@ public:
 
     LLPageScrollLayerWithCode(int pageCount, LLScrollView* firstPage, LLPageScrollLayerDelegate* delegate);
 
+    // The counter and both arrows show whatever the number of pages and the page shown.
+    void setCodeAlwaysShown(bool always);
+
 private:
     void pageChange() final;
 
@@ -81,6 +91,7 @@ private:
     RefPtr<Node> rightArrow_;
     RefPtr<Node> counterFrame_;
     RefPtr<Label> counter_;
+    bool codeAlwaysShown_ = false;
 };
 
 }  // namespace drel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "ui/layout/Layout.h"
 
 namespace drel::ui {
@@ -52,6 +53,7 @@ void SnapStrip::snap() {
     if (snapping_ || isDragging()) return;
     snapping_ = true;
     stopScrolling();
+    logInfo("p = %f", getContentOffset().x / (step_ / 2));  // the offset in half steps, which decides the picture
     selected_ = indexAt(getContentOffset().x, step_, count_, mostSelectable_);
     const Point target{selected_ < 0 ? 0 : -step_ * selected_, getContentOffset().y};
     getContainer()->run(sequence(moveTo(kSnapSeconds, target), call([this] {

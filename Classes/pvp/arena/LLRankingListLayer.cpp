@@ -1,0 +1,184 @@
+#include "pvp/arena/LLRankingListLayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
+#include "core/Arithmetic.h"
+#include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
+#include "hub/Screens.h"
+#include "model/card/LLBaseCamp.h"
+#include "ui/button/Buttons.h"
+#include "ui/dialog/Toast.h"
+#include "ui/layout/Frames.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kRowSize{620, 155};
+constexpr Size kHeader{620, 160};
+constexpr float kHeaderBelowBar = 120;
+constexpr float kBarFromTop = 180;
+constexpr float kTableBottom = 80;
+constexpr float kLineWidth = 595;
+constexpr float kRankNameRoom = 84;
+
+std::vector<ArenaRival> rivalsOf(const LLJson& list) {
+    std::vector<ArenaRival> rivals;
+    for (LLJson row : list) {
+        if (!row.isObject() || row.empty()) continue;
+        rivals.push_back({row["username"].toText(), row["num"].toInt(), row["rolelv"].toInt(), row["viplv"].toInt(),
+                          row["rid"].toInt()});
+    }
+    return rivals;
+}
+
+}  // namespace
+
+ArenaRowKind arenaRowKind(const ArenaRival& rival, int ownRank, int ownRid) {
+    if (rival.rid == ownRid) return ArenaRowKind::own;
+    if (rival.rank <= LLRankingListLayer::kLookOnlyPlaces && ownRank >= LLRankingListLayer::kLookOnlyFrom) {
+        return ArenaRowKind::lookOnly;
+    }
+    return rival.rank > ownRank ? ArenaRowKind::bully : ArenaRowKind::challenge;
+}
+
+Point arenaOffset(const std::vector<ArenaRival>& rows, int ownRid, float contentHeight, float viewHeight,
+                  Point lowest) {
+    const auto n = std::ssize(rows);
+    if (n == 0) return lowest;
+    const auto own = std::ranges::find(rows, ownRid, &ArenaRival::rid);
+    const auto i = own == rows.end() ? n - 1 : own - rows.begin();
+    const float y = -(contentHeight / static_cast<float>(n)) * static_cast<float>(n - i - 2);
+    if (contentHeight - y < viewHeight) return lowest;
+    return {0, std::clamp(y, lowest.y, 0.0f)};
+}
+
+LLRankingListLayer::LLRankingListLayer() {
+    const Size window = winSize();
+    LLTools::addLayerBg("common_bg2.png", this);
+    auto* header = ui::panel("common_blackframe.png", kHeader)
+                       .at(window.width / 2, window.height - kBarFromTop - kHeaderBelowBar)
+                       .in(this);
+    const float left = kHeader.width / 2 - kLineWidth / 2;
+    const float middle = kHeader.height / 2;
+    ui::label("排名奖励每天结算一次，排名越高，奖励越丰富", 27, palette::kValue)
+        .box(kLineWidth, 70)
+        .anchor(kLeft)
+        .at(left, kHeader.height * 0.58f)
+        .in(header);
+    times_ = ui::label("00", 28, palette::kValue).anchor(kRight).at(left + kLineWidth, middle).in(header);
+    ui::label("斗阵次数:", 28, palette::kValue).before(times_, 5);
+    exploit_ = ui::label("当前排名获得000点战功", 28, palette::kValue).anchor(kLeft).at(left, middle).in(header);
+
+    const float rankY = kHeader.height * 0.25f;
+    auto* caption = ui::label("军衔:", 28, palette::kValue).anchor(kLeft).at(left, rankY).in(header);
+    rank_ = ui::label("五夫长", 28, palette::kValue).fit(kRankNameRoom).after(caption, 5);
+    auto* frame = ui::panel("info_frame.png", {320, 28}).anchor(kLeft).at(left + 161, rankY).in(header);
+    const Size track = frame->size();
+    bar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
+    bar_->setScale(track.width / bar_->width(), track.height / bar_->height());
+    progress_ = ui::label("0/0", 28).fit(track.width - 8).centered().in(frame);
+    nextRank_ = ui::label("十夫长", 28, palette::kValue).fit(kRankNameRoom).after(frame, 10);
+
+    const float top = header->bounds().y;
+    table_ =
+        ui::table<ArenaRival>({{pointWithPlank(10, kTableBottom).x, kTableBottom}, {620, top - kTableBottom}}, kRowSize,
+                              [this](LLTableViewCell& row, const ArenaRival& rival) { fillRow(row, rival); })
+            .in(this);
+}
+
+void LLRankingListLayer::onEnter() {
+    Layer::onEnter();
+    after("arena", 0, [this] { requestForArena(); });
+}
+
+void LLRankingListLayer::onExit() {
+    server_.withdraw();
+    Layer::onExit();
+}
+
+void LLRankingListLayer::requestForArena() {
+    server_.call("arena").then([this](LLJson answer) { showArena(answer); });
+}
+
+void LLRankingListLayer::showArena(const LLJson& answer) {
+    if (const LLJson standing = answer["arenaData"]; !standing.isNull()) {
+        ownRank_ = standing["num"].toInt();
+        times_->setText(strf("%d", standing["times"].toInt()));
+        rank_->setText(standing["lvname"].toText());
+        nextRank_->setText(standing["nextlv"].toText());
+        exploit_->setText(standing["addexploit"].toText());
+        const int done = standing["curexp"].toInt();
+        const int needed = standing["nextexp"].toInt();
+        progress_->setText(strf("%d/%d", done, needed));
+        const double share = needed == 0 ? 0 : static_cast<double>(done) / needed * 100;
+        bar_->setPercentage(static_cast<float>(std::clamp(std::isfinite(share) ? share : 0, 0.0, 100.0)));
+    }
+    if (!answer.has("list")) return;
+    table_->show(rivalsOf(answer["list"]));
+    const float content = table_->getContentSize().height;
+    table_->setContentOffset(arenaOffset(table_->records(), static_cast<int>(player().getRoleId()), content,
+                                         table_->getViewSize().height, table_->minContainerOffset()));
+}
+
+void LLRankingListLayer::fillRow(LLTableViewCell& row, const ArenaRival& rival) {
+    auto* bar = ui::panel("common_titlebg_opaque.png", {620, 85}).anchor(kBottomLeft).at(0, 0).in(&row);
+    auto* plank = ui::picture("plank.png").anchor(kBottom).at(288, 85).in(&row);
+    plank->setScale(75 / plank->height());
+    ui::label("第              名", 28, palette::kValue).at(288, 85 + 75.0f / 2).in(&row);
+    ui::label(rival.rank, 28).fit(160, 40).at(288, 85 + 75.0f / 2).in(&row);
+    if (rival.vipLevel != 0) {
+        // The level stands beside the mark rather than on it, whose word it would cover.
+        auto* vip = ui::picture("pvp_vip_mark.png").scale(0.45f).anchor(kTopLeft).at(288 - 190, 150).in(&row);
+        ui::label(rival.vipLevel, 22, palette::kValue).outline().after(vip, 2);
+    }
+
+    const float width = bar->width();
+    const float y = bar->height() / 2;
+    ui::label(rival.name, 30, palette::kValue).fit(width * 0.37f).anchor(kLeft).at(width * 0.06f, y).in(bar);
+    ui::picture("lv.png").at(width * 0.45f, y).in(bar);
+    ui::label(rival.level, 30, palette::kValue).anchor(kLeft).at(width * 0.49f, y).in(bar);
+
+    const int rid = rival.rid;
+    switch (arenaRowKind(rival, ownRank_, static_cast<int>(player().getRoleId()))) {
+        case ArenaRowKind::own:
+            ui::picture("location_mark.png").at(width * 0.72f, y).in(bar);
+            ui::label("我在这里", 24, palette::kValue).at(width * 0.85f, y).in(bar);
+            break;
+        case ArenaRowKind::lookOnly:
+            ui::button("查看阵容", 32, {170, 60}, [this, rid] { checkOthersCamp(rid); }).at(width * 0.85f, y).in(bar);
+            break;
+        case ArenaRowKind::challenge:
+        case ArenaRowKind::bully: {
+            const bool above = rival.rank < ownRank_;
+            const char* title = above ? "挑 战" : rival.rank > ownRank_ ? "虐 他" : "挑 战";
+            ui::button(title, 32, {120, 60}, [this, rid] { chanllengeBtnClicked(rid); }).at(width * 0.85f, y).in(bar);
+            break;
+        }
+    }
+}
+
+void LLRankingListLayer::chanllengeBtnClicked(int rid) {
+    if (std::atoi(times_->text().c_str()) < 1) {
+        return LLTools::showAlertBar("大哥，今日挑战次数已经用完，请明日再来");
+    }
+    server_.call("fightuser", {{"prid", static_cast<unsigned>(rid)}}).then([rid](LLJson answer) {
+        LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypePk, kSceneInitArena);
+        if (!battle) return;
+        battle->setPkRoleID(rid);
+        LLGameManager::replaceScene(LLBattleScene::create(battle));
+    });
+}
+
+void LLRankingListLayer::checkOthersCamp(int roleId) {
+    server_.call("roletroop", {{"orid", roleId}}).then([](LLJson answer) {
+        auto* camp = drel::create<LLBaseCamp>();
+        if (camp && camp->initWithJsonValue(answer)) screens().showFormation(camp, 0);
+    });
+}
+
+}  // namespace drel

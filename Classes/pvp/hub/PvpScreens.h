@@ -1,0 +1,10 @@
+// The screens of PvP for the navigation: the hub of the arena ladder and the ring contest, and the leaderboards.
+#pragma once
+
+namespace drel {
+
+class Screens;
+
+void addPvpScreens(Screens& screens);
+
+}  // namespace drel

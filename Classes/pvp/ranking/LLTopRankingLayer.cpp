@@ -1,0 +1,205 @@
+#include "pvp/ranking/LLTopRankingLayer.h"
+
+#include <cmath>
+
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "hub/Screens.h"
+#include "model/card/LLBaseCamp.h"
+#include "ui/button/Buttons.h"
+#include "ui/dialog/Toast.h"
+#include "ui/layout/Frames.h"
+#include "ui/list/Lists.h"
+
+namespace drel {
+namespace {
+
+constexpr BoardLook kLooks[] = {
+    {.type = "battle",
+     .tab = "ranktop_battlefont.png",
+     .ownCaption = "我的战斗力:",
+     .ownKey = "battle",
+     .detailCaption = "战斗力:",
+     .detailKey = "battle"},
+    {.type = "rolelv", .tab = "ranktop_lvfont.png", .ownCaption = "我的等级:", .ownKey = nullptr, .compact = true},
+    {.type = "exploit",
+     .tab = "ranktop_junxianfont.png",
+     .ownCaption = "我的军衔:",
+     .ownKey = "lvname",
+     .detailCaption = "军衔:",
+     .detailKey = "lvname",
+     .sideCaption = "声望:",
+     .sideKey = "exploit"},
+};
+
+// What a board number outside the table shows: the shared row without a second line.
+constexpr BoardLook kPlainBoard{.type = "battle", .tab = "", .ownCaption = "", .ownKey = nullptr};
+
+constexpr float kBarFromTop = 180;
+constexpr float kBarHeight = 80;
+constexpr Size kTitle{620, 120};
+constexpr float kListBottom = 90;
+constexpr float kRowHeight = 170;
+constexpr float kRowWidth = 540;  // leaves the pager's arrows room on either side
+constexpr float kRowGap = 6;
+constexpr float kLineY = 60;  // the separator's height in a row
+
+Rect listRect() {
+    const float top = winSize().height - kBarFromTop - kBarHeight / 2 - kTitle.height;
+    return {pointWithPlank(0, kListBottom), {kDesignWidth, top - kListBottom}};
+}
+
+bool isComplete(const LLJson& entry) {
+    for (const char* key : {"rid", "rolelv", "username", "rank"}) {
+        if (!entry.has(key)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const BoardLook& LLTopRankingLayer::lookOf(int board) {
+    return board >= 0 && board < kBoards ? kLooks[board] : kPlainBoard;
+}
+
+bool LLTopRankingLayer::isFresh(const LLJson& kept, double now) {
+    if (kept.isNull() || !kept.has("refreshtime")) return false;
+    return std::trunc(now) - std::trunc(kept["refreshtime"].toDouble()) < kLifetime;
+}
+
+LLTopRankingLayer::LLTopRankingLayer() {
+    ui::TopBar* bar = ui::listScreen(*this);
+    std::vector<std::string> tabs;
+    for (const BoardLook& look : kLooks) tabs.emplace_back(look.tab);
+    tabs_ = bar->addTabs(
+        tabs, [this](int board) { menuItemOnTouced(board); }, 10, 10);
+    tabs_->setSelectsOnTap(false);
+    tabs_->select(-1);
+    createTitle({});
+}
+
+void LLTopRankingLayer::createTitle(const LLJson& answer) {
+    if (title_) title_->removeFromParent();
+    const Size window = winSize();
+    title_ = ui::panel("common_frame3.png", kTitle)
+                 .anchor(kTop)
+                 .at(window.width / 2, window.height - kBarFromTop - kBarHeight / 2)
+                 .in(this);
+    if (answer.isNull()) return;
+
+    ui::label("排行榜每隔1小时更新", 28, palette::kHint).anchor(kTopLeft).at(20, kTitle.height - 14).in(title_);
+    const float lineY = 34;
+    auto* place = ui::label("我的排名:", 30, palette::kHint).anchor(kLeft).at(20, lineY).in(title_);
+    const int rank = answer["rank"].toInt();
+    ui::label(rank > 0 ? rank : 0, 30, palette::kValue).after(place, 4);
+
+    const BoardLook& look = lookOf(board_);
+    auto* own =
+        ui::label(look.ownCaption, 30, palette::kHint).anchor(kLeft).at(kTitle.width / 2 + 60, lineY).in(title_);
+    const std::string value = look.ownKey ? answer[look.ownKey].toText() : std::to_string(player().getLevel());
+    ui::label(value, 30, palette::kValue).fit(kTitle.width - own->bounds().right() - 16).after(own, 4);
+}
+
+void LLTopRankingLayer::reload(const LLJson& answer) {
+    if (answer.isNull() || answer.empty()) return backToShownBoard();
+    const LLJson rows = answer["list"];
+    if (!rows.isArray() || rows.empty()) {
+        LLTools::showAlertBar("暂无数据");
+        return backToShownBoard();
+    }
+
+    tabs_->select(board_);
+    stateStore().setRanking(board_, answer);
+    answer_ = answer;
+    shownBoard_ = board_;
+    createTitle(answer);
+
+    if (pager_) pager_->removeFromParent();
+    const int pages = static_cast<int>((rows.size() + kRowsAPage - 1) / kRowsAPage);
+    pager_ = LLPageScrollLayerWithCode::create(pages, scrollViewAtIndex(nullptr, 0), this);
+    pager_->setSlidesByWindowWidth(true);
+    pager_->setCodeAlwaysShown(true);
+    addChild(pager_);
+}
+
+// A refused, failed or empty answer leaves the board shown, whose rows the later pages go on drawing.
+void LLTopRankingLayer::backToShownBoard() {
+    if (shownBoard_ >= 0) board_ = shownBoard_;
+}
+
+LLScrollView* LLTopRankingLayer::scrollViewAtIndex(LLPageScrollLayer*, int page) {
+    const LLJson rows = answer_["list"];
+    std::vector<Node*> cells;
+    const int count = static_cast<int>(rows.size());
+    for (int index = page * kRowsAPage; index < std::min(page * kRowsAPage + kRowsAPage, count); ++index) {
+        cells.push_back(createRow(rows[index]));
+    }
+    return ui::scrollStack(listRect(), cells, kRowGap);
+}
+
+Node* LLTopRankingLayer::createRow(const LLJson& entry) {
+    const BoardLook& look = lookOf(shownBoard_);
+    const Size size{kRowWidth, look.compact ? 150 : kRowHeight};
+    auto* row = ui::panel("common_cellbg.png", size).get();
+    const float width = size.width;
+    const float lineY = look.compact ? 50 : kLineY;
+    const float nameY = look.compact ? lineY : lineY + 24;
+
+    auto* banner =
+        ui::panel("common_blackframe.png", {kRowWidth - 20, 50}).anchor(kTop).at(width / 2, size.height - 6).in(row);
+    ui::label("第              名", 28, palette::kValue).centered().in(banner);
+    auto* rank = ui::label("0", 28, palette::kValue).centered().in(banner);
+    if (!look.compact) {
+        auto* line = ui::picture("common_cellline.png").at(width / 2, lineY).in(row);
+        line->setScale((width - 40) / line->width(), 1);
+    }
+    auto* name = ui::label("无名小将", 28, palette::kValue).fit(160).anchor(kLeft).at(50, nameY).in(row);
+    auto* icon = ui::picture("lv.png").at(width / 2, nameY).in(row);
+    auto* level = ui::label("1", 28, palette::kValue).after(icon, 6);
+    const int rid = entry["rid"].toInt();
+    ui::button("阵 容", 32, {116, 60}, [this, rid] { requestForCheckCamp(rid); })
+        .priority(-1)
+        .anchor(kRight)
+        .at(width - 20, look.compact ? nameY : lineY)
+        .in(row);
+    if (!isComplete(entry)) return row;
+
+    rank->setText(strf("%d", entry["rank"].toInt()));
+    name->setText(entry["username"].toText());
+    level->setText(strf("%d", entry["rolelv"].toInt()));
+    if (look.detailCaption) {
+        auto* caption = ui::label(look.detailCaption, 24, palette::kCaption).anchor(kLeft).at(50, 36).in(row);
+        ui::label(entry[look.detailKey].toText(), 24).fit(150).after(caption, 4);
+    }
+    if (look.sideCaption) {
+        auto* caption =
+            ui::label(look.sideCaption, 24, palette::kCaption).anchor(kLeft).at(icon->bounds().x, 36).in(row);
+        ui::label(entry[look.sideKey].toText(), 24).fit(120).after(caption, 4);
+    }
+    return row;
+}
+
+void LLTopRankingLayer::menuItemOnTouced(int board) {
+    if (pager_ && pager_->isSliding()) return;
+    board_ = board;
+    const LLJson kept = stateStore().getRanking(board);
+    if (isFresh(kept, wallClock())) return reload(kept);
+    requestForTop();
+}
+
+void LLTopRankingLayer::requestForTop() {
+    server_.call("top", {{"type", lookOf(board_).type}})
+        .otherwise([this] { backToShownBoard(); })
+        .then([this](LLJson answer) { reload(answer); });
+}
+
+void LLTopRankingLayer::requestForCheckCamp(int rid) {
+    server_.call("roletroop", {{"orid", rid}}).then([](LLJson answer) {
+        auto* camp = drel::create<LLBaseCamp>();
+        if (camp && camp->initWithJsonValue(answer)) screens().showFormation(camp, 0);
+    });
+}
+
+}  // namespace drel

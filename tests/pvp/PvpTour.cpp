@@ -1,0 +1,93 @@
+#include "engine/base/Format.h"
+#include "tests/support/Tour.h"
+
+namespace drel {
+namespace {
+
+void openArena(Tester& tour) {
+    tour.tap("nav_pvp.png");
+    tour.tap("nav_alert_dz_btn.png");
+    tour.until("我在这里");
+    tour.wait(0.5);
+}
+
+DREL_TOUR(Arena) {
+    logIn();
+    openArena(*this);
+    screenshot("arena");
+    scrollTo("查看阵容", {320, 540}, {320, 150});
+    wait(0.5);
+    screenshot("arena-best-ten");
+    tap(Thing("查看阵容").nth(0));
+    until("common_closebtn.png");
+    wait(0.5);
+    screenshot("arena-formation");
+}
+
+DREL_TOUR(ArenaFight) {
+    logIn();
+    openArena(*this);
+    tap(Thing("挑 战").nth(0));
+    until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
+    wait(2);
+    screenshot("arena-fight-result");
+    until([this] { return isShown("点击屏幕任意位置继续") || isShown("returngame.png"); }, 60);
+    tap(isShown("returngame.png") ? Thing("returngame.png") : Thing("点击屏幕任意位置继续"));
+    until("我在这里");
+    screenshot("arena-after-fight");
+}
+
+DREL_TOUR(Contest) {
+    logIn();
+    openArena(*this);
+    tap("contest_textpic.png");
+    until("战斗力");
+    wait(0.5);
+    screenshot("contest");
+    tap("common_rule_textpic.png");
+    until("擂台赛30级开启");
+    screenshot("contest-rules");
+    tap("common_closebtn.png");
+    until("战斗力");
+    wire.changeNext("contest", [](Json::Value& answer) { answer = jsonObject({{"code", 1000}, {"rewardType", "2"}}); });
+    tap("刷 新");
+    until("pvp_box2.png");
+    wait(0.5);
+    screenshot("contest-reward");
+}
+
+DREL_TOUR(ContestFight) {
+    logIn();
+    openArena(*this);
+    tap("contest_textpic.png");
+    until("战斗力");
+    const int tid = wire.answered("contest")["info"]["challengers"][0]["tid"].toInt();
+    tap(strf("b_%d.png", std::int64_t{tid} * 10));
+    until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
+    wait(2);
+    screenshot("contest-fight-result");
+}
+
+DREL_TOUR(Rankings) {
+    logIn();
+    tap("home_rankbtn.png");
+    until("排行榜每隔1小时更新");
+    wait(0.5);
+    screenshot("rankings-power");
+    tap("ranktop_lvfont.png");
+    until("我的等级:");
+    wait(0.5);
+    screenshot("rankings-level");
+    tap("ranktop_junxianfont.png");
+    until("我的军衔:");
+    drag({320, 400}, {70, 400});
+    wait(0.5);
+    screenshot("rankings-exploit-page-2");
+    tap(Thing("阵 容").nth(0));
+    until("common_closebtn.png");
+    wait(0.5);
+    screenshot("rankings-formation");
+}
+
+}  // namespace
+}  // namespace drel

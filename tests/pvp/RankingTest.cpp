@@ -1,0 +1,138 @@
+// The leaderboards: the hub's half-hour cache, the tabs and their kept answers, pages that slide and wrap, a row's
+// formation, and the board that stays when an answer brings none.
+#include <cmath>
+
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "devserver/DevServer.h"
+#include "engine/base/Clock.h"
+#include "pvp/ranking/LLTopRankingLayer.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using Rankings = GameTest;
+
+void openRankings(Tester& tester) {
+    tester.tap("home_rankbtn.png");
+    tester.until("排行榜每隔1小时更新");
+}
+
+TEST(RankingCache, LastsHalfAnHourFromTheBoardsTime) {
+    constexpr double kNow = 1'736'900'000;
+    const LLJson kept = LLJson::parse(R"({"list":[{}]})");
+    struct Case {
+        double age;
+        bool fresh;
+    };
+    for (const Case& c : {Case{600, true}, Case{1799, true}, Case{1800, false}, Case{31 * 60, false}}) {
+        EXPECT_EQ(LLTopRankingLayer::isFresh(kept.with("refreshtime", kNow - c.age), kNow), c.fresh) << c.age;
+    }
+    EXPECT_FALSE(LLTopRankingLayer::isFresh(kept, kNow)) << "without a time it is always asked again";
+    EXPECT_FALSE(LLTopRankingLayer::isFresh({}, kNow));
+}
+
+TEST_F(Rankings, TheBoardsComeInPagesOfTenThatSlideAndWrap) {
+    logIn();
+    openRankings(*this);
+    EXPECT_FALSE(wire.sent("top").has("type"));
+    const LLJson rows = wire.answered("top")["list"];
+    ASSERT_EQ(rows.size(), 30);
+    shows("1/3");
+    shows(rows[0]["username"].toText());
+    shows("我的战斗力:");
+    const Rect list = rectOf(rows[0]["username"].toText());
+
+    const Point middle{320, list.y - 100};
+    drag(middle, {middle.x - 150, middle.y});
+    wait(0.5);
+    shows("1/3");  // a short swipe snaps back
+    for (const char* page : {"2/3", "3/3", "1/3"}) {
+        drag(middle, {middle.x - 250, middle.y});
+        wait(0.5);
+        shows(page);
+    }
+    drag({middle.x - 100, middle.y}, {middle.x + 150, middle.y});
+    wait(0.5);
+    shows("1/3");  // the first page has none before it
+    shows(rows[0]["username"].toText());
+    EXPECT_EQ(wire.count("top"), 1);
+}
+
+TEST_F(Rankings, EachTabKeepsItsAnswerForHalfAnHourAndTheLevelIsThePlayers) {
+    logIn();
+    openRankings(*this);
+    tap("ranktop_lvfont.png");
+    until("我的等级:");
+    EXPECT_EQ(wire.sent("top")["type"].toText(), "rolelv");
+    shows(strf("%d", player().getLevel()));
+    tap("ranktop_junxianfont.png");
+    until("我的军衔:");
+    EXPECT_EQ(wire.sent("top")["type"].toText(), "exploit");
+    shows("声望:");
+    shows("军衔:");
+    EXPECT_EQ(wire.count("top"), 3);
+
+    tap("ranktop_battlefont.png");
+    until("我的战斗力:");
+    EXPECT_EQ(wire.count("top"), 3) << "kept from the hub's request";
+    const LLJson level = stateStore().getRanking(1);
+    stateStore().setRanking(1, level.with("refreshtime", std::trunc(wallClock()) - 31 * 60));
+    tap("ranktop_lvfont.png");
+    until("我的等级:");
+    EXPECT_EQ(wire.count("top"), 4);
+    stateStore().setRanking(2, stateStore().getRanking(2).with("refreshtime", std::trunc(wallClock()) - 10 * 60));
+    tap("ranktop_junxianfont.png");
+    until("我的军衔:");
+    EXPECT_EQ(wire.count("top"), 4);
+}
+
+TEST_F(Rankings, ARowShowsItsPlayersFormation) {
+    logIn();
+    openRankings(*this);
+    const LLJson first = wire.answered("top")["list"][0];
+    tap(Thing("阵 容").near(first["username"].toText()));
+    EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), first["rid"].toInt());
+    until("common_closebtn.png");
+}
+
+TEST_F(Rankings, ABoardThatBringsNoRowsLeavesTheOneShown) {
+    logIn();
+    openRankings(*this);
+    const std::string first = wire.answered("top")["list"][0]["username"].toText();
+    wire.changeNext("top", [](Json::Value& answer) { answer["list"] = Json::Value(Json::arrayValue); });
+    tap("ranktop_lvfont.png");
+    shows("暂无数据");
+    shows("我的战斗力:");
+    EXPECT_EQ(nodeOf<LLTopRankingLayer>()->board(), 0);
+    EXPECT_TRUE(stateStore().getRanking(1).isNull()) << "an empty answer is not kept";
+
+    wire.refuseNext("top", 1001, "大哥,排行榜正在统计");
+    tap("ranktop_junxianfont.png");
+    shows("大哥,排行榜正在统计");
+    EXPECT_EQ(nodeOf<LLTopRankingLayer>()->board(), 0);
+    wire.loseNext("top");
+    tap("ranktop_lvfont.png");
+    shows("大哥，,你的网络不给力啊");
+    EXPECT_EQ(nodeOf<LLTopRankingLayer>()->board(), 0);
+
+    // The later pages are still drawn as the board shown.
+    const Point middle{320, 400};
+    drag(middle, {middle.x - 250, middle.y});
+    wait(0.5);
+    shows("2/3");
+    shows("战斗力:");
+}
+
+TEST_F(Rankings, AFirstAnswerWithoutRowsShowsAnEmptyScreen) {
+    logIn();
+    wire.changeNext("top", [](Json::Value& answer) { answer["list"] = Json::Value(Json::arrayValue); });
+    tap("home_rankbtn.png");
+    shows("暂无数据");
+    absent("排行榜每隔1小时更新");
+    absent("阵 容");
+}
+
+}  // namespace
+}  // namespace drel
