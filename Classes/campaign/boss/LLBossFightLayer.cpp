@@ -197,7 +197,7 @@ void LLBossFightLayer::updateAttackerState() {
 
 void LLBossFightLayer::onEnter() {
     Layer::onEnter();
-    if (!bossDead_) {
+    if (!timersEnded_) {
         every("poll", kPollSeconds, [this] { requestForWorldbossinfo(); });
         every("step", kStepSeconds, [this] { updateAttackerState(); });
         every("attackers", kAttackerSeconds, [this] { feed_->updateOtherAttackerState(); });
@@ -215,6 +215,11 @@ void LLBossFightLayer::stopTimers() {
     for (const char* timer : {"poll", "step", "attackers"}) cancelTimer(timer);
 }
 
+void LLBossFightLayer::endTimers() {
+    timersEnded_ = true;
+    stopTimers();
+}
+
 // The requests.
 
 // Every request of the screen but the ranking's: a refusal of 1001 or 1003 tells of the boss's end, and 2001 of
@@ -227,7 +232,7 @@ ServerCall LLBossFightLayer::watched(ServerCall call) {
                      bossDied();
                  })
         .onRefusal([this](LLJson answer) {
-            if (answer["code"].toInt() == kCodeDeviceConflict) stopTimers();
+            if (answer["code"].toInt() == kCodeDeviceConflict) endTimers();
         });
 }
 
@@ -277,7 +282,7 @@ void LLBossFightLayer::successToAttackBoss(const LLJson& answer) {
 // Whichever answer tells of the death first, the ranking is asked for once, and the screen goes back either way.
 void LLBossFightLayer::bossDied() {
     if (std::exchange(bossDead_, true)) return;
-    stopTimers();
+    endTimers();
     requestForTopList();
 }
 

@@ -49,6 +49,7 @@ private:
     void updateRankList(const LLJson& top);
     void updateBossHp();
     void stopTimers();
+    void endTimers();  // for good: on the boss's end and on another device's login
 
     ServerCall act(Json::Value request);
     ServerCall watched(ServerCall call);
@@ -70,6 +71,7 @@ private:
     std::int64_t fullHp_ = 0;
     std::int64_t hp_ = 0;
     bool bossDead_ = false;
+    bool timersEnded_ = false;
 
     Server action_;
     Server poll_;
