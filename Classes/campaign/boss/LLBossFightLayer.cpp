@@ -177,6 +177,8 @@ void LLBossFightLayer::updateBossHp() {
     hpBar_->setPercentage(static_cast<float>(static_cast<double>(hp_) / static_cast<double>(fullHp_) * 100));
 }
 
+float LLBossFightLayer::bossHpPercentage() const { return hpBar_->percentage(); }
+
 void LLBossFightLayer::updateAttackerState() {
     const bool ready = state_ == State::ready;
     if (ready) {

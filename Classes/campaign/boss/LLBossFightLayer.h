@@ -34,6 +34,7 @@ public:
     State state() const { return state_; }
     int reviveCountdown() const { return revive_; }
     std::int64_t totalDamage() const { return damage_; }
+    float bossHpPercentage() const;
     BossFeed& feed() { return *feed_; }
 
 protected:
