@@ -205,6 +205,17 @@ TEST_F(Bosses, TheEntryShowsTheLastRunAsTheContentHasIt) {
     }
 }
 
+TEST_F(Bosses, AServerThatKeepsAnsweringZeroIsAskedOnceASecond) {
+    logIn();
+    wire.changeAll([](const std::string& action, Json::Value& answer) {
+        if (action == "worldboss") answer["content"]["starttime"] = 0;
+    });
+    hub().openWithAnswer(kLayerHuLaoGuan, LLJson::parse(R"({"content":{"state":0,"starttime":0}})"));
+    wait(3.5);
+    EXPECT_EQ(wire.count("worldboss"), 3);
+    shows("00:00:00后开战");
+}
+
 TEST_F(Bosses, TheEvilBossesTotalsBeyond32BitsShowWhole) {
     logIn();
     hub().openWithAnswer(kLayerWorldBossFight, LLJson::parse(R"({"nexttime":0,"damage":"5000000000","attacknum":2,

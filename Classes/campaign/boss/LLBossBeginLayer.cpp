@@ -125,11 +125,18 @@ void LLBossBeginLayer::loadData(const LLJson& content) {
     }
 }
 
-// The countdown writes what is left into the content, and at 0 asks for a fresh one.
+// The countdown writes what is left into the content, and at 0 asks for a fresh one. A content that comes at 0 waits
+// a step first, so that a server that keeps answering 0 is asked once a second.
 void LLBossBeginLayer::startCountdown() {
     if (content_.isNull() || content_.empty()) return;
+    const int seconds = content_["starttime"].toInt();
+    if (seconds <= 0) {
+        content_ = content_.with("starttime", 0);
+        loadData(content_);
+        return after("fresh", 1, [this] { requestForFresh(); });
+    }
     countdown_.start(
-        std::max(content_["starttime"].toInt(), 0),
+        seconds,
         [this](int left) {
             content_ = content_.with("starttime", left);
             loadData(content_);
