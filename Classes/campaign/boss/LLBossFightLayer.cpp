@@ -23,11 +23,13 @@ constexpr double kPollSeconds = 5;
 constexpr double kStepSeconds = 1;
 constexpr double kAttackerSeconds = 2;
 constexpr Size kBottomFrame{640, 320};
+constexpr float kBottomFrameY = 90;
 constexpr float kPanelHeight = 560;  // of its picture
 // The bottom frame covers the panel's lowest 10 points; the rows stand under the boss, the summary on its edge.
-constexpr float kSummaryY = 160;
-constexpr float kButtonsY = 85;
-constexpr float kPricesY = 35;
+constexpr float kSummaryY = 165;
+constexpr float kReviveY = 131;
+constexpr float kButtonsY = 78;
+constexpr float kPricesY = 28;
 constexpr Size kRankRow{520, 30};
 constexpr int kRevivePrice = 5;
 constexpr int kNirvanaPrice = 20;
@@ -62,7 +64,9 @@ LLBossFightLayer::LLBossFightLayer(const BossEvent& event, const LLJson& answer)
 void LLBossFightLayer::buildPanel() {
     const Size window = winSize();
     const float scale = heightScale();
-    Node* panel = bossPanel(event_, {640, kPanelHeight * scale});
+    // Down to the bottom frame, on a window taller than the picture.
+    const float bottomFrameTop = kBottomFrameY + kBottomFrame.height;
+    Node* panel = bossPanel(event_, {640, std::max(kPanelHeight * scale, window.height - bottomFrameTop + 10)});
     panel_ = ui::put(panel).anchor(kTopLeft).at((window.width - 640) / 2, window.height).z(1).in(this);
     const Size size = panel->size();
 
@@ -78,7 +82,7 @@ void LLBossFightLayer::buildPanel() {
         .centered()
         .in(summary_.get());
     countdownLabel_ = yellow("60");
-    reviveRow_ = ui::panel("touming_frame.png", {200, 32}).at(boss_->x(), kSummaryY - 32 * scale).in(panel);
+    reviveRow_ = ui::panel("touming_frame.png", {200, 32}).at(boss_->x(), kReviveY).in(panel);
     ui::row({countdownLabel_.get(), green("秒后复活")}).anchor(kCenter).centered().in(reviveRow_.get());
 
     nirvana_ = ui::button("浴血重生", 32, {182, 67}, [this] { nirvanaBtnOnTouched(); })
@@ -109,8 +113,11 @@ void LLBossFightLayer::buildPanel() {
 }
 
 void LLBossFightLayer::buildBottomFrame() {
-    NinePatch* frame =
-        ui::panel("common_frame3.png", kBottomFrame).anchor(kBottom).at(winSize().width / 2, 90).z(2).in(this);
+    NinePatch* frame = ui::panel("common_frame3.png", kBottomFrame)
+                           .anchor(kBottom)
+                           .at(winSize().width / 2, kBottomFrameY)
+                           .z(2)
+                           .in(this);
     NinePatch* logFrame =
         ui::panel("common_blackframe.png", {580, 120}).anchor(kBottom).at(kBottomFrame.width / 2, 185).in(frame);
     Sprite* title = ui::picture("xuezhan_histitle.png").in(logFrame);
