@@ -20,9 +20,11 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "platform/login/LoginLink.h"
 #include "pvp/hub/PvpScreens.h"
+#include "pvp/tournament/TournamentScreens.h"
 #include "social/SocialScreens.h"
 #include "ui/HubLink.h"
 #include "union/UnionScreens.h"
+#include "union/war/WarScreens.h"
 
 namespace drel {
 namespace {
@@ -83,11 +85,17 @@ void addScreens(Screens& screens) {
     // The unions.
     addUnionScreens(screens);
 
+    // The stronghold war.
+    addUnionWarScreens(screens);
+
     // The world chat, the friends and the message box.
     addSocialScreens(screens);
 
     // The PvP hub: the arena ladder and the ring contest.
     addPvpScreens(screens);
+
+    // The tournaments.
+    addTournamentScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
@@ -104,6 +112,9 @@ void linkBattle(BattleLink& link) {
 
     // The campaign.
     linkCampaignBattles(link);
+
+    // The tournaments.
+    linkTournamentBattles(link);
 }
 
 void linkLogin(LoginLink& link) {

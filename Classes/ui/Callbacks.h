@@ -19,6 +19,9 @@ public:
     OwnedCallback() = default;
     OwnedCallback(const Owner& owner, Function function) : life_(owner.life()), function_(std::move(function)) {}
 
+    // Whether one was given, though its owner may have gone since.
+    explicit operator bool() const { return static_cast<bool>(function_); }
+
     void operator()(Arguments... arguments) const {
         const Function function = function_;  // the call may replace this callback
         if (function && life_.alive()) function(arguments...);

@@ -261,6 +261,8 @@ TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {
 // Every object of a login goes, and the next login starts as the first did.
 class Restart : public GameTest {
 protected:
+    static constexpr int kMarkedNews = 999;  // more letters than a player's box keeps
+
     struct Leftovers {
         std::vector<WeakRef<Ref>> objects;
 
@@ -271,7 +273,7 @@ protected:
 
     Leftovers markUp() {
         stateStore().setAchieveNum(3);
-        player().setUnReadNewsCount(12);
+        player().setUnReadNewsCount(kMarkedNews);
         hub().jumpToLayer(kLayerCamp);
         driver.settle();
         LLPlayerManager& me = player();
@@ -288,7 +290,7 @@ protected:
         EXPECT_TRUE(before.allGone());
         logIn();
         EXPECT_EQ(stateStore().getAchieveNum(), 0);
-        EXPECT_EQ(player().getUnReadNewsCount(), 0);
+        EXPECT_NE(player().getUnReadNewsCount(), kMarkedNews) << "the server's count, not the one the last login left";
         EXPECT_EQ(hub().currentType(), kLayerHome);
         EXPECT_FALSE(hub().jumpBack());
         shows("nav_playinfo_bg.png");

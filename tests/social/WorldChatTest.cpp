@@ -2,10 +2,12 @@
 #include "core/player/LLChartMgr.h"
 #include "devserver/DevServer.h"
 #include "engine/input/Input.h"
+#include "engine/text/Font.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/LLNavigationLayer.h"
 #include "social/chat/LLChartLayer.h"
 #include "tests/support/GameTest.h"
+#include "ui/layout/Palette.h"
 
 namespace drel {
 namespace {
@@ -53,6 +55,39 @@ TEST_F(WorldChat, ATypedOrPastedLineCostsAHornAndShowsAtOnce) {
     tap("nav_home.png");
     tap("home_cardbk_btn.png");
     EXPECT_EQ(wire.sent("manual")["chatdateline"].toInt(), dateLine);
+}
+
+TEST_F(WorldChat, ALongLineFlowsOnAfterTheNameAndShowsWhole) {
+    logIn();
+    openChat();
+    LLChartLayer* chat = nodeOf<LLChartLayer>();
+    EXPECT_TRUE(chat->createRecordCell(nullptr)->children().empty());
+
+    const auto widthOf = [](std::string_view text) {
+        return layOutText(text, {.font = &Font::named(kGameFont), .fontSize = 24}).size.width;
+    };
+    for (const LLChatObj& line :
+         {LLChatObj{"长安老卒", "稻草人千万别卖,留着给武将升级。"},
+          LLChatObj{"西凉铁骑大将军",
+                    "刘关张凑齐了,桃园结义的加成真不小!盾将放前排,医者放后排,稳得很。卡关了别硬打。"}}) {
+        Node* cell = chat->createRecordCell(&line);
+        Label* words = nullptr;
+        for (const RefPtr<Node>& child : cell->children()) {
+            if (auto* label = dynamic_cast<Label*>(child.get()); label && label->text().ends_with(line.content)) {
+                words = label;
+            }
+        }
+        ASSERT_NE(words, nullptr);
+        const int spaces = leadingSpacesFor(line.userName);
+        EXPECT_EQ(words->text(), std::string(spaces, ' ') + line.content);
+        EXPECT_GE(spaces * widthOf(" "), widthOf(line.userName + "  说:"));
+
+        // However many lines the spaces push the words onto, the node has room for all of them.
+        const TextLayout unbounded = layOutText(
+            words->text(), {.font = &Font::named(kGameFont), .fontSize = 24, .box = {words->box().width, 0}});
+        EXPECT_GT(unbounded.lineCount, 1) << line.content;
+        EXPECT_EQ(words->lineCount(), unbounded.lineCount) << line.content;
+    }
 }
 
 TEST_F(WorldChat, ALineThatDidNotGoOutIsKeptForTheNextTry) {

@@ -54,10 +54,8 @@ LLChartLayer::LLChartLayer(LLChartMgr* manager) : manager_(manager) {
     auto* horn = ui::picture("laba.png").atDesign(70, kControlsY).in(this);
     const float left = horn->bounds().x;
     // The chat button rests in that corner: the horn and its count stand to its right.
-    const Rect chat = hub().chatButtonCorner();
-    if (const Rect bounds = horn->bounds(); !chat.intersection(bounds).isEmpty()) {
-        horn->setPosition({chat.right() + kBesideChat + bounds.width / 2, horn->position().y});
-    }
+    const Rect bounds = horn->bounds();
+    horn->setPosition({hub().leftClearOfChat(bounds, kBesideChat) + bounds.width / 2, horn->position().y});
     auto* caption = ui::label("数量X", 28, palette::kValue).anchor(kLeft).after(horn, 6);
     hornCount_ = ui::label("0", 28, palette::kValue).anchor(kLeft).after(caption, 4);
     ui::button("说 话", 32, kTalkSize, [this] { talkBtnOnTouched(); })
@@ -138,15 +136,14 @@ void LLChartLayer::talkBtnOnTouched() {
 }
 
 void LLChartLayer::showInputForChat() {
-    auto* input = LLInputAlert::create();
-    input->setString(pending_);
-    input->onSend(*this, [this](const std::string& text) { requestForChatSend(text); });
-    input->show();
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) { requestForChatSend(text); });
 }
 
 void LLChartLayer::requestForChatSend(const std::string& text) {
     pending_ = text;
+    // A line costs a horn: a lost answer may have been charged.
     server_.call("chatsend", {{"content", text}})
+        .paying()
         .then([this](LLJson answer) {
             pending_.clear();
             manager_->successToGetChartList(answer);

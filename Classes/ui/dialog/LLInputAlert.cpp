@@ -24,6 +24,14 @@ LLInputAlert::LLInputAlert() : LLAlertLayerNew(kFrameSize, winSize().at({0.5, 0.
     dismissButton("取消").at(kBottom, -100, 60).in(frame());
 }
 
+LLInputAlert* LLInputAlert::open(const Owner& owner, std::string_view text, SendHandler handler) {
+    LLInputAlert* input = create();
+    input->setString(text);
+    input->onSend(owner, std::move(handler));
+    input->show();
+    return input;
+}
+
 void LLInputAlert::setString(std::string_view text) { editBox_->setText(text); }
 
 void LLInputAlert::setTitle(std::string_view text) { title_->setText(text); }

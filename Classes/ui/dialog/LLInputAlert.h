@@ -25,6 +25,9 @@ public:
 
     static LLInputAlert* create() { return drel::create<LLInputAlert>(); }
 
+    // Shows one that starts with the text, such as one that didn't go out before, and sends to the owner.
+    static LLInputAlert* open(const Owner& owner, std::string_view text, SendHandler handler);
+
     LLInputAlert();
 
     void setDelegate(LLInputAlertDelegate* delegate) { delegate_ = delegate; }

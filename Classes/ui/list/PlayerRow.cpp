@@ -10,13 +10,13 @@ constexpr float kDetailSize = 22;
 
 }  // namespace
 
-PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTitle, Size buttonSize,
-                    TapHandler onTap) {
+PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTitle, Size buttonSize, TapHandler onTap,
+                    float separatorOffset) {
     PlayerRow made;
     made.background = picture("common_cellbg.png").centered().in(&row);
     Sprite* background = made.background;
     const Size size = background->size();
-    picture("common_cellline.png").scale(0.7).at(size.width / 2, size.height / 2).in(background);
+    picture("common_cellline.png").scale(0.7).at(size.width / 2 + separatorOffset, size.height / 2).in(background);
 
     made.name =
         label(line.name, kNameSize, palette::kValue).fit(200).anchor(kLeft).at(25, size.height * 0.7).in(background);

@@ -21,7 +21,9 @@ struct PlayerRow {
     LLCellMenu* button = nullptr;
 };
 
-// The button gives up its press when the list scrolls. The title may be empty for a row without one.
-PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTitle, Size buttonSize, TapHandler onTap);
+// The button gives up its press when the list scrolls. The title may be empty for a row without one. The separator
+// between the two lines is that far right of the middle.
+PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTitle, Size buttonSize, TapHandler onTap,
+                    float separatorOffset = 0);
 
 }  // namespace drel::ui

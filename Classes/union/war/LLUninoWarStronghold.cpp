@@ -1,0 +1,59 @@
+#include "union/war/LLUninoWarStronghold.h"
+
+#include "core/Arithmetic.h"
+#include "hub/LLNavigationLayer.h"
+#include "ui/button/Buttons.h"
+#include "ui/layout/TopBar.h"
+
+namespace drel {
+namespace {
+
+constexpr Size kButton{120, 56};
+constexpr float kButtonXs[] = {89.6f, 243.2f, 396.8f, 550.4f};  // 14, 38, 62 and 86 per cent of the design
+
+}  // namespace
+
+LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stronghold["id"].toInt()) {
+    const Size window = winSize();
+    ui::TopBar* bar = ui::listScreen(
+        *this, "我方据点", [this] { closeBtnOnTouched(); }, "common_bg9.png");
+    ui::captionButton(ui::picture("union_bigmap_font.png"), "common_btnbg1_n.png", "common_btnbg1_h.png",
+                      [this] { bigMapBtnOnTouched(); })
+        .pin(kLeft, 20)
+        .in(bar);
+
+    // The protection line shows its last second as 00:00:00, and then goes.
+    if (const int seconds = stronghold["time"].toInt(); seconds > 0) {
+        caption_ = ui::label("保护时间:", 28, palette::kGreen).anchor(kLeft).atDesign(20, window.height - 280).in(this);
+        protection_ = ui::label(ui::clockText(seconds), 28, palette::kValue).anchor(kLeft).after(caption_);
+        countdown_.start(
+            Deadline::in(plus(seconds, 1), Background::ignored),
+            [this](int left) { protection_->setText(ui::clockText(std::max(left - 1, 0))); },
+            [this] {
+                caption_->setVisible(false);
+                protection_->setVisible(false);
+            });
+    }
+
+    const std::pair<const char*, void (LLUninoWarStronghold::*)()> buttons[] = {
+        {"防 守", &LLUninoWarStronghold::defenseBtnOnTouched},
+        {"守 军", &LLUninoWarStronghold::defReforceBtnOnTouched},
+        {"动 态", &LLUninoWarStronghold::dynamicBtnOnTouched},
+        {"仓 库", &LLUninoWarStronghold::storageBtnOnTouched},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const auto handler = buttons[k].second;
+        ui::button(buttons[k].first, 30, kButton, [this, handler] { (this->*handler)(); })
+            .atDesign(kButtonXs[k], 180)
+            .in(this);
+    }
+}
+
+void LLUninoWarStronghold::bigMapBtnOnTouched() { hub().jumpToLayer(kLayerUnionBattleMapSimple); }
+void LLUninoWarStronghold::closeBtnOnTouched() { hub().jumpToLayer(kLayerUnionHome); }
+void LLUninoWarStronghold::defenseBtnOnTouched() { hub().jumpToLayer(kLayerUnionDefCamp, id_); }
+void LLUninoWarStronghold::defReforceBtnOnTouched() { hub().jumpToLayer(kLayerUnionDefReforce, id_); }
+void LLUninoWarStronghold::dynamicBtnOnTouched() { hub().jumpToLayer(kLayerUnionBattleDynamic); }
+void LLUninoWarStronghold::storageBtnOnTouched() { hub().jumpToLayer(kLayerUnionWarehouse); }
+
+}  // namespace drel

@@ -1,0 +1,22 @@
+// How the war's screens word the server's numbers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/LLJson.h"
+#include "ui/button/LLCellMenu.h"
+
+namespace drel::war {
+
+// A price: up to 10000 as it is, above that in units of 10000 ("2万", "1.5万").
+std::string priceText(int price);
+
+// A bonus: a fraction as its whole percentage ("15%" of 0.155), a ready text as it came.
+std::string bonusText(const LLJson& bonus);
+
+// One hiring offer: its price under a plate "招募+N", and "招 募", which gives the offer's "type". Anchored at its
+// bottom left, as large as its content.
+Node* recruitOffer(const LLJson& offer, std::function<void(int type)> onRecruit);
+
+}  // namespace drel::war

@@ -1,0 +1,56 @@
+// The hegemony: a season a week across the servers, in two divisions. Sign-up on Monday and Tuesday; the
+// preliminaries at Wednesday's start, where each group's best goes to the division's eight; their quarter-finals at
+// ten on Wednesday, the semi-finals at eight on Thursday evening and the final at eight on Friday evening.
+#pragma once
+
+#include <map>
+
+#include "devserver/features/tournament/Knockout.h"
+
+namespace drel::server::hegemony {
+
+inline constexpr int kHeaven = 1;
+inline constexpr int kEarth = 2;
+
+struct Group {
+    std::string title;
+    std::vector<int> entrants;            // indexes into the division's field
+    std::vector<knockout::Match> rounds;  // one battle each, every one against every other
+
+    void fields(Fields& field) { field("title", title)("entrants", entrants)("rounds", rounds); }
+};
+
+struct Division {
+    std::vector<knockout::Entrant> field;  // everyone who plays the preliminaries
+    std::vector<Group> groups;
+    std::vector<int> eight;                // indexes into the field, in slot order
+    std::vector<knockout::Match> matches;  // over the eight: four quarter-finals, two semi-finals, the final
+    std::map<std::string, int> bets;       // worth that bets have added, by "rid@service"
+
+    void fields(Fields& field_) {
+        field_("field", field)("groups", groups)("eight", eight)("matches", matches)("bets", bets);
+    }
+};
+
+// A client's player who has signed up.
+struct SignUp {
+    std::string owner;
+    int service = 0;
+    int rid = 0;
+
+    void fields(Fields& field) { field("owner", owner)("service", service)("rid", rid); }
+};
+
+struct Season {
+    static constexpr const char* kKey = "hegemony";
+    int number = 0;  // weeks since the first season
+    std::vector<SignUp> signUps;
+    std::map<int, Division> divisions;  // by division, once the preliminaries are drawn
+
+    // Seconds that the season's clock runs ahead of the server's, for a test that needs another phase.
+    int shift = 0;
+
+    void fields(Fields& field) { field("number", number)("signUps", signUps)("divisions", divisions)("shift", shift); }
+};
+
+}  // namespace drel::server::hegemony

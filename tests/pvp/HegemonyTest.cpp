@@ -1,0 +1,189 @@
+// The hegemony on the screen: players of two servers with one role id, the clock and its refresh, the worth list's
+// bets, and the ways back from the reports' replays.
+#include "devserver/DevServer.h"
+#include "devserver/features/tournament/Hegemony.h"
+#include "hub/LLNavigationLayer.h"
+#include "pvp/tournament/LLHegemonyLayer.h"
+#include "pvp/tournament/LLHegemonyWorthListLayer.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using Hegemony = GameTest;
+
+// Eight players; role 7 is on server 2 in the first slot and on server 1 in the last, and the one of server 2 wins
+// everything.
+Json::Value fightObject(int state, int time) {
+    Json::Value group(Json::arrayValue);
+    for (int match = 0; match < 4; ++match) {
+        group.append(jsonObject({{"round", 3},
+                                 {"againstid", match + 1},
+                                 {"result", 1},
+                                 {"rid", 10 + match},
+                                 {"service", 1},
+                                 {"tid", 10102},
+                                 {"username", strf("甲%d", match)},
+                                 {"servicename", "一区"},
+                                 {"rivalrid", 20 + match},
+                                 {"rivalservice", 1},
+                                 {"rivaltid", 10103},
+                                 {"rivalusername", strf("乙%d", match)},
+                                 {"rivalservicename", "一区"}}));
+    }
+    group[0]["rid"] = 7;
+    group[0]["service"] = 2;
+    group[0]["servicename"] = "二区";
+    group[3]["rivalrid"] = 7;
+    group.append(jsonObject({{"round", 2},
+                             {"againstid", 5},
+                             {"result", 1},
+                             {"rid", 7},
+                             {"service", 2},
+                             {"tid", 10102},
+                             {"rivalrid", 11},
+                             {"rivalservice", 1},
+                             {"rivaltid", 10102}}));
+    group.append(jsonObject({{"round", 1},
+                             {"againstid", 7},
+                             {"result", 1},
+                             {"rid", 7},
+                             {"service", 2},
+                             {"tid", 10102},
+                             {"username", "甲0"},
+                             {"servicename", "二区"},
+                             {"rivalrid", 12},
+                             {"rivalservice", 1},
+                             {"rivaltid", 10102}}));
+    return jsonObject({{"type", 1},
+                       {"btitle", "天榜争霸"},
+                       {"seasonid", 2},
+                       {"groupid", 21},
+                       {"time", time},
+                       {"state", state},
+                       {"title", "第3届"},
+                       {"group", group}});
+}
+
+TEST_F(Hegemony, TellsPlayersOfTwoServersWithOneRoleIdApart) {
+    logIn();
+    auto* hegemony = show(LLHegemonyLayer::create(LLJson(fightObject(2, 0))));
+    const auto& lit = hegemony->bracket()->litPaths();
+    ASSERT_EQ(lit.size(), 4u);
+    EXPECT_EQ(lit[0].size(), 6u) << "the champion of server 2 reaches the centre";
+    EXPECT_EQ(hegemony->progress()[7].level, 0) << "his namesake of server 1 lost";
+    shows(Thing("二区").near("甲0"));
+
+    const tournament::BracketGeometry geometry = hegemony->bracket()->geometry();
+    wire.refuseNext("competetroopcompare", 1001, "大哥,找不到这位玩家");
+    tap(geometry.slots[7]);
+    EXPECT_EQ(wire.sent("competetroopcompare")["target"].toInt(), 7);
+    EXPECT_EQ(wire.sent("competetroopcompare")["tarservice"].toInt(), 1);
+    wire.refuseNext("competetroopcompare", 1001, "大哥,找不到这位玩家");
+    tap(geometry.centre);
+    EXPECT_EQ(wire.sent("competetroopcompare")["tarservice"].toInt(), 2);
+    EXPECT_EQ(wire.count("competetroopcompare"), 2);
+}
+
+TEST_F(Hegemony, OutsideItsCountingStateTheClockNeitherShowsNorAsks) {
+    logIn();
+    show(LLHegemonyLayer::create(LLJson(fightObject(0, 500))));
+    absent("倒计时");
+    wait(600);
+    EXPECT_EQ(wire.count("competition"), 0);
+}
+
+TEST_F(Hegemony, ARefreshInTheSignUpBringsTheSignUpScreen) {
+    logIn();
+    wire.changeNext("competition", [](Json::Value& answer) { answer["fight"]["time"] = 2; });
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    until("天榜争霸");
+    devServer().edit([](server::Player& player) { player.shared<server::hegemony::Season>().shift = 5 * 86400; });
+    until("报名剩余时间", 5);
+    EXPECT_EQ(wire.count("competition"), 2);
+    EXPECT_EQ(hub().currentType(), kLayerHegemonyRegistration);
+    tap("报 名");
+    until("已报名");
+    absent("报 名");
+}
+
+TEST_F(Hegemony, ABetAddsToTheWorthOfTheContestantOfThatServerOnly) {
+    logIn();
+    Json::Value list(Json::arrayValue);
+    for (int service : {1, 2}) {
+        list.append(jsonObject({{"rid", 7},
+                                {"service", service},
+                                {"username", strf("名%d", service)},
+                                {"servicename", strf("%d区", service)},
+                                {"tid", 10102},
+                                {"worth", 1000}}));
+    }
+    auto* worth = show(LLHegemonyWorthListLayer::create(
+        LLJson(jsonObject({{"bet", 500}, {"state", 1}, {"type", 2}, {"seasonid", 4}, {"list", list}}))));
+    wire.replaceNext("competegamble", jsonObject({{"code", 1000}, {"state", 1}}));
+    tap(Thing("竞 猜").near("名2"));
+    until("大哥,恭喜已竞猜");
+    const LLJson sent = wire.sent("competegamble");
+    EXPECT_EQ(sent["tarrid"].toInt(), 7);
+    EXPECT_EQ(sent["tarservice"].toInt(), 2);
+    EXPECT_EQ(sent["seasonid"].toInt(), 4);
+    EXPECT_EQ(sent["type"].toInt(), 2);
+    EXPECT_EQ(worth->table()->records()[0]["worth"].toInt(), 1000);
+    EXPECT_EQ(worth->table()->records()[1]["worth"].toInt(), 1500);
+    EXPECT_EQ(countOf(Thing("竞 猜").exactly()), 2) << "a state of 1 leaves the bets open";
+
+    wire.replaceNext("competegamble", jsonObject({{"code", 1000}, {"state", 2}}));
+    tap(Thing("竞 猜").near("名1"));
+    until([&] { return countOf(Thing("竞 猜").exactly()) == 0; });
+}
+
+TEST_F(Hegemony, AReplayOfTheEightGoesBackToItsGroupsReportEvenAfterAReplay) {
+    logIn();
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    until("天榜争霸");
+    wait(0.5);
+    const int group = wire.answered("competition")["fight"]["groupid"].toInt();
+    tap("八 强");
+    until("天榜八强战报");
+    tap(Thing("查看战斗").nth(0));
+    until("战斗回放");
+    tap("查看战斗");
+    until("跳过战斗");
+    tap("跳过战斗");
+    tap("重 播");
+    until("跳过战斗");
+    EXPECT_EQ(wire.sent("competebattlereview")["type"].toInt(), 1);
+    tap("跳过战斗");
+    tap("返 回");
+    until("天榜八强战报");
+    EXPECT_EQ(wire.sent("competequarterfinals")["groupid"].toInt(), group);
+    EXPECT_EQ(wire.sent("competequarterfinals")["type"].toInt(), 1);
+    EXPECT_EQ(hub().currentType(), kLayerQuarterFinalsReport);
+}
+
+TEST_F(Hegemony, TheEarthsReportsReturnToTheEarth) {
+    logIn();
+    open(kLayerHegemonyEarth);
+    until("地榜争霸");
+    wait(0.5);
+    tap("预 赛");
+    until("预选赛战报");
+    tap(Thing("查看战斗").nth(0));
+    until("跳过战斗");
+    EXPECT_EQ(wire.sent("competebattlereview")["type"].toInt(), 2);
+    tap("跳过战斗");
+    tap("返 回");
+    until("预选赛战报");
+    EXPECT_EQ(wire.sent("competepreliminaries")["type"].toInt(), 2);
+    tap("common_closebtn.png");
+    until("地榜争霸");
+    EXPECT_EQ(hub().currentType(), kLayerHegemonyEarth);
+    tap("zb_db_font.png");
+    wait(0.5);
+    EXPECT_EQ(wire.count("competition"), 2) << "the division shown is not asked for again";
+}
+
+}  // namespace
+}  // namespace drel

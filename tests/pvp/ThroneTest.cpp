@@ -1,0 +1,129 @@
+// The throne on the screen: bets and their summary, replays that end in their overlay, the refresh on the clock and
+// what a rebuilt bracket shows.
+#include "core/player/LLPlayerManager.h"
+#include "devserver/DevServer.h"
+#include "pvp/tournament/LLThroneLayer.h"
+#include "tests/support/GameTest.h"
+
+namespace drel {
+namespace {
+
+using Throne = GameTest;
+
+tournament::BracketView& bracketOf(Tester& tester) { return *tester.nodeOf<LLThroneLayer>()->bracket(); }
+
+void openThrone(Tester& tester) {
+    tester.tap("nav_pvp.png");
+    tester.tap("nav_alert_dj_btn.png");
+    tester.until("登  基");
+    tester.untilBannersGone();
+    tester.wait(0.5);
+}
+
+TEST_F(Throne, ABetNamesTheMissingChoiceThenTakesTheSilverAndEndsTheBets) {
+    logIn();
+    openThrone(*this);
+    EXPECT_EQ(countOf(Thing("竞 猜").exactly()), 3) << "the two semi-finals and the final";
+    tap(bracketOf(*this).geometry().semiButtons[1]);
+    until("选择晋级的大哥：");
+    const LLJson info = wire.answered("thronegambleinfo");
+
+    tap(Thing("wash_point_n.png").nth(2));
+    tap(Thing("竞 猜").exactly());
+    shows("请选择晋级的大哥");
+    tap(Thing("选择").exactly().nth(0));
+    tap(Thing("选择").exactly().nth(1));
+    const int silver = player().getCopper();
+    tap(Thing("竞 猜").exactly());
+    until("下注成功");
+    const LLJson sent = wire.sent("thronegamble");
+    EXPECT_EQ(sent["againstid"].toInt(), info["againstid"].toInt());
+    EXPECT_EQ(sent["grade"].toInt(), 2);
+    const int target = sent["target"].toInt();
+    EXPECT_TRUE(target == info["players"][0]["rid"].toInt() || target == info["players"][1]["rid"].toInt());
+    EXPECT_EQ(player().getCopper(), silver - info["bet"][2].toInt());
+
+    untilGone("选择晋级的大哥：");
+    EXPECT_EQ(countOf(Thing("竞 猜").exactly()), 0);
+    const std::string name = target == info["players"][0]["rid"].toInt() ? info["players"][0]["name"].toText()
+                                                                         : info["players"][1]["name"].toText();
+    shows(Thing(name).near("竞猜大哥:"));
+    shows(Thing(strf("%d", info["bet"][2].toInt())).near("竞猜金额:"));
+    EXPECT_EQ(wire.count("thronecompete"), 1) << "without asking again";
+}
+
+TEST_F(Throne, TheClockRefreshesTheBracketAndALostRefreshGoesHome) {
+    logIn();
+    openThrone(*this);
+    EXPECT_TRUE(bracketOf(*this).litPaths().size() == 4) << "the four quarter-finals are fought";
+    background(2 * 3600);  // past two o'clock, when the semi-finals are fought
+    until([&] { return wire.count("thronecompete") == 2; });
+    wait(1);
+    EXPECT_EQ(bracketOf(*this).litPaths().size(), 4u);
+    size_t atTheSemiFinals = 0;
+    for (const auto& line : bracketOf(*this).litPaths()) atTheSemiFinals += line.size() == 5;
+    EXPECT_EQ(atTheSemiFinals, 2u);
+    EXPECT_EQ(countOf(Thing("回 放").exactly()), 6);
+
+    wire.loseNext("thronecompete");
+    background(6 * 3600);
+    until("home_unionbtn.png");
+    shows("大哥，网络连接失败，请稍后再试");
+}
+
+TEST_F(Throne, AReplayEndsInItsOverlayPlaysAgainAndGoesBackToTheBracket) {
+    logIn();
+    openThrone(*this);
+    tap(bracketOf(*this).geometry().quarterButtons[0]);
+    until("查看战斗");
+    tap(Thing("查看战斗").nth(0));
+    until("跳过战斗");
+    const LLJson review = wire.answered("thronebattlereview");
+    tap("跳过战斗");
+    until("重 播");
+    // The loser on the left, the winner on the right.
+    const bool firstWon = review["result"].toBool();
+    const Rect first = rectOf(Thing(review["username"].toText()).exactly());
+    const Rect second = rectOf(Thing(review["rivalusername"].toText()).exactly());
+    EXPECT_EQ(first.x > second.x, firstWon);
+
+    tap("重 播");
+    until("跳过战斗");
+    EXPECT_EQ(wire.sent("thronebattlereview")["battleid"].toInt(), review["battleid"].toInt());
+    EXPECT_EQ(wire.count("thronebattlereview"), 2);
+    tap("跳过战斗");
+    tap("返 回");
+    until("登  基");
+    EXPECT_EQ(wire.count("thronecompete"), 2);
+}
+
+// A bracket of eight, all through the quarter-finals, then one with a slot nobody holds.
+Json::Value bracketAnswer(int players) {
+    Json::Value group(Json::arrayValue);
+    for (int match = 0; match < 4; ++match) {
+        group.append(jsonObject({{"round", 1},
+                                 {"id", match + 1},
+                                 {"state", 1},
+                                 {"rid", 2 * match + 1},
+                                 {"tid", 10102},
+                                 {"username", strf("甲%d", match)},
+                                 {"rivalrid", 2 * match + 2},
+                                 {"rivaltid", 10103},
+                                 {"rivalusername", strf("乙%d", match)},
+                                 {"winner", 2 * match + 1}}));
+    }
+    if (players < 8) group[3]["rivalrid"] = 0;
+    return jsonObject({{"time", 100}, {"gambletime", 100}, {"state", 1}, {"group", group}});
+}
+
+TEST_F(Throne, ARebuiltBracketShowsWhatANewOneWould) {
+    logIn();
+    auto* throne = show(LLThroneLayer::create(LLJson(bracketAnswer(8))));
+    EXPECT_EQ(throne->bracket()->litPaths().size(), 4u);
+    throne->buildGambleLayer(LLJson(bracketAnswer(7)));
+    EXPECT_TRUE(throne->bracket()->litPaths().empty());
+    EXPECT_EQ(countOf("common_defaulticon2.png"), 2) << "the empty slot and the centre";
+}
+
+}  // namespace
+}  // namespace drel

@@ -1,0 +1,428 @@
+// The stronghold war through its screens: the three routes into it, the map and its log, the own stronghold with its
+// lineup and garrison, the enemy's with spying and the declaration, the attack, the depot and the rule pages.
+#include "battle/BattleType.h"
+#include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
+#include "devserver/DevServer.h"
+#include "devserver/features/UnionWar.h"
+#include "engine/render/Renderer.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
+#include "hub/navigation/ScreenTable.h"
+#include "tests/support/GameTest.h"
+#include "ui/list/RowPager.h"
+#include "ui/list/SnapStrip.h"
+#include "union/war/LLUnionBattleMap.h"
+#include "union/war/LLUnionDefCampLayer.h"
+#include "union/war/LLUnionWarAttackLayer.h"
+#include "union/war/LLUnionWarEnemyFort.h"
+#include "union/war/LLUnionWarReforceLayer.h"
+#include "union/war/LLUnionWarehouseLayer.h"
+#include "union/war/WarTexts.h"
+
+namespace drel {
+namespace {
+
+using UnionWar = GameTest;
+
+const int kRebelTown = server::war::townId(0);
+const int kHeldTown = server::war::townId(3);
+
+Json::Value parse(const char* text) { return LLJson::parse(text).value(); }
+
+Label* labelWith(Node* node, std::string_view text) {
+    if (auto* label = dynamic_cast<Label*>(node); label && label->text() == text) return label;
+    for (const RefPtr<Node>& child : node->children()) {
+        if (Label* found = labelWith(child.get(), text)) return found;
+    }
+    return nullptr;
+}
+
+TEST(UnionWarRoutes, TheHubTheCountdownAndTheHomeSceneEachRouteByTheirOwnRules) {
+    const auto hubRoute = [](LLLayerType asked, const char* answer) {
+        const std::optional<Route> route = screenRow(asked)->route(asked, LLJson(parse(answer)));
+        return route ? route->screen : kLayerWithoutScreen;
+    };
+    struct Case {
+        LLLayerType asked;
+        const char* answer;
+        LLLayerType opens;
+    };
+    for (const Case& c : {
+             Case{kLayerUnionBattleMap, R"({"list":[{"id":1}]})", kLayerUnionBattleMap},
+             Case{kLayerUnionBattleMap, R"({"list":[],"mystronghold":null})", kLayerWithoutScreen},
+             Case{kLayerUnionBattleMap, R"({"list":[{"id":1}],"mystronghold":{"id":7}})", kLayerUnionStronghold},
+             Case{kLayerUnionBattleMap, R"({"myattackinfo":{"id":3}})", kLayerUnionWarAttack},
+             Case{kLayerUnionBattleMap, R"({"myattackinfo":{"id":3},"time":5})", kLayerWithoutScreen},
+             Case{kLayerUnionStronghold, R"({"id":7,"mystronghold":{"id":7},"strongholdinfo":{"id":7}})",
+                  kLayerUnionStronghold},
+             Case{kLayerUnionStronghold, R"({"id":8,"mystronghold":{"id":7},"strongholdinfo":{"id":8}})",
+                  kLayerUnionEnemyFort},
+             Case{kLayerUnionStronghold, R"({"id":8,"myattackinfo":{"id":3},"strongholdinfo":{"id":8}})",
+                  kLayerUnionWarAttack},
+             Case{kLayerUnionBattleMapSimple, R"({"list":[{"id":1}],"mystronghold":{"id":7}})", kLayerUnionBattleMap},
+         }) {
+        EXPECT_EQ(hubRoute(c.asked, c.answer), c.opens) << c.answer;
+    }
+
+    // The end of the countdown: the stronghold, another attack or the map, and otherwise nothing.
+    for (const Case& c : {Case{{}, R"({"mystronghold":{"id":7},"myattackinfo":{"id":3}})", kLayerUnionStronghold},
+                          Case{{}, R"({"myattackinfo":{"id":3},"list":[{"id":1}]})", kLayerUnionWarAttack},
+                          Case{{}, R"({"list":[{"id":1}]})", kLayerUnionBattleMap},
+                          Case{{}, R"({"list":[],"mystronghold":null})", kLayerWithoutScreen}}) {
+        const std::optional<WarTurn> turn = routeAfterAttack(LLJson(parse(c.answer)));
+        EXPECT_EQ(turn ? turn->type : kLayerWithoutScreen, c.opens) << c.answer;
+    }
+}
+
+TEST(UnionWarTexts, PricesBonusesAndAllotmentsFollowTheirRules) {
+    EXPECT_EQ(war::priceText(10000), "10000");
+    EXPECT_EQ(war::priceText(20000), "2万");
+    EXPECT_EQ(war::priceText(15000), "1.5万");
+    EXPECT_EQ(war::bonusText(LLJson(Json::Value(0.155))), "15%");
+    EXPECT_EQ(war::bonusText(LLJson(Json::Value("15%"))), "15%");
+    EXPECT_EQ(war::bonusText(LLJson()), "");
+    // A reserve of 35: +100, then -10, then -100.
+    EXPECT_EQ(LLUnionSuppliesAllocateAlert::stepped(1, 100, 35), 35);
+    EXPECT_EQ(LLUnionSuppliesAllocateAlert::stepped(35, -10, 35), 25);
+    EXPECT_EQ(LLUnionSuppliesAllocateAlert::stepped(25, -100, 35), 1);
+    EXPECT_EQ(LLUnionSuppliesAllocateAlert::stepped(INT_MAX - 5, 100, INT_MAX), INT_MAX);
+    EXPECT_EQ(LLUnionDefCampLayer::post(0), nullptr);
+    EXPECT_EQ(LLUnionDefCampLayer::post(3)->place.x, -30);
+}
+
+TEST_F(UnionWar, TheMapPlacesEveryTownCountsItsProtectionDownAndLeavesAHolderItsOwnWay) {
+    logIn();
+    wire.changeNext("strongholdmap", [](Json::Value& answer) {
+        answer["list"][9]["time"] = 1;  // near the top, where the map opens
+        for (int k = 10; k < 12; ++k) answer["list"][k] = parse(R"({"id":799,"name":"远方","time":0})");
+    });
+    open(kLayerUnionBattleMap);
+    until("势力争战");
+    shows("动 态");
+    shows("00:00:01");
+    wait(1.5);
+    absent("00:00:01");
+    absent(Thing("00:00:00").exactly());
+    int towns = 0;
+    for (const RefPtr<Node>& node : nodeOf<LLUnionBattleMap>()->map()->getContainer()->children()) {
+        towns += dynamic_cast<LLCellMenu*>(node.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(towns, 12);
+    for (int k = 0; k < 40; ++k) {
+        const Point place = LLUnionBattleMap::townPlace(10 + k % 2);
+        EXPECT_TRUE(place.x >= 100 && place.x < 620 && place.y >= 130 && place.y < 1130);
+    }
+    EXPECT_NE(LLUnionBattleMap::townPlace(10), LLUnionBattleMap::townPlace(10));
+
+    tap("动 态");
+    until("势力动态");
+    const LLJson log = wire.answered("strongholdfightlog")["list"];
+    ASSERT_FALSE(log.empty());
+    tap("common_closebtn.png");
+    until("势力争战");
+    EXPECT_EQ(wire.count("strongholdmap"), 2) << "the log goes back through the war entry";
+
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 1); });
+    wire.changeNext("strongholdmap", [](Json::Value& answer) { answer.removeMember("mystronghold"); });
+    hub().jumpToLayer(kLayerUnionBattleMapSimple);
+    until([&] { return wire.count("strongholdmap") == 3; });
+    wait(0.5);
+    absent("动 态");
+    absent("援 军");
+    absent("仓 库");
+}
+
+TEST_F(UnionWar, AnEventOfAnyOtherTypeThanNoughtIsRed) {
+    logIn();
+    wire.replaceNext(
+        "strongholdfightlog",
+        parse(R"({"code":1000,"list":[{"msg":"甲","type":0,"time":"a"},{"msg":"乙","type":2,"time":"b"}]})"));
+    open(kLayerUnionBattleDynamic);
+    until("乙");
+    Scene* scene = director().runningScene();
+    EXPECT_EQ(labelWith(scene, "甲")->color(), palette::kGreen);
+    EXPECT_EQ(labelWith(scene, "乙")->color(), palette::kRed);
+}
+
+TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    wire.changeNext("strongholdmap", [](Json::Value& answer) { answer["mystronghold"]["time"] = 2; });
+    open(kLayerUnionBattleMap);
+    until("我方据点");
+    shows("00:00:02");
+    wait(1);
+    shows("00:00:01");
+    wait(1);
+    shows("00:00:00");
+    wait(1);
+    absent("保护时间:");
+    tap("守 军");
+    until("招募守军");
+    EXPECT_EQ(wire.sent("strongholddefendinginfo")["id"].toInt(), kRebelTown);
+}
+
+TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    open(kLayerUnionBattleMap);
+    tap("防 守");
+    until("伍长");
+    // 25 members: the real ones, and made-up ones after them.
+    wire.changeNext("strongholdgenerallist", [](Json::Value& answer) {
+        for (int k = answer["list"].size(); k < 25; ++k) {
+            answer["list"][k] = parse(R"({"name":"路人","lv":10,"battle":100,"jobname":"小弟","jname":""})");
+            answer["list"][k]["rid"] = 900000 + k;
+        }
+    });
+    tap(Thing("default_icon.png").near("伍长"));
+    until("选 中");
+    ui::RowPager* pager = nodeOf<LLUnionDefCampChooseLayer>()->pager();
+    EXPECT_EQ(pager->pageCount(), 3);
+    const int first = wire.answered("strongholdgenerallist")["list"][1]["rid"].toInt();
+    const int second = wire.answered("strongholdgenerallist")["list"][2]["rid"].toInt();
+
+    // A, then B, then B again: nothing is chosen, and "确 认" only closes.
+    tap(Thing("选 中").nth(1));
+    tap(Thing("选 中").nth(2));
+    tap(Thing("选 中").nth(2));
+    EXPECT_EQ(nodeOf<LLUnionDefCampChooseLayer>()->chosen(), 0);
+
+    tap(Thing("选 中").nth(1));
+    EXPECT_EQ(nodeOf<LLUnionDefCampChooseLayer>()->chosen(), first);
+    drag({560, 500}, {100, 500});
+    until([&] { return pager->currentPage() == 1; });
+    wait(0.5);
+    drag({100, 500}, {560, 500});
+    until([&] { return pager->currentPage() == 0; });
+    wait(0.5);
+    auto* chooser = nodeOf<LLUnionDefCampChooseLayer>();
+    EXPECT_EQ(chooser->chosen(), first);
+    int checked = 0;
+    std::function<void(Node*)> count = [&](Node* node) {
+        if (auto* box = dynamic_cast<LLCellMenuChoose*>(node); box && box->isSelected()) {
+            ++checked;
+            EXPECT_EQ(box->tag(), first);
+        }
+        for (const RefPtr<Node>& child : node->children()) count(child.get());
+    };
+    count(chooser);
+    EXPECT_EQ(checked, 1) << "the rebuilt page shows the choice";
+
+    tap("确 认");
+    until("战斗力:");
+    EXPECT_EQ(wire.sent("strongholdchangegeneral")["generalid"].toInt(), first);
+    EXPECT_EQ(wire.sent("strongholdchangegeneral")["jobid"].toInt(), 10);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(wire.count("strongholdgeneraltroop"), 1) << "the answer rebuilds the lineup";
+}
+
+TEST_F(UnionWar, OnlySupplyingSpendsOnEggsAtTheLatestPrice) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    hub().jumpToLayer(kLayerUnionDefReforce, kRebelTown);
+    until("招募守军");
+    wire.changeNext("strongholdrecruitdefending", [](Json::Value& answer) { answer["addprice"] = 77; });
+    tap(Thing("招 募").nth(1));
+    until("军队人数:  10");
+    tap("union_jzpuls_btn.png");
+    until("补 充");
+    shows(Thing("77").exactly());
+    tap("common_closebtn.png");
+    untilGone("补 充");
+    tap("union_jzpuls_btn.png");
+    until("补 充");
+    // A new home scene while the dialog is open.
+    LLGameManager::replaceScene(LLGameScene::create(kSceneInitHome));
+    until("home_unionbtn.png");
+    EXPECT_EQ(wire.count("strongholdsupply"), 0);
+
+    hub().jumpToLayer(kLayerUnionDefReforce, kRebelTown);
+    tap("union_jzpuls_btn.png");
+    tap("补 充");
+    until([&] { return wire.count("strongholdsupply") == 1; });
+    EXPECT_EQ(wire.sent("strongholdsupply")["id"].toInt(), kRebelTown);
+}
+
+TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    wire.changeNext("strongholddefendinginfo", [](Json::Value& answer) {
+        answer["reforcenum"] = 5;
+        answer["time"] = 3;
+    });
+    hub().jumpToLayer(kLayerUnionDefReforce, kRebelTown);
+    until("持续时间:  00:00:03");
+    wait(1);
+    shows("持续时间:  00:00:02");
+
+    holdAnswers();
+    tap(Thing("招 募").nth(1));
+    wait(3);
+    EXPECT_EQ(wire.count("strongholddefendinginfo"), 1) << "the reload waits for the order";
+    releaseAnswers();
+    until([&] { return wire.count("strongholddefendinginfo") == 2; });
+    const std::vector<std::string> actions = wire.actions();
+    EXPECT_EQ(actions.back(), "strongholddefendinginfo");
+    EXPECT_EQ(actions[actions.size() - 2], "strongholdrecruitdefending");
+
+    // A refused reload clears its mark, so that the next one goes out.
+    auto* screen = nodeOf<LLUnionWarDefReforceLayer>();
+    until([&] { return !screen->isReloadPending(); });
+    wire.refuseNext("strongholddefendinginfo", 1001, "大哥,稍后再试");
+    screen->requestForReload();
+    until("大哥,稍后再试");
+    EXPECT_FALSE(screen->isReloadPending());
+    screen->requestForReload();
+    until([&] { return wire.count("strongholddefendinginfo") == 4; });
+}
+
+TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {
+    logIn();
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    const LLJson posts = wire.answered("strongholdinfo")["strongholdinfo"]["list"];
+    const int price = posts[0]["eprice"].toInt();
+    player().setGold(price - 1);
+    tap("刺 探");
+    shows("大哥，元宝不足!");
+    absent("确定要花费");
+
+    player().setGold(price);
+    devServer().edit([price](server::Player& player) { player.account.gold = price; });
+    tap("刺 探");
+    until(strf("确定要花费%d元宝刺探敌方%s?", price, posts[0]["ejname"].toText()));
+    nodeOf<LLUnionWarEnemyFort>()->strip()->select(1);  // the strip moved on meanwhile
+    tap("确   认");
+    until([&] { return wire.count("strongholdsurvey") == 1; });
+    EXPECT_EQ(wire.sent("strongholdsurvey")["jobid"].toInt(), posts[0]["jobid"].toInt());
+}
+
+TEST_F(UnionWar, AUnionThatHoldsAStrongholdCannotDeclareWar) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    tap("宣 战");
+    wait(0.5);
+    absent("是否对该据点发起进攻?");
+}
+
+TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
+    logIn();
+    wire.changeNext("strongproclaimwar", [](Json::Value& answer) {
+        answer["myattackinfo"]["etid"] = 0;
+        answer["myattackinfo"]["eMaxHp"] = 0;
+        answer["myattackinfo"]["eHp"] = 0;
+        answer["myattackinfo"]["atkattr"] = 0.155;
+        answer["myattackinfo"]["time"] = 2;
+    });
+    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
+    tap("宣 战");
+    wire.replaceNext("strongholdmap", parse(R"({"code":1000,"list":[]})"));
+    tap("确   认");
+    until("进攻倒计时：");
+    shows("common_unknow.png");
+    shows("0/0");
+    shows("攻击+15%");
+    until([&] { return wire.count("strongholdmap") == 1; }, 5);
+    wait(2);
+    shows("00 : 00");
+    EXPECT_FALSE(nodeOf<LLUnionWarAttackLayer>()->isCounting());
+    EXPECT_EQ(wire.count("strongholdmap"), 1) << "no second reload";
+}
+
+TEST_F(UnionWar, AFightIsPlayedToTheServersResultAndTheTakenTownOpensAfterIt) {
+    logIn();
+    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
+    tap("宣 战");
+    tap("确   认");
+    tap(Thing("进 攻").near("进攻倒计时："));
+    until("我方据点", 240);
+    until("恭喜大哥,成功占领据点");
+    EXPECT_EQ(wire.count("strongholdmap"), 1) << "the fight's report";
+    const LLJson fight = wire.answered("strongholdfight");
+    EXPECT_EQ(fight["id"].toInt(), kRebelTown);
+    EXPECT_TRUE(fight["battleresult"]["result"].toBool());
+}
+
+TEST_F(UnionWar, TheDepotPagesItsMembersAndAllotsWhatTheLeaderGives) {
+    logIn();
+    wire.changeNext("strongholddepot", [](Json::Value& answer) {
+        for (int k = answer["list"].size(); k < 23; ++k) answer["list"][k] = answer["list"][1];
+    });
+    open(kLayerUnionWarehouse);
+    until("储备军资：");
+    ui::RowPager* pager = nodeOf<LLUnionWarehouseLayer>()->pager();
+    EXPECT_EQ(pager->pageCount(), 3);
+    const int reserve = wire.answered("strongholddepot")["resource"].toInt();
+    const LLJson member = wire.answered("strongholddepot")["list"][0];
+    tap(Thing("分 配").nth(0));
+    until("分配军资的数量:");
+    tap("union_allot_addbtn1.png");
+    tap("确 认");
+    until([&] { return wire.count("strongholdallottrophy") == 1; });
+    EXPECT_EQ(wire.sent("strongholdallottrophy")["num"].toInt(), 11);
+    EXPECT_EQ(wire.sent("strongholdallottrophy")["mrid"].toInt(), member["rid"].toInt());
+    until(strf("%d", reserve - 11));
+    shows(Thing(std::to_string(member["supplies"].toInt() + 11)).exactly());
+    EXPECT_EQ(wire.count("strongholddepot"), 1);
+
+    wire.changeNext("strongholddepot", [](Json::Value& answer) {
+        answer["canuse"] = 0;
+        answer["resource"] = 0;
+    });
+    hub().jumpToLayer(kLayerUnionHome);
+    until("洛阳铁卫");
+    open(kLayerUnionWarehouse);
+    until("储备军资：");
+    absent("分 配");
+}
+
+TEST_F(UnionWar, TheRulesGoBackWhereTheyWereOpened) {
+    logIn();
+    open(kLayerUnionAttackReforce);
+    until("招募援军");
+    tap("common_rule_textpic.png");
+    until("援军规则");
+    tap("common_closebtn.png");
+    until("招募援军");
+    EXPECT_EQ(wire.count("strongholdreinforcements"), 2);
+}
+
+TEST_F(UnionWar, EachScreenDrawsInAtMostTwentyCalls) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    const auto drawCalls = [&] {
+        wait(1);
+        if (!driver.draw()) return -1;
+        return renderer().counters().drawCalls;
+    };
+    const struct {
+        LLLayerType type;
+        int id;
+        const char* shows;
+    } screens[] = {{kLayerUnionBattleMapSimple, 0, "势力争战"},
+                   {kLayerUnionBattleDynamic, 0, "势力动态"},
+                   {kLayerUnionStronghold, kRebelTown, "我方据点"},
+                   {kLayerUnionDefCamp, kRebelTown, "伍长"},
+                   {kLayerUnionDefReforce, kRebelTown, "招募守军"},
+                   {kLayerUnionAttackReforce, 0, "招募援军"},
+                   {kLayerUnionWarehouse, 0, "储备军资："},
+                   {kLayerUnionStronghold, kHeldTown, "据 点"},
+                   {kLayerUnionWarRule, 0, "争战规则"},
+                   {kLayerUnionDefRule, kRebelTown, "守军规则"}};
+    for (const auto& [type, id, text] : screens) {
+        hub().jumpToLayer(kLayerUnionHome);
+        until("洛阳铁卫");
+        hub().jumpToLayer(type, id);
+        until(text);
+        const int calls = drawCalls();
+        EXPECT_LE(calls, 20) << text;
+        EXPECT_GT(calls, 0) << text;
+    }
+}
+
+}  // namespace
+}  // namespace drel
