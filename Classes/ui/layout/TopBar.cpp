@@ -50,8 +50,19 @@ LLCellMenu* Tabs::tab(int index) const {
     return index >= 0 && index < std::ssize(tabs_) ? tabs_[index].get() : nullptr;
 }
 
+void Tabs::widen(int index, float extra) {
+    LLCellMenu* widened = tab(index);
+    if (!widened || !widened->getNormalImage()) return;
+    const Size face = widened->getNormalImage()->size();
+    const Size size{face.width + extra, face.height};
+    widened->setNormalImage(panel(kDarkFace, size));
+    widened->setSelectedImage(panel(kBrightFace, size));
+    widened->setFontSprite(widened->getFontSprite());
+    setSize({std::max(width(), widened->bounds().right()), height()});
+}
+
 void Tabs::tabOnTouched(int index) {
-    if (index == selected_) return;
+    if (index == selected_ && !reportsSelectedTap_) return;
     if (selectsOnTap_) select(index);
     if (onChosen_) onChosen_(index);
 }

@@ -26,6 +26,12 @@ public:
     // For a screen that selects a tab itself, once that tab's answer has come.
     void setSelectsOnTap(bool selects) { selectsOnTap_ = selects; }
 
+    // For a screen that answers a tap on the selected tab too, such as with a refusal.
+    void setReportsSelectedTap(bool reports) { reportsSelectedTap_ = reports; }
+
+    // Stretches a tab's faces by that many points, to the right, with its caption kept in the middle.
+    void widen(int index, float extra);
+
     // Null for an index without a tab.
     LLCellMenu* tab(int index) const;
 
@@ -36,6 +42,7 @@ private:
     Handler onChosen_;
     int selected_ = 0;
     bool selectsOnTap_ = true;
+    bool reportsSelectedTap_ = false;
 };
 
 class TopBar : public Sprite {
