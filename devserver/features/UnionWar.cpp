@@ -178,6 +178,13 @@ struct Front {
             }
         }
         std::erase_if(war.attacks, [&](const auto& attack) { return !society.roll.unions.contains(attack.first); });
+        // A member who has left the union leaves his post.
+        for (Town& town : war.towns) {
+            std::erase_if(town.posts, [&](const auto& post) {
+                const UnionRoll::Union* of = society.roll.unionOf(post.second);
+                return !of || of->id != town.holder;
+            });
+        }
         for (const auto& [id, found] : society.roll.unions) {
             if (!war.reserves.contains(id)) war.reserves[id] = kFirstTrophiesALevel * society.guildOf(id).level;
         }

@@ -180,6 +180,53 @@ TEST_F(Bosses, TheFeedTakesEachAttackOnceInTheOrderOfItsDateLinesAndTickerShowsT
     EXPECT_EQ(feed.lines().front(), first) << "every line, the newest too, comes round in turn";
 }
 
+TEST_F(Bosses, TheEntryShowsTheLastRunAsTheContentHasIt) {
+    logIn();
+    const struct {
+        const char* content;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    } cases[] = {
+        {R"({"state":0,"starttime":3661,"bosslv":41,"top":["甲","乙"],"lucky":["丙"],"killusername":"丁"})",
+         {"01:01:01后开战", "甲,乙", "丙", "开战0分钟后被丁击杀", "41"},
+         {"距离战斗结束还有"}},
+        {R"({"state":2,"starttime":60,"top":["甲"],"killtime":12})", {"暂无数据", "开战12分钟后被击杀"}, {}},
+        {R"({"state":0,"starttime":60,"top":[],"lucky":["丙"],"killusername":"丁"})",
+         {"00:01:00后开战"},
+         {"前三名:", "幸运玩家:", "击杀", "上次战况"}},
+        {R"({"state":1,"starttime":59})", {"距离战斗结束还有00:00:59", "开 战"}, {"后开战"}},
+    };
+    for (const auto& [content, shown, hidden] : cases) {
+        hub().openWithAnswer(kLayerHuLaoGuan, LLJson::parse(std::string(R"({"content":)") + content + "}"));
+        wait(0.1);
+        for (const char* text : shown) shows(text);
+        for (const char* text : hidden) absent(text);
+        tap("nav_home.png");
+    }
+}
+
+TEST_F(Bosses, AServerThatKeepsAnsweringZeroIsAskedOnceASecond) {
+    logIn();
+    wire.changeAll([](const std::string& action, Json::Value& answer) {
+        if (action == "worldboss") answer["content"]["starttime"] = 0;
+    });
+    hub().openWithAnswer(kLayerHuLaoGuan, LLJson::parse(R"({"content":{"state":0,"starttime":0}})"));
+    wait(3.5);
+    EXPECT_EQ(wire.count("worldboss"), 3);
+    shows("00:00:00后开战");
+}
+
+TEST_F(Bosses, TheEvilBossesTotalsBeyond32BitsShowWhole) {
+    logIn();
+    hub().openWithAnswer(kLayerWorldBossFight, LLJson::parse(R"({"nexttime":0,"damage":"5000000000","attacknum":2,
+        "totalhp":"9000000000","bosshp":"2250000000","lastdateline":5,
+        "top":[{"username":"张辽","rolelv":70,"damage":"6000000000"}],"log":[]})"));
+    until("5000000000");
+    shows("6000000000");
+    shows(Thing("2").near("已进攻"));
+    EXPECT_FLOAT_EQ(nodeOf<LLBossFightLayer>()->bossHpPercentage(), 25);
+}
+
 TEST_F(Bosses, EachScreenAndTheRankingDrawInAtMostTwentyCalls) {
     const auto expectFew = [&](const char* what) {
         wait(1);

@@ -118,6 +118,20 @@ TEST_F(Trial, WithoutChallengesTheFightIsRefusedWithoutARequest) {
     EXPECT_EQ(wire.count("eightsidfight"), 0);
 }
 
+TEST_F(Trial, AFightRefusedForADayOldStateAsksForTheStateOnTheNextVisit) {
+    logIn();
+    climbTrial(*this, 0);
+    openTrial(*this);
+    until("挑战次数:");
+    wire.refuseNext("eightsidfight", 1001, "大哥,关卡信息已过期,请重新进入");
+    tap(Thing("闯").exactly().nth(0));
+    shows("大哥,关卡信息已过期,请重新进入");
+    ASSERT_TRUE(nodeOf<LLBazhenFinfoLayer>()) << "the screen stays";
+    tap("nav_home.png");
+    openTrial(*this);
+    EXPECT_EQ(wire.count("eightsided"), 2);
+}
+
 TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
     logIn();
     climbTrial(*this, 0);

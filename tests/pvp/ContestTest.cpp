@@ -141,6 +141,18 @@ TEST_F(Contest, TheCountdownsAskLeavesTheFightItsOwnAnswer) {
     until([&] { return nodeOf<LLBattleScene>() != nullptr; });
 }
 
+TEST_F(Contest, ARefusedAskOfTheCountdownLeavesItStopped) {
+    logIn();
+    wire.changeNext("contest", [](Json::Value& answer) { answer["info"]["time"] = 1; });
+    openContest();
+    wire.refuseNext("contest", 1001, "大哥,擂台正在换人");
+    until([&] { return wire.count("contest") == 2; });
+    shows("大哥,擂台正在换人");
+    wait(3);
+    EXPECT_EQ(wire.count("contest"), 2);
+    shows("战斗力");
+}
+
 TEST_F(Contest, ARefusedOrFailedAnswerKeepsTheViewThatShows) {
     logIn();
     openContest();
@@ -150,7 +162,7 @@ TEST_F(Contest, ARefusedOrFailedAnswerKeepsTheViewThatShows) {
     shows("战斗力");
     wire.loseNext("contest");
     tap("刷 新");
-    shows("大哥，你的网络不给力啊");
+    shows("大哥，网络连接失败，请稍后再试");
     EXPECT_EQ(countOf("战斗力"), 5);
 }
 

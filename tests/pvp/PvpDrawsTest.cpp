@@ -31,6 +31,14 @@ TEST_F(PvpDraws, EachScreenDrawsInAtMostTwentyCalls) {
              until("pvp_box1.png");
          }},
         {"leaderboards", [this] { open(kLayerTopRanking), until("排行榜每隔1小时更新"); }},
+        {"mines", [this] { open(kLayerMine), until("规则说明"); }},
+        {"digging", [this] { tap("采 矿"), until("选择一种矿洞进行开采"); }},
+        {"robbery",
+         [this] {
+             tap("返 回");
+             tap("抢 矿");
+             until("最多可获");
+         }},
     };
     for (const auto& [name, reach] : screens) {
         reach();

@@ -113,5 +113,81 @@ TEST_F(PvpServer, ANewHourBringsANewRound) {
     EXPECT_NE(next["challengers"], first["challengers"]);
 }
 
+TEST_F(PvpServer, OneMineIsDugAtATimeAndItsYieldComesOnlyWhenItsTimeIsUp) {
+    const LLJson info = ask("mineinfo");
+    EXPECT_EQ(info["totaltimes"].toInt(), 3);
+    EXPECT_EQ(info["mines"][3]["state"].toInt(), 0) << "level 90 or VIP 8";
+    EXPECT_EQ(codeOf("minedig", {{"mineid", 4}}), 1001);
+    ASSERT_EQ(ask("minedig", {{"mineid", 1}})["usetime"].toInt(), kHour);
+    EXPECT_EQ(ask("minedig", {{"mineid", 2}})["errorMsg"].toText(), "大哥,同一时间内只能开采一个矿洞");
+    EXPECT_EQ(codeOf("minedigresult", {{"mineid", 1}}), 1001);
+
+    server->edit([](Player& player) { player.account.items[21073] = 1; });
+    EXPECT_TRUE(ask("mineprotect", {{"mineid", 1}, {"type", 0}}).has("buy"));
+    const int gold = role()["gold"].toInt();
+    const LLJson protection = ask("mineprotect", {{"mineid", 1}, {"type", 1}});
+    EXPECT_EQ(protection["pstate"].toInt(), 2);
+    EXPECT_EQ(protection["role"]["gold"].toInt(), gold) << "the 免战牌 pays first";
+    EXPECT_EQ(codeOf("mineprotect", {{"mineid", 1}, {"type", 1}}), 1001);
+
+    now += kHour;
+    const LLJson result = ask("minedigresult", {{"mineid", 1}});
+    EXPECT_EQ(result["num"].toInt(), 10) << "a protected mine is not robbed";
+    EXPECT_EQ(result["berobnum"].toInt(), 0);
+    EXPECT_EQ(ask("mineinfo")["mines"][0]["state"].toInt(), 1);
+    EXPECT_EQ(codeOf("minedigresult", {{"mineid", 1}}), 1001) << "paid once";
+}
+
+TEST_F(PvpServer, TheInventedRobAnUnprotectedDigAndBecomeFoes) {
+    ASSERT_EQ(codeOf("minedig", {{"mineid", 3}}), 1000);
+    now += 4 * kHour;
+    const LLJson result = ask("minedigresult", {{"mineid", 3}});
+    ASSERT_GT(result["berobnum"].toInt(), 0);
+    EXPECT_LE(result["berobnum"].toInt(), 3) << "at most half of the yield";
+    EXPECT_EQ(result["num"].toInt() + result["berobnum"].toInt(), 6);
+    const LLJson records = ask("minerobrecord")["robrecord"];
+    ASSERT_FALSE(records.empty());
+    const LLJson foes = ask("minerobInfo", {{"type", "enemy"}})["minestorob"];
+    ASSERT_FALSE(foes.empty());
+    EXPECT_EQ(foes[0]["username"], records[0]["enemyname"]);
+}
+
+TEST_F(PvpServer, RobsRunOutThenCostGoldAndAWonRobPaysOnce) {
+    const LLJson list = ask("minerobInfo", {{"type", "normal"}});
+    EXPECT_EQ(list["totaltimes"].toInt(), 5);
+    LLJson open;
+    for (LLJson target : list["minestorob"]) {
+        if (target["ptime"].toInt() == 0 && open.isNull()) open = target;
+    }
+    ASSERT_TRUE(open.isObject());
+    const LLJson fight = ask("minerob", {{"robid", open["robid"]}, {"type", 0}});
+    ASSERT_EQ(fight["code"].toInt(), 1000);
+    EXPECT_EQ(fight["robid"], open["robid"]);
+    const auto crystals = [this](int tid) {
+        int amount = 0;
+        server->edit([&](Player& player) { amount = player.account.amountOf(tid); });
+        return amount;
+    };
+    const LLJson won = ask("minerobresult", {{"robid", open["robid"]}, {"result", "win"}});
+    const int tid = won["reward"]["tid"].toInt();
+    EXPECT_EQ(won["reward"]["num"].toInt(), open["num"].toInt());
+    const int gained = crystals(tid);
+    EXPECT_GE(gained, open["num"].toInt());
+    const LLJson again = ask("minerobresult", {{"robid", open["robid"]}, {"result", "win"}});
+    EXPECT_EQ(crystals(tid), gained) << "a report that comes again is paid once";
+    EXPECT_EQ(again["times"].toInt(), 1);
+
+    server->edit([](Player& player) { player.account.gold = 100; });
+    LLJson next;
+    for (LLJson target : again["minestorob"]) {
+        if (target["ptime"].toInt() == 0 && next.isNull()) next = target;
+    }
+    ASSERT_TRUE(next.isObject());
+    for (int rob = 1; rob < 5; ++rob) ASSERT_EQ(codeOf("minerob", {{"robid", next["robid"]}, {"type", 0}}), 1000);
+    EXPECT_EQ(codeOf("minerob", {{"robid", next["robid"]}, {"type", 0}}), 1001);
+    const LLJson bought = ask("minerob", {{"robid", next["robid"]}, {"type", 1}});
+    EXPECT_EQ(bought["role"]["gold"].toInt(), 80);
+}
+
 }  // namespace
 }  // namespace drel::server

@@ -89,5 +89,65 @@ DREL_TOUR(Rankings) {
     screenshot("rankings-formation");
 }
 
+void openMines(Tester& tour) {
+    tour.tap("nav_pvp.png");
+    tour.tap("nav_alert_jk_btn.png");
+    tour.until("规则说明");
+    tour.wait(0.5);
+}
+
+DREL_TOUR(Mines) {
+    logIn();
+    openMines(*this);
+    screenshot("mines");
+    tap("采 矿");
+    until("选择一种矿洞进行开采");
+    wait(0.5);
+    screenshot("mines-dig");
+    tap(Thing("开 采").nth(0));
+    until("开采剩余:");
+    tap("免 战");
+    until("确 定");
+    wait(0.5);
+    screenshot("mines-protect");
+    tap("确 定");
+    until("免战:");
+    wait(0.5);
+    screenshot("mines-digging");
+    for (int part = 0; part < 3; ++part) {
+        background(1300);  // shorter than the long absence that asks for a new login
+        wait(0.1);
+    }
+    until("领 取", 5);
+    tap("领 取");
+    until("mining_result_title.png");
+    wait(0.5);
+    screenshot("mines-result");
+    tap("common_closebtn.png");
+    tap("被抢记录");
+    until("begrabbed_record_title.png");
+    wait(0.5);
+    screenshot("mines-robbed-record");
+}
+
+DREL_TOUR(MineRobbery) {
+    logIn();
+    openMines(*this);
+    tap("抢 矿");
+    until("最多可获");
+    wait(0.5);
+    screenshot("mines-rob");
+    tap(Thing("抢").exactly());
+    until("speed_up_btn_1.png");
+    wait(2);
+    screenshot("mines-rob-fight");
+    until([this] { return wire.count("minerobresult") == 1 && isShown("最多可获"); }, 400);
+    wait(0.5);
+    screenshot("mines-rob-after-fight");
+    tap("仇家矿洞");
+    wait(0.5);
+    screenshot("mines-rob-foes");
+}
+
 }  // namespace
 }  // namespace drel

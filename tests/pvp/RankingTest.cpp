@@ -88,6 +88,20 @@ TEST_F(Rankings, EachTabKeepsItsAnswerForHalfAnHourAndTheLevelIsThePlayers) {
     EXPECT_EQ(wire.count("top"), 4);
 }
 
+TEST_F(Rankings, APlaceBelowOneReadsZeroAndTabsWaitForASlideToEnd) {
+    logIn();
+    wire.changeNext("top", [](Json::Value& answer) { answer["rank"] = -3; });
+    openRankings(*this);
+    shows(Thing("0").exactly());
+    drag({320, 400}, {60, 400});
+    ASSERT_TRUE(nodeOf<LLTopRankingLayer>()->pager()->isSliding());
+    tap("ranktop_lvfont.png");
+    EXPECT_EQ(wire.count("top"), 1);
+    EXPECT_EQ(nodeOf<LLTopRankingLayer>()->board(), 0);
+    wait(0.5);
+    shows("2/3");
+}
+
 TEST_F(Rankings, ARowShowsItsPlayersFormation) {
     logIn();
     openRankings(*this);

@@ -31,8 +31,9 @@ TEST_F(Throne, ABetNamesTheMissingChoiceThenTakesTheSilverAndEndsTheBets) {
     tap(Thing("wash_point_n.png").nth(2));
     tap(Thing("竞 猜").exactly());
     shows("请选择晋级的大哥");
-    tap(Thing("选择").exactly().nth(0));
-    tap(Thing("选择").exactly().nth(1));
+    const LLJson players = info["players"];
+    tap(Thing("选择").exactly().near(players[0]["name"].toText()));
+    tap(Thing("选择").exactly().near(players[1]["name"].toText()));
     const int silver = player().getCopper();
     tap(Thing("竞 猜").exactly());
     until("下注成功");
@@ -40,7 +41,7 @@ TEST_F(Throne, ABetNamesTheMissingChoiceThenTakesTheSilverAndEndsTheBets) {
     EXPECT_EQ(sent["againstid"].toInt(), info["againstid"].toInt());
     EXPECT_EQ(sent["grade"].toInt(), 2);
     const int target = sent["target"].toInt();
-    EXPECT_TRUE(target == info["players"][0]["rid"].toInt() || target == info["players"][1]["rid"].toInt());
+    EXPECT_EQ(target, players[1]["rid"].toInt()) << "the second choice replaces the first";
     EXPECT_EQ(player().getCopper(), silver - info["bet"][2].toInt());
 
     untilGone("选择晋级的大哥：");
@@ -123,6 +124,46 @@ TEST_F(Throne, ARebuiltBracketShowsWhatANewOneWould) {
     throne->buildGambleLayer(LLJson(bracketAnswer(7)));
     EXPECT_TRUE(throne->bracket()->litPaths().empty());
     EXPECT_EQ(countOf("common_defaulticon2.png"), 2) << "the empty slot and the centre";
+}
+
+TEST_F(Throne, ARefusedBetAndALostWayBackLeaveTheirDialogsAsTheyWere) {
+    logIn();
+    openThrone(*this);
+    tap(bracketOf(*this).geometry().semiButtons[0]);
+    until("选择晋级的大哥：");
+    tap(Thing("选择").exactly().nth(0));
+    tap(Thing("wash_point_n.png").nth(0));
+    wire.refuseNext("thronegamble", 1005, "大哥,银币不足");
+    tap(Thing("竞 猜").exactly());
+    shows("大哥,银币不足");
+    shows("选择晋级的大哥：");
+    wire.loseNext("thronegamble");
+    tap(Thing("竞 猜").exactly());
+    until("大哥，网络连接失败，请稍后再试");
+    shows("选择晋级的大哥：");
+    EXPECT_EQ(wire.count("thronegamble"), 2) << "the same choices go again";
+    tap("common_closebtn.png");
+    untilGone("选择晋级的大哥：");
+
+    tap(bracketOf(*this).geometry().quarterButtons[1]);
+    tap(Thing("查看战斗").nth(0));
+    tap("跳过战斗");
+    until("重 播");
+    wire.loseNext("thronecompete");
+    tap("返 回");
+    until("大哥，网络连接失败，请稍后再试");
+    shows("重 播");
+    tap("返 回");
+    until("登  基");
+}
+
+TEST_F(Throne, APlayerJustPastTheGuideMeetsItsLevelGate) {
+    logIn(Profile::pastGuide);
+    open(kLayerThrone);
+    shows("大哥,登基将在22级开启");
+    open(kLayerHegemonyRegistration);
+    shows("大哥,争霸将在70级开启");
+    EXPECT_EQ(wire.count("thronecompete") + wire.count("competition"), 0);
 }
 
 }  // namespace

@@ -191,3 +191,24 @@ DREL_TOUR(HegemonySignUp) {
 
 }  // namespace
 }  // namespace drel
+
+namespace drel {
+namespace {
+
+// On Friday night the final is over: the champion stands in the middle.
+DREL_TOUR(HegemonyChampion) {
+    logIn();
+    devServer().edit(
+        [](server::Player& player) { player.shared<server::hegemony::Season>().shift = 2 * 86400 + 10 * 3600; });
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    until("天榜争霸");
+    untilBannersGone();
+    wait(0.5);
+    screenshot("hegemony-champion");
+    tap(nodeOf<LLHegemonyLayer>()->bracket()->geometry().centre);
+    until("throne_formationcontrast.png");
+}
+
+}  // namespace
+}  // namespace drel

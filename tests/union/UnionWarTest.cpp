@@ -75,6 +75,27 @@ TEST(UnionWarRoutes, TheHubTheCountdownAndTheHomeSceneEachRouteByTheirOwnRules) 
     }
 }
 
+TEST_F(UnionWar, TheHomeSceneAfterAWarFightOpensWhatItsAnswerHolds) {
+    logIn();
+    const struct {
+        const char* answer;
+        const char* message;
+        const char* shows;
+    } cases[] = {
+        {R"({"mystronghold":{"id":701,"time":0},"myattackinfo":{"id":702}})", "恭喜大哥,成功占领据点", "我方据点"},
+        {R"({"myattackinfo":{"id":702,"time":60},"getdevote":5})", "恭喜大哥获得5势力贡献", "进攻倒计时："},
+        {R"({"list":[]})", "大哥,数据不同步,请重新登录", "home_unionbtn.png"},
+        {R"({"list":[{"id":701,"name":"洛阳"}]})", "大哥,敌人顽强抵抗,进攻失败", "势力争战"},
+    };
+    for (const auto& [answer, message, screen] : cases) {
+        SCOPED_TRACE(answer);
+        LLGameManager::replaceScene(LLGameScene::create(kSceneInitUnionWar, LLJson(parse(answer))));
+        until(message);
+        shows(screen);
+        untilGone(message);
+    }
+}
+
 TEST(UnionWarTexts, PricesBonusesAndAllotmentsFollowTheirRules) {
     EXPECT_EQ(war::priceText(10000), "10000");
     EXPECT_EQ(war::priceText(20000), "2万");
@@ -260,7 +281,7 @@ TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut)
     holdAnswers();
     tap(Thing("招 募").nth(1));
     wait(3);
-    EXPECT_EQ(wire.count("strongholddefendinginfo"), 1) << "the reload waits for the order";
+    EXPECT_TRUE(nodeOf<LLUnionWarDefReforceLayer>()->isReloadHeld()) << "the reload waits for the order";
     releaseAnswers();
     until([&] { return wire.count("strongholddefendinginfo") == 2; });
     const std::vector<std::string> actions = wire.actions();
@@ -274,8 +295,17 @@ TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut)
     screen->requestForReload();
     until("大哥,稍后再试");
     EXPECT_FALSE(screen->isReloadPending());
+    // Nor over the hub's request: that one is refused here, so the screen stays and the reload follows it.
+    wire.refuseNext("guild", 1001, "大哥,稍后再试");
+    holdAnswers();
+    hub().jumpToLayer(kLayerUnionHome);
     screen->requestForReload();
+    wait(1);
+    EXPECT_TRUE(screen->isReloadHeld());
+    releaseAnswers();
     until([&] { return wire.count("strongholddefendinginfo") == 4; });
+    EXPECT_EQ(wire.actions().back(), "strongholddefendinginfo");
+    EXPECT_EQ(nodeOf<LLUnionWarDefReforceLayer>(), screen);
 }
 
 TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {
@@ -297,6 +327,28 @@ TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {
     tap("确   认");
     until([&] { return wire.count("strongholdsurvey") == 1; });
     EXPECT_EQ(wire.sent("strongholdsurvey")["jobid"].toInt(), posts[0]["jobid"].toInt());
+}
+
+TEST_F(UnionWar, ARefusedOrLostOrderLeavesTheScreenAsItWas) {
+    logIn();
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    wire.loseNext("strongholdsurvey");
+    tap("刺 探");
+    tap("确   认");
+    until("大哥，你的网络不给力");
+    shows(Thing("????").exactly());
+    EXPECT_TRUE(nodeOf<LLUnionWarEnemyFort>()->strip());
+
+    open(kLayerUnionWarehouse);
+    until("储备军资：");
+    const std::string reserve = wire.answered("strongholddepot")["resource"].toText();
+    wire.refuseNext("strongholdallottrophy", 1001, "大哥,仓库正在清点");
+    tap(Thing("分 配").nth(0));
+    tap("确 认");
+    until("大哥,仓库正在清点");
+    shows(Thing(reserve).exactly());
+    EXPECT_EQ(wire.count("strongholddepot"), 1);
 }
 
 TEST_F(UnionWar, AUnionThatHoldsAStrongholdCannotDeclareWar) {
@@ -331,6 +383,24 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
     shows("00 : 00");
     EXPECT_FALSE(nodeOf<LLUnionWarAttackLayer>()->isCounting());
     EXPECT_EQ(wire.count("strongholdmap"), 1) << "no second reload";
+}
+
+TEST_F(UnionWar, TheAttacksReloadWaitsForAFightThatIsOut) {
+    logIn();
+    wire.changeNext("strongproclaimwar", [](Json::Value& answer) { answer["myattackinfo"]["time"] = 2; });
+    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
+    tap("宣 战");
+    tap("确   认");
+    until("进攻倒计时：");
+    wire.refuseNext("strongholdfight", 1001, "大哥,稍后再试");
+    holdAnswers();
+    tap(Thing("进 攻").near("进攻倒计时："));
+    wait(3);
+    EXPECT_TRUE(nodeOf<LLUnionWarAttackLayer>()->isReloadHeld());
+    releaseAnswers();
+    until("大哥,稍后再试");
+    until([&] { return wire.count("strongholdmap") == 1; });
+    EXPECT_EQ(wire.actions().back(), "strongholdmap");
 }
 
 TEST_F(UnionWar, AFightIsPlayedToTheServersResultAndTheTakenTownOpensAfterIt) {
@@ -419,8 +489,38 @@ TEST_F(UnionWar, EachScreenDrawsInAtMostTwentyCalls) {
         hub().jumpToLayer(type, id);
         until(text);
         const int calls = drawCalls();
+        std::printf("%s: %d draw calls\n", text, calls);
         EXPECT_LE(calls, 20) << text;
         EXPECT_GT(calls, 0) << text;
+    }
+
+    // The attack, the chooser and the dialogs, each over its screen.
+    hub().openWithAnswer(kLayerUnionWarAttack,
+                         LLJson(parse(R"({"id":702,"ejname":"守军","etid":10001,"eMaxHp":10,"eHp":5,"time":60})")));
+    until("进攻倒计时：");
+    const int attackCalls = drawCalls();
+    std::printf("the attack: %d draw calls\n", attackCalls);
+    EXPECT_LE(attackCalls, 20);
+    const struct {
+        LLLayerType type;
+        int id;
+        Thing button;
+        const char* shows;
+    } dialogs[] = {{kLayerUnionDefCamp, kRebelTown, Thing("default_icon.png").near("伍长"), "选 中"},
+                   {kLayerUnionDefReforce, kRebelTown, Thing("union_jzpuls_btn.png"), "补 充"},
+                   {kLayerUnionStronghold, kHeldTown, Thing("刺 探"), "确定要花费"},
+                   {kLayerUnionWarehouse, 0, Thing("分 配").nth(0), "分配军资的数量:"}};
+    for (const auto& [type, id, button, text] : dialogs) {
+        hub().jumpToLayer(kLayerUnionHome);
+        until("洛阳铁卫");
+        hub().jumpToLayer(type, id);
+        tap(button);
+        until(text);
+        const int calls = drawCalls();
+        std::printf("%s: %d draw calls\n", text, calls);
+        EXPECT_LE(calls, 20) << text;
+        LLGameManager::replaceScene(LLGameScene::create(kSceneInitHome));
+        until("home_unionbtn.png");
     }
 }
 

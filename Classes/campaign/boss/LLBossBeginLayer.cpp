@@ -49,10 +49,10 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     boss->setPosition({size.width / 2, plateY + boss->height() * scale / 2});
     ui::put(plate).at(boss->x(), plateY).in(panel);
     Sprite* description = ui::picture(event.descriptionPicture).at(plate->width() / 2, 86).in(plate);
-    Sprite* name = ui::picture(event.namePicture)
-                       .anchor(kRight)
-                       .at(plate->width() / 2, description->y() - description->height() + event.nameRaise)
-                       .in(plate);
+    Sprite* name = ui::picture(event.namePicture).anchor(kRight).in(plate);
+    const float belowDescription = description->y() - description->height() / 2 - name->height() / 2;
+    name->setPosition(
+        {plate->width() / 2, std::min(description->y() - description->height() + event.nameRaise, belowDescription)});
     Sprite* lv = ui::picture("lv.png").anchor(kLeft).at(name->x(), name->y()).in(plate);
     level_ = ui::label("40", 24, palette::kValue).anchor(kLeft).after(lv, 10);
 
@@ -125,11 +125,18 @@ void LLBossBeginLayer::loadData(const LLJson& content) {
     }
 }
 
-// The countdown writes what is left into the content, and at 0 asks for a fresh one.
+// The countdown writes what is left into the content, and at 0 asks for a fresh one. A content that comes at 0 waits
+// a step first, so that a server that keeps answering 0 is asked once a second.
 void LLBossBeginLayer::startCountdown() {
     if (content_.isNull() || content_.empty()) return;
+    const int seconds = content_["starttime"].toInt();
+    if (seconds <= 0) {
+        content_ = content_.with("starttime", 0);
+        loadData(content_);
+        return after("fresh", 1, [this] { requestForFresh(); });
+    }
     countdown_.start(
-        std::max(content_["starttime"].toInt(), 0),
+        seconds,
         [this](int left) {
             content_ = content_.with("starttime", left);
             loadData(content_);

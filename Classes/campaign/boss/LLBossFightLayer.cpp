@@ -23,11 +23,13 @@ constexpr double kPollSeconds = 5;
 constexpr double kStepSeconds = 1;
 constexpr double kAttackerSeconds = 2;
 constexpr Size kBottomFrame{640, 320};
+constexpr float kBottomFrameY = 90;
 constexpr float kPanelHeight = 560;  // of its picture
 // The bottom frame covers the panel's lowest 10 points; the rows stand under the boss, the summary on its edge.
-constexpr float kSummaryY = 160;
-constexpr float kButtonsY = 85;
-constexpr float kPricesY = 35;
+constexpr float kSummaryY = 165;
+constexpr float kReviveY = 131;
+constexpr float kButtonsY = 78;
+constexpr float kPricesY = 28;
 constexpr Size kRankRow{520, 30};
 constexpr int kRevivePrice = 5;
 constexpr int kNirvanaPrice = 20;
@@ -62,7 +64,9 @@ LLBossFightLayer::LLBossFightLayer(const BossEvent& event, const LLJson& answer)
 void LLBossFightLayer::buildPanel() {
     const Size window = winSize();
     const float scale = heightScale();
-    Node* panel = bossPanel(event_, {640, kPanelHeight * scale});
+    // Down to the bottom frame, on a window taller than the picture.
+    const float bottomFrameTop = kBottomFrameY + kBottomFrame.height;
+    Node* panel = bossPanel(event_, {640, std::max(kPanelHeight * scale, window.height - bottomFrameTop + 10)});
     panel_ = ui::put(panel).anchor(kTopLeft).at((window.width - 640) / 2, window.height).z(1).in(this);
     const Size size = panel->size();
 
@@ -78,7 +82,7 @@ void LLBossFightLayer::buildPanel() {
         .centered()
         .in(summary_.get());
     countdownLabel_ = yellow("60");
-    reviveRow_ = ui::panel("touming_frame.png", {200, 32}).at(boss_->x(), kSummaryY - 32 * scale).in(panel);
+    reviveRow_ = ui::panel("touming_frame.png", {200, 32}).at(boss_->x(), kReviveY).in(panel);
     ui::row({countdownLabel_.get(), green("秒后复活")}).anchor(kCenter).centered().in(reviveRow_.get());
 
     nirvana_ = ui::button("浴血重生", 32, {182, 67}, [this] { nirvanaBtnOnTouched(); })
@@ -109,8 +113,11 @@ void LLBossFightLayer::buildPanel() {
 }
 
 void LLBossFightLayer::buildBottomFrame() {
-    NinePatch* frame =
-        ui::panel("common_frame3.png", kBottomFrame).anchor(kBottom).at(winSize().width / 2, 90).z(2).in(this);
+    NinePatch* frame = ui::panel("common_frame3.png", kBottomFrame)
+                           .anchor(kBottom)
+                           .at(winSize().width / 2, kBottomFrameY)
+                           .z(2)
+                           .in(this);
     NinePatch* logFrame =
         ui::panel("common_blackframe.png", {580, 120}).anchor(kBottom).at(kBottomFrame.width / 2, 185).in(frame);
     Sprite* title = ui::picture("xuezhan_histitle.png").in(logFrame);
@@ -177,6 +184,8 @@ void LLBossFightLayer::updateBossHp() {
     hpBar_->setPercentage(static_cast<float>(static_cast<double>(hp_) / static_cast<double>(fullHp_) * 100));
 }
 
+float LLBossFightLayer::bossHpPercentage() const { return hpBar_->percentage(); }
+
 void LLBossFightLayer::updateAttackerState() {
     const bool ready = state_ == State::ready;
     if (ready) {
@@ -197,7 +206,7 @@ void LLBossFightLayer::updateAttackerState() {
 
 void LLBossFightLayer::onEnter() {
     Layer::onEnter();
-    if (!bossDead_) {
+    if (!timersEnded_) {
         every("poll", kPollSeconds, [this] { requestForWorldbossinfo(); });
         every("step", kStepSeconds, [this] { updateAttackerState(); });
         every("attackers", kAttackerSeconds, [this] { feed_->updateOtherAttackerState(); });
@@ -215,6 +224,11 @@ void LLBossFightLayer::stopTimers() {
     for (const char* timer : {"poll", "step", "attackers"}) cancelTimer(timer);
 }
 
+void LLBossFightLayer::endTimers() {
+    timersEnded_ = true;
+    stopTimers();
+}
+
 // The requests.
 
 // Every request of the screen but the ranking's: a refusal of 1001 or 1003 tells of the boss's end, and 2001 of
@@ -227,7 +241,7 @@ ServerCall LLBossFightLayer::watched(ServerCall call) {
                      bossDied();
                  })
         .onRefusal([this](LLJson answer) {
-            if (answer["code"].toInt() == kCodeDeviceConflict) stopTimers();
+            if (answer["code"].toInt() == kCodeDeviceConflict) endTimers();
         });
 }
 
@@ -277,7 +291,7 @@ void LLBossFightLayer::successToAttackBoss(const LLJson& answer) {
 // Whichever answer tells of the death first, the ranking is asked for once, and the screen goes back either way.
 void LLBossFightLayer::bossDied() {
     if (std::exchange(bossDead_, true)) return;
-    stopTimers();
+    endTimers();
     requestForTopList();
 }
 

@@ -34,6 +34,7 @@ public:
     State state() const { return state_; }
     int reviveCountdown() const { return revive_; }
     std::int64_t totalDamage() const { return damage_; }
+    float bossHpPercentage() const;
     BossFeed& feed() { return *feed_; }
 
 protected:
@@ -49,6 +50,7 @@ private:
     void updateRankList(const LLJson& top);
     void updateBossHp();
     void stopTimers();
+    void endTimers();  // for good: on the boss's end and on another device's login
 
     ServerCall act(Json::Value request);
     ServerCall watched(ServerCall call);
@@ -70,6 +72,7 @@ private:
     std::int64_t fullHp_ = 0;
     std::int64_t hp_ = 0;
     bool bossDead_ = false;
+    bool timersEnded_ = false;
 
     Server action_;
     Server poll_;

@@ -115,8 +115,11 @@ void LLBazhenFinfoLayer::fightBtnOnTouched(int index) {
 }
 
 void LLBazhenFinfoLayer::requestFightInfo(int type) {
+    // A refused fight leaves this screen as it is, but the state that it was built from may be a day old: the next
+    // visit asks for it again.
     server_.call("eightsidfight", {{"type", type}, {"level", level_}})
         .needs({"fightinfo", "roledata", "enemydata"})
+        .onRefusal([] { LLBaZhenMgr::shareMgr()->setBaZhenValue({}); })
         .then([this](LLJson answer) { successGetFightInfo(answer); });
 }
 

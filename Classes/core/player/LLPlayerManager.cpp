@@ -132,6 +132,11 @@ void LLPlayerManager::waitingLayerShow() {
     }
 }
 
+bool LLPlayerManager::isWaiting() {
+    const Scene* scene = director().runningScene();
+    return scene && scene->childWithTag(kWaitingLayerTag);
+}
+
 void LLPlayerManager::waitingLayerHidden() {
     if (Scene* scene = director().runningScene()) scene->removeChildWithTag(kWaitingLayerTag);
 }

@@ -81,6 +81,8 @@ public:
     // The running scene has at most one waiting layer.
     static void waitingLayerShow();
     static void waitingLayerHidden();
+    // Whether the running scene shows it: some request is out.
+    static bool isWaiting();
 
     // Takes the cards, up to the first null, out of the bag for their price.
     void sellCard(std::vector<RefPtr<LLBaseCardData>> cards);

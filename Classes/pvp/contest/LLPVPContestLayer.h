@@ -39,7 +39,7 @@ private:
     void addChallenger(const LLJson& challenger, int index);
     void tick();
 
-    Server server_{kNetworkFailure};
+    Server server_;  // a failure toasts the common text of a lost connection
     RefPtr<Node> content_;
     int remaining_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "hub/Screens.h"
 #include "pvp/hub/LLPVPLayer.h"
+#include "pvp/mine/LLGrabMineLayer.h"
+#include "pvp/mine/LLMineLayer.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
 
 namespace drel {
@@ -14,6 +16,8 @@ void addPvpScreens(Screens& screens) {
         board->reload(opening.answer);
         return board;
     });
+    screens.add(kLayerMine, [] { return LLMineLayer::create(); });
+    screens.add(kLayerGrabMine, [](const Opening& opening) { return LLGrabMineLayer::create(opening.answer); });
 }
 
 }  // namespace drel

@@ -1,4 +1,5 @@
-// The screens of PvP for the navigation: the hub of the arena ladder and the ring contest, and the leaderboards.
+// The screens of PvP for the navigation: the hub of the arena ladder and the ring contest, and the leaderboards and the
+// mines.
 #pragma once
 
 namespace drel {

@@ -31,9 +31,18 @@ LLHegemonyRegistrationLayer::LLHegemonyRegistrationLayer(const LLJson& ready) : 
     showState(ready["state"].toInt());
 
     const float y = window.height * 0.2f;
-    ui::button("规则说明", [] { hub().jumpToLayer(kLayerHegemonyRule); }).at(window.width / 2, y).in(this);
-    ui::button("上届天榜", [] { hub().jumpToLayer(kLayerHegemonyListHeaven); }).at(window.width / 2 - 200, y).in(this);
-    ui::button("上届地榜", [] { hub().jumpToLayer(kLayerHegemonyListEarth); }).at(window.width / 2 + 200, y).in(this);
+    const struct {
+        const char* title;
+        float x;
+        LLLayerType type;
+    } buttons[] = {{"规则说明", 0, kLayerHegemonyRule},
+                   {"上届天榜", -200, kLayerHegemonyListHeaven},
+                   {"上届地榜", 200, kLayerHegemonyListEarth}};
+    for (const auto& button : buttons) {
+        ui::button(button.title, 32, {150, 60}, [type = button.type] { hub().jumpToLayer(type); })
+            .at(window.width / 2 + button.x, y)
+            .in(this);
+    }
 
     // The count stops at 0 and asks for nothing: the next visit brings the brackets.
     time_.start(ready["time"].toInt(), [this](int left) { countdown_->setText(formateTime(left)); });

@@ -85,7 +85,8 @@ void LLHegemonyLayer::buildGambleLayer(const LLJson& fight) {
     }
     for (std::size_t j = 0; j < bracket.semis.size(); ++j) {
         const Match& match = bracket.semis[j];
-        if (match.winningPlayer()) view_->matchButton(main, "回 放", match.id, geometry.semiButtons[j], replay);
+        const Contestant* winner = match.winningPlayer();
+        if (winner && winner->rid > 0) view_->matchButton(main, "回 放", match.id, geometry.semiButtons[j], replay);
     }
     if (bracket.final && bracket.final->winningPlayer()) buildChampion(*bracket.final);
     if (state != kStateHidesSummary) buildSummary(fight);

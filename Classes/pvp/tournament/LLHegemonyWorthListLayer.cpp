@@ -26,8 +26,8 @@ LLHegemonyWorthListLayer::LLHegemonyWorthListLayer(const LLJson& answer)
         *this, "身价排名", [] { hub().jumpBack(); }, "common_bg4.png");
     bar->setZ(1);
     const Size window = winSize();
-    // Clear of the hub's chat button in its corner.
-    const float chat = std::max(hub().chatButtonCorner().right() - pointWithPlank(0, 0).x + 4, 10.0f);
+    // Clear of the hub's chat button in its corner, and of the badge on it.
+    const float chat = std::max(hub().chatButtonCorner().right() - pointWithPlank(0, 0).x + 24, 10.0f);
     ui::label(strf("只能选择一名大哥进行竞猜。竞猜金额为：银币%d", bet_), 23, palette::kHint)
         .at(window.width / 2, 150)
         .fit(kDesignWidth - 2 * chat)
@@ -57,9 +57,9 @@ void LLHegemonyWorthListLayer::buildRow(LLTableViewCell& row, const LLJson& reco
     auto* lv = ui::picture("lv.png").anchor(kLeft).at(kPanel.width - 110, nameY).in(panel);
     ui::label(record["rolelv"].toInt(), 30).anchor(kLeft).after(lv);
 
-    auto* worth = ui::label("身    价:", 25, palette::kValue).anchor(kTopLeft).at(160, name->bounds().y - 15).in(panel);
+    auto* worth = ui::label("身    价:", 25, palette::kValue).anchor(kTopLeft).at(160, name->bounds().y - 6).in(panel);
     ui::label(strf("%d", record["worth"].toInt()), 25).anchor(kLeft).after(worth, 5);
-    auto* power = ui::label("战斗力:", 25, palette::kValue).anchor(kTopLeft).at(160, worth->bounds().y - 10).in(panel);
+    auto* power = ui::label("战斗力:", 25, palette::kValue).anchor(kTopLeft).at(160, worth->bounds().y - 4).in(panel);
     ui::label(strf("%d", record["capacity"].toInt()), 25).anchor(kLeft).after(power, 5);
 
     if (state_ != kMayBet) return;

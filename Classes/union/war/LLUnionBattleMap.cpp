@@ -31,7 +31,7 @@ Point LLUnionBattleMap::townPlace(int index) {
 LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
     const Size window = winSize();
     ui::TopBar* bar = ui::topBar(*this, "势力争战", [this] { closeBtnOnTouched(); });
-    bar->addRuleButton([this] { ruleBtnOnTouched(); });
+    bar->addRuleButton([this] { ruleBtnOnTouched(); }, kLeft, 15);
 
     map_ = ui::scrollView({(window.width - kDesignWidth) / 2, kMapBottom, kDesignWidth, window.height - 300})
                .z(-1)

@@ -23,10 +23,10 @@ constexpr LLUnionDefCampLayer::Post kPostTable[LLUnionDefCampLayer::kPosts] = {
     {"右先锋", {448, 270}}, {"都尉", {408, 44}},  {"都伯", {250, 180}}, {"什长", {82, 150}}, {"伍长", {20, 30}},
 };
 
-// The first element of the list that holds the post with a general, or null.
+// The first element of the list that holds the post with a general, or null: an id of 0, none or below is no general.
 LLJson holderOf(const LLJson& list, int jobId) {
     for (LLJson post : list) {
-        if (post["jobid"].toInt() == jobId && post["tid"].toInt() != 0) return post;
+        if (post["jobid"].toInt() == jobId && post["tid"].toInt() > 0) return post;
     }
     return {};
 }
@@ -60,7 +60,7 @@ void LLUnionDefCampLayer::buildContentLayer(const LLJson& answer) {
         LLCellMenu* icon = nullptr;
         if (!holder.isNull()) {
             LLBaseCardData* card = makeCard(holder["tid"].toInt());
-            card->setRound(holder["round"].toInt());
+            if (card) card->setRound(holder["round"].toInt());
             icon = ui::nodeButton(ui::cardIcon(card).scale(kIconScale), [this, job] { iconBtnOnTouched(job); })
                        .tag(job)
                        .at(place)

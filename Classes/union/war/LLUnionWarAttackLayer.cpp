@@ -23,7 +23,8 @@ constexpr std::string_view kPlaceholder = "common_unknow.png";
 Sprite* enemyPicture(const LLJson& id) {
     const int tid = id.toInt();
     if (tid <= 0) return ui::picture(kPlaceholder).scale(2).get();
-    return ui::optionalPicture(makeCard(tid)->getBigPicName(), kPlaceholder).get();
+    const LLBaseCardData* card = makeCard(tid);
+    return ui::optionalPicture(card ? card->getBigPicName() : std::string(), kPlaceholder).get();
 }
 
 // Whole per cent of the hit points left; full when the maximum is 0.

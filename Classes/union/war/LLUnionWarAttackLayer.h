@@ -36,6 +36,7 @@ public:
     void timeoutRequestComplete(const LLJson& answer);
 
     bool isCounting() const { return countdown_.isRunning(); }
+    bool isReloadHeld() const { return held_.isReloadWaiting(); }
 
 protected:
     void onEnter() override;
@@ -43,7 +44,7 @@ protected:
 
 private:
     Server server_{kNetworkFailureShort};
-    HeldReload held_;
+    HeldReload held_{*this};
     int id_ = 0;
     int secondsLeft_ = 0;
     RefPtr<Label> time_;

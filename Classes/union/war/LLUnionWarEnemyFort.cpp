@@ -23,7 +23,8 @@ bool isSpied(const LLJson& post) { return post["estate"].toInt() != 0; }
 std::string pictureOf(const LLJson& post) {
     const int tid = post["tid"].toInt();
     if (post["estate"].toInt() != 1 || tid <= 0) return std::string(kUnknown);
-    return makeCard(tid)->getBigPicName();
+    const LLBaseCardData* card = makeCard(tid);
+    return card ? card->getBigPicName() : std::string(kUnknown);
 }
 
 }  // namespace
@@ -81,6 +82,7 @@ void LLUnionWarEnemyFort::fillStrip(int selected) {
         shown[k]->setAnchor(kBottom);
         shown[k]->setY(0);
     }
+    strip_->setBounceable(false);
     strip_->select(selected);
     strip_->onSelected([this](int) { showPostInFront(); });
 }
@@ -111,14 +113,18 @@ void LLUnionWarEnemyFort::spyBtnOnTouched() {
     auto* ask = drel::create<LLUnionWarSpyAlert>(strf("确定要花费%d元宝刺探敌方%s?", price_value_, postName_->text()));
     if (!ask) return;
     // The post that the question names, whatever the strip shows when it is answered.
-    ask->setConfirmCallBack([this, job = jobId_] { requestForSpy(job); });
+    ask->setConfirmCallBack([fort = WeakRef(this), job = jobId_] {
+        if (fort) fort->requestForSpy(job);
+    });
     ask->show();
 }
 
 void LLUnionWarEnemyFort::declareWarBtnOnTouched() {
     auto* ask = drel::create<LLUnionWarSpyAlert>("是否对该据点发起进攻?");
     if (!ask) return;
-    ask->setConfirmCallBack([this] { requestForDeclareWar(); });
+    ask->setConfirmCallBack([fort = WeakRef(this)] {
+        if (fort) fort->requestForDeclareWar();
+    });
     ask->show();
 }
 

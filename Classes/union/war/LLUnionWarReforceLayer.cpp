@@ -98,7 +98,10 @@ void LLUnionWarDefReforceLayer::requestForRecruit(int type) {
 }
 
 void LLUnionWarDefReforceLayer::addEggsBtnOnTouched() {
-    auto* alert = drel::create<LLUnionWarAddEggsAlert>(eggsQuote_, [this] { requestForAddEggs(); });
+    // The dialog may outlast the screen, which only "补 充" reaches.
+    auto* alert = drel::create<LLUnionWarAddEggsAlert>(eggsQuote_, [screen = WeakRef(this)] {
+        if (screen) screen->requestForAddEggs();
+    });
     if (alert) alert->show();
 }
 

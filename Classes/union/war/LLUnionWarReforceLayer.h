@@ -33,6 +33,7 @@ public:
     void closeBtnOnTouched();
 
     bool isReloadPending() const { return reloadPending_; }
+    bool isReloadHeld() const { return held_.isReloadWaiting(); }
 
 protected:
     void onExit() override;
@@ -42,7 +43,7 @@ private:
     void startReloadCounter();
 
     Server server_{kNetworkFailureShort};
-    HeldReload held_;
+    HeldReload held_{*this};
     int id_ = 0;
     RefPtr<Node> top_;
     RefPtr<Label> serviceLine_;

@@ -57,8 +57,9 @@ void LLUnionWarehouseLayer::allocateBtnOnTouched(int rid) {
 }
 
 void LLUnionWarehouseLayer::showAllocateAlert() {
-    auto* alert =
-        drel::create<LLUnionSuppliesAllocateAlert>(reserve_, [this](int amount) { requestForAllocate(amount); });
+    auto* alert = drel::create<LLUnionSuppliesAllocateAlert>(reserve_, [depot = WeakRef(this)](int amount) {
+        if (depot) depot->requestForAllocate(amount);
+    });
     if (alert) alert->show();
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/features/tournament/Knockout.h"
 
+#include "devserver/features/PvpRules.h"
 #include "devserver/rules/Fights.h"
 
 namespace drel::server::knockout {
@@ -44,12 +45,8 @@ Entrant entrantOf(const Catalogue& catalogue, const Account& account) {
         entrant.tid = leader->tid;
         entrant.round = leader->round;
     }
-    // Worth and power follow from what the side brings to a fight.
-    std::int64_t power = 0;
-    for (LLJson fighter : LLJson(entrant.side)["troop"]) {
-        power += fighter["atk"].toInt64() + fighter["def"].toInt64() + fighter["hp"].toInt64() / 5;
-    }
-    entrant.power = static_cast<int>(std::min<std::int64_t>(power, 1 << 30));
+    // The same combat power as the arena's; the worth follows from it and the level.
+    entrant.power = combatPower(catalogue, account);
     entrant.worth = entrant.power / 10 + account.level * 100;
     return entrant;
 }
