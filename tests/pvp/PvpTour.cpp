@@ -89,6 +89,15 @@ DREL_TOUR(Rankings) {
     screenshot("rankings-formation");
 }
 
+// Away from the game in parts shorter than the long absence that asks for a new login, each followed by a chat poll,
+// whose request lets the server play the invented players' turns of that part.
+void awayFor(Tester& tour, int parts) {
+    for (int part = 0; part < parts; ++part) {
+        tour.background(1300);
+        tour.wait(11);
+    }
+}
+
 void openMines(Tester& tour) {
     tour.tap("nav_pvp.png");
     tour.tap("nav_alert_jk_btn.png");
@@ -114,15 +123,23 @@ DREL_TOUR(Mines) {
     until("免战:");
     wait(0.5);
     screenshot("mines-digging");
-    for (int part = 0; part < 3; ++part) {
-        background(1300);  // shorter than the long absence that asks for a new login
-        wait(0.1);
-    }
+    awayFor(*this, 3);
     until("领 取", 5);
     tap("领 取");
     until("mining_result_title.png");
     wait(0.5);
     screenshot("mines-result");
+    tap("common_closebtn.png");
+
+    // An unprotected dig of four hours, which the invented players rob meanwhile.
+    tap(Thing("开 采").near("金晶矿洞"));
+    until("开采剩余:");
+    awayFor(*this, 12);
+    until("领 取", 5);
+    tap("领 取");
+    until("mining_result_title.png");
+    wait(0.5);
+    screenshot("mines-result-robbed");
     tap("common_closebtn.png");
     tap("被抢记录");
     until("begrabbed_record_title.png");
