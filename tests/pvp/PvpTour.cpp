@@ -11,6 +11,13 @@ void openArena(Tester& tour) {
     tour.wait(0.5);
 }
 
+// The win or lose screen once its gains have counted up.
+void untilResult(Tester& tour) {
+    tour.until([&] { return tour.isShown("winlight.png") || tour.isShown("loselight.png"); }, 400);
+    tour.until([&] { return tour.isShown("点击屏幕任意位置继续") || tour.isShown("returngame.png"); }, 60);
+    tour.wait(0.5);
+}
+
 DREL_TOUR(Arena) {
     logIn();
     openArena(*this);
@@ -28,10 +35,8 @@ DREL_TOUR(ArenaFight) {
     logIn();
     openArena(*this);
     tap(Thing("挑 战").nth(0));
-    until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
-    wait(2);
+    untilResult(*this);
     screenshot("arena-fight-result");
-    until([this] { return isShown("点击屏幕任意位置继续") || isShown("returngame.png"); }, 60);
     tap(isShown("returngame.png") ? Thing("returngame.png") : Thing("点击屏幕任意位置继续"));
     until("我在这里");
     screenshot("arena-after-fight");
@@ -63,8 +68,7 @@ DREL_TOUR(ContestFight) {
     until("战斗力");
     const int tid = wire.answered("contest")["info"]["challengers"][0]["tid"].toInt();
     tap(strf("b_%d.png", std::int64_t{tid} * 10));
-    until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
-    wait(2);
+    untilResult(*this);
     screenshot("contest-fight-result");
 }
 
