@@ -205,6 +205,25 @@ TEST_F(Bosses, TheEntryShowsTheLastRunAsTheContentHasIt) {
     }
 }
 
+// Texts of any length keep to the window, and the names of the last run stop short of the button beside them.
+TEST_F(Bosses, LongTextsOfTheLastRunStayClearOfTheWindowsEdgeAndTheButton) {
+    logIn();
+    const std::string many = R"(["诸葛孔明先生","司马仲达先生","周公瑾大都督","陆伯言大都督","赵子龙将军"])";
+    hub().openWithAnswer(kLayerHuLaoGuan,
+                         LLJson::parse(R"({"content":{"state":0,"starttime":60,"killtime":21,)"
+                                       R"("des":"吕布独守虎牢关,每日十二点半与天下群雄一战,胜者可得重赏,败者亦有犒劳",)"
+                                       R"("killusername":"一位名字非常非常长的玩家","top":)" +
+                                       many + R"(,"lucky":)" + many + "}}"));
+    wait(0.1);
+    const Rect button = rectOf("上次战况");
+    // What a label shows is cut at the window's edges.
+    EXPECT_GT(rectOf("胜者可得重赏").x, 0);
+    EXPECT_LT(rectOf("胜者可得重赏").right(), winSize().width);
+    for (const char* line : {"诸葛孔明先生", "一位名字非常非常长的玩家"}) {
+        for (int nth = 0; nth < countOf(line); ++nth) EXPECT_LT(rectOf(Thing(line).nth(nth)).right(), button.x) << line;
+    }
+}
+
 TEST_F(Bosses, AServerThatKeepsAnsweringZeroIsAskedOnceASecond) {
     logIn();
     wire.changeAll([](const std::string& action, Json::Value& answer) {

@@ -17,6 +17,8 @@ constexpr float kBarBelowTop = 180;
 constexpr float kNavigationBar = 100;  // the hub's bar at the bottom of the window
 constexpr float kLineGap = 34;
 constexpr float kLinesX = 80;  // clear of the chat button
+constexpr float kTextWidth = 600;
+constexpr float kUnderBar = 20;  // the panel's top edge lies under the bar
 
 }  // namespace
 
@@ -26,7 +28,7 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     Sprite* bar = ui::picture("common_topbar.png").at(window.width / 2, window.height - kBarBelowTop).z(1).in(this);
     ui::label(event.title, 34, palette::kCaption).centered().in(bar);
 
-    const float panelTop = bar->y() - bar->height() / 2 - 20;
+    const float panelTop = bar->y() - bar->height() / 2 + kUnderBar;
     Node* panel = ui::put(bossPanel(event, {640, panelTop - kPanelBottom}))
                       .anchor(kBottom)
                       .at(window.width / 2, kPanelBottom)
@@ -43,7 +45,7 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     Sprite* plate = ui::picture("xuezhan_desbg.png").get();
     const float plateY = descriptionY + 35 + plate->height() / 2;
     Sprite* boss = ui::picture(event.bossPicture).in(panel);
-    const float room = size.height - plateY;
+    const float room = size.height - kUnderBar - 10 - plateY;  // below the bar
     const float scale = std::min(event.entryScale, boss->height() > 0 ? room / boss->height() : 1);
     boss->setScale(scale);
     boss->setPosition({size.width / 2, plateY + boss->height() * scale / 2});
@@ -57,26 +59,22 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     level_ = ui::label("40", 24, palette::kValue).anchor(kLeft).after(lv, 10);
 
     beforeStart_ = ui::group(size).in(panel);
-    description_ =
-        ui::label("111", 30, palette::kGreen).fit(600).at(size.width / 2, descriptionY).in(beforeStart_.get());
+    description_ = ui::label("111", 30, palette::kGreen).at(size.width / 2, descriptionY).in(beforeStart_.get());
     countdownText_ = ui::label("", 30, palette::kValue).at(size.width / 2, countdownY).in(beforeStart_.get());
 
     result_ = ui::group(size).in(beforeStart_.get());
     Label* topCaption =
         ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(kLinesX, topY).in(result_.get());
-    top_ = ui::label("", 20, palette::kValue).anchor(kLeft).fit(290).after(topCaption, 5);
+    top_ = ui::label("", 20, palette::kValue).anchor(kLeft).after(topCaption, 5);
     Label* luckyCaption =
         ui::label("幸运玩家:", 24, palette::kGreen).anchor(kLeft).at(kLinesX, luckyY).in(result_.get());
-    lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).fit(260).after(luckyCaption, 0);
-    killer_ = ui::label("", event.killerFontSize, palette::kGreen)
-                  .anchor(kLeft)
-                  .fit(360)
-                  .at(kLinesX, killerY)
-                  .in(result_.get());
+    lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).after(luckyCaption, 0);
+    killer_ = ui::label("", event.killerFontSize, palette::kGreen).anchor(kLeft).at(kLinesX, killerY).in(result_.get());
     history_ = ui::button("上次战况", 32, {166, 67}, [this] { requestForHistory(); })
                    .anchor(kRight)
                    .at(size.width - 20, luckyY)
                    .in(result_.get());
+    namesEnd_ = history_->x() - history_->width() - 10;
 
     running_ = ui::group(size).in(panel);
     fight_ = ui::button("开 战", 32, {150, 67}, [this] { requestForWorldbossinfo(); })
@@ -101,20 +99,23 @@ void LLBossBeginLayer::loadData(const LLJson& content) {
         killer_->setVisible(true);
         result_->setVisible(true);
         history_->setEnabled(true);
-        description_->setText(content["des"].toText());
+        setTextWithin(*description_, content["des"].toText(), kTextWidth);
         countdownText_->setText(bossStartText(event_, seconds));
         if (content["top"].empty()) {
             result_->setVisible(false);
             history_->setEnabled(false);
         } else {
-            top_->setText(joinedNames(content["top"]));
+            setTextWithin(*top_, joinedNames(content["top"]), namesEnd_ - top_->x());
         }
-        lucky_->setText(content["lucky"].empty() ? "暂无数据" : joinedNames(content["lucky"]));
+        setTextWithin(*lucky_, content["lucky"].empty() ? "暂无数据" : joinedNames(content["lucky"]),
+                      namesEnd_ - lucky_->x());
         const bool killed = !content["killusername"].isNull() || content["killtime"].toInt() >= 1;
         killer_->setVisible(killed);
         if (killed) {
-            killer_->setText(
-                strf("开战%d分钟后被%s击杀", content["killtime"].toInt(), content["killusername"].toText().c_str()));
+            setTextWithin(
+                *killer_,
+                strf("开战%d分钟后被%s击杀", content["killtime"].toInt(), content["killusername"].toText().c_str()),
+                namesEnd_ - killer_->x());
         }
     } else if (state == 1) {
         beforeStart_->setVisible(false);

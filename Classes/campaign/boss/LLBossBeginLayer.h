@@ -45,6 +45,7 @@ private:
     RefPtr<Label> timeLeft_;
     RefPtr<LLCellMenu> fight_;
     RefPtr<LLCellMenu> history_;
+    float namesEnd_ = 0;  // where the lines of the last run stop, clear of its button
 };
 
 // The three names of the one screen.
