@@ -20,7 +20,43 @@ constexpr float kLinesX = 80;  // clear of the chat button
 constexpr float kTextWidth = 600;
 constexpr float kUnderBar = 20;  // the panel's top edge lies under the bar
 
+float lineHeight(float fontSize) { return ui::label("国", fontSize).get()->height(); }
+
 }  // namespace
+
+// As the event's design has them, with the boss at 0.73 of the panel's height and the lines hanging from its plate,
+// where that leaves the boss clear of the bar and the lowest line clear of the hub's bar at the bottom. Else from the
+// bottom up, with the boss smaller where the window is too low for it.
+EntryPlaces entryPlaces(const BossEvent& event, Size panel, float bossHeight, float plateHeight) {
+    const float text = lineHeight(30);
+    const float caption = lineHeight(24);
+    const float killer = lineHeight(event.killerFontSize);
+    const float lowest = kNavigationBar - kPanelBottom + 4;
+    const float visibleTop = panel.height - kUnderBar;
+
+    EntryPlaces designed{.bossY = 0.73f * panel.height, .scale = event.entryScale};
+    designed.plateY = designed.bossY - bossHeight * designed.scale / 2;
+    designed.descriptionY = designed.plateY - (15 + plateHeight / 2 + text / 2) * winSize().height / 960;
+    designed.countdownY = designed.descriptionY - text - 20;
+    designed.topY = (designed.countdownY - text / 2) / 2 + caption / 2 + 10 + 0.02f * panel.height;
+    designed.luckyY = designed.topY - caption - 20;
+    designed.killerY = designed.luckyY - caption / 2 - 20 - killer / 2;
+    if (designed.bossY + bossHeight * designed.scale / 2 <= visibleTop && designed.killerY - killer / 2 >= lowest) {
+        return designed;
+    }
+
+    EntryPlaces stacked;
+    stacked.killerY = lowest + 12;
+    stacked.luckyY = stacked.killerY + kLineGap;
+    stacked.topY = stacked.luckyY + kLineGap;
+    stacked.countdownY = stacked.topY + 40;
+    stacked.descriptionY = stacked.countdownY + 40;
+    stacked.plateY = stacked.descriptionY + 35 + plateHeight / 2;
+    const float room = visibleTop - 10 - stacked.plateY;
+    stacked.scale = std::min(event.entryScale, bossHeight > 0 ? room / bossHeight : 1);
+    stacked.bossY = stacked.plateY + bossHeight * stacked.scale / 2;
+    return stacked;
+}
 
 LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer) : event_(event) {
     const Size window = winSize();
@@ -35,20 +71,12 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
                       .in(this);
     const Size size = panel->size();
 
-    // From the bottom up, so that nothing lies under the hub's bar; the boss fills what room is left above.
-    const float bottom = kNavigationBar - kPanelBottom;
-    const float killerY = bottom + 16;
-    const float luckyY = killerY + kLineGap;
-    const float topY = luckyY + kLineGap;
-    const float countdownY = topY + 40;
-    const float descriptionY = countdownY + 40;
     Sprite* plate = ui::picture("xuezhan_desbg.png").get();
-    const float plateY = descriptionY + 35 + plate->height() / 2;
     Sprite* boss = ui::picture(event.bossPicture).in(panel);
-    const float room = size.height - kUnderBar - 10 - plateY;  // below the bar
-    const float scale = std::min(event.entryScale, boss->height() > 0 ? room / boss->height() : 1);
+    const EntryPlaces places = entryPlaces(event, size, boss->height(), plate->height());
+    const auto [bossY, scale, plateY, descriptionY, countdownY, topY, luckyY, killerY] = places;
     boss->setScale(scale);
-    boss->setPosition({size.width / 2, plateY + boss->height() * scale / 2});
+    boss->setPosition({size.width / 2, bossY});
     ui::put(plate).at(boss->x(), plateY).in(panel);
     Sprite* description = ui::picture(event.descriptionPicture).at(plate->width() / 2, 86).in(plate);
     Sprite* name = ui::picture(event.namePicture).anchor(kRight).in(plate);
@@ -72,7 +100,7 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     killer_ = ui::label("", event.killerFontSize, palette::kGreen).anchor(kLeft).at(kLinesX, killerY).in(result_.get());
     history_ = ui::button("上次战况", 32, {166, 67}, [this] { requestForHistory(); })
                    .anchor(kRight)
-                   .at(size.width - 20, luckyY)
+                   .at(size.width - 20, (topY + killerY) / 2)
                    .in(result_.get());
     namesEnd_ = history_->x() - history_->width() - 10;
 
