@@ -205,6 +205,57 @@ TEST_F(Bosses, TheEntryShowsTheLastRunAsTheContentHasIt) {
     }
 }
 
+// A window as tall as the design wants shows the boss where the design puts it; a lower one stacks the lines from the
+// hub's bar up and gives the boss what room is left, so that nothing lies under either bar.
+class BossEntryAtSize : public GameTest, public testing::WithParamInterface<Size> {
+public:
+    BossEntryAtSize() : GameTest(GetParam()) {}
+};
+
+TEST_P(BossEntryAtSize, TheBossIsWhereTheDesignPutsItWhereTheWindowHasTheRoom) {
+    logIn();
+    hub().openWithAnswer(kLayerHuLaoGuan, LLJson::parse(R"({"content":{"state":0,"starttime":60,"top":["甲"],)"
+                                                        R"("lucky":["乙"],"killusername":"丙","killtime":3}})"));
+    wait(0.1);
+    const Rect boss = rectOf("b_140000.png");
+    const Rect bar = rectOf("common_topbar.png");
+    const Rect killer = rectOf("开战3分钟后被丙击杀");
+    EXPECT_LE(boss.top(), bar.y + 1);
+    EXPECT_GE(killer.y, rectOf("nav_bottom_bg.png").top());
+    for (const char* line : {"前三名:", "幸运玩家:", "开战3分钟后被丙击杀"}) {
+        EXPECT_GE(rectOf(line).x, hub().chatButtonCorner().right()) << line;
+    }
+    if (GetParam().height >= 1136) {
+        // Its centre at 0.73 of the panel, which reaches from 70 points up to 20 under the bar's lower edge.
+        EXPECT_NEAR(boss.center().y, 70 + 0.73f * (bar.y + 20 - 70), 1);
+        EXPECT_NEAR(boss.height, 330 * 1.25f, 1);
+    } else if (GetParam().height <= 960) {
+        EXPECT_LT(boss.height, 330 * 1.25f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, BossEntryAtSize, testing::Values(kSmallPhone, kTallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
+
+// Texts of any length keep to the window, and the names of the last run stop short of the button beside them.
+TEST_F(Bosses, LongTextsOfTheLastRunStayClearOfTheWindowsEdgeAndTheButton) {
+    logIn();
+    const std::string many = R"(["诸葛孔明先生","司马仲达先生","周公瑾大都督","陆伯言大都督","赵子龙将军"])";
+    hub().openWithAnswer(kLayerHuLaoGuan,
+                         LLJson::parse(R"({"content":{"state":0,"starttime":60,"killtime":21,)"
+                                       R"("des":"吕布独守虎牢关,每日十二点半与天下群雄一战,胜者可得重赏,败者亦有犒劳",)"
+                                       R"("killusername":"一位名字非常非常长的玩家","top":)" +
+                                       many + R"(,"lucky":)" + many + "}}"));
+    wait(0.1);
+    const Rect button = rectOf("上次战况");
+    // What a label shows is cut at the window's edges.
+    EXPECT_GT(rectOf("胜者可得重赏").x, 0);
+    EXPECT_LT(rectOf("胜者可得重赏").right(), winSize().width);
+    for (const char* line : {"诸葛孔明先生", "一位名字非常非常长的玩家"}) {
+        for (int nth = 0; nth < countOf(line); ++nth) EXPECT_LT(rectOf(Thing(line).nth(nth)).right(), button.x) << line;
+    }
+}
+
 TEST_F(Bosses, AServerThatKeepsAnsweringZeroIsAskedOnceASecond) {
     logIn();
     wire.changeAll([](const std::string& action, Json::Value& answer) {

@@ -202,6 +202,25 @@ TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     EXPECT_EQ(LLBazhenRankLayer::rankText(LLJson(Json::Value("12"))), "12");
 }
 
+// The rules are longer than their dialog: a drag brings the last paragraph up, inside the dialog's frame.
+TEST_F(Trial, TheRulesScrollToTheirLastParagraph) {
+    logIn();
+    openTrial(*this);
+    tap(Thing("选 择").nth(0));
+    tap("规 则");
+    until("rule_title.png");
+    const char* last = "排行按当天闯过的关数排名";
+    EXPECT_FALSE(isShown(last));
+    const Rect frame = rectOf("rule_title.png");
+    drag({frame.center().x, frame.y - 350}, {frame.center().x, frame.y - 50});
+    wait(1);
+    shows(last);
+    EXPECT_LT(rectOf(last).top(), frame.y);
+    tap("common_closebtn.png");
+    untilGone("rule_title.png");
+    shows("挑战次数:");
+}
+
 int drawCalls(Tester& tester) {
     tester.wait(1);
     if (!tester.driver.draw()) return -1;

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "model/card/LLBaseCamp.h"
 #include "ui/layout/Layout.h"
+#include "ui/layout/Line.h"
 
 namespace drel {
 namespace {
@@ -139,6 +140,17 @@ std::string joinedNames(const LLJson& names) {
     for (LLJson name : names) joined += name.toText() + ",";
     if (!joined.empty()) joined.pop_back();
     return joined;
+}
+
+void setTextWithin(Label& label, const std::string& text, float width) {
+    label.setText(text);
+    fitWithin(label, width);
+}
+
+void fitWithin(Node& row, float width) {
+    if (auto* line = dynamic_cast<ui::Line*>(&row)) line->arrange();
+    const float shown = row.width();
+    row.setScale(shown > width && shown > 0 ? width / shown : 1);
 }
 
 int reviveSeconds(const LLJson& nextTime) {

@@ -12,6 +12,7 @@
 
 namespace drel {
 
+class Label;
 class LLBaseCamp;
 class Node;
 struct Size;
@@ -78,6 +79,12 @@ std::string joinedNames(const LLJson& names);
 
 // The seconds to wait before the next attack: "nexttime" when it is 0 to 60, and else 60.
 int reviveSeconds(const LLJson& nextTime);
+
+// A new text for a label that must stay within a width: it shrinks evenly as far as the text needs, and no further.
+void setTextWithin(Label& label, const std::string& text, float width);
+
+// The same for a row of labels, once one of them has changed.
+void fitWithin(Node& row, float width);
 
 // The attack of the formation's fighting units, times the multiplier, truncated.
 int formationDamage(const LLBaseCamp& formation, float multiplier);

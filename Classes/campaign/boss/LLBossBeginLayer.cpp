@@ -17,8 +17,46 @@ constexpr float kBarBelowTop = 180;
 constexpr float kNavigationBar = 100;  // the hub's bar at the bottom of the window
 constexpr float kLineGap = 34;
 constexpr float kLinesX = 80;  // clear of the chat button
+constexpr float kTextWidth = 600;
+constexpr float kUnderBar = 20;  // the panel's top edge lies under the bar
+
+float lineHeight(float fontSize) { return ui::label("国", fontSize).get()->height(); }
 
 }  // namespace
+
+// As the event's design has them, with the boss at 0.73 of the panel's height and the lines hanging from its plate,
+// where that leaves the boss clear of the bar and the lowest line clear of the hub's bar at the bottom. Else from the
+// bottom up, with the boss smaller where the window is too low for it.
+EntryPlaces entryPlaces(const BossEvent& event, Size panel, float bossHeight, float plateHeight) {
+    const float text = lineHeight(30);
+    const float caption = lineHeight(24);
+    const float killer = lineHeight(event.killerFontSize);
+    const float lowest = kNavigationBar - kPanelBottom + 4;
+    const float visibleTop = panel.height - kUnderBar;
+
+    EntryPlaces designed{.bossY = 0.73f * panel.height, .scale = event.entryScale};
+    designed.plateY = designed.bossY - bossHeight * designed.scale / 2;
+    designed.descriptionY = designed.plateY - (15 + plateHeight / 2 + text / 2) * winSize().height / 960;
+    designed.countdownY = designed.descriptionY - text - 20;
+    designed.topY = (designed.countdownY - text / 2) / 2 + caption / 2 + 10 + 0.02f * panel.height;
+    designed.luckyY = designed.topY - caption - 20;
+    designed.killerY = designed.luckyY - caption / 2 - 20 - killer / 2;
+    if (designed.bossY + bossHeight * designed.scale / 2 <= visibleTop && designed.killerY - killer / 2 >= lowest) {
+        return designed;
+    }
+
+    EntryPlaces stacked;
+    stacked.killerY = lowest + 12;
+    stacked.luckyY = stacked.killerY + kLineGap;
+    stacked.topY = stacked.luckyY + kLineGap;
+    stacked.countdownY = stacked.topY + 40;
+    stacked.descriptionY = stacked.countdownY + 40;
+    stacked.plateY = stacked.descriptionY + 35 + plateHeight / 2;
+    const float room = visibleTop - 10 - stacked.plateY;
+    stacked.scale = std::min(event.entryScale, bossHeight > 0 ? room / bossHeight : 1);
+    stacked.bossY = stacked.plateY + bossHeight * stacked.scale / 2;
+    return stacked;
+}
 
 LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer) : event_(event) {
     const Size window = winSize();
@@ -26,27 +64,19 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     Sprite* bar = ui::picture("common_topbar.png").at(window.width / 2, window.height - kBarBelowTop).z(1).in(this);
     ui::label(event.title, 34, palette::kCaption).centered().in(bar);
 
-    const float panelTop = bar->y() - bar->height() / 2 - 20;
+    const float panelTop = bar->y() - bar->height() / 2 + kUnderBar;
     Node* panel = ui::put(bossPanel(event, {640, panelTop - kPanelBottom}))
                       .anchor(kBottom)
                       .at(window.width / 2, kPanelBottom)
                       .in(this);
     const Size size = panel->size();
 
-    // From the bottom up, so that nothing lies under the hub's bar; the boss fills what room is left above.
-    const float bottom = kNavigationBar - kPanelBottom;
-    const float killerY = bottom + 16;
-    const float luckyY = killerY + kLineGap;
-    const float topY = luckyY + kLineGap;
-    const float countdownY = topY + 40;
-    const float descriptionY = countdownY + 40;
     Sprite* plate = ui::picture("xuezhan_desbg.png").get();
-    const float plateY = descriptionY + 35 + plate->height() / 2;
     Sprite* boss = ui::picture(event.bossPicture).in(panel);
-    const float room = size.height - plateY;
-    const float scale = std::min(event.entryScale, boss->height() > 0 ? room / boss->height() : 1);
+    const EntryPlaces places = entryPlaces(event, size, boss->height(), plate->height());
+    const auto [bossY, scale, plateY, descriptionY, countdownY, topY, luckyY, killerY] = places;
     boss->setScale(scale);
-    boss->setPosition({size.width / 2, plateY + boss->height() * scale / 2});
+    boss->setPosition({size.width / 2, bossY});
     ui::put(plate).at(boss->x(), plateY).in(panel);
     Sprite* description = ui::picture(event.descriptionPicture).at(plate->width() / 2, 86).in(plate);
     Sprite* name = ui::picture(event.namePicture).anchor(kRight).in(plate);
@@ -57,26 +87,22 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     level_ = ui::label("40", 24, palette::kValue).anchor(kLeft).after(lv, 10);
 
     beforeStart_ = ui::group(size).in(panel);
-    description_ =
-        ui::label("111", 30, palette::kGreen).fit(600).at(size.width / 2, descriptionY).in(beforeStart_.get());
+    description_ = ui::label("111", 30, palette::kGreen).at(size.width / 2, descriptionY).in(beforeStart_.get());
     countdownText_ = ui::label("", 30, palette::kValue).at(size.width / 2, countdownY).in(beforeStart_.get());
 
     result_ = ui::group(size).in(beforeStart_.get());
     Label* topCaption =
         ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(kLinesX, topY).in(result_.get());
-    top_ = ui::label("", 20, palette::kValue).anchor(kLeft).fit(290).after(topCaption, 5);
+    top_ = ui::label("", 20, palette::kValue).anchor(kLeft).after(topCaption, 5);
     Label* luckyCaption =
         ui::label("幸运玩家:", 24, palette::kGreen).anchor(kLeft).at(kLinesX, luckyY).in(result_.get());
-    lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).fit(260).after(luckyCaption, 0);
-    killer_ = ui::label("", event.killerFontSize, palette::kGreen)
-                  .anchor(kLeft)
-                  .fit(360)
-                  .at(kLinesX, killerY)
-                  .in(result_.get());
+    lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).after(luckyCaption, 0);
+    killer_ = ui::label("", event.killerFontSize, palette::kGreen).anchor(kLeft).at(kLinesX, killerY).in(result_.get());
     history_ = ui::button("上次战况", 32, {166, 67}, [this] { requestForHistory(); })
                    .anchor(kRight)
-                   .at(size.width - 20, luckyY)
+                   .at(size.width - 20, (topY + killerY) / 2)
                    .in(result_.get());
+    namesEnd_ = history_->x() - history_->width() - 10;
 
     running_ = ui::group(size).in(panel);
     fight_ = ui::button("开 战", 32, {150, 67}, [this] { requestForWorldbossinfo(); })
@@ -101,20 +127,23 @@ void LLBossBeginLayer::loadData(const LLJson& content) {
         killer_->setVisible(true);
         result_->setVisible(true);
         history_->setEnabled(true);
-        description_->setText(content["des"].toText());
+        setTextWithin(*description_, content["des"].toText(), kTextWidth);
         countdownText_->setText(bossStartText(event_, seconds));
         if (content["top"].empty()) {
             result_->setVisible(false);
             history_->setEnabled(false);
         } else {
-            top_->setText(joinedNames(content["top"]));
+            setTextWithin(*top_, joinedNames(content["top"]), namesEnd_ - top_->x());
         }
-        lucky_->setText(content["lucky"].empty() ? "暂无数据" : joinedNames(content["lucky"]));
+        setTextWithin(*lucky_, content["lucky"].empty() ? "暂无数据" : joinedNames(content["lucky"]),
+                      namesEnd_ - lucky_->x());
         const bool killed = !content["killusername"].isNull() || content["killtime"].toInt() >= 1;
         killer_->setVisible(killed);
         if (killed) {
-            killer_->setText(
-                strf("开战%d分钟后被%s击杀", content["killtime"].toInt(), content["killusername"].toText().c_str()));
+            setTextWithin(
+                *killer_,
+                strf("开战%d分钟后被%s击杀", content["killtime"].toInt(), content["killusername"].toText().c_str()),
+                namesEnd_ - killer_->x());
         }
     } else if (state == 1) {
         beforeStart_->setVisible(false);

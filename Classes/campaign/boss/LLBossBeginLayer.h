@@ -13,6 +13,20 @@ namespace drel {
 class Label;
 class LLCellMenu;
 
+// Where the entry screen puts the boss, at what scale, and the centres of the lines under it, in the panel.
+struct EntryPlaces {
+    float bossY = 0;
+    float scale = 1;
+    float plateY = 0;
+    float descriptionY = 0;
+    float countdownY = 0;
+    float topY = 0;
+    float luckyY = 0;
+    float killerY = 0;
+};
+
+EntryPlaces entryPlaces(const BossEvent& event, Size panel, float bossHeight, float plateHeight);
+
 class LLBossBeginLayer : public Layer {
 public:
     LLBossBeginLayer(const BossEvent& event, const LLJson& answer);
@@ -45,6 +59,7 @@ private:
     RefPtr<Label> timeLeft_;
     RefPtr<LLCellMenu> fight_;
     RefPtr<LLCellMenu> history_;
+    float namesEnd_ = 0;  // where the lines of the last run stop, clear of its button
 };
 
 // The three names of the one screen.

@@ -31,6 +31,7 @@ constexpr float kReviveY = 131;
 constexpr float kButtonsY = 78;
 constexpr float kPricesY = 28;
 constexpr Size kRankRow{520, 30};
+constexpr float kSummaryWidth = 400;  // on its plate of 420
 constexpr int kRevivePrice = 5;
 constexpr int kNirvanaPrice = 20;
 
@@ -76,11 +77,10 @@ void LLBossFightLayer::buildPanel() {
     attackCount_ = yellow("0");
     damageLabel_ = yellow("0");
     summary_ = ui::panel("touming_frame.png", {420, 34}).at(boss_->x(), kSummaryY).in(panel);
-    ui::row({green("已进攻"), attackCount_.get(), green("次,总伤害"), ui::space(10), damageLabel_.get()})
-        .anchor(kCenter)
-        .fit(400)
-        .centered()
-        .in(summary_.get());
+    summaryLine_ = ui::row({green("已进攻"), attackCount_.get(), green("次,总伤害"), ui::space(10), damageLabel_.get()})
+                       .anchor(kCenter)
+                       .centered()
+                       .in(summary_.get());
     countdownLabel_ = yellow("60");
     reviveRow_ = ui::panel("touming_frame.png", {200, 32}).at(boss_->x(), kReviveY).in(panel);
     ui::row({countdownLabel_.get(), green("秒后复活")}).anchor(kCenter).centered().in(reviveRow_.get());
@@ -202,6 +202,7 @@ void LLBossFightLayer::updateAttackerState() {
     if (!ready) countdownLabel_->setText(strf("%d", revive_));
     damageLabel_->setText(std::to_string(damage_));
     attackCount_->setText(strf("%d", attacks_));
+    fitWithin(*summaryLine_, kSummaryWidth);
 }
 
 void LLBossFightLayer::onEnter() {

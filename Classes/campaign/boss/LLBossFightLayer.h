@@ -80,6 +80,7 @@ private:
     RefPtr<Node> panel_;
     RefPtr<Sprite> boss_;
     RefPtr<Node> summary_;
+    RefPtr<Node> summaryLine_;
     RefPtr<Label> attackCount_;
     RefPtr<Label> damageLabel_;
     RefPtr<Node> reviveRow_;

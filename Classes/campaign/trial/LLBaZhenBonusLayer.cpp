@@ -66,8 +66,8 @@ LLBaZhenAdvanceBonusLayer::LLBaZhenAdvanceBonusLayer(const LLJson& state) : BaZh
     ui::row({yellow("昨日累计", 28), ui::picture("star.png"), yellow(progress["ytotalstar"].toText(), 28),
              yellow("，可提前为一项属性", 28)},
             4)
-        .fit(560)
-        .at(20, 30)
+        .fit(600 - 80 - 10)
+        .at(80, 30)
         .in(header());
 
     // Defence in the centre, attack on the left, hit points on the right.

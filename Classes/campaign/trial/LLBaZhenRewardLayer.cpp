@@ -37,9 +37,8 @@ LLBaZhenRewardLayer::LLBaZhenRewardLayer(const LLJson& state) : BaZhenScreen(kNe
                            .in(this);
     const int level = progress["level"].toInt();
     ui::label(strf("%d-%d关", minus(level, 4), level), 28, palette::kValue).anchor(kLeft).at(20, 25).in(plate);
-    ui::row({ui::picture("star.png"), ui::label(progress["fstar"].toText(), 28, palette::kValue)}, 4)
-        .at(245 - 65, 25)
-        .in(plate);
+    Sprite* star = ui::picture("star.png").at(245 - 65, 25).in(plate);
+    ui::label(progress["fstar"].toText(), 28, palette::kValue).anchor(kLeft).after(star, 4);
 
     panel_ = ui::panel("common_titlebg_opaque.png", kRewardPanel)
                  .anchor(kTop)

@@ -22,6 +22,7 @@ constexpr float kRowHeight = 60;
 constexpr float kRankButtonY = 220;
 constexpr Size kRankButton{120, 60};
 constexpr int kShownEnemies = 3;
+constexpr float kBonusPitch = 0.26f;  // of the bonus row's width, from one icon to the next
 
 Label* caption(const ui::Text& text, float size = 24) { return ui::label(text, size, palette::kCaption); }
 Label* value(const ui::Text& text, float size = 24) { return ui::label(text, size, palette::kValue); }
@@ -44,9 +45,11 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
     const float lineY = barBottom() - 40;
 
     ui::button("规 则", 28, {135, 60}, [this] { ruleBtnOnTouched(); }).anchor(kLeft).atDesign(20, lineY).in(this);
+    // Outlined, for they may stand on the moon of the background.
+    Label* challengeCaption =
+        ui::label("挑战次数:", 22, palette::kCaption).outline(2).anchor(kRight).atDesign(580, lineY).in(this);
     challenges_ =
-        ui::label(progress["times"].toText(), 22, palette::kValue).anchor(kLeft).atDesign(580, lineY).in(this);
-    Label* challengeCaption = ui::label("挑战次数:", 22, palette::kCaption).before(challenges_, 10);
+        ui::label(progress["times"].toText(), 22, palette::kValue).outline(2).anchor(kLeft).after(challengeCaption, 10);
 
     NinePatch* progressRow = ui::panel("common_cellbg.png", {kRowWidth, kRowHeight})
                                  .anchor(kTop)
@@ -70,11 +73,11 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
     ui::label("加成", 28, palette::kCaption).anchor(kLeft).at(15, kRowHeight / 2).in(bonusRow);
     const char* icons[] = {"atk_icon.png", "def_icon.png", "hp_icon.png"};
     const char* keys[] = {"atkbuff", "defbuff", "hpbuff"};
+    // The defence icon in the middle of the row, the others as far to each side.
     for (int bonus = 0; bonus < 3; ++bonus) {
-        const float x = bonusWidth * (0.3f + 0.23f * static_cast<float>(bonus));
-        ui::row({ui::picture(icons[bonus]), value(progress[keys[bonus]].toText() + "%", 26)}, 6)
-            .at(x, kRowHeight / 2)
-            .in(bonusRow);
+        Sprite* icon =
+            ui::picture(icons[bonus]).at(bonusWidth * (0.5f + kBonusPitch * (bonus - 1)), kRowHeight / 2).in(bonusRow);
+        ui::label(progress[keys[bonus]].toText() + "%", 26, palette::kValue).anchor(kLeft).after(icon, 6);
     }
 
     const float top = progressRow->y() - kRowHeight;

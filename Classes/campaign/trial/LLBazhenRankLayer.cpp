@@ -20,11 +20,11 @@ void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
                       .fit(170)
                       .at(rank->x() + rank->width() / 2 + 10, size.height * 0.7f)
                       .in(row);
-    Sprite* lv = ui::picture("lv.png").anchor(kLeft).at(size.width / 2 - 30, name->y()).in(row);
+    Sprite* lv = ui::picture("lv.png").at(size.width / 2 - 30, name->y()).in(row);
     ui::label(entry["rolelv"].toText(), 24, palette::kValue).anchor(kLeft).after(lv, 4);
     Label* levels = ui::label("关数:", 24, palette::kValue).anchor(kLeft).at(name->x(), size.height * 0.3f).in(row);
     ui::label(entry["level"].toText(), 24, palette::kValue).anchor(kLeft).after(levels, 10);
-    Sprite* star = ui::picture("star.png").anchor(kLeft).at(lv->x(), levels->y()).in(row);
+    Sprite* star = ui::picture("star.png").anchor(kLeft).at(lv->x() - lv->width() / 2, levels->y()).in(row);
     ui::label(entry["totalstar"].toText(), 24, palette::kValue).anchor(kLeft).after(star, 5);
     ui::button("阵 容", 32, {120, 60}, std::move(onCheck)).pin(kRight, 20, 0).in(row);
 }

@@ -67,10 +67,10 @@ void LLCheckCampAlert::seatOnTouched(int seat) {
 void LLCheckCampAlert::reload() { seatView_->show(*camp_, selectedSeat_); }
 
 ServerCall showFormationOf(Server& server, int roleId) {
-    return server.call("roletroop", {{"orid", roleId}}).then([](const LLJson& answer) {
+    return server.call("roletroop", {{"orid", roleId}}).needs({"troop"}).then([](const LLJson& answer) {
         auto* camp = create<LLBaseCamp>();
-        camp->initWithJsonValue(answer);
-        LLCheckCampAlert::createWithCamp(camp)->show();
+        if (!camp || !camp->initWithJsonValue(answer)) return;
+        if (LLCheckCampAlert* viewer = LLCheckCampAlert::createWithCamp(camp)) viewer->show();
     });
 }
 

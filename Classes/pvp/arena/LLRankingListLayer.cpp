@@ -10,7 +10,6 @@
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
-#include "model/card/LLBaseCamp.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
@@ -174,11 +173,6 @@ void LLRankingListLayer::chanllengeBtnClicked(int rid) {
     });
 }
 
-void LLRankingListLayer::checkOthersCamp(int roleId) {
-    server_.call("roletroop", {{"orid", roleId}}).then([](LLJson answer) {
-        auto* camp = drel::create<LLBaseCamp>();
-        if (camp && camp->initWithJsonValue(answer)) screens().showFormation(camp, 0);
-    });
-}
+void LLRankingListLayer::checkOthersCamp(int roleId) { screens().lookUpFormation(server_, roleId); }
 
 }  // namespace drel

@@ -7,7 +7,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
-#include "model/card/LLBaseCamp.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
@@ -215,11 +214,6 @@ void LLTopRankingLayer::requestForTop() {
         .then([this](LLJson answer) { reload(answer); });
 }
 
-void LLTopRankingLayer::requestForCheckCamp(int rid) {
-    server_.call("roletroop", {{"orid", rid}}).then([](LLJson answer) {
-        auto* camp = drel::create<LLBaseCamp>();
-        if (camp && camp->initWithJsonValue(answer)) screens().showFormation(camp, 0);
-    });
-}
+void LLTopRankingLayer::requestForCheckCamp(int rid) { screens().lookUpFormation(server_, rid); }
 
 }  // namespace drel

@@ -8,7 +8,6 @@
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
-#include "model/card/LLBaseCamp.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
@@ -83,12 +82,7 @@ void LLUnionMemberMgr::requestForFire(int rid, Callback success, Callback failur
 }
 
 void LLUnionMemberMgr::requestForCheckCamp(int rid, Callback success, Callback failure) {
-    send(server_.call("roletroop", {{"orid", rid}}).then([](LLJson answer) {
-        auto* camp = drel::create<LLBaseCamp>();
-        camp->initWithJsonValue(answer);
-        screens().showFormation(camp, 0);
-    }),
-         false, std::move(success), std::move(failure));
+    send(screens().lookUpFormation(server_, rid), false, std::move(success), std::move(failure));
 }
 
 void LLUnionMemberMgr::requestForQuit(int rid, Callback success, Callback failure) {

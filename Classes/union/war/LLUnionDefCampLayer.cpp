@@ -3,7 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/time/Action.h"
 #include "hub/LLNavigationLayer.h"
-#include "model/card/LLBaseCamp.h"
+#include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
@@ -189,11 +189,6 @@ void LLUnionDefCampChooseLayer::requestChange() {
 
 void LLUnionDefCampChooseLayer::checkCampBtnOnTouched(int rid) { requestCheckCamp(rid); }
 
-void LLUnionDefCampChooseLayer::requestCheckCamp(int rid) {
-    server_.call("roletroop", {{"orid", rid}}).then([](LLJson answer) {
-        auto* camp = drel::create<LLBaseCamp>();
-        if (camp && camp->initWithJsonValue(answer)) screens().showFormation(camp, 0);
-    });
-}
+void LLUnionDefCampChooseLayer::requestCheckCamp(int rid) { screens().lookUpFormation(server_, rid); }
 
 }  // namespace drel
