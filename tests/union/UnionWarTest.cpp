@@ -182,6 +182,16 @@ TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
     tap("守 军");
     until("招募守军");
     EXPECT_EQ(wire.sent("strongholddefendinginfo")["id"].toInt(), kRebelTown);
+
+    // The big map's plate is 20 points wider than its lettering, and leads to the map alone.
+    tap("common_closebtn.png");
+    until("我方据点");
+    const Rect lettering = rectOf("union_bigmap_font.png");
+    const Rect plate = rectOf("common_btnbg1_n.png");
+    EXPECT_FLOAT_EQ(plate.width, lettering.width + 20);
+    EXPECT_FLOAT_EQ(plate.x, rectOf("common_topbar.png").x + 20);
+    tap("union_bigmap_font.png");
+    until("势力争战");
 }
 
 TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
@@ -349,6 +359,26 @@ TEST_F(UnionWar, ARefusedOrLostOrderLeavesTheScreenAsItWas) {
     until("大哥,仓库正在清点");
     shows(Thing(reserve).exactly());
     EXPECT_EQ(wire.count("strongholddepot"), 1);
+}
+
+TEST_F(UnionWar, TheEnemyStripGlidesToThePostNearestAtItsOwnPace) {
+    logIn();
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    const LLJson posts = wire.answered("strongholdinfo")["strongholdinfo"]["list"];
+    auto* fort = nodeOf<LLUnionWarEnemyFort>();
+    ui::SnapStrip* strip = fort->strip();
+    // Let go 200 points along, it glides the 120 left to the second post in 120 x 1.5 / 320 seconds.
+    strip->setContentOffset({-200, 0});
+    strip->snap();
+    wait(0.45);
+    EXPECT_TRUE(strip->isSnapping());
+    EXPECT_EQ(fort->postInFront(), 0);
+    wait(0.3);
+    EXPECT_FALSE(strip->isSnapping());
+    EXPECT_EQ(strip->getContentOffset().x, -320);
+    EXPECT_EQ(fort->postInFront(), 1);
+    shows(posts[1]["ejname"].toText());
 }
 
 TEST_F(UnionWar, AUnionThatHoldsAStrongholdCannotDeclareWar) {
