@@ -4,6 +4,7 @@
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "devserver/features/UnionSociety.h"
 #include "devserver/features/UnionWar.h"
 #include "engine/render/Renderer.h"
 #include "hub/LLGameScene.h"
@@ -379,6 +380,33 @@ TEST_F(UnionWar, TheEnemyStripGlidesToThePostNearestAtItsOwnPace) {
     EXPECT_EQ(strip->getContentOffset().x, -320);
     EXPECT_EQ(fort->postInFront(), 1);
     shows(posts[1]["ejname"].toText());
+}
+
+// A new member of a union that holds a town, just past the guide: its lineup and depot are his to see only.
+TEST_F(UnionWar, AMemberJustPastTheGuideSeesHisUnionsStrongholdButCommandsNothing) {
+    logIn(Profile::pastGuide);
+    devServer().edit([](server::Player& player) {
+        player.setLevel(20);
+        server::unions::Society society(player);
+        society.takeIn(society.roll.unions.begin()->second, player.account.rid);
+    });
+    tap("home_unionbtn.png");
+    tap("union_home_ufbtn.png");
+    until("我方据点");
+    tap("防 守");
+    until("元帅");
+    EXPECT_EQ(wire.answered("strongholdgeneraltroop")["enable"].toInt(), 0);
+    absent(Thing("+").exactly());
+    const Rect marshal = rectOf("元帅");
+    tap(Point{marshal.x + marshal.width / 2, marshal.y - 42 + marshal.height / 2});  // his icon, under the post's name
+    wait(0.5);
+    EXPECT_EQ(wire.count("strongholdgenerallist"), 0);
+    tap("common_closebtn.png");
+    until("我方据点");
+    tap("仓 库");
+    until("储备军资：");
+    absent("分 配");
+    shows("贡献:");
 }
 
 TEST_F(UnionWar, AUnionThatHoldsAStrongholdCannotDeclareWar) {
