@@ -114,6 +114,7 @@ DREL_TOUR(UnionWarSupplies) {
     screenshot("war-reinforcements");
     tap(Thing("招 募").nth(1));
     until("援军人数：");
+    untilGone("势力贡献");
     tap("common_rule_textpic.png");
     until("援军规则");
     screenshot("war-reinforcement-rules");
@@ -122,9 +123,9 @@ DREL_TOUR(UnionWarSupplies) {
     tap("common_closebtn.png");
     tap("仓 库");
     until("储备军资：");
+    untilGone("势力贡献");
     wait(0.5);
     screenshot("war-depot");
-    untilGone("势力贡献");
     tap(Thing("分 配").nth(0));
     until("分配军资");
     tap("union_allot_addbtn1.png");
