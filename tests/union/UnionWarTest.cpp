@@ -1,6 +1,7 @@
 // The stronghold war through its screens: the three routes into it, the map and its log, the own stronghold with its
 // lineup and garrison, the enemy's with spying and the declaration, the attack, the depot and the rule pages.
 #include "battle/BattleType.h"
+#include "cards/formation/LLCheckCampAlert.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
@@ -241,6 +242,13 @@ TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
     };
     count(chooser);
     EXPECT_EQ(checked, 1) << "the rebuilt page shows the choice";
+
+    // A member's formation, over the chooser, which keeps its choice.
+    tap(Thing("阵 容").nth(1));
+    until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+    EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), first);
+    nodeOf<LLCheckCampAlert>()->close();
+    EXPECT_EQ(chooser->chosen(), first);
 
     tap("确 认");
     until("战斗力:");

@@ -1,3 +1,4 @@
+#include "cards/formation/LLCheckCampAlert.h"
 #include "devserver/DevServer.h"
 #include "devserver/features/UnionWar.h"
 #include "tests/support/Tour.h"
@@ -79,6 +80,12 @@ DREL_TOUR(UnionWarDefence) {
     until("选 中");
     wait(0.5);
     screenshot("war-lineup-chooser");
+    tap(Thing("阵 容").nth(1));
+    until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+    wait(0.5);
+    screenshot("war-lineup-formation");
+    tap("common_closebtn.png");
+    until([&] { return countOf("common_closebtn.png") == 0; });
     tap(Thing("选 中").nth(1));
     tap("确 认");
     until("战斗力:");
