@@ -1,6 +1,5 @@
 // How many draw calls the union's screens and dialogs take.
 #include "devserver/DevServer.h"
-#include "engine/render/Renderer.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -8,15 +7,9 @@ namespace {
 
 using UnionDraws = GameTest;
 
-int drawCalls(Tester& tester) {
-    tester.wait(1);
-    if (!tester.driver.draw()) return -1;
-    return renderer().counters().drawCalls;
-}
-
 void expectAtMostTwenty(Tester& tester, const char* name, const std::function<void()>& reach) {
     reach();
-    const int calls = drawCalls(tester);
+    const int calls = tester.drawCallsAtRest();
     std::printf("%s: %d draw calls\n", name, calls);
     EXPECT_LE(calls, 20) << name;
 }
