@@ -106,7 +106,13 @@ TEST_F(Union, AMemberWithoutAPostMayOnlyLookAtFormationsAndMayQuit) {
     tap(Thing("操 作").near(other));
     tap("踢 出");  // grey
     EXPECT_EQ(wire.count("guildkickout"), 0);
+    // An answer without the formation shows no empty popup.
+    wire.changeNext("roletroop", [](Json::Value& answer) { answer.removeMember("troop"); });
     tap("查看阵容");
+    shows("大哥，网络连接失败，请稍后再试");
+    shows("提升职务");
+    tap("查看阵容");
+    EXPECT_EQ(wire.count("roletroop"), 2);  // the member's popup was still the topmost
     EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), members[1]["rid"].toInt());
     tap("common_closebtn.png");
 }

@@ -83,10 +83,10 @@ void LLUnionMemberMgr::requestForFire(int rid, Callback success, Callback failur
 }
 
 void LLUnionMemberMgr::requestForCheckCamp(int rid, Callback success, Callback failure) {
-    send(server_.call("roletroop", {{"orid", rid}}).then([](LLJson answer) {
+    // An answer without a formation is a failure, and shows no empty popup.
+    send(server_.call("roletroop", {{"orid", rid}}).needs({"troop"}).then([](LLJson answer) {
         auto* camp = drel::create<LLBaseCamp>();
-        camp->initWithJsonValue(answer);
-        screens().showFormation(camp, 0);
+        if (camp && camp->initWithJsonValue(answer)) screens().showFormation(camp, 0);
     }),
          false, std::move(success), std::move(failure));
 }
