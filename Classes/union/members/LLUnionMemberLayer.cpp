@@ -236,7 +236,7 @@ LLUnionMemberLayer::LLUnionMemberLayer(const LLJson& answer) : manager_(LLUnionM
     // nothing of the first row.
     const Rect area{{0, 90}, {winSize().width, winSize().height - 220 - 90}};
     pager_ = ui::rowPager(area, [this](int index) { return row(index); }).in(this);
-    pager_->setEmptyText("当前尚无数据");
+    pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     manager_->init(answer);
     reload();
 }
