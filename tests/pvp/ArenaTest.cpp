@@ -128,6 +128,10 @@ TEST_F(PvpHub, TheContestTabOpensAtThirtyAndOnlyItHasRules) {
     open(kLayerPkContest);
     until("战斗力");
     shows("common_rule_textpic.png");
+    tap("contest_textpic.png");
+    shows("大哥,擂台赛将在30级开启,加油练级吧");  // the gate comes before the tab shown
+    EXPECT_EQ(nodeOf<LLPVPLayer>()->getLayerType(), LLPVPLayer::kContest);
+    wait(3);
     tap("pvp_textpic.png");
     until("我在这里");
     absent("common_rule_textpic.png");
@@ -141,6 +145,17 @@ TEST_F(PvpHub, TheContestTabOpensAtThirtyAndOnlyItHasRules) {
     shows("大哥,擂台赛将在30级开启,加油练级吧");
     EXPECT_EQ(nodeOf<LLPVPLayer>()->getLayerType(), LLPVPLayer::kArena);
     EXPECT_EQ(wire.count("contest"), 1);
+}
+
+TEST_F(PvpHub, TheContestTabIsStretchedTo160PointsOverlappingTheArenasBy5) {
+    logIn();
+    openArena(*this);
+    // The contest's tab reaches from 130 to 290 points on the bar; its picture alone would end at 260.
+    wait(1);
+    untilBannersGone();
+    tap(Point{pointWithPlank(280, 0).x, winSize().height - 180});
+    until("战斗力");
+    EXPECT_EQ(nodeOf<LLPVPLayer>()->getLayerType(), LLPVPLayer::kContest);
 }
 
 TEST_F(PvpHub, TheRulePageCoversTheContestWhichAsksAgainWhenItComesBack) {

@@ -88,6 +88,24 @@ TEST_F(Rankings, EachTabKeepsItsAnswerForHalfAnHourAndTheLevelIsThePlayers) {
     EXPECT_EQ(wire.count("top"), 4);
 }
 
+TEST_F(Rankings, TheTabsAreWiderThanTheirPicturesAndTheShownOneStartsItsBoardAgain) {
+    logIn();
+    openRankings(*this);
+    // The third tab reaches from 370 to 520 points on the bar; at their pictures' width it would end at 420.
+    untilBannersGone();
+    tap(Point{pointWithPlank(505, 0).x, winSize().height - 180});
+    until("我的军衔:");
+    EXPECT_EQ(wire.sent("top")["type"].toText(), "exploit");
+
+    drag({320, 400}, {70, 400});
+    wait(0.5);
+    shows("2/3");
+    tap("ranktop_junxianfont.png");
+    wait(0.5);
+    shows("1/3");
+    EXPECT_EQ(wire.count("top"), 2) << "the kept answer is shown again";
+}
+
 TEST_F(Rankings, APlaceBelowOneReadsZeroAndTabsWaitForASlideToEnd) {
     logIn();
     wire.changeNext("top", [](Json::Value& answer) { answer["rank"] = -3; });

@@ -77,11 +77,11 @@ LLRankingListLayer::LLRankingListLayer() {
     const float rankY = kHeader.height * 0.25f;
     auto* caption = ui::label("军衔:", 28, palette::kValue).anchor(kLeft).at(left, rankY).in(header);
     rank_ = ui::label("五夫长", 28, palette::kValue).fit(kRankNameRoom).after(caption, 5);
-    auto* frame = ui::panel("info_frame.png", {320, 28}).anchor(kLeft).at(left + 161, rankY).in(header);
+    auto* frame = ui::panel("info_frame.png", {320, 28}).after(rank_, 10);
     const Size track = frame->size();
     bar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
     bar_->setScale(track.width / bar_->width(), track.height / bar_->height());
-    progress_ = ui::label("0/0", 28).fit(track.width - 8).centered().in(frame);
+    progress_ = ui::label("0/0", 28, palette::kValue).fit(track.width - 8).centered().in(frame);
     nextRank_ = ui::label("十夫长", 28, palette::kValue).fit(kRankNameRoom).after(frame, 10);
 
     const float top = header->bounds().y;

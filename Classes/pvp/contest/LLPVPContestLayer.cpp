@@ -2,6 +2,7 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "core/Arithmetic.h"
 #include "core/data/UiText.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -10,6 +11,7 @@
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/LLUseItemRetAlertLayer.h"
+#include "ui/effect/AnimationHelper.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/RulePage.h"
 
@@ -157,13 +159,13 @@ void LLPVPContestLayer::showReward(const LLJson& answer) {
         .fit(tips->width() - 20, tips->height() - 8)
         .centered()
         .in(tips);
-    ui::picture("login_light.png").at(window.center()).run(repeatForever(rotateBy(0.5, 10))).in(content_);
+    ui::picture("login_light.png").at(window.center()).run(AnimationHelper::createStepTurn(10, 0.5)).in(content_);
     const char* box = answer["rewardType"].toText() == "1" ? "pvp_box1.png" : "pvp_box2.png";
     ui::pictureButton(box, box, [this] { requestForReward(); }).at(window.center()).in(content_);
 }
 
 void LLPVPContestLayer::tick() {
-    remaining_ = std::max(0, remaining_ - 1);
+    remaining_ = std::max(0, minus(remaining_, 1));
     if (remaining_ > 0) return;
     cancelTimer(kTick);
     requestForContest();

@@ -11,14 +11,16 @@ namespace {
 // The tabs stand where the bar's ends leave 70 points to their middles, and overlap by 5.
 constexpr float kTabMargin = 5;
 constexpr float kTabOverlap = -5;
+constexpr float kContestTabWidth = 160;
 
 }  // namespace
 
 LLPVPLayer::LLPVPLayer(int type) {
     ui::TopBar* bar = ui::topBar(*this);
-    tabs_ = bar->addTabs(
-        {"pvp_textpic.png", "contest_textpic.png"}, [this](int tab) { btnOnTouched(tab); }, kTabMargin, kTabOverlap);
+    tabs_ = bar->addTabs({"pvp_textpic.png", "contest_textpic.png"}, [this](int tab) { btnOnTouched(tab); }, kTabMargin,
+                         kTabOverlap, {0, kContestTabWidth});
     tabs_->setSelectsOnTap(false);
+    tabs_->setReportsEveryTap(true);  // the contest's level gate answers a tap on its own tab too
     rule_ = bar->addRuleButton([this] { ruleBtnOnTouched(); }, kRight, kTabMargin);
     show(type != kArena ? kContest : kArena);
 }

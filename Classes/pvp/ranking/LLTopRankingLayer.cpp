@@ -42,13 +42,23 @@ constexpr float kBarHeight = 80;
 constexpr Size kTitle{620, 120};
 constexpr float kListBottom = 90;
 constexpr float kRowHeight = 170;
-constexpr float kRowWidth = 540;  // leaves the pager's arrows room on either side
+constexpr float kRowWidth = 516;  // leaves the pager's arrows room on either side
 constexpr float kRowGap = 6;
 constexpr float kLineY = 60;  // the separator's height in a row
+constexpr float kCodeBottom = 100;
+constexpr float kCodeScaleY = 1.4f;
+constexpr float kArrowInset = 20;
 
 Rect listRect() {
     const float top = winSize().height - kBarFromTop - kBarHeight / 2 - kTitle.height;
     return {pointWithPlank(0, kListBottom), {kDesignWidth, top - kListBottom}};
+}
+
+// The rows' part of the list, above the page counter, which would otherwise cover the last row shown.
+Rect pageRect() {
+    static const float codeTop = kCodeBottom + ui::picture("info_frame.png").get()->height() * kCodeScaleY + 4;
+    const Rect list = listRect();
+    return {list.x, codeTop, list.width, std::max(list.top() - codeTop, 1.0f)};
 }
 
 bool isComplete(const LLJson& entry) {
@@ -73,9 +83,12 @@ LLTopRankingLayer::LLTopRankingLayer() {
     ui::TopBar* bar = ui::listScreen(*this);
     std::vector<std::string> tabs;
     for (const BoardLook& look : kLooks) tabs.emplace_back(look.tab);
-    tabs_ = bar->addTabs(
-        tabs, [this](int board) { menuItemOnTouced(board); }, 10, 10);
+    // The first tab is 60 points wider than its picture, the others 20.
+    const float face = ui::picture("common_btnbg1_h.png").get()->width();
+    tabs_ =
+        bar->addTabs(tabs, [this](int board) { menuItemOnTouced(board); }, 10, 10, {face + 60, face + 20, face + 20});
     tabs_->setSelectsOnTap(false);
+    tabs_->setReportsEveryTap(true);
     tabs_->select(-1);
     createTitle({});
 }
@@ -121,6 +134,11 @@ void LLTopRankingLayer::reload(const LLJson& answer) {
     pager_ = LLPageScrollLayerWithCode::create(pages, scrollViewAtIndex(nullptr, 0), this);
     pager_->setSlidesByWindowWidth(true);
     pager_->setCodeAlwaysShown(true);
+    pager_->placeCode({.frameScaleX = 0.42f,
+                       .frameScaleY = kCodeScaleY,
+                       .frameBottom = kCodeBottom,
+                       .arrowArea = listRect(),
+                       .arrowInset = kArrowInset});
     addChild(pager_);
 }
 
@@ -136,7 +154,7 @@ LLScrollView* LLTopRankingLayer::scrollViewAtIndex(LLPageScrollLayer*, int page)
     for (int index = page * kRowsAPage; index < std::min(page * kRowsAPage + kRowsAPage, count); ++index) {
         cells.push_back(createRow(rows[index]));
     }
-    return ui::scrollStack(listRect(), cells, kRowGap);
+    return ui::scrollStack(pageRect(), cells, kRowGap);
 }
 
 Node* LLTopRankingLayer::createRow(const LLJson& entry) {

@@ -33,4 +33,8 @@ Action createRepeatAnimate(std::string_view prefix, int start, int count, double
     return repeat(createAnimate(prefix, start, count, delay), times);
 }
 
+Action createStepTurn(float degrees, double every) {
+    return repeatForever(sequence(delay(every), rotateBy(0, degrees)));
+}
+
 }  // namespace drel::AnimationHelper

@@ -15,4 +15,9 @@ Action createReverseAnimate(std::string_view prefix, int start, int count, doubl
 
 Action createRepeatAnimate(std::string_view prefix, int start, int count, double delay, int times);
 
+// Forever: a turn by `degrees` at once every `every` seconds. For a light whose rays lie that far apart, each coming to
+// rest where its neighbour stood, so that only the swells of its light are seen to go round; between the steps
+// nothing changes, and a still screen draws nothing.
+Action createStepTurn(float degrees, double every);
+
 }  // namespace drel::AnimationHelper

@@ -24,15 +24,21 @@ Node* captionNode(const std::string& caption) {
 
 }  // namespace
 
-Tabs::Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap) : onChosen_(std::move(onChosen)) {
+Tabs::Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap, const std::vector<float>& widths)
+    : onChosen_(std::move(onChosen)) {
     Size extent;
     for (const std::string& caption : captions) {
         const int index = static_cast<int>(tabs_.size());
         const float left = index == 0 ? 0 : extent.width + gap;
-        LLCellMenu* tab =
-            captionButton(captionNode(caption), kDarkFace, kBrightFace, [this, index] { tabOnTouched(index); })
-                .pin(kBottomLeft, left, 0)
-                .in(this);
+        auto made = captionButton(captionNode(caption), kDarkFace, kBrightFace, [this, index] { tabOnTouched(index); });
+        if (const float width = index < std::ssize(widths) ? widths[index] : 0; width > 0) {
+            LLCellMenu* stretched = made.get();
+            const Size face{width, stretched->height()};
+            stretched->setNormalImage(panel(kDarkFace, face));
+            stretched->setSelectedImage(panel(kBrightFace, face));
+            stretched->setFontSprite(captionNode(caption));
+        }
+        LLCellMenu* tab = made.pin(kBottomLeft, left, 0).in(this);
         extent = {tab->bounds().right(), std::max(extent.height, tab->height())};
         tabs_.push_back(tab);
     }
@@ -51,7 +57,7 @@ LLCellMenu* Tabs::tab(int index) const {
 }
 
 void Tabs::tabOnTouched(int index) {
-    if (index == selected_) return;
+    if (index == selected_ && !reportsEveryTap_) return;
     if (selectsOnTap_) select(index);
     if (onChosen_) onChosen_(index);
 }
@@ -71,8 +77,9 @@ LLCellMenu* TopBar::addRuleButton(TapHandler onTap, Point side, float margin) {
         .in(this);
 }
 
-Tabs* TopBar::addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin, float gap) {
-    return put(drel::create<Tabs>(captions, std::move(onChosen), gap)).pin(kLeft, margin).in(this);
+Tabs* TopBar::addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin, float gap,
+                      const std::vector<float>& widths) {
+    return put(drel::create<Tabs>(captions, std::move(onChosen), gap, widths)).pin(kLeft, margin).in(this);
 }
 
 TopBar* topBar(Node& screen, const Text& title, TapHandler onClose) {

@@ -16,8 +16,10 @@ public:
     using Handler = std::function<void(int index)>;
 
     // A caption is a picture's name or else a text. The first tab starts selected. Tapping the selected one only
-    // plays the sound.
-    Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap = 0);
+    // plays the sound. A tab with a width above 0 in `widths` has its pictures stretched to it, corners kept; the
+    // others are as wide as their pictures.
+    Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap = 0,
+         const std::vector<float>& widths = {});
 
     // Changes the look only.
     void select(int index);
@@ -25,6 +27,9 @@ public:
 
     // For a screen that selects a tab itself, once that tab's answer has come.
     void setSelectsOnTap(bool selects) { selectsOnTap_ = selects; }
+
+    // For a screen whose handler also answers a tap on the selected tab.
+    void setReportsEveryTap(bool reports) { reportsEveryTap_ = reports; }
 
     // Null for an index without a tab.
     LLCellMenu* tab(int index) const;
@@ -36,6 +41,7 @@ private:
     Handler onChosen_;
     int selected_ = 0;
     bool selectsOnTap_ = true;
+    bool reportsEveryTap_ = false;
 };
 
 class TopBar : public Sprite {
@@ -47,7 +53,8 @@ public:
     // `margin` is from the bar's end to the button's edge.
     LLCellMenu* addCloseButton(TapHandler onTap, float margin = 20);
     LLCellMenu* addRuleButton(TapHandler onTap, Point side = kLeft, float margin = 10);
-    Tabs* addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin = 55, float gap = 0);
+    Tabs* addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin = 55, float gap = 0,
+                  const std::vector<float>& widths = {});
 
 private:
     RefPtr<Label> title_;

@@ -168,6 +168,18 @@ void LLPageScrollLayerWithCode::setCodeAlwaysShown(bool always) {
     pageChange();
 }
 
+void LLPageScrollLayerWithCode::placeCode(const CodePlace& place) {
+    counterFrame_->setScale(place.frameScaleX, place.frameScaleY);
+    counterFrame_->setAnchor(kBottom);
+    counterFrame_->setPosition({winSize().width / 2, place.frameBottom});
+    counter_->setPosition(counterFrame_->bounds().center());
+    const float middle = place.arrowArea.center().y;
+    leftArrow_->setAnchor(kLeft);
+    leftArrow_->setPosition({place.arrowArea.x + place.arrowInset, middle});
+    rightArrow_->setAnchor(kRight);
+    rightArrow_->setPosition({place.arrowArea.right() - place.arrowInset, middle});
+}
+
 void LLPageScrollLayerWithCode::pageChange() {
     const bool paged = codeAlwaysShown_ || pageCount() > 1;
     counterFrame_->setVisible(paged);

@@ -84,6 +84,18 @@ public:
     // The counter and both arrows show whatever the number of pages and the page shown.
     void setCodeAlwaysShown(bool always);
 
+    // Where a screen puts the counter and the arrows, in the layer's points: the counter's frame scaled so, centred
+    // across the window with its bottom at that height, and the arrows that far inside the sides of the area, at its
+    // middle height.
+    struct CodePlace {
+        float frameScaleX;
+        float frameScaleY;
+        float frameBottom;
+        Rect arrowArea;
+        float arrowInset;
+    };
+    void placeCode(const CodePlace& place);
+
 private:
     void pageChange() final;
 
