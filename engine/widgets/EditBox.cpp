@@ -13,7 +13,6 @@ constexpr float kCaretWidth = 2;
 constexpr float kDefaultFontSize = 28;
 constexpr float kLinesToWrap = 4;  // in font sizes: a box of at least this height wraps
 constexpr double kBlinkSeconds = 0.5;
-constexpr Color kPlaceholderColor{166, 166, 166};
 
 // Sees every touch first without taking it, so that editing has ended by the time a button acts on the text.
 class OutsideTouchWatcher : public Layer {
@@ -71,6 +70,11 @@ void EditBox::setTextColor(Color color) {
 
 void EditBox::setPlaceholder(std::string_view placeholder) {
     placeholder_ = placeholder;
+    refresh();
+}
+
+void EditBox::setPlaceholderColor(Color color) {
+    placeholderColor_ = color;
     refresh();
 }
 
@@ -169,7 +173,7 @@ void EditBox::refresh() {
     const float room = field_->width() - kCaretWidth;
     label_->setBox({wraps ? room : 0, 0});
     label_->setText(showsPlaceholder ? placeholder_ : displayed);
-    label_->setColor(showsPlaceholder ? kPlaceholderColor : textColor_);
+    label_->setColor(showsPlaceholder ? placeholderColor_ : textColor_);
 
     // While typing, the end of the text stays in view.
     const Point end = label_->textEnd();

@@ -24,6 +24,8 @@ public:
     void setFont(std::string_view font, float fontSize);
     void setTextColor(Color color);
     void setPlaceholder(std::string_view placeholder);
+    // Grey unless told otherwise.
+    void setPlaceholderColor(Color color);
 
     // In characters; what is typed beyond it is dropped.
     void setMaxLength(int length);
@@ -60,6 +62,7 @@ private:
     std::string composition_;
     std::string placeholder_;
     Color textColor_;
+    Color placeholderColor_{166, 166, 166};
     std::size_t maxLength_ = std::numeric_limits<std::size_t>::max();
     KeyboardKind keyboard_ = KeyboardKind::text;
     bool editing_ = false;

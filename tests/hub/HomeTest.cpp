@@ -14,6 +14,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
 #include "tests/support/GameTest.h"
+#include "ui/button/Buttons.h"
 
 namespace drel {
 namespace {
@@ -93,6 +94,22 @@ TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
     tap("nav_alert_cg_btn.png");
     untilGone(kPanel);
     shows("nav_task_h.png");
+}
+
+// The panel shrinks away for a moment after its button: the screen that it opened takes a touch all the same.
+TEST_F(Home, AScreenOpenedFromAPanelTakesATouchAtOnce) {
+    enter();
+    int presses = 0;
+    screens().add(kLayerArena, [&presses] {
+        Layer* arena = Layer::create();
+        ui::button("出战", 28, {130, 60}, [&presses] { ++presses; }).at(winSize().center()).in(arena);
+        return arena;
+    });
+    tap("nav_pvp.png");
+    tap("nav_alert_dz_btn.png");
+    tap("出战");
+    EXPECT_EQ(presses, 1);
+    untilGone(kPanel);
 }
 
 TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {

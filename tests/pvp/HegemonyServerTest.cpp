@@ -151,5 +151,34 @@ TEST_F(HegemonySeason, PaysTheBetOnTheChampionFiveTimesAfterFridaysFinal) {
     EXPECT_EQ(ask("competelastseason", {{"type", 2}})["list"].size(), 8);
 }
 
+// Each of the eight has a bettor, and none comes back before the next season has begun: only the champion's is paid.
+TEST_F(HegemonySeason, ABetOnTheChampionIsPaidWhenThePlayerComesBackNextSeason) {
+    const LLJson list = ask("competecontestantsworth", {{"seasonid", 2}, {"type", 1}});
+    ASSERT_EQ(list["list"].size(), 8);
+    const auto askAs = [this](const std::string& name, const std::string& action,
+                              std::initializer_list<JsonMember> members) {
+        Json::Value request = jsonObject({{"action", action}, {"cname", name}, {"service", 1}});
+        for (const JsonMember& member : members) request[member.key] = member.value;
+        return server->answer(request);
+    };
+    std::vector<int> silver;
+    for (int index = 0; index < 8; ++index) {
+        const LLJson target = list["list"][index];
+        const LLJson placed = askAs("bettor" + std::to_string(index), "competegamble",
+                                    {{"tarrid", target["rid"].value()},
+                                     {"tarservice", target["service"].value()},
+                                     {"seasonid", 2},
+                                     {"type", 1}});
+        ASSERT_EQ(placed["code"].toInt(), kCodeSuccess);
+        silver.push_back(placed["role"]["silver"].toInt());
+    }
+    now += 7 * kDay;
+    int paid = 0;
+    for (int index = 0; index < 8; ++index) {
+        paid += askAs("bettor" + std::to_string(index), "competition", {})["role"]["silver"].toInt() - silver[index];
+    }
+    EXPECT_EQ(paid, 5 * list["bet"].toInt());
+}
+
 }  // namespace
 }  // namespace drel::server

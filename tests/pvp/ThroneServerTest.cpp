@@ -106,6 +106,38 @@ TEST_F(ThroneServer, ABetIsChargedOncePerRoundAndPaidTwiceOverWhenRight) {
         << "a decided match takes no bets";
 }
 
+// Two players bet on either side of a semi-final and stay away until the next day, when that bracket has gone: the
+// right one is paid all the same.
+TEST_F(ThroneServer, ABetIsPaidWhenThePlayerComesBackOnAnotherDay) {
+    const auto askAs = [this](const char* name, const std::string& action,
+                              std::initializer_list<JsonMember> members = {}) {
+        Json::Value request = jsonObject({{"action", action}, {"cname", name}, {"service", 1}});
+        for (const JsonMember& member : members) request[member.key] = member.value;
+        return server->answer(request);
+    };
+    const LLJson semi = matchOfRound(ask("thronecompete"), 2);
+    const LLJson info = ask("thronegambleinfo", {{"againstid", semi["id"].value()}});
+    ASSERT_EQ(info["players"].size(), 2);
+    const char* bettors[] = {"tester", "rival"};
+    int silver[2] = {};
+    for (int side = 0; side < 2; ++side) {
+        const LLJson placed =
+            askAs(bettors[side], "thronegamble",
+                  {{"againstid", semi["id"].value()}, {"target", info["players"][side]["rid"].value()}, {"grade", 1}});
+        ASSERT_EQ(placed["code"].toInt(), kCodeSuccess);
+        silver[side] = placed["role"]["silver"].toInt();
+    }
+
+    now += 3 * kHour;
+    const int winner = matchOfRound(askAs("witness", "thronecompete"), 2)["winner"].toInt();
+    now += kDay;
+    for (int side = 0; side < 2; ++side) {
+        const bool right = info["players"][side]["rid"].toInt() == winner;
+        EXPECT_EQ(askAs(bettors[side], "thronecompete")["role"]["silver"].toInt(), silver[side] + (right ? 100000 : 0))
+            << bettors[side];
+    }
+}
+
 TEST_F(ThroneServer, ComparesTheAskersFormationWithAnEntrants) {
     const LLJson match = matchOfRound(ask("thronecompete"), 1);
     const LLJson compare = ask("troopcompare", {{"target", match["rid"].value()}});

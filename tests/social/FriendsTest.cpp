@@ -43,6 +43,21 @@ TEST_F(FriendsScreen, TheCountTurnsRedAtTheCapAndTheAddTabStaysShut) {
     absent("刷新");
 }
 
+TEST_F(FriendsScreen, ReachingTheCapOnTheAddTabRefusesItsButtonAndEveryRequest) {
+    logIn();
+    openFriends();
+    tap("addfriend_font.png");
+    until("刷新");
+    wire.changeNext("friend", [](Json::Value& answer) { answer["fMax"] = 4; });
+    tap("刷新");
+    until([&] { return wire.count("friend") == 2; });
+    tap("addfriend_font.png");
+    shows("大哥,好友已达上限");
+    tap(Thing("加好友").nth(1));
+    shows("好友个数已达上限");
+    EXPECT_EQ(wire.count("friendrequest"), 0);
+}
+
 TEST_F(FriendsScreen, FoodGoesOnceToAFriendAndTheListKeepsItsPlace) {
     logIn();
     openFriends();

@@ -114,6 +114,9 @@ void LLNavigationAlert::dissmiss(bool animated) {
 }
 
 bool LLNavigationAlert::onTouchBegan(const Touch& touch) {
+    // Once told to close the panel is gone for the player, though it shrinks for a tenth of a second more: a touch
+    // meanwhile is for the screen that its button opened.
+    if (isClosing_) return false;
     if (!frame_->worldBounds().contains(touch.location)) dissmiss(true);
     return true;
 }

@@ -8,7 +8,7 @@
 
 namespace drel {
 
-// Takes every touch but those of the tabs; one outside its frame closes it.
+// Takes every touch but those of the tabs while it is open; one outside its frame closes it.
 class LLNavigationAlert : public Layer {
 public:
     struct Entrance;

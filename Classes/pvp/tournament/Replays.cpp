@@ -29,6 +29,8 @@ const MatchRowLook kThroneReplayRow{.size = {550, 90},
                                     .versusX = 180,
                                     .secondX = 0,
                                     .winnerX = 0,
+                                    .upperY = 0,
+                                    .lowerY = 0,
                                     .versusColor = palette::kValue,
                                     .winnerCaptionColor = palette::kValue,
                                     .buttonSize = {150, 60},
@@ -43,6 +45,8 @@ const MatchRowLook kHegemonyReplayRow{.size = {550, 90},
                                       .versusX = 180,
                                       .secondX = 0,
                                       .winnerX = 0,
+                                      .upperY = 0,
+                                      .lowerY = 0,
                                       .versusColor = palette::kRed,
                                       .winnerCaptionColor = palette::kGreen,
                                       .buttonSize = {150, 60},
@@ -57,6 +61,8 @@ const MatchRowLook kReportRow{.size = {620, 90},
                               .versusX = 190,
                               .secondX = 260,
                               .winnerX = 120,
+                              .upperY = 47,
+                              .lowerY = 10,
                               .versusColor = palette::kRed,
                               .winnerCaptionColor = palette::kGreen,
                               .buttonSize = {173, 60},
@@ -105,18 +111,21 @@ ui::Put<NinePatch> matchRow(const MatchRowLook& look, const std::string& first, 
     auto row = ui::panel("common_titlebg_opaque.png", look.size);
     NinePatch* panel = row.get();
     const float middle = look.size.height / 2;
-    ui::label(first, look.fontSize).anchor(kBottomLeft).at(look.firstX, middle + 5).in(panel);
+    const float upper = look.upperY > 0 ? look.upperY : middle + 5;
+    ui::label(first, look.fontSize).anchor(kBottomLeft).at(look.firstX, upper).in(panel);
     auto* versus =
-        ui::label("对阵", look.fontSize, look.versusColor).anchor(kBottomLeft).at(look.versusX, middle + 5).in(panel);
+        ui::label("对阵", look.fontSize, look.versusColor).anchor(kBottomLeft).at(look.versusX, upper).in(panel);
     const float secondX = look.secondX > 0 ? look.secondX : versus->bounds().right() + 5;
-    ui::label(second, look.fontSize).anchor(kBottomLeft).at(secondX, middle + 5).in(panel);
+    ui::label(second, look.fontSize).anchor(kBottomLeft).at(secondX, upper).in(panel);
 
+    const Point lowerAnchor = look.lowerY > 0 ? kBottomLeft : kTopLeft;
+    const float lower = look.lowerY > 0 ? look.lowerY : middle - 5;
     auto* caption = ui::label("胜利方:", look.fontSize, look.winnerCaptionColor)
-                        .anchor(kTopLeft)
-                        .at(look.firstX, middle - 5)
+                        .anchor(lowerAnchor)
+                        .at(look.firstX, lower)
                         .in(panel);
     const float winnerX = look.winnerX > 0 ? look.winnerX : caption->bounds().right() + 5;
-    ui::label(winner, look.fontSize).anchor(kTopLeft).at(winnerX, middle - 5).in(panel);
+    ui::label(winner, look.fontSize).anchor(lowerAnchor).at(winnerX, lower).in(panel);
     if (look.dividerScale > 0) ui::picture("common_cellline.png").scale(look.dividerScale).at(look.divider).in(panel);
 
     ui::button("查看战斗", look.buttonFontSize, look.buttonSize, [onView = std::move(onView), id] { onView(id); })

@@ -44,6 +44,8 @@ struct MatchRowLook {
     float versusX;
     float secondX;  // 0 puts the second name 5 points after "对阵"
     float winnerX;  // 0 puts the winner 5 points after its caption
+    float upperY;   // the bottom of the names' line; 0 puts it 5 points above the middle
+    float lowerY;   // the bottom of the winner's line; 0 puts its top 5 points under the middle
     Color versusColor;
     Color winnerCaptionColor;
     Size buttonSize;

@@ -6,7 +6,6 @@
 #include "ui/button/ControlButtons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Design.h"
-#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
@@ -16,6 +15,10 @@ constexpr float kHeaderFromTop = 284;  // the middle of the header's controls, b
 constexpr float kListBottom = 90;
 constexpr float kBelowControls = 14;
 constexpr float kStrangerSeparator = -40;
+constexpr float kGroundMiddle = 65;  // of the row's ground, from the row's bottom
+constexpr float kNameSize = 30;      // and the level's
+constexpr float kDetailSize = 20;
+constexpr float kRoomBeforeLevel = 30;  // between a long name and the level's picture
 
 float headerY() { return winSize().height - kHeaderFromTop; }
 
@@ -41,12 +44,35 @@ std::string orDefault(const LLJson& value, std::string_view fallback) {
 // A row shows every value of its own record, and the texts of a new row where the record lacks one.
 void addPlayerRow(LLTableViewCell& row, const LLJson& entry, std::string_view buttonTitle, TapHandler onTap,
                   float separatorOffset) {
-    ui::playerRow(row,
-                  {.name = orDefault(entry["username"], "NULL"),
-                   .level = std::to_string(entry["rolelv"].toInt()),
-                   .power = orDefault(entry["battle"], "XXXX"),
-                   .lastLogin = orDefault(entry["lastlogin"], "0")},
-                  buttonTitle, LLCellMenu::kStandardSize, std::move(onTap), separatorOffset);
+    // The ground sits a little low in the row, as the list was drawn.
+    Sprite* ground = ui::picture("common_cellbg.png").at(kRowSize.width / 2, kGroundMiddle).in(row);
+    const Size size = ground->size();
+    ui::picture("common_cellline.png").scale(0.7).at(size.width / 2 + separatorOffset, size.height / 2).in(ground);
+
+    const float left = size.width * 0.05f;
+    const float nameLine = size.height * 0.74f;
+    const float levelPicture = size.width * 0.44f;
+    ui::label(orDefault(entry["username"], "NULL"), kNameSize, palette::kValue)
+        .fit(levelPicture - left - kRoomBeforeLevel)
+        .anchor(kLeft)
+        .at(left, nameLine)
+        .in(ground);
+    ui::picture("lv.png").at(levelPicture, nameLine).in(ground);
+    ui::label(std::to_string(entry["rolelv"].toInt()), kNameSize, palette::kValue)
+        .anchor(kLeft)
+        .at(levelPicture + 26, nameLine)
+        .in(ground);
+
+    const float detailLine = size.height * 0.2f;
+    auto* powerCaption =
+        ui::label("战斗力:", kDetailSize, palette::kValue).anchor(kLeft).at(left, detailLine).in(ground);
+    auto* power = ui::label(orDefault(entry["battle"], "XXXX"), kDetailSize, palette::kValue)
+                      .anchor(kLeft)
+                      .after(powerCaption, 4);
+    auto* loginCaption = ui::label("最后上线时间:", kDetailSize, palette::kValue).anchor(kLeft).after(power, 30);
+    ui::label(orDefault(entry["lastlogin"], "0"), kDetailSize, palette::kValue).anchor(kLeft).after(loginCaption, 10);
+
+    ui::button(buttonTitle, std::move(onTap)).pin(kRight, 10).in(ground);
 }
 
 // The friend list.
@@ -118,6 +144,7 @@ LLStrangerLayer::LLStrangerLayer(LLFriendMgr* manager) : manager_(manager) {
     input_ =
         ui::editBox(kInputSize, "nameinputtext_bg.png", 32).atDesign(24 + kInputSize.width / 2, headerY()).in(this);
     input_->setPlaceholder("角色名或邀请码");
+    input_->setPlaceholderColor(palette::kValue);
     input_->setMaxLength(12);
     auto* add = ui::button("加好友", [this] { addFriendBtnOnTouched(); }).anchor(kLeft).after(input_, 10);
     auto* refresh = ui::button("刷新", [this] { refreshBtnOnToucehd(); }).anchor(kLeft).after(add, 10);
@@ -161,6 +188,8 @@ LLFriendCtrLayer::LLFriendCtrLayer(LLFriendMgr* manager) : manager_(manager) {
         {"friend_font.png", "addfriend_font.png"},
         [this](int tab) { tab == kFriends ? friendTabBtnOnTouched() : addTabBtnOnTouched(); }, 35, 10);
     tabs_->setSelectsOnTap(false);
+    tabs_->setReportsEveryTap(true);  // at the cap, the add-friend tab says so even while it shows
+    tabs_->widen(kAdding, 20);
     openFriendTab();
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr Size kFrameSize{560, 350};
 constexpr Size kButtonSize{150, 70};
 constexpr int kLevelToGiveFood = 10;
-constexpr const char* kLetterTitle = "留言内容最多50字";
 
 }  // namespace
 
@@ -67,7 +66,7 @@ void LLOperateAlertLayer::addProvenderBtnOnTouched() {
 void LLOperateAlertLayer::leaveMessageBtnOnTouched() { showInputForSendMsg(); }
 
 void LLOperateAlertLayer::showInputForSendMsg() {
-    LLInputAlert::open(*this, pending_, [this](const std::string& text) { sendMessage(text); })->setTitle(kLetterTitle);
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) { sendMessage(text); });
 }
 
 void LLOperateAlertLayer::sendMessage(const std::string& text) {

@@ -32,7 +32,7 @@ void addInvitedRow(LLTableViewCell& row, const Invited& invited) {
     ui::label(invited.name, 26.27, palette::kValue).anchor(kLeft).at(12, middle).in(plate);
     auto* lv = ui::picture("lv.png").anchor(kLeft).at(205, middle).in(plate);
     ui::label(invited.level, 26.27, palette::kValue).anchor(kLeft).after(lv, 5);
-    auto* caption = ui::label("获赠元宝：", 24, palette::kCaption).anchor(kLeft).at(340, middle).in(plate);
+    auto* caption = ui::label("获赠元宝：", 24, palette::kValue).anchor(kLeft).at(340, middle).in(plate);
     ui::label(invited.gold, 24, palette::kValue).anchor(kLeft).after(caption, 4);
 }
 

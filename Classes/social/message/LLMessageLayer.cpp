@@ -16,7 +16,6 @@ namespace {
 constexpr Size kRowSize{640, 150};
 constexpr Size kPlateSize{620, 145};
 constexpr Size kButtonSize{110, 60};
-constexpr const char* kLetterTitle = "留言内容最多50字";
 
 bool isClaimableReward(const LLJson& message) {
     return message["type"].toInt() == LLMessageLayer::kSystem &&
@@ -51,6 +50,7 @@ LLMessageLayer::LLMessageLayer() {
     tabs_ = bar->addTabs(
         {"msg_allbtn_text.png", "msg_figbtn_text.png", "msg_fribtn_text.png", "msg_sysbtn_text.png"},
         [this](int tab) { showTab(static_cast<Tab>(tab)); }, 45);
+    tabs_->setPosition(tabs_->position() + Point{0, 2});  // a little above the bar's middle
     const Rect area{pointWithPlank(0, 80), {kDesignWidth, winSize().height - 305}};
     table_ = ui::jsonTable(area, kRowSize, [this](LLTableViewCell& row, const LLJson& message) {
                  buildRow(row, message);
@@ -111,7 +111,7 @@ void LLMessageLayer::buildRow(LLTableViewCell& row, const LLJson& message) {
     const std::string sender = message["fusername"].toText();
     const char* title = type == kLetter && !sender.empty() ? sender.c_str() : titleOf(type);
     ui::label(title, 30, palette::kGreen).fit(180).at(100, 110).in(plate);
-    ui::label(message["dateline"].toText(), 25, palette::kSand).fit(300).anchor(kRight).at(583, 110).in(plate);
+    ui::label(message["dateline"].toText(), 25, palette::kValue).fit(300).anchor(kRight).at(583, 110).in(plate);
     ui::label(message["message"].toText(), 22, palette::kValue).box(400, 80).anchor(kTopLeft).at(20, 85).in(plate);
 
     const Point buttonPlace{kPlateSize.width * 0.86f, kPlateSize.height * 0.4f};
@@ -184,7 +184,7 @@ void LLMessageLayer::showInputForSendMsg(unsigned frid) {
     LLInputAlert::open(*this, pendingLetter_, [this](const std::string& text) {
         pendingLetter_ = text;
         requestForLetterToFriend();
-    })->setTitle(kLetterTitle);
+    });
 }
 
 void LLMessageLayer::requestForLetterToFriend() {

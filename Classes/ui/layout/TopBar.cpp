@@ -22,6 +22,14 @@ Node* captionNode(const std::string& caption) {
     return label(caption, kTabTitleSize, palette::kValue);
 }
 
+// Both faces at that width, corners kept, with the caption in the middle.
+void stretchFaces(LLCellMenu& tab, float width) {
+    const Size face{width, tab.height()};
+    tab.setNormalImage(panel(kDarkFace, face));
+    tab.setSelectedImage(panel(kBrightFace, face));
+    tab.setFontSprite(tab.getFontSprite());
+}
+
 }  // namespace
 
 Tabs::Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap, const std::vector<float>& widths)
@@ -31,13 +39,7 @@ Tabs::Tabs(const std::vector<std::string>& captions, Handler onChosen, float gap
         const int index = static_cast<int>(tabs_.size());
         const float left = index == 0 ? 0 : extent.width + gap;
         auto made = captionButton(captionNode(caption), kDarkFace, kBrightFace, [this, index] { tabOnTouched(index); });
-        if (const float width = index < std::ssize(widths) ? widths[index] : 0; width > 0) {
-            LLCellMenu* stretched = made.get();
-            const Size face{width, stretched->height()};
-            stretched->setNormalImage(panel(kDarkFace, face));
-            stretched->setSelectedImage(panel(kBrightFace, face));
-            stretched->setFontSprite(captionNode(caption));
-        }
+        if (const float width = index < std::ssize(widths) ? widths[index] : 0; width > 0) stretchFaces(*made, width);
         LLCellMenu* tab = made.pin(kBottomLeft, left, 0).in(this);
         extent = {tab->bounds().right(), std::max(extent.height, tab->height())};
         tabs_.push_back(tab);
@@ -54,6 +56,13 @@ void Tabs::select(int index) {
 
 LLCellMenu* Tabs::tab(int index) const {
     return index >= 0 && index < std::ssize(tabs_) ? tabs_[index].get() : nullptr;
+}
+
+void Tabs::widen(int index, float extra) {
+    LLCellMenu* widened = tab(index);
+    if (!widened) return;
+    stretchFaces(*widened, widened->width() + extra);
+    setSize({std::max(width(), widened->bounds().right()), height()});
 }
 
 void Tabs::tabOnTouched(int index) {

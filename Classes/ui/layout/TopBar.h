@@ -31,6 +31,9 @@ public:
     // For a screen whose handler also answers a tap on the selected tab.
     void setReportsEveryTap(bool reports) { reportsEveryTap_ = reports; }
 
+    // Stretches a tab's faces by that many points, to the right, with its caption kept in the middle.
+    void widen(int index, float extra);
+
     // Null for an index without a tab.
     LLCellMenu* tab(int index) const;
 

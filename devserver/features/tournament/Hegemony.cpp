@@ -40,10 +40,12 @@ struct Entry {
         int rid = 0;
         int service = 0;
         int amount = 0;
+        bool onChampion = false;  // the bracket's battles were all decided from the moment the eight were drawn
         bool settled = false;
 
         void fields(Fields& field) {
-            field("season", season)("rid", rid)("service", service)("amount", amount)("settled", settled);
+            field("season", season)("rid", rid)("service", service)("amount", amount)("onChampion", onChampion)(
+                "settled", settled);
         }
     };
 
@@ -158,6 +160,12 @@ Season& seasonNow(Player& player) {
     const Time clock = clockOf(player, season);
     if (const int number = seasonAt(clock); season.number != number)
         season = Season{.number = number, .shift = season.shift};
+    // A bet of a season whose brackets have gone is paid by what was known when it went in.
+    for (auto& [division, bet] : player.state<Entry>().bets) {
+        if (bet.settled || bet.season < 0 || bet.season >= season.number) continue;
+        bet.settled = true;
+        if (bet.onChampion) player.grant(Reward{kSilver, bet.amount * kPayout});
+    }
     const int second = secondOfSeason(clock, season.number);
     if (isSignUp(second)) return season;
     for (int division : {kHeaven, kEarth}) {
@@ -398,7 +406,15 @@ void gamble(Call& call) {
     Entry::Bet& bet = call.state<Entry>().bets[division];
     require(bet.season != season.number, "大哥,本届已经竞猜过了");
     call.chargeSilver(kBet);
-    bet = {.season = season.number, .rid = rid, .service = service, .amount = kBet};
+    std::vector<Match> outcome = drawn.matches;
+    knockout::playBracket(outcome, drawn.field, call.catalogue,
+                          knockout::mixed(call.world.seed, season.number * 10 + division), 4);
+    const Entrant* champion = knockout::entrantAt(drawn.field, outcome.back().winningEntrant());
+    bet = {.season = season.number,
+           .rid = rid,
+           .service = service,
+           .amount = kBet,
+           .onChampion = champion && champion->rid == rid && champion->service == service};
     drawn.bets[keyOf(rid, service)] += kBet;
     call.answer["state"] = 2;
 }

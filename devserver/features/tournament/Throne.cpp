@@ -39,12 +39,13 @@ struct Bet {
     int round = 0;
     int target = 0;  // a role id
     int amount = 0;
+    int winner = 0;  // the role id that the match's battles give, known from the moment the two were drawn
     bool settled = false;
     bool won = false;
 
     void fields(Fields& field) {
-        field("day", day)("match", match)("round", round)("target", target)("amount", amount)("settled", settled)("won",
-                                                                                                                  won);
+        field("day", day)("match", match)("round", round)("target", target)("amount", amount)("winner", winner)(
+            "settled", settled)("won", won);
     }
 };
 
@@ -89,11 +90,15 @@ Throne& throneNow(Player& player) {
                           nextRound(player.now));
 
     for (Bet& bet : player.state<ThroneBets>().bets) {
-        if (bet.settled || bet.day != day) continue;
-        const auto match = std::ranges::find(throne.matches, bet.match, &Match::id);
-        if (match == throne.matches.end() || !match->isDecided()) continue;
+        if (bet.settled || bet.day > day) continue;
+        int winner = bet.winner;  // an earlier day's bracket is gone, but not what its match came to
+        if (bet.day == day) {
+            const auto match = std::ranges::find(throne.matches, bet.match, &Match::id);
+            if (match == throne.matches.end() || !match->isDecided()) continue;
+            winner = throne.entrants.at(match->winningEntrant()).rid;
+        }
         bet.settled = true;
-        bet.won = throne.entrants.at(match->winningEntrant()).rid == bet.target;
+        bet.won = winner != 0 && winner == bet.target;
         if (bet.won) player.grant(Reward{kSilver, bet.amount * kPayout});
     }
     return throne;
@@ -204,8 +209,19 @@ void gamble(Call& call) {
     const int amount = kBets[call.params.whole("grade", 0, std::size(kBets) - 1)];
     call.chargeSilver(amount);
 
+    // Its battles are decided by the two sides and the day's seed alone, so the outcome is known now, for a player
+    // who is away until the day's bracket has gone.
+    Match outcome = match;
+    knockout::decide(outcome, throne.entrants, call.catalogue, knockout::mixed(call.world.seed, throne.day));
+    const Entrant* winner = entrantAt(throne, outcome.winningEntrant());
+
     std::vector<Bet>& bets = call.state<ThroneBets>().bets;
-    bets.push_back({.day = throne.day, .match = match.id, .round = round, .target = target, .amount = amount});
+    bets.push_back({.day = throne.day,
+                    .match = match.id,
+                    .round = round,
+                    .target = target,
+                    .amount = amount,
+                    .winner = winner ? winner->rid : 0});
     if (bets.size() > kKeptBets) bets.erase(bets.begin());
 }
 
