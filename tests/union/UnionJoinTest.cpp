@@ -192,7 +192,7 @@ TEST_F(Unions, ARefusedOrLostApplicationChangesNothing) {
     shows("大哥,这个势力人数已满");
     wire.loseNext("guildapply");
     tap(Thing("申 请").near("赤壁水师"));
-    shows("大哥,你的网络不给力啊");
+    shows("大哥，网络连接失败，请稍后再试");  // the managers' own failure text
     tap("union_apply_text.png");
     until("暂无数据");
 }
