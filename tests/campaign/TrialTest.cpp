@@ -5,6 +5,7 @@
 #include "campaign/trial/LLBaZhenMgr.h"
 #include "campaign/trial/LLBazhenFinfoLayer.h"
 #include "campaign/trial/LLBazhenRankLayer.h"
+#include "cards/formation/LLCheckCampAlert.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/render/Renderer.h"
 #include "hub/LLNavigationLayer.h"
@@ -199,7 +200,17 @@ TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     until([&] { return wire.count("roletroop") == 1; });
     EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), first["rid"].toInt());
     until(first["username"].toText());
+    ASSERT_TRUE(nodeOf<LLCheckCampAlert>());
+    nodeOf<LLCheckCampAlert>()->removeFromParent();
     EXPECT_EQ(LLBazhenRankLayer::rankText(LLJson(Json::Value("12"))), "12");
+
+    // A formation without its troop is no formation: the failure text, and no viewer.
+    wire.changeNext("roletroop", [](Json::Value& answer) { answer.removeMember("troop"); });
+    tap(Thing("阵 容").nth(1));
+    shows("大哥，你的网络不给力啊");
+    wait(0.5);
+    const std::string second = wire.answered("eightsidedtop")["top"][1]["username"].toText();
+    EXPECT_EQ(countOf(Thing(second).exactly()), 1) << "only its row, and no viewer with it as title";
 }
 
 // The rules are longer than their dialog: a drag brings the last paragraph up, inside the dialog's frame.

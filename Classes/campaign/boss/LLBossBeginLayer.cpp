@@ -80,9 +80,10 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     ui::put(plate).at(boss->x(), plateY).in(panel);
     Sprite* description = ui::picture(event.descriptionPicture).at(plate->width() / 2, 86).in(plate);
     Sprite* name = ui::picture(event.namePicture).anchor(kRight).in(plate);
+    // Under the description by its own height, the immortal's 10 points higher, but never over the description.
     const float belowDescription = description->y() - description->height() / 2 - name->height() / 2;
     name->setPosition(
-        {plate->width() / 2, std::min(description->y() - description->height() + event.nameRaise, belowDescription)});
+        {plate->width() / 2, std::min(description->y() - name->height() + event.nameRaise, belowDescription)});
     Sprite* lv = ui::picture("lv.png").anchor(kLeft).at(name->x(), name->y()).in(plate);
     level_ = ui::label("40", 24, palette::kValue).anchor(kLeft).after(lv, 10);
 
