@@ -617,6 +617,35 @@ TEST_P(UnionWarMapFrame, TheButtonsKeepClearOfTheChatButtonAndTheLandFillsTheWin
     EXPECT_GE(land.right(), GetParam().width);
 }
 
+// The lists end above the chat button where it rests beside their rows, and the stronghold's row of buttons rises.
+TEST_P(UnionWarMapFrame, TheListsAndTheStrongholdsButtonsKeepClearOfTheChatButton) {
+    const Rect chat = hub().chatButtonCorner();
+    const auto expectListClear = [&](const char* screen, float rowWidth) {
+        const Rect view = nodeOf<ui::RowPager>()->worldBounds();
+        const Rect rows{{(GetParam().width - rowWidth) / 2, view.y}, {rowWidth, view.height}};
+        EXPECT_TRUE(rows.intersection(chat).isEmpty()) << screen;
+        EXPECT_LT(view.y, chat.top() + 10) << screen << " keeps its height where nothing is in the way";
+    };
+    open(kLayerUnionWarehouse);
+    until("储备军资：");
+    expectListClear("the depot", 630);
+
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    open(kLayerUnionBattleMap);
+    until("我方据点");
+    for (const char* button : {"防 守", "守 军", "动 态", "仓 库"}) {
+        Node* node = Thing(button).find()->node;
+        while (node && !dynamic_cast<LLCellMenu*>(node)) node = node->parent();
+        ASSERT_TRUE(node) << button;
+        EXPECT_TRUE(node->worldBounds().intersection(chat).isEmpty()) << button;
+    }
+    tap("防 守");
+    until("元帅");
+    tap(Thing("default_icon.png").near("元帅"));
+    until("选 中");
+    expectListClear("the member chooser", 620);
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEachSize, UnionWarMapFrame, testing::Values(kSmallPhone, kTallPhone, kTablet),
                          [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
 

@@ -4,11 +4,13 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/layout/TopBar.h"
+#include "union/war/BesideChat.h"
 
 namespace drel {
 namespace {
 
 constexpr Size kButton{120, 56};
+constexpr float kButtonsY = 180;
 constexpr float kButtonXs[] = {89.6f, 243.2f, 396.8f, 550.4f};  // 14, 38, 62 and 86 per cent of the design
 
 }  // namespace
@@ -46,10 +48,14 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
         {"动 态", &LLUninoWarStronghold::dynamicBtnOnTouched},
         {"仓 库", &LLUninoWarStronghold::storageBtnOnTouched},
     };
+    // The row rises just clear of the chat button where that rests below its first button.
+    const Point first = pointWithPlank(kButtonXs[0], kButtonsY);
+    const float rowY =
+        bottomClearOfChat({{first.x - kButton.width / 2, first.y - kButton.height / 2}, kButton}) + kButton.height / 2;
     for (int k = 0; k < 4; ++k) {
         const auto handler = buttons[k].second;
         ui::button(buttons[k].first, 30, kButton, [this, handler] { (this->*handler)(); })
-            .atDesign(kButtonXs[k], 180)
+            .atDesign(kButtonXs[k], rowY)
             .in(this);
     }
 }

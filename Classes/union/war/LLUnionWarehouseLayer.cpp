@@ -9,11 +9,13 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/RowPager.h"
+#include "union/war/BesideChat.h"
 
 namespace drel {
 namespace {
 
 constexpr float kTextSize = 27.5;
+constexpr float kRowWidth = 630;  // the width of a row's ground, common_cellbg.png
 
 }  // namespace
 
@@ -23,9 +25,10 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     caption->setPosition({15, caption->height() / 2 + 15});
     reserveLabel_ = ui::label("", kTextSize, palette::kValue).anchor(kLeft).after(caption);
     const Size window = winSize();
-    pager_ = ui::rowPager({0, 90, window.width, window.height - 319}, [this](int index) {
-                 return createRow(index);
-             }).in(this);
+    pager_ =
+        ui::rowPager(listClearOfChat({{0, 90}, {window.width, window.height - 319}}, kRowWidth), [this](int index) {
+            return createRow(index);
+        }).in(this);
     reload(answer);
 }
 
