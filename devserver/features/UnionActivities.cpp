@@ -17,13 +17,12 @@ struct Visited {
 };
 
 struct Visit {
-    const char* deed;
     int gold;
     int exp;
     int supplies;
     int devotion;
 };
-constexpr Visit kVisits[] = {{"参拜了大哥", 0, 100, 10, 10}, {"膜拜了大哥", 100, 300, 30, 30}};
+constexpr Visit kVisits[] = {{0, 100, 10, 10}, {100, 300, 30, 30}};
 
 void gainExp(Guild& guild, int exp) {
     guild.exp += exp;
@@ -51,18 +50,36 @@ void visit(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = society.requireOwn();
     require(!call.stateToday<Visited>().done, "大哥,今天已经参拜过了,明天再来吧");
-    const Visit& kind = kVisits[call.params.whole("type", 0, 1)];
+    const int type = call.params.whole("type", 0, 1);
+    const Visit& kind = kVisits[type];
     if (kind.gold) call.chargeGold(kind.gold);
     call.stateToday<Visited>().done = true;
     Guild& guild = society.guildOf(own.id);
     gainExp(guild, kind.exp);
     guild.supplies[call.account.rid] += kind.supplies;
     guild.devotion[call.account.rid] += kind.devotion;
-    guild.visits.insert(guild.visits.begin(), {call.account.name + kind.deed, call.now});
-    if (std::ssize(guild.visits) > kKeptVisits) guild.visits.pop_back();
+    Society::addVisit(guild, call.account.name + kVisitDeeds[type], call.now);
     answerVisits(call, society, own);
     call.answer["attribute"] = kind.supplies;
     call.answer["getdevote"] = kind.devotion;
+}
+
+// An invented member of the player's union visits its leader, now and then with gold, and the union gains by it.
+void visitLeader(Turn& turn) {
+    Society society(turn.player);
+    const UnionRoll::Union* own = society.own();
+    if (!own) return;
+    std::vector<int> visitors;
+    for (int rid : own->members) {
+        if (isInvented(rid) && rid != own->leader) visitors.push_back(rid);
+    }
+    if (visitors.empty()) return;
+    const int rid = turn.dice.pick(visitors);
+    const int type = turn.dice.chance(25) ? 1 : 0;
+    Guild& guild = society.guildOf(own->id);
+    gainExp(guild, kVisits[type].exp);
+    guild.devotion[rid] += kVisits[type].devotion;
+    Society::addVisit(guild, turn.world.rival(rid).name + kVisitDeeds[type], turn.time);
 }
 
 // The shop: goods for the member's supplies, each opening at a level of the union, and the donations that buy them.
@@ -333,7 +350,10 @@ std::vector<int> defendersOf(const Catalogue& catalogue, const UnionStage& stage
 std::vector<int> dropsOf(const Catalogue& catalogue, const UnionStage& stage) {
     const std::vector<int> equipment = catalogue.equipment(stage.enemyStar);
     if (equipment.empty()) return {};
-    return {equipment[stage.id % equipment.size()], equipment[(stage.id * 3 + 1) % equipment.size()]};
+    const std::size_t first = stage.id % equipment.size();
+    std::size_t second = (stage.id * 3 + 1) % equipment.size();
+    if (second == first) second = (first + 1) % equipment.size();  // two different pieces where there are two
+    return {equipment[first], equipment[second]};
 }
 
 void answerChapters(Call& call) {
@@ -435,18 +455,20 @@ void stageResult(Call& call) {
     call.answer["getdevote"] = devotion;
 }
 
-const bool added = addFeature({.actions = {{"guildvisitrecord", visitRecord},
-                                           {"guildvisit", visit},
-                                           {"guildshop", shop},
-                                           {"guildshopexchange", exchange},
-                                           {"guilddonate", donate},
-                                           {"guildherostate", heroState},
-                                           {"guildtasklist", answerChapters},
-                                           {"guildtaskdetail", stages},
-                                           {"guildtaskfight", stageFight},
-                                           {"guildtaskfightresult", stageResult},
-                                           {"guildchallengehero", challengeHero},
-                                           {"guildherochallengeresult", heroResult}}});
+const bool added =
+    addFeature({.actions = {{"guildvisitrecord", visitRecord},
+                            {"guildvisit", visit},
+                            {"guildshop", shop},
+                            {"guildshopexchange", exchange},
+                            {"guilddonate", donate},
+                            {"guildherostate", heroState},
+                            {"guildtasklist", answerChapters},
+                            {"guildtaskdetail", stages},
+                            {"guildtaskfight", stageFight},
+                            {"guildtaskfightresult", stageResult},
+                            {"guildchallengehero", challengeHero},
+                            {"guildherochallengeresult", heroResult}},
+                .acts = {{.name = "union:visit", .every = 2 * kHour, .mostMissed = 3, .play = visitLeader}}});
 
 }  // namespace
 }  // namespace drel::server::unions

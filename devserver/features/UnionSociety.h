@@ -91,6 +91,9 @@ struct Guilds {
     void fields(Fields& field) { field("guilds", guilds)("founded", founded); }
 };
 
+// What a visit to the leader says of the visitor, free or for gold.
+inline constexpr const char* kVisitDeeds[] = {"参拜了大哥", "膜拜了大哥"};
+
 inline int nextExpOf(int level) { return 1000 * level; }
 inline int maxMembersOf(int level) { return 20 + 2 * level; }
 
@@ -99,6 +102,13 @@ inline std::string timeText(Time time) {
     std::tm parts{};
     gmtime_r(&local, &parts);
     return strf("%02d-%02d %02d:%02d", parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);
+}
+
+// When a member was last seen. The invented players never log in, so each is given an hour of the last two days
+// by his id, which holds for the hour.
+inline Time lastSeen(const Account& account, Time now) {
+    if (isInvented(account.rid)) return now - now % kHour - Time{account.rid % 48} * kHour - (account.rid % 60) * 60;
+    return std::max(account.lastLoginAt, account.createdAt);
 }
 
 // The combat power that lists show: what the formation's generals and their gear add up to.
@@ -153,6 +163,11 @@ struct Society {
             ++given;
             guild.ranks[rid] = given <= kMostSeconds ? kSecond : given <= kMostSeconds + kMostThirds ? kThird : kMember;
         }
+    }
+
+    static void addVisit(Guild& guild, std::string content, Time time) {
+        guild.visits.insert(guild.visits.begin(), {std::move(content), time});
+        if (std::ssize(guild.visits) > kKeptVisits) guild.visits.pop_back();
     }
 
     static void addNews(Guild& guild, std::string content, Time time) {
@@ -228,7 +243,7 @@ struct Society {
                            {"guildclass", kTitles[rank]},
                            {"rolelv", account.level},
                            {"capacity", powerOf(account)},
-                           {"lastlogin", timeText(std::max(account.lastLoginAt, account.createdAt))},
+                           {"lastlogin", timeText(lastSeen(account, player.now))},
                            {"authority", rank},
                            {"devote", guildOf(of.id).devotion[rid]}});
     }

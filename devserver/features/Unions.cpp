@@ -235,7 +235,7 @@ void answerApplicants(Call& call, Society& society, const UnionRoll::Union& own)
                                 {"username", account.name},
                                 {"rolelv", account.level},
                                 {"capacity", powerOf(account)},
-                                {"lastlogin", timeText(std::max(account.lastLoginAt, account.createdAt))}}));
+                                {"lastlogin", timeText(lastSeen(account, call.now))}}));
     }
     call.answer["num"] = list.size();
     call.answer["applylist"] = list;
@@ -391,6 +391,10 @@ void addToProfile(Player& player, Profile profile) {
     Society::addNews(guild, strf("%s创立了势力", player.account.name), player.now - 2 * kDay);
     for (int k = 0; k < 3 && k < std::ssize(free); ++k) {
         Society::addNews(guild, strf("%s加入了势力", player.world.rival(free[k]).name), player.now - kDay + k * kHour);
+    }
+    // Two of them paid their respects this morning.
+    for (int k = 0; k < 2 && k < std::ssize(free); ++k) {
+        Society::addVisit(guild, player.world.rival(free[k]).name + kVisitDeeds[k], player.now - (3 - k) * kHour);
     }
     ChatChannels& channels = player.shared<ChatChannels>();
     for (int k = 0; k < 4 && k < std::ssize(free); ++k) {

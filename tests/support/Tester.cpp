@@ -10,6 +10,7 @@
 #include "desktop/LocalGame.h"
 #include "devserver/DevServer.h"
 #include "engine/io/Audio.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "ui/TouchRules.h"
@@ -174,6 +175,12 @@ std::string Tester::screenshotPath(const std::string& name) const {
 
 void Tester::screenshot(const std::string& name, Here here) {
     if (!pixels().savePng(screenshotPath(name))) reportFailure("Cannot write " + screenshotPath(name), here);
+}
+
+int Tester::drawCallsAtRest() {
+    wait(1);
+    if (!driver.draw()) return -1;
+    return renderer().counters().drawCalls;
 }
 
 const std::vector<std::string>& Tester::sounds() const { return sounds_->played; }

@@ -112,6 +112,8 @@ public:
     // Draws the screen and saves it as build/screens/<size>/<name>.png.
     virtual void screenshot(const std::string& name, Here here = Here::current());
     Snapshot pixels() { return driver.snapshot(); }
+    // The draw calls of the frame that a second of rest leaves; -1 when the frame couldn't be drawn.
+    int drawCallsAtRest();
 
     // The file names of the music and the effects that have been played, in order.
     const std::vector<std::string>& sounds() const;

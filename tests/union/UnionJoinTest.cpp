@@ -141,6 +141,7 @@ TEST_F(Unions, ApplyingByNameFindsAUnionOffTheListAndAnEmptyNameSendsNothing) {
     tap("home_unionbtn.png");
     tap("加 入");
     until("当前尚无数据");
+    EXPECT_EQ(countOf("union_inputbg.png"), 2);  // the search's well, and the light plaque under the brown words
     tap(Thing("申 请"));
     shows("大哥,请输入势力名称");
     EXPECT_EQ(wire.count("guildapply"), 0);
@@ -151,6 +152,7 @@ TEST_F(Unions, ApplyingByNameFindsAUnionOffTheListAndAnEmptyNameSendsNothing) {
     until("大哥,申请成功,正在等待审批");
     EXPECT_EQ(wire.sent("guildapply")["guildname"].toText(), "西凉铁骑");
     absent("当前尚无数据");
+    EXPECT_EQ(countOf("union_inputbg.png"), 1);
     // The list that was empty holds the union applied to.
     const LLJson list = nodeOf<LLUnionJoinLayer>()->manager()->getUnionList();
     ASSERT_EQ(list.size(), 1);
@@ -190,7 +192,7 @@ TEST_F(Unions, ARefusedOrLostApplicationChangesNothing) {
     shows("大哥,这个势力人数已满");
     wire.loseNext("guildapply");
     tap(Thing("申 请").near("赤壁水师"));
-    shows("大哥,你的网络不给力啊");
+    shows("大哥，网络连接失败，请稍后再试");  // the managers' own failure text
     tap("union_apply_text.png");
     until("暂无数据");
 }

@@ -7,7 +7,9 @@
 #include "engine/base/Format.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/LLNavigationLayer.h"
+#include "model/card/LLBaseCardData.h"
 #include "tests/support/GameTest.h"
+#include "ui/card/DrawResults.h"
 #include "ui/list/RowPager.h"
 #include "union/chat/LLUnionChatLayer.h"
 #include "union/hero/LLUnionHeroLayer.h"
@@ -60,6 +62,9 @@ TEST_F(Union, TheLeaderPromotesAndKicksOutAndTheListFollows) {
     scrollTo(last, {320, 300}, {320, 700});
     tap(Thing("操 作").near(last));
     until("提升职务");
+    wire.loseNext("guildpromote");
+    tap("提升职务");
+    shows("大哥，网络连接失败，请稍后再试");  // the manager's own failure text; the popup stays
     tap("提升职务");
     EXPECT_EQ(wire.sent("guildpromote")["targetrid"].toInt(), lastRid);
     EXPECT_EQ(wire.sent("guildpromote")["guildid"].toInt(), wire.answered("guildmemberlist")["guildid"].toInt());
@@ -101,7 +106,13 @@ TEST_F(Union, AMemberWithoutAPostMayOnlyLookAtFormationsAndMayQuit) {
     tap(Thing("操 作").near(other));
     tap("踢 出");  // grey
     EXPECT_EQ(wire.count("guildkickout"), 0);
+    // An answer without the formation shows no empty popup.
+    wire.changeNext("roletroop", [](Json::Value& answer) { answer.removeMember("troop"); });
     tap("查看阵容");
+    shows("大哥，网络连接失败，请稍后再试");
+    shows("提升职务");
+    tap("查看阵容");
+    EXPECT_EQ(wire.count("roletroop"), 2);  // the member's popup was still the topmost
     EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), members[1]["rid"].toInt());
     tap("common_closebtn.png");
 }
@@ -256,6 +267,21 @@ TEST_F(Union, ADonationBuysSuppliesAndTheShopSpendsThem) {
     EXPECT_EQ(wire.answered("guildshopexchange")["attribute"].toInt(), supplies + 200);
 }
 
+TEST_F(Union, AnExchangeForEquipmentShowsItsFaceAndReloadsBothCardLists) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_exchangebtn.png");
+    until("我的军资:");
+    player().setShouldReloadRoleCard(false);
+    player().setShouldReloadEquipCard(false);
+    tap(Thing("兑 换").near("四星装备"));
+    until([&] { return nodeOf<LLBuyCardRetLayer>() != nullptr; });
+    EXPECT_EQ(nodeOf<LLBuyCardRetLayer>()->getShowCard()->getCardType(), kCardTypeEquip);
+    EXPECT_TRUE(player().getShouldReloadRoleCard());
+    EXPECT_TRUE(player().getShouldReloadEquipCard());
+    absent("获得物品详情");
+}
+
 TEST_F(Union, AnExchangeWithoutACardIdShowsTheRewardList) {
     logIn();
     tap("home_unionbtn.png");
@@ -318,7 +344,10 @@ TEST_F(Union, BelowTheUnionsLevelTheChallengeSendsNothing) {
     tap("home_unionbtn.png");
     tap("union_home_herobtn.png");
     until("神将录");
-    tap("挑 战");
+    tap("挑 战");  // grey, and takes no touch
+    wait(1);
+    absent("需要势力等级达到3才能挑战");
+    nodeOf<LLUnionHeroLayer>()->battleBtnOnTouched();
     shows("需要势力等级达到3才能挑战");
     EXPECT_EQ(wire.count("guildchallengehero"), 0);
 }

@@ -10,6 +10,9 @@ DREL_TOUR(UnionHome) {
     until("洛阳铁卫");
     wait(0.5);
     screenshot("union-home");
+    drag({320, 300}, {320, 900});
+    wait(1);
+    screenshot("union-home-news");
 }
 
 DREL_TOUR(UnionJoin) {
@@ -36,6 +39,8 @@ DREL_TOUR(UnionJoin) {
     tap("创 建");
     until("创建势力");
     untilGone("正在等待审批");
+    tap("请输入势力名称");
+    type("蜀汉");
     screenshot("union-create");
 }
 
@@ -100,6 +105,8 @@ DREL_TOUR(UnionWorship) {
     screenshot("union-worship");
     tap("参 拜");
     until("军资");
+    wait(0.5);
+    screenshot("union-worshipped");
 }
 
 DREL_TOUR(UnionShop) {
@@ -114,7 +121,14 @@ DREL_TOUR(UnionShop) {
     tap(Thing("100元宝").nth(1));
     until("恭喜大哥,获得军资");
     tap(Thing("common_closebtn.png"));
-    tap(Thing("兑 换").nth(0));
+    tap(Thing("兑 换").near("小喇叭"));
+    until("获得物品详情");
+    screenshot("union-exchanged-items");
+    tap(Thing("common_closebtn.png"));
+    untilGone("获得物品详情");
+    tap(Thing("兑 换").near("四星装备"));
+    wait(2);
+    screenshot("union-exchanged-card");
 }
 
 DREL_TOUR(UnionHero) {

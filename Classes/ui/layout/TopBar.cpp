@@ -110,4 +110,12 @@ Put<Label> emptyNote(const Text& text, float fontSize) {
     return label(text, fontSize, palette::kValue).at(winSize().center());
 }
 
+Put<NinePatch> emptyPlaque(const Text& text, std::string_view picture, float fontSize, Color color) {
+    Label* note = label(text, fontSize, color).get();
+    Put<NinePatch> plaque = panel(picture, {note->width() + fontSize * 2, note->height() + fontSize * 0.8f});
+    put(note).centered().in(plaque.get());
+    plaque.at(winSize().center());
+    return plaque;
+}
+
 }  // namespace drel::ui

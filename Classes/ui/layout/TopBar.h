@@ -75,5 +75,7 @@ Rect listArea();
 
 // What a list says when it has no rows, in the middle of the window.
 Put<Label> emptyNote(const Text& text, float fontSize = 30);
+// The same on a light plaque of that picture, for dark words, which the list's dark ground would swallow.
+Put<NinePatch> emptyPlaque(const Text& text, std::string_view picture, float fontSize, Color color);
 
 }  // namespace drel::ui

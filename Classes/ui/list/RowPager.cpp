@@ -11,9 +11,13 @@ int pagesFor(int rows, int perPage) { return rows <= 0 || perPage <= 0 ? 0 : (ro
 
 RowPager::RowPager(Rect area, RowMaker makeRow) : area_(area), makeRow_(std::move(makeRow)) {}
 
-void RowPager::setEmptyText(const Text& text, float fontSize, Color color) {
+void RowPager::setEmptyText(const Text& text, float fontSize, Color color, std::string_view plaque) {
     removeChild(emptyNote_);
-    emptyNote_ = emptyNote(text, fontSize).color(color).in(this);
+    if (plaque.empty()) {
+        emptyNote_ = emptyNote(text, fontSize).color(color).in(this);
+    } else {
+        emptyNote_ = emptyPlaque(text, plaque, fontSize, color).in(this);
+    }
     emptyNote_->setVisible(rows_ == 0);
 }
 

@@ -23,8 +23,9 @@ public:
 
     RowPager(Rect area, RowMaker makeRow);
 
-    // Shown in the middle of the window while there are no rows.
-    void setEmptyText(const Text& text, float fontSize = 40, Color color = palette::kBrown);
+    // Shown in the middle of the window while there are no rows; on a plaque of that picture when one is given.
+    void setEmptyText(const Text& text, float fontSize = 40, Color color = palette::kBrown,
+                      std::string_view plaque = {});
 
     void show(int rows);
     void refresh(int rows);
@@ -42,7 +43,7 @@ private:
     RowMaker makeRow_;
     int rows_ = 0;
     RefPtr<LLPageScrollLayer> pager_;
-    RefPtr<Label> emptyNote_;
+    RefPtr<Node> emptyNote_;
 };
 
 Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow);

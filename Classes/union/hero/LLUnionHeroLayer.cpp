@@ -41,10 +41,11 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
     auto* limit = ui::label("开启条件:势力等级", 24).anchor(kLeft).at(pointWithPlank(50, lineY - 30)).in(this);
     ui::label(answer["lvlimit"].toText(), 24, palette::kValue).anchor(kLeft).after(limit, 5);
 
+    // Below the union's level it is grey and takes no touch; the challenge refuses by itself too.
     auto* fight = ui::button("挑 战", 32, {120, 60}, [this] { battleBtnOnTouched(); })
+                      .enabled(unionLevel_ >= levelLimit_)
                       .at(window.width / 2, window.height * 0.22f)
                       .in(this);
-    fight->setIsGraylPic(unionLevel_ < levelLimit_, {120, 60});
 
     const float bottom = fight->bounds().top();
     const float top = limit->bounds().y - 4;

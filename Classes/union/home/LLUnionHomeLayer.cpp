@@ -6,6 +6,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
 #include "ui/list/Lists.h"
@@ -47,6 +48,8 @@ constexpr HomeButton kButtons[] = {
 }  // namespace
 
 LLUnionLayer::LLUnionLayer() {
+    // The list's ground fills what the scene leaves above it in a tall window.
+    LLTools::addLayerBg("common_listbg.png", this);
     auto* background = ui::picture("union_bg.png").in(this);
     background->setPosition({winSize().width / 2, background->height() / 2 + 90});
     const float y = winSize().height * 0.22f;

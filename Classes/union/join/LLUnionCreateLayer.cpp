@@ -22,7 +22,8 @@ LLUnionCreateLayer::LLUnionCreateLayer() {
     auto* namePanel =
         ui::panel("common_cellbg.png", {500, 100}).at(winSize().width / 2, winSize().height * 0.7f).in(this);
     auto* well = ui::panel("union_inputbg.png", {400, 50}).centered().in(namePanel);
-    name_ = ui::editBox({390, 50}, {}, 32).centered().in(well);
+    // The well is light, as the search's is, so the name is typed in brown to be read.
+    name_ = ui::editBox({390, 50}, {}, 32, palette::kBrown).centered().in(well);
     name_->setMaxLength(10);
     name_->setPlaceholder("请输入势力名称");
 

@@ -136,7 +136,7 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
                  return LLUnionListCell::create(rows_[index], LLUnionListCell::kApplyMode,
                                                 [this](int id) { btnInCellOnTouched(id); });
              }).in(this);
-    pager_->setEmptyText("当前尚无数据");
+    pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     reload();
 }
 
@@ -170,8 +170,7 @@ LLUnionApplyedLayer::LLUnionApplyedLayer(LLUnionJoinMgr* manager) : manager_(man
     const LLJson applications = manager_ ? manager_->getApplyList() : LLJson();
     if (applications.empty()) {
         // The brown words stand on a light plaque, as they would be lost on the dark list.
-        auto* plaque = ui::panel("union_inputbg.png", {240, 72}).at(winSize().center()).in(this);
-        ui::label("暂无数据", 40, palette::kBrown).centered().in(plaque);
+        ui::emptyPlaque("暂无数据", "union_inputbg.png", 40, palette::kBrown).in(this);
         return;
     }
     const Rect area{pointWithPlank(4, 90), {kDesignWidth, winSize().height - 320}};

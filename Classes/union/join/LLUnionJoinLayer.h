@@ -2,6 +2,7 @@
 // applications, which he may withdraw. Both tabs work on one manager, which keeps the two lists.
 #pragma once
 
+#include "core/data/UiText.h"
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/EditBox.h"
@@ -36,7 +37,7 @@ public:
 private:
     void send(const std::string& action, JsonMember member, bool applying, Callback success, Callback failure);
 
-    Server server_{kNetworkFailureNarrow};
+    Server server_{LLTools::getUItextForKey("request_error_msg")};
     LLJson unions_;
     LLJson applications_ = LLJson(Json::Value(Json::arrayValue));
     PendingOutcome outcome_;

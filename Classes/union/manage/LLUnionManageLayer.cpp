@@ -64,8 +64,8 @@ LLUnionManageLayer::LLUnionManageLayer(const LLJson& answer) {
 
     NinePatch* bulletin = headedPanel(*this, {600, 230}, "势力公告(最多45个字)", declaration);
     bulletin_ = textField({550, 150}, kBulletinField, answer["bulletin"].toText())
-                    .anchor(kTop)
-                    .at(bulletin->width() / 2, bulletin->height() - 65)
+                    .anchor(kCenter)
+                    .at(bulletin->width() / 2, bulletin->height() - 135)
                     .in(bulletin);
 
     ui::button("修 改", 35, {160, 70}, [this] { changeBtnOnTouched(); }).anchor(kTop).below(bulletin, 6);

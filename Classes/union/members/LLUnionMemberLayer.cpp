@@ -226,9 +226,11 @@ LLUnionMemberMyAlert::LLUnionMemberMyAlert(LLUnionMemberMgr* manager, const LLUn
 LLUnionMemberLayer::LLUnionMemberLayer(const LLJson& answer) : manager_(LLUnionMemberMgr::create()) {
     ui::TopBar* bar = ui::listScreen(*this, "势力成员", [this] { returnBtnOnTouched(); });
     count_ = ui::field("成员:", "", 25, palette::kValue).anchor(kBottomLeft).at(20, 4).in(bar)->value();
-    const Rect area{{0, 90}, {winSize().width, winSize().height - 304}};
+    // The pages reach up to the bar's lower edge, 220 points below the window's top, so that the bar in front hides
+    // nothing of the first row.
+    const Rect area{{0, 90}, {winSize().width, winSize().height - 220 - 90}};
     pager_ = ui::rowPager(area, [this](int index) { return row(index); }).in(this);
-    pager_->setEmptyText("当前尚无数据");
+    pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     manager_->init(answer);
     reload();
 }

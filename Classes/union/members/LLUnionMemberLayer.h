@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/data/UiText.h"
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
 #include "ui/Callbacks.h"
@@ -56,7 +57,7 @@ public:
 private:
     void send(ServerCall call, bool changesList, Callback success, Callback failure);
 
-    Server server_{kNetworkFailure};
+    Server server_{LLTools::getUItextForKey("request_error_msg")};
     LLJson members_;
     int myAuthority_ = 0;
     int maxNum_ = 0;

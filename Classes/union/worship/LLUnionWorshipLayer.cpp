@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kRecordSize = 20;
 constexpr float kRecordGap = 10;
+constexpr float kRecordLeft = 20;
+constexpr float kBesideChat = 6;
 
 }  // namespace
 
@@ -36,7 +38,7 @@ LLUnionWorshipLayer::LLUnionWorshipLayer(const LLJson& answer) {
     // The dark words stand on light plaques over the picture.
     auto* freeGain = ui::panel("union_inputbg.png", {220, 44}).anchor(kTop).below(free_, 6);
     ui::label("100势力经验", 28, palette::kBrown).centered().in(freeGain);
-    auto* goldGain = ui::panel("union_inputbg.png", {260, 44}).anchor(kTop).below(gold_, 6);
+    auto* goldGain = ui::panel("union_inputbg.png", {300, 44}).anchor(kTop).below(gold_, 6);
     ui::row({ui::label("300势力经验", 28, palette::kBrown), ui::picture("gold.png").scale(0.8),
              ui::label("100", 28, palette::kBrown)},
             4)
@@ -48,6 +50,10 @@ LLUnionWorshipLayer::LLUnionWorshipLayer(const LLJson& answer) {
     auto* frame = ui::panel("touming_frame.png", {600, top - 90}).anchor(kBottom).at(window.width / 2, 90).in(this);
     records_ = ui::scrollView({{0, frame->height() * 0.025f}, {frame->width(), frame->height() * 0.95f}}).in(frame);
     leastHeight_ = records_->height() * 1.5f;
+    // Where the chat button rests over the frame, the records start to its right.
+    const Rect view = records_->bounds();
+    const Rect inWindow{frame->bounds().origin() + view.origin() + Point(kRecordLeft, 0), view.size()};
+    recordLeft_ = std::max(kRecordLeft, hub().leftClearOfChat(inWindow, kBesideChat) - inWindow.x + kRecordLeft);
     reload(answer);
 }
 
@@ -72,9 +78,9 @@ void LLUnionWorshipLayer::reload(const LLJson& answer) {
         const LLJson record = records[i];
         const float y = height - i * line - 30;
         ui::label(record["content"].toText(), kRecordSize)
-            .fit(records_->width() - 200)
+            .fit(records_->width() - 180 - recordLeft_)
             .anchor(kLeft)
-            .at(20, y)
+            .at(recordLeft_, y)
             .tag(i)
             .in(records_);
         ui::label(record["time"].toText(), kRecordSize)

@@ -32,6 +32,7 @@ private:
     RefPtr<LLCellMenu> gold_;
     RefPtr<LLScrollView> records_;
     float leastHeight_ = 0;
+    float recordLeft_ = 20;
 };
 
 }  // namespace drel
