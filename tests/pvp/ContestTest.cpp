@@ -1,5 +1,7 @@
 // The ring contest: fights played to the server's result, the round's box and its rewards, the paid refresh, the
 // countdown, and each answer kept to its own request.
+#include <climits>
+
 #include "battle/LLBattleScene.h"
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
@@ -116,15 +118,23 @@ TEST_F(Contest, ATimeOfZeroAsksAgainASecondLaterAndTheRewardViewKeepsTheCountdow
     wait(0.6);
     until([&] { return wire.count("contest") == 2; });
 
-    wire.changeNext("contest", [](Json::Value& answer) { answer["info"]["time"] = 3; });
+    // A time below zero, however far, counts as none left.
+    wire.changeNext("contest", [](Json::Value& answer) { answer["info"]["time"] = INT_MIN; });
     tap("刷 新");
     until([&] { return wire.count("contest") == 3; });
+    wait(1.2);
+    until([&] { return wire.count("contest") == 4; });
+    EXPECT_FALSE(wire.sent("contest").has("type"));
+
+    wire.changeNext("contest", [](Json::Value& answer) { answer["info"]["time"] = 3; });
+    tap("刷 新");
+    until([&] { return wire.count("contest") == 5; });
     wire.replaceNext("contest", jsonObject({{"code", 1000}, {"rewardType", "1"}}));
     wait(1.2);
     tap("刷 新");
     until("pvp_box1.png");
     wait(2);
-    until([&] { return wire.count("contest") == 5; });
+    until([&] { return wire.count("contest") == 7; });
     EXPECT_FALSE(wire.sent("contest").has("type")) << "the countdown runs on under the box";
 }
 

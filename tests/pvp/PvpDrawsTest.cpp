@@ -39,6 +39,13 @@ TEST_F(PvpDraws, EachScreenDrawsInAtMostTwentyCalls) {
              tap("抢 矿");
              until("最多可获");
          }},
+        {"robbed record",
+         [this] {
+             tap("返 回");
+             tap("采 矿");
+             tap("被抢记录");
+             until("begrabbed_record_title.png");
+         }},
     };
     for (const auto& [name, reach] : screens) {
         reach();

@@ -11,6 +11,13 @@ void openArena(Tester& tour) {
     tour.wait(0.5);
 }
 
+// The win or lose screen once its gains have counted up.
+void untilResult(Tester& tour) {
+    tour.until([&] { return tour.isShown("winlight.png") || tour.isShown("loselight.png"); }, 400);
+    tour.until([&] { return tour.isShown("点击屏幕任意位置继续") || tour.isShown("returngame.png"); }, 60);
+    tour.wait(0.5);
+}
+
 DREL_TOUR(Arena) {
     logIn();
     openArena(*this);
@@ -28,10 +35,8 @@ DREL_TOUR(ArenaFight) {
     logIn();
     openArena(*this);
     tap(Thing("挑 战").nth(0));
-    until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
-    wait(2);
+    untilResult(*this);
     screenshot("arena-fight-result");
-    until([this] { return isShown("点击屏幕任意位置继续") || isShown("returngame.png"); }, 60);
     tap(isShown("returngame.png") ? Thing("returngame.png") : Thing("点击屏幕任意位置继续"));
     until("我在这里");
     screenshot("arena-after-fight");
@@ -63,8 +68,7 @@ DREL_TOUR(ContestFight) {
     until("战斗力");
     const int tid = wire.answered("contest")["info"]["challengers"][0]["tid"].toInt();
     tap(strf("b_%d.png", std::int64_t{tid} * 10));
-    until([this] { return isShown("winlight.png") || isShown("loselight.png"); }, 400);
-    wait(2);
+    untilResult(*this);
     screenshot("contest-fight-result");
 }
 
@@ -87,6 +91,15 @@ DREL_TOUR(Rankings) {
     until("common_closebtn.png");
     wait(0.5);
     screenshot("rankings-formation");
+}
+
+// Away from the game in parts shorter than the long absence that asks for a new login, each followed by a chat poll,
+// whose request lets the server play the invented players' turns of that part.
+void awayFor(Tester& tour, int parts) {
+    for (int part = 0; part < parts; ++part) {
+        tour.background(1300);
+        tour.wait(11);
+    }
 }
 
 void openMines(Tester& tour) {
@@ -114,15 +127,23 @@ DREL_TOUR(Mines) {
     until("免战:");
     wait(0.5);
     screenshot("mines-digging");
-    for (int part = 0; part < 3; ++part) {
-        background(1300);  // shorter than the long absence that asks for a new login
-        wait(0.1);
-    }
+    awayFor(*this, 3);
     until("领 取", 5);
     tap("领 取");
     until("mining_result_title.png");
     wait(0.5);
     screenshot("mines-result");
+    tap("common_closebtn.png");
+
+    // An unprotected dig of four hours, which the invented players rob meanwhile.
+    tap(Thing("开 采").near("金晶矿洞"));
+    until("开采剩余:");
+    awayFor(*this, 12);
+    until("领 取", 5);
+    tap("领 取");
+    until("mining_result_title.png");
+    wait(0.5);
+    screenshot("mines-result-robbed");
     tap("common_closebtn.png");
     tap("被抢记录");
     until("begrabbed_record_title.png");

@@ -1,9 +1,11 @@
 // The stronghold war through its screens: the three routes into it, the map and its log, the own stronghold with its
 // lineup and garrison, the enemy's with spying and the declaration, the attack, the depot and the rule pages.
 #include "battle/BattleType.h"
+#include "cards/formation/LLCheckCampAlert.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "devserver/features/UnionSociety.h"
 #include "devserver/features/UnionWar.h"
 #include "engine/render/Renderer.h"
 #include "hub/LLGameScene.h"
@@ -182,6 +184,16 @@ TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
     tap("守 军");
     until("招募守军");
     EXPECT_EQ(wire.sent("strongholddefendinginfo")["id"].toInt(), kRebelTown);
+
+    // The big map's plate is 20 points wider than its lettering, and leads to the map alone.
+    tap("common_closebtn.png");
+    until("我方据点");
+    const Rect lettering = rectOf("union_bigmap_font.png");
+    const Rect plate = rectOf("common_btnbg1_n.png");
+    EXPECT_FLOAT_EQ(plate.width, lettering.width + 20);
+    EXPECT_FLOAT_EQ(plate.x, rectOf("common_topbar.png").x + 20);
+    tap("union_bigmap_font.png");
+    until("势力争战");
 }
 
 TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
@@ -230,6 +242,13 @@ TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
     };
     count(chooser);
     EXPECT_EQ(checked, 1) << "the rebuilt page shows the choice";
+
+    // A member's formation, over the chooser, which keeps its choice.
+    tap(Thing("阵 容").nth(1));
+    until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+    EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), first);
+    nodeOf<LLCheckCampAlert>()->close();
+    EXPECT_EQ(chooser->chosen(), first);
 
     tap("确 认");
     until("战斗力:");
@@ -349,6 +368,53 @@ TEST_F(UnionWar, ARefusedOrLostOrderLeavesTheScreenAsItWas) {
     until("大哥,仓库正在清点");
     shows(Thing(reserve).exactly());
     EXPECT_EQ(wire.count("strongholddepot"), 1);
+}
+
+TEST_F(UnionWar, TheEnemyStripGlidesToThePostNearestAtItsOwnPace) {
+    logIn();
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    const LLJson posts = wire.answered("strongholdinfo")["strongholdinfo"]["list"];
+    auto* fort = nodeOf<LLUnionWarEnemyFort>();
+    ui::SnapStrip* strip = fort->strip();
+    // Let go 200 points along, it glides the 120 left to the second post in 120 x 1.5 / 320 seconds.
+    strip->setContentOffset({-200, 0});
+    strip->snap();
+    wait(0.45);
+    EXPECT_TRUE(strip->isSnapping());
+    EXPECT_EQ(fort->postInFront(), 0);
+    wait(0.3);
+    EXPECT_FALSE(strip->isSnapping());
+    EXPECT_EQ(strip->getContentOffset().x, -320);
+    EXPECT_EQ(fort->postInFront(), 1);
+    shows(posts[1]["ejname"].toText());
+}
+
+// A new member of a union that holds a town, just past the guide: its lineup and depot are his to see only.
+TEST_F(UnionWar, AMemberJustPastTheGuideSeesHisUnionsStrongholdButCommandsNothing) {
+    logIn(Profile::pastGuide);
+    devServer().edit([](server::Player& player) {
+        player.setLevel(20);
+        server::unions::Society society(player);
+        society.takeIn(society.roll.unions.begin()->second, player.account.rid);
+    });
+    tap("home_unionbtn.png");
+    tap("union_home_ufbtn.png");
+    until("我方据点");
+    tap("防 守");
+    until("元帅");
+    EXPECT_EQ(wire.answered("strongholdgeneraltroop")["enable"].toInt(), 0);
+    absent(Thing("+").exactly());
+    const Rect marshal = rectOf("元帅");
+    tap(Point{marshal.x + marshal.width / 2, marshal.y - 42 + marshal.height / 2});  // his icon, under the post's name
+    wait(0.5);
+    EXPECT_EQ(wire.count("strongholdgenerallist"), 0);
+    tap("common_closebtn.png");
+    until("我方据点");
+    tap("仓 库");
+    until("储备军资：");
+    absent("分 配");
+    shows("贡献:");
 }
 
 TEST_F(UnionWar, AUnionThatHoldsAStrongholdCannotDeclareWar) {

@@ -1,3 +1,4 @@
+#include "cards/formation/LLCheckCampAlert.h"
 #include "devserver/DevServer.h"
 #include "devserver/features/UnionWar.h"
 #include "tests/support/Tour.h"
@@ -79,6 +80,12 @@ DREL_TOUR(UnionWarDefence) {
     until("选 中");
     wait(0.5);
     screenshot("war-lineup-chooser");
+    tap(Thing("阵 容").nth(1));
+    until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+    wait(0.5);
+    screenshot("war-lineup-formation");
+    tap("common_closebtn.png");
+    until([&] { return countOf("common_closebtn.png") == 0; });
     tap(Thing("选 中").nth(1));
     tap("确 认");
     until("战斗力:");
@@ -114,6 +121,7 @@ DREL_TOUR(UnionWarSupplies) {
     screenshot("war-reinforcements");
     tap(Thing("招 募").nth(1));
     until("援军人数：");
+    untilGone("势力贡献");
     tap("common_rule_textpic.png");
     until("援军规则");
     screenshot("war-reinforcement-rules");
@@ -122,9 +130,9 @@ DREL_TOUR(UnionWarSupplies) {
     tap("common_closebtn.png");
     tap("仓 库");
     until("储备军资：");
+    untilGone("势力贡献");
     wait(0.5);
     screenshot("war-depot");
-    untilGone("势力贡献");
     tap(Thing("分 配").nth(0));
     until("分配军资");
     tap("union_allot_addbtn1.png");

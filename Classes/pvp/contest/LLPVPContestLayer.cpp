@@ -101,7 +101,7 @@ void LLPVPContestLayer::showContest(const LLJson& info) {
 
     auto* refresh =
         ui::button("刷 新", 30, {126, 56}, [this] { requestForRefresh(); }).at(window.width / 2, 180).in(content_);
-    remaining_ = info["time"].toInt();
+    remaining_ = std::max(0, info["time"].toInt());  // a time below zero is none left
 
     const float below = refresh->height() / 2 + 10;
     if (const int free = info["freeRefreshTimes"].toInt(); free > 0) {

@@ -14,7 +14,7 @@ constexpr Size kPanel{655, 200};
 constexpr float kPanelFromTop = 135;
 constexpr float kBackgroundAboveBottom = 90;
 constexpr float kListBottom = 90;
-constexpr Size kHeaderButton{120, 56};
+constexpr Size kHeaderButton{136, 56};  // room for a four-character title
 
 }  // namespace
 

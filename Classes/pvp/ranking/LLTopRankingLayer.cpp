@@ -169,8 +169,10 @@ Node* LLTopRankingLayer::createRow(const LLJson& entry) {
     ui::label("第              名", 28, palette::kValue).centered().in(banner);
     auto* rank = ui::label("0", 28, palette::kValue).centered().in(banner);
     if (!look.compact) {
-        auto* line = ui::picture("common_cellline.png").at(width / 2, lineY).in(row);
-        line->setScale((width - 40) / line->width(), 1);
+        // 50 points left of the middle, so that it ends under the button, and 20 points inside the row's edge.
+        const float lineX = width / 2 - 50;
+        auto* line = ui::picture("common_cellline.png").at(lineX, lineY).in(row);
+        line->setScale((lineX - 20) * 2 / line->width(), 1);
     }
     auto* name = ui::label("无名小将", 28, palette::kValue).fit(160).anchor(kLeft).at(50, nameY).in(row);
     auto* icon = ui::picture("lv.png").at(width / 2, nameY).in(row);

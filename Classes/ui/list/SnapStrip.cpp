@@ -49,6 +49,11 @@ void SnapStrip::onTouchCancelled(const Touch& touch) {
     snap();
 }
 
+double SnapStrip::snapSeconds(float distance) const {
+    if (secondsPerStep_ <= 0) return kSnapSeconds;
+    return std::fabs(distance) * secondsPerStep_ / step_;
+}
+
 void SnapStrip::snap() {
     if (snapping_ || isDragging()) return;
     snapping_ = true;
@@ -56,7 +61,8 @@ void SnapStrip::snap() {
     logInfo("p = %f", getContentOffset().x / (step_ / 2));  // the offset in half steps, which decides the picture
     selected_ = indexAt(getContentOffset().x, step_, count_, mostSelectable_);
     const Point target{selected_ < 0 ? 0 : -step_ * selected_, getContentOffset().y};
-    getContainer()->run(sequence(moveTo(kSnapSeconds, target), call([this] {
+    const double seconds = snapSeconds(target.x - getContentOffset().x);
+    getContainer()->run(sequence(moveTo(seconds, target), call([this] {
                                      snapping_ = false;
                                      if (onSelected_ && selected_ >= 0) onSelected_(selected_);
                                  })));

@@ -4,6 +4,7 @@
 //     const int chosen = strip_->selected();  // -1 without pictures
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -41,6 +42,11 @@ public:
     void snap();
     bool isSnapping() const { return snapping_; }
 
+    // A snap takes the fixed `kSnapSeconds` unless given a pace: then it takes that many seconds for each step of
+    // the distance it covers, so that a short way home is quick.
+    void setSnapSecondsPerStep(double seconds) { secondsPerStep_ = std::max(seconds, 0.0); }
+    double snapSeconds(float distance) const;
+
 private:
     int lastSelectable() const;
 
@@ -49,6 +55,7 @@ private:
     int mostSelectable_;
     int selected_ = -1;
     bool snapping_ = false;
+    double secondsPerStep_ = 0;
     std::function<void(int)> onSelected_;
 };
 

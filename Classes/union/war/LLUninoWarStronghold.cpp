@@ -17,10 +17,15 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
     const Size window = winSize();
     ui::TopBar* bar = ui::listScreen(
         *this, "我方据点", [this] { closeBtnOnTouched(); }, "common_bg9.png");
-    ui::captionButton(ui::picture("union_bigmap_font.png"), "common_btnbg1_n.png", "common_btnbg1_h.png",
-                      [this] { bigMapBtnOnTouched(); })
-        .pin(kLeft, 20)
-        .in(bar);
+    // The map's lettering on a plate 20 points wider than itself, 20 points in from the bar's left end.
+    Sprite* lettering = ui::picture("union_bigmap_font.png").get();
+    const Size plate{lettering->width() + 20, ui::picture("common_btnbg1_n.png").get()->height()};
+    LLCellMenu* bigMap =
+        LLCellMenu::create(ui::panel("common_btnbg1_n.png", plate).get(), ui::panel("common_btnbg1_h.png", plate).get(),
+                           [this] { bigMapBtnOnTouched(); });
+    bigMap->setFontSprite(lettering);
+    bigMap->setPlaysSound(true);
+    ui::put(bigMap).at(20 + plate.width / 2, bar->height() / 2 + 2).in(bar);
 
     // The protection line shows its last second as 00:00:00, and then goes.
     if (const int seconds = stronghold["time"].toInt(); seconds > 0) {

@@ -16,6 +16,7 @@ namespace {
 constexpr int kGarrison = 11;
 constexpr std::string_view kUnknown = "common_unknow.png";
 constexpr Size kButton{135, 55};
+constexpr double kSnapSecondsPerStep = 1.5;  // the strip glides a post's width in a second and a half
 
 bool isSpied(const LLJson& post) { return post["estate"].toInt() != 0; }
 
@@ -83,6 +84,7 @@ void LLUnionWarEnemyFort::fillStrip(int selected) {
         shown[k]->setY(0);
     }
     strip_->setBounceable(false);
+    strip_->setSnapSecondsPerStep(kSnapSecondsPerStep);
     strip_->select(selected);
     strip_->onSelected([this](int) { showPostInFront(); });
 }
