@@ -590,5 +590,35 @@ TEST_F(UnionWar, EachScreenDrawsInAtMostTwentyCalls) {
     }
 }
 
+class UnionWarMapFrame : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    UnionWarMapFrame() : GameTest(GetParam()) { logIn(); }
+};
+
+TEST_P(UnionWarMapFrame, TheButtonsKeepClearOfTheChatButtonAndTheLandFillsTheWindow) {
+    open(kLayerUnionBattleMap);
+    until("势力争战");
+    const Rect chat = hub().chatButtonCorner();
+    ASSERT_FALSE(chat.isEmpty());
+    Rect previous;
+    for (const char* button : {"援 军", "动 态", "仓 库"}) {
+        const std::optional<desktop::Shown> title = Thing(button).find();
+        ASSERT_TRUE(title) << button;
+        Node* node = title->node;
+        while (node && !dynamic_cast<LLCellMenu*>(node)) node = node->parent();
+        ASSERT_TRUE(node) << button;
+        const Rect rect = node->worldBounds();
+        EXPECT_TRUE(rect.intersection(chat).isEmpty()) << button;
+        EXPECT_TRUE(rect.intersection(previous).isEmpty()) << button;
+        previous = rect;
+    }
+    const Rect land = rectOf("union_war_bg.png");
+    EXPECT_LE(land.x, 0);
+    EXPECT_GE(land.right(), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, UnionWarMapFrame, testing::Values(kSmallPhone, kTallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
+
 }  // namespace
 }  // namespace drel

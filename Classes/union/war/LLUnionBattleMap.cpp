@@ -18,6 +18,8 @@ constexpr Point kTownPlaces[LLUnionBattleMap::kFixedTowns] = {{128, 198}, {496, 
 constexpr float kMapBottom = 90;
 constexpr float kNameSize = 20;
 constexpr Size kBottomButton{120, 56};
+constexpr float kButtonsY = 150;
+constexpr float kBesideChat = 6;
 
 }  // namespace
 
@@ -37,6 +39,8 @@ LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
                .z(-1)
                .in(this);
     map_->setBounceable(false);
+    // Beside the view, where the window is wider than the map, the land goes on dimmed.
+    ui::picture("union_war_bg.png").anchor(kBottom).at(window.width / 2, kMapBottom).z(-2).in(this);
     Sprite* picture = ui::picture("common_bg6.png").anchor(kBottomLeft).at(0, 0).in(map_);
     map_->setContentSize(picture->size());
     map_->scrollToStart();
@@ -51,9 +55,12 @@ LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
     // A union that holds a stronghold reaches the log and the depot from there.
     if (!holdsOne) {
         const float middle = window.width / 2;
-        ui::button("动 态", 30, kBottomButton, [this] { dynamicBtnOnTouched(); }).at(middle, 150).in(this);
-        ui::button("援 军", 30, kBottomButton, [this] { reinforcementsBtnOnTouched(); }).at(middle - 200, 150).in(this);
-        ui::button("仓 库", 30, kBottomButton, [this] { storageBtnOnTouched(); }).at(middle + 200, 150).in(this);
+        // The left button keeps clear of the chat button where that rests beside it.
+        const Rect left{{middle - 200 - kBottomButton.width / 2, kButtonsY - kBottomButton.height / 2}, kBottomButton};
+        const float leftX = hub().leftClearOfChat(left, kBesideChat) + kBottomButton.width / 2;
+        ui::button("动 态", 30, kBottomButton, [this] { dynamicBtnOnTouched(); }).at(middle, kButtonsY).in(this);
+        ui::button("援 军", 30, kBottomButton, [this] { reinforcementsBtnOnTouched(); }).at(leftX, kButtonsY).in(this);
+        ui::button("仓 库", 30, kBottomButton, [this] { storageBtnOnTouched(); }).at(middle + 200, kButtonsY).in(this);
     }
 }
 
@@ -73,7 +80,9 @@ void LLUnionBattleMap::addTown(const LLJson& town, int index) {
 
     // Shown while the town is protected, and gone for good once the protection has run out.
     const int seconds = town["time"].toInt();
+    // The outline keeps the green readable on the light map.
     auto* time = ui::label(ui::clockText(std::max(seconds, 0)), 20, palette::kGreen)
+                     .outline(2)
                      .anchor(kTop)
                      .at(place.x, place.y - button->height() / 2)
                      .visible(seconds >= 1)
