@@ -24,7 +24,7 @@ DREL_TOUR(HulaoPass) {
     screenshot("boss-hulao-reviving");
     passTime(*this, 25 * 60);
     until("title_lastfight.png", 30);
-    wait(1);
+    untilGone("大哥,BOSS已被击杀");
     screenshot("boss-killranking");
     tap(Thing("阵 容").nth(0));
     wait(1);
