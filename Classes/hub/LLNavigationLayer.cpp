@@ -213,6 +213,17 @@ float LLNavigationLayer::leftClearOfChat(const Rect& area, float gap) const {
     return beside ? std::max(area.x, chat.right() + gap) : area.x;
 }
 
+float LLNavigationLayer::bottomClearOfChat(const Rect& area) const {
+    if (leftClearOfChat(area, 0) == area.x) return area.y;
+    return std::max(area.y, chatButtonCorner().top() + kBesideChat);
+}
+
+Rect LLNavigationLayer::listClearOfChat(const Rect& area, float rowWidth) const {
+    const Rect rows{{area.x + (area.width - rowWidth) / 2, area.y}, {rowWidth, area.height}};
+    const float bottom = bottomClearOfChat(rows);
+    return {{area.x, bottom}, {area.width, area.top() - bottom}};
+}
+
 void LLNavigationLayer::chatBtnOnTouched() {
     if (!guide().isGuiding()) jumpToLayer(kLayerChat);
 }

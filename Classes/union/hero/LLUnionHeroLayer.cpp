@@ -16,7 +16,6 @@ namespace drel {
 namespace {
 
 constexpr float kBarBottomFromTop = 220;
-constexpr float kBesideChat = 6;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
 
     // Where the chat button rests beside the frame, the frame starts to its right.
     const Rect place{{window.width / 2 - 300, 100}, {600, 64}};
-    const float left = hub().leftClearOfChat(place, kBesideChat);
+    const float left = hub().leftClearOfChat(place, LLNavigationLayer::kBesideChat);
     auto* tries = ui::panel("touming_frame.png", {place.right() - left, place.height})
                       .anchor(kBottomLeft)
                       .at(left, place.y)

@@ -18,7 +18,6 @@ constexpr float kContentHeight = 1178;
 constexpr float kPlayerBar = 135;
 constexpr float kNewsSize = 24;
 constexpr float kNewsGap = 10;
-constexpr float kBesideChat = 6;
 
 struct HomeButton {
     const char* picture;
@@ -113,7 +112,7 @@ float LLUnionHomeLayer::leftClearOfChat(const Rect& inContent) const {
     const float top = std::min(view.top(), inContent.top() + view.y);
     if (bottom >= top) return inContent.x;
     const Rect inWindow{inContent.x + view.x, bottom, inContent.width, top - bottom};
-    return hub().leftClearOfChat(inWindow, kBesideChat) - view.x;
+    return hub().leftClearOfChat(inWindow, LLNavigationLayer::kBesideChat) - view.x;
 }
 
 // Where the chat button rests beside the row, the row closes up about its middle until its ends clear it.

@@ -4,7 +4,6 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/layout/TopBar.h"
-#include "union/war/BesideChat.h"
 
 namespace drel {
 namespace {
@@ -50,8 +49,8 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
     };
     // The row rises just clear of the chat button where that rests below its first button.
     const Point first = pointWithPlank(kButtonXs[0], kButtonsY);
-    const float rowY =
-        bottomClearOfChat({{first.x - kButton.width / 2, first.y - kButton.height / 2}, kButton}) + kButton.height / 2;
+    const float rowY = hub().bottomClearOfChat({{first.x - kButton.width / 2, first.y - kButton.height / 2}, kButton}) +
+                       kButton.height / 2;
     for (int k = 0; k < 4; ++k) {
         const auto handler = buttons[k].second;
         ui::button(buttons[k].first, 30, kButton, [this, handler] { (this->*handler)(); })

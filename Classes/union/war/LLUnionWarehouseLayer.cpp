@@ -9,7 +9,6 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/RowPager.h"
-#include "union/war/BesideChat.h"
 
 namespace drel {
 namespace {
@@ -26,7 +25,8 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     reserveLabel_ = ui::label("", kTextSize, palette::kValue).anchor(kLeft).after(caption);
     const Size window = winSize();
     pager_ =
-        ui::rowPager(listClearOfChat({{0, 90}, {window.width, window.height - 319}}, kRowWidth), [this](int index) {
+        ui::rowPager(hub().listClearOfChat({{0, 90}, {window.width, window.height - 319}}, kRowWidth), [this](
+                                                                                                           int index) {
             return createRow(index);
         }).in(this);
     reload(answer);
