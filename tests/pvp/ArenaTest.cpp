@@ -116,7 +116,8 @@ TEST_F(Arena, AFailedOrRefusedArenaAnswerKeepsWhatShows) {
     shows("大哥,找不到这位玩家");
     absent("common_closebtn.png");
     wire.loseNext("fightuser");
-    scrollTo("我在这里", {320, 150}, {320, 540});
+    scrollTo("我在这里", {320, 250}, {320, 540});
+    scrollTo(Thing("虐 他").nth(0), {320, 250}, {320, 400});
     tap(Thing("虐 他").nth(0));
     shows("大哥，你的网络不给力啊");
     shows("我在这里");

@@ -28,7 +28,7 @@ TEST_F(FriendsScreen, TheCountTurnsRedAtTheCapAndTheAddTabStaysShut) {
     openFriends();
     shows("4/32");
     EXPECT_EQ(nodeOf<LLFriendLayer>()->countLabel()->color(), palette::kValue);
-    for (LLJson entry : friends()) shows(entry["username"].toText());
+    for (LLJson entry : friends()) scrollTo(Thing(entry["username"].toText()).exactly(), {320, 300}, {320, 450});
     LLFriendLayer* shown = nodeOf<LLFriendLayer>();
     tap("friend_font.png");  // the tab that shows: nothing happens
     EXPECT_EQ(nodeOf<LLFriendLayer>(), shown);
@@ -108,6 +108,7 @@ TEST_F(FriendsScreen, ADeletedFriendIsAmongTheStrangersAtOnce) {
     logIn();
     openFriends();
     const std::string name = friends()[3]["username"].toText();
+    scrollTo(Thing(name).exactly(), {320, 300}, {320, 450});
     openPopupOf(name);
     tap("删除好友");
     shows("删除成功~");

@@ -9,6 +9,7 @@
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
@@ -84,10 +85,10 @@ LLRankingListLayer::LLRankingListLayer() {
     nextRank_ = ui::label("十夫长", 28, palette::kValue).fit(kRankNameRoom).after(frame, 10);
 
     const float top = header->bounds().y;
-    table_ =
-        ui::table<ArenaRival>({{pointWithPlank(10, kTableBottom).x, kTableBottom}, {620, top - kTableBottom}}, kRowSize,
-                              [this](LLTableViewCell& row, const ArenaRival& rival) { fillRow(row, rival); })
-            .in(this);
+    const Rect area{{pointWithPlank(10, kTableBottom).x, kTableBottom}, {kRowSize.width, top - kTableBottom}};
+    table_ = ui::table<ArenaRival>(hub().listClearOfChat(area, kRowSize.width), kRowSize,
+                                   [this](LLTableViewCell& row, const ArenaRival& rival) { fillRow(row, rival); })
+                 .in(this);
 }
 
 void LLRankingListLayer::onEnter() {

@@ -1,6 +1,7 @@
 #include "social/friends/LLFriendCtrLayer.h"
 
 #include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
 #include "social/friends/LLOperateAlertLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/button/ControlButtons.h"
@@ -29,10 +30,12 @@ void addGround(Node& tab) {
     ui::picture("common_cellbg.png").scale(1, 0.7).at(window.width / 2, window.height - 280).in(tab);
 }
 
-// From the bottom of the list's room up to a little below the lowest control of the header.
+// From the bottom of the list's room, or above the chat button where it rests beside the rows, up to a little below
+// the lowest control of the header.
 Rect listBelow(const Node& lowestControl) {
     const float top = lowestControl.bounds().y - kBelowControls;
-    return {{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
+    const Rect area{{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
+    return hub().listClearOfChat(area, kRowSize.width);
 }
 
 std::string orDefault(const LLJson& value, std::string_view fallback) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/LLPlayerManager.h"
+#include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/LLUseItemRetAlertLayer.h"
 #include "ui/dialog/LLInputAlert.h"
@@ -52,9 +53,9 @@ LLMessageLayer::LLMessageLayer() {
         [this](int tab) { showTab(static_cast<Tab>(tab)); }, 45);
     tabs_->setPosition(tabs_->position() + Point{0, 2});  // a little above the bar's middle
     const Rect area{pointWithPlank(0, 80), {kDesignWidth, winSize().height - 305}};
-    table_ = ui::jsonTable(area, kRowSize, [this](LLTableViewCell& row, const LLJson& message) {
-                 buildRow(row, message);
-             }).in(this);
+    table_ = ui::jsonTable(hub().listClearOfChat(area, kPlateSize.width), kRowSize,
+                           [this](LLTableViewCell& row, const LLJson& message) { buildRow(row, message); })
+                 .in(this);
     table_->setEmptyText("暂无消息");
 }
 

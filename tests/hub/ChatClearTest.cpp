@@ -1,0 +1,95 @@
+// The long lists beside the chat button's resting place: on a window 640 points wide they end above it, so that
+// their lowest row can be scrolled clear of it; on a wider one, where it rests left of the rows, they keep their
+// height.
+#include <functional>
+
+#include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
+#include "tests/support/GameTest.h"
+#include "ui/list/LLScrollView.h"
+
+namespace drel {
+namespace {
+
+class ListsBesideChat : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    ListsBesideChat() : GameTest(GetParam()) { logIn(); }
+
+    // The tallest scroll view of the current screen: its list.
+    static LLScrollView* listOf(Node& screen) {
+        LLScrollView* tallest = nullptr;
+        const std::function<void(Node&)> visit = [&](Node& node) {
+            if (auto* view = dynamic_cast<LLScrollView*>(&node); view && view->isVisible()) {
+                if (!tallest || view->worldBounds().height > tallest->worldBounds().height) tallest = view;
+            }
+            for (const RefPtr<Node>& child : node.children()) visit(*child);
+        };
+        visit(screen);
+        return tallest;
+    }
+};
+
+TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheRows) {
+    const struct {
+        const char* screen;
+        float rowWidth;
+        std::function<void(Tester&)> open;
+    } screens[] = {
+        {"the arena ladder", 620,
+         [](Tester& t) {
+             t.tap("nav_pvp.png");
+             t.tap("nav_alert_dz_btn.png");
+             t.until("我在这里");
+         }},
+        {"the preliminaries report", 620,
+         [](Tester& t) {
+             t.open(kLayerHegemonyHeaven);
+             t.until("天榜争霸");
+             t.wait(0.5);
+             t.tap("预 赛");
+             t.until("预选赛战报");
+         }},
+        {"the friends", 630,
+         [](Tester& t) {
+             t.tap("home_friend_btn.png");
+             t.until("一键送粮草");
+         }},
+        {"the strangers", 630,
+         [](Tester& t) {
+             t.tap("home_friend_btn.png");
+             t.tap("addfriend_font.png");
+             t.until("刷新");
+         }},
+        {"the message box", 620,
+         [](Tester& t) {
+             t.tap("home_msgbtn.png");
+             t.until("领 取");
+         }},
+    };
+    const Rect chat = hub().chatButtonCorner();
+    ASSERT_FALSE(chat.isEmpty());
+    const bool beside = GetParam().width < 700;
+    for (const auto& [screen, rowWidth, openIt] : screens) {
+        open(kLayerHome);
+        wait(0.5);
+        openIt(*this);
+        wait(0.5);
+        LLScrollView* list = listOf(*hub().currentLayer());
+        ASSERT_TRUE(list) << screen;
+        const Rect view = list->worldBounds();
+        const Rect rows{{(GetParam().width - rowWidth) / 2, view.y}, {rowWidth, view.height}};
+        EXPECT_EQ(rows.x < chat.right(), beside) << screen;
+        if (beside) {
+            EXPECT_GE(view.y, chat.top() + LLNavigationLayer::kBesideChat) << screen;
+            EXPECT_LT(view.y, chat.top() + 20) << screen << " ends just above the button, no higher";
+        } else {
+            EXPECT_LT(view.y, chat.top()) << screen << " keeps its full height beside the button";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, ListsBesideChat, testing::Values(kSmallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
+
+}  // namespace
+}  // namespace drel
