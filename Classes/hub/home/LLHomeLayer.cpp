@@ -78,7 +78,6 @@ void LLHomeLayer::addSideButtons() {
 // Where the chat button rests in the row's corner, the buttons start to its right and close up to fit.
 Node* LLHomeLayer::addFeatureRow() {
     constexpr float kGap = 16;
-    constexpr float kBesideChat = 6;
     auto* row = ui::picture("home_scroll_bg.png").at(kBottom, 0, 170).in(this);
     LLScrollView* view = ui::put(LLScrollView::create(row->size())).in(row);
     view->setDirection(LLScrollViewDirection::horizontal);
@@ -86,7 +85,7 @@ Node* LLHomeLayer::addFeatureRow() {
     const Rect rowBounds = row->bounds();
     const Rect chat = hub().chatButtonCorner();
     const bool besideChat = chat.y < rowBounds.top() && rowBounds.y < chat.top();
-    const float start = besideChat ? std::max(0.0f, chat.right() + kBesideChat - rowBounds.x) : 0;
+    const float start = besideChat ? std::max(0.0f, chat.right() + LLNavigationLayer::kBesideChat - rowBounds.x) : 0;
 
     std::vector<LLCellMenu*> buttons;
     float widths = 0;

@@ -22,7 +22,6 @@ constexpr float kControlsY = 140;  // design points
 constexpr float kLineSize = 24;
 constexpr float kMeasureSize = 26;  // a little larger than the words, so that they always fit what was measured
 constexpr int kMostLeadingSpaces = 200;
-constexpr float kBesideChat = 6;
 
 float widthOf(std::string_view text, float fontSize) {
     return layOutText(text, {.font = &Font::named(kGameFont), .fontSize = fontSize}).size.width;
@@ -55,7 +54,8 @@ LLChartLayer::LLChartLayer(LLChartMgr* manager) : manager_(manager) {
     const float left = horn->bounds().x;
     // The chat button rests in that corner: the horn and its count stand to its right.
     const Rect bounds = horn->bounds();
-    horn->setPosition({hub().leftClearOfChat(bounds, kBesideChat) + bounds.width / 2, horn->position().y});
+    horn->setPosition(
+        {hub().leftClearOfChat(bounds, LLNavigationLayer::kBesideChat) + bounds.width / 2, horn->position().y});
     auto* caption = ui::label("数量X", 28, palette::kValue).anchor(kLeft).after(horn, 6);
     hornCount_ = ui::label("0", 28, palette::kValue).anchor(kLeft).after(caption, 4);
     ui::button("说 话", 32, kTalkSize, [this] { talkBtnOnTouched(); })

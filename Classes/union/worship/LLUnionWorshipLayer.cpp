@@ -17,7 +17,6 @@ namespace {
 constexpr float kRecordSize = 20;
 constexpr float kRecordGap = 10;
 constexpr float kRecordLeft = 20;
-constexpr float kBesideChat = 6;
 
 }  // namespace
 
@@ -53,7 +52,8 @@ LLUnionWorshipLayer::LLUnionWorshipLayer(const LLJson& answer) {
     // Where the chat button rests over the frame, the records start to its right.
     const Rect view = records_->bounds();
     const Rect inWindow{frame->bounds().origin() + view.origin() + Point(kRecordLeft, 0), view.size()};
-    recordLeft_ = std::max(kRecordLeft, hub().leftClearOfChat(inWindow, kBesideChat) - inWindow.x + kRecordLeft);
+    recordLeft_ = std::max(kRecordLeft,
+                           hub().leftClearOfChat(inWindow, LLNavigationLayer::kBesideChat) - inWindow.x + kRecordLeft);
     reload(answer);
 }
 
