@@ -40,11 +40,6 @@ constexpr unsigned kFaultedPercent = 20;
 constexpr double kLongestAway = 1500;  // seconds in the background, short of the long absence that logs out
 constexpr std::uint32_t kUsualSteps = 60;
 
-std::uint32_t envNumber(const char* name, std::uint32_t otherwise) {
-    const char* given = std::getenv(name);
-    return given ? static_cast<std::uint32_t>(leadingInt(given)) : otherwise;
-}
-
 class RandomPlayer : public Tester {
 public:
     RandomPlayer(std::uint32_t seed, const std::string& name)
@@ -169,9 +164,9 @@ private:
 };
 
 void playRandomly(Profile profile, const std::string& name) {
-    const std::uint32_t seed = envNumber("DREL_DAMAGE_SEED", 0);
-    const std::uint32_t runs = envNumber("DREL_PLAY_RUNS", 1);
-    const std::uint32_t steps = envNumber("DREL_PLAY_STEPS", kUsualSteps);
+    const std::uint32_t seed = numberInEnvironment("DREL_DAMAGE_SEED", 0);
+    const std::uint32_t runs = numberInEnvironment("DREL_PLAY_RUNS", 1);
+    const std::uint32_t steps = numberInEnvironment("DREL_PLAY_STEPS", kUsualSteps);
     for (std::uint32_t run = 0; run < runs; ++run) {
         const std::uint32_t runSeed = seed * 1000 + run;
         const End end = runInOwnProcess([&] {

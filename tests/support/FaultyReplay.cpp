@@ -36,11 +36,6 @@ struct Plan {
     std::uint32_t seed = 0;
 };
 
-std::uint32_t envNumber(const char* name, std::uint32_t otherwise) {
-    const char* given = std::getenv(name);
-    return given ? static_cast<std::uint32_t>(leadingInt(given)) : otherwise;
-}
-
 // How a player leaves a screen while its answer is out.
 enum class Leaving { back, home, background };
 
@@ -155,8 +150,8 @@ void replayWithFaults(Tour::Maker make, const std::string& name) {
     for (Request request; list >> request.number >> request.step;) requests.push_back(request);
     if (requests.empty()) return;
 
-    const std::uint32_t seed = envNumber("DREL_DAMAGE_SEED", 0);
-    const std::uint32_t runs = envNumber("DREL_FAULT_RUNS", kUsualRuns);
+    const std::uint32_t seed = numberInEnvironment("DREL_DAMAGE_SEED", 0);
+    const std::uint32_t runs = numberInEnvironment("DREL_FAULT_RUNS", kUsualRuns);
     std::vector<std::size_t> order(requests.size());
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(seed));

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/LLJson.h"
+
 namespace drel {
 namespace {
 
@@ -66,6 +68,11 @@ End runInOwnProcess(const std::function<void()>& work) {
     if (!WIFSIGNALED(status)) return {status == 0 ? "" : "crashed", reasonIn(report)};
     const bool hung = WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM;
     return {hung ? "hung" : "crashed", reasonIn(report)};
+}
+
+std::uint32_t numberInEnvironment(const char* name, std::uint32_t otherwise) {
+    const char* given = std::getenv(name);
+    return given ? static_cast<std::uint32_t>(leadingInt(given)) : otherwise;
 }
 
 void foundFault(const std::string& how, const std::string& why) {

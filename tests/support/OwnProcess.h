@@ -1,6 +1,7 @@
 // Plays a piece of the game in a child process, so that a crash, a sanitizer's report or a hang ends only that piece.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,5 +19,8 @@ End runInOwnProcess(const std::function<void()>& work);
 
 // Ends the child process as failed: `how` reads after "The game", such as "was left behind a waiting layer".
 [[noreturn]] void foundFault(const std::string& how, const std::string& why = {});
+
+// A variable such as DREL_DAMAGE_SEED, which says what a replay plays; the default when it isn't set.
+std::uint32_t numberInEnvironment(const char* name, std::uint32_t otherwise);
 
 }  // namespace drel

@@ -26,10 +26,7 @@ struct Plan {
 };
 
 // DREL_DAMAGE_SEED tries other damage than the usual; `./check` gives each of its runs another.
-std::uint32_t damageSeed() {
-    const char* given = std::getenv("DREL_DAMAGE_SEED");
-    return given ? static_cast<std::uint32_t>(leadingInt(given)) : 0;
-}
+std::uint32_t damageSeed() { return numberInEnvironment("DREL_DAMAGE_SEED", 0); }
 
 }  // namespace
 
