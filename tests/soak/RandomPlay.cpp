@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -34,7 +35,7 @@ const char* const kWaysHome[] = {"common_closebtn.png",
 // The alerts that the game means to block it: a damaged store stops play until the game starts again.
 const char* const kBlockingAlerts[] = {"数据异常"};
 
-constexpr int kMostStepsHome = 40;
+constexpr int kMostStepsHome = 80;
 constexpr int kLongestExcursion = 12;  // steps between trips home
 constexpr unsigned kFaultedPercent = 20;
 constexpr double kLongestAway = 1500;  // seconds in the background, short of the long absence that logs out
@@ -57,8 +58,7 @@ public:
             }
             if (!ended() && !goHome()) deadEnd();
         }
-        std::fprintf(stderr, "Touched: %d, requests %zu\n%s\n", touches_, wire.exchanges().size(),
-                     faults_.figures().c_str());
+        std::fprintf(stderr, "%s\n", figures().c_str());
     }
 
 private:
@@ -77,13 +77,18 @@ private:
                          static_cast<float>(chance_() % static_cast<unsigned>(window.height))};
         };
         ++touches_;
-        if (roll < 60) {
-            const std::vector<desktop::Shown> shown = desktop::everythingShown();
-            if (shown.empty()) return tap(anywhere());
-            // The topmost half, where the controls of the screen in front are.
-            const std::size_t half = shown.size() / 2;
-            tap(shown[half + chance_() % (shown.size() - half)].rect.center());
-        } else if (roll < 75) {
+        if (roll < 70) {
+            std::vector<desktop::Shown> shown = desktop::everythingShown();
+            // The topmost half, where the controls of the screen in front are; mostly its buttons.
+            shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(shown.size() / 2));
+            std::vector<desktop::Shown> buttons;
+            std::ranges::copy_if(shown, std::back_inserter(buttons), [](const desktop::Shown& thing) {
+                return thing.picture.find("btn") != std::string::npos || thing.text.find(' ') != std::string::npos;
+            });
+            const std::vector<desktop::Shown>& among = buttons.empty() || roll % 3 == 0 ? shown : buttons;
+            if (among.empty()) return tap(anywhere());
+            tap(among[chance_() % among.size()].rect.center());
+        } else if (roll < 78) {
             tap(anywhere());
         } else if (roll < 88) {
             drag(anywhere(), anywhere());
@@ -107,27 +112,48 @@ private:
         return std::ranges::any_of(kBlockingAlerts, [this](const char* alert) { return isShown(alert); });
     }
 
+    // The ways home first, topmost first; where none of those works, whatever else shows, as a player would try.
     bool goHome() {
+        std::set<std::string> tried;  // the things tapped, by their description and the pictures on the screen
         for (int steps = 0; steps < kMostStepsHome; ++steps) {
             if (atHome() || ended()) return true;
             untilBannersGone();
             const std::vector<desktop::Shown> shown = desktop::everythingShown();
-            const auto way = std::find_if(shown.rbegin(), shown.rend(), [](const desktop::Shown& thing) {
-                return std::ranges::any_of(kWaysHome, [&](const char* name) {
-                    return thing.picture == name || (!thing.text.empty() && thing.text.find(name) != std::string::npos);
-                });
-            });
+            std::set<std::string> pictures;  // what the screen is, leaving out texts that tick
+            for (const desktop::Shown& thing : shown) pictures.insert(thing.picture);
+            std::string screen;
+            for (const std::string& picture : pictures) screen += picture + ' ';
+            const auto key = [&](std::size_t index) { return screen + shown[index].describe(); };
+            const auto untried = [&](std::size_t index) { return !tried.contains(key(index)); };
+            std::optional<std::size_t> next;
+            for (std::size_t index = shown.size(); index-- > 0 && !next;) {
+                if (untried(index) && isWayHome(shown[index])) next = index;
+            }
+            for (std::size_t index = shown.size(); index-- > 0 && !next;) {
+                if (untried(index)) next = index;
+            }
             ++touches_;
-            // Without a way shown, a fight or an entrance is still playing, and a tap may hurry it.
-            if (way == shown.rend()) {
+            if (next) {
+                tried.insert(key(*next));
+                tap(shown[*next].rect.center());
+            } else {
+                // Nothing untried: a fight or an entrance is still playing, and a tap may hurry it.
                 wait(2);
                 tap(winSize().center());
-            } else {
-                tap(way->rect.center());
             }
             wait(0.5);
         }
         return atHome() || ended();
+    }
+
+    static bool isWayHome(const desktop::Shown& thing) {
+        return std::ranges::any_of(kWaysHome, [&](const char* name) {
+            return thing.picture == name || (!thing.text.empty() && thing.text.find(name) != std::string::npos);
+        });
+    }
+
+    std::string figures() const {
+        return strf("Touched: %d, requests %zu\n%s", touches_, wire.exchanges().size(), faults_.figures());
     }
 
     void checkAtRest() {
@@ -150,8 +176,8 @@ private:
         const std::string path =
             desktop::inCheckout(strf("build/screens/640x960/failed/RandomPlay.%s.%u.%d.png", name_, seed_, step_));
         pixels().savePng(path);
-        std::fprintf(stderr, "Touched: %d\n%s\nOn the screen (%s):\n%s\n", touches_, faults_.figures().c_str(),
-                     path.c_str(), desktop::describeScreen().c_str());
+        std::fprintf(stderr, "%s\nOn the screen (%s):\n%s\n", figures().c_str(), path.c_str(),
+                     desktop::describeScreen().c_str());
         foundFault(strf("%s at step %d of the run of seed %u", how, step_, seed_), why);
     }
 
