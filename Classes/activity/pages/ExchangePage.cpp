@@ -236,7 +236,7 @@ void LLActivity_2_new::addCellsToTable() {
         rows.push_back(cell);
         ++index;
     }
-    ui::stackFromTop(*list_, rows, 20);
+    ui::stackFromTop(*list_, rows, ui::afterEach(20));
 }
 
 void LLActivity_2_new::sourceBtnOnTouced(LLBaseCardData* need, int row, int slot) {

@@ -150,7 +150,7 @@ LLSaodangRetAlert::LLSaodangRetAlert(const LLJson& answer, int levelBefore)
         lines.push_back(ui::label(line, 28, palette::kSand).box(width));
     }
     const Rect area{{(kResultFrame.width - width) / 2, 10}, {width, kResultFrame.height - 90}};
-    ui::scrollStack(area, lines, 10).in(frame());
+    ui::scrollStack(area, lines, ui::between(10)).in(frame());
 }
 
 }  // namespace drel
