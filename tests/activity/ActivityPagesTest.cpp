@@ -20,6 +20,7 @@
 #include "model/card/LLRandCardData.h"
 #include "platform/pay/LLRechargeMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 
 namespace drel {
 namespace {
@@ -65,6 +66,31 @@ TEST_F(ActivityPages, TierCaptionsAndTheTimesATierIsLeft) {
     Json::Value spending = row(3);
     LLActivity_9::markClaimed(spending, false);
     EXPECT_EQ(spending["state"].asInt(), 2);
+}
+
+TEST_F(ActivityPages, EveryTierRowTakesTenPointsUnderIt) {
+    logIn();
+    // A plain row, a choice, a choice with rewards and rewards alone: 180, 210, 360 and 180 high.
+    wire.changeNext("eventlist", [](Json::Value& answer) {
+        const Json::Value reward = jsonObject({{"tid", 10104}, {"num", 1}});
+        const Json::Value rewards = toJson(std::vector<Json::Value>{reward, reward});
+        for (Json::Value& entry : answer["event"]) {
+            if (entry["type"].asInt() != 60000) continue;
+            Json::Value rows(Json::arrayValue);
+            for (const Json::Value& given :
+                 {Json::Value(Json::objectValue), jsonObject({{"choose", rewards}}),
+                  jsonObject({{"normal", rewards}, {"choose", rewards}}), jsonObject({{"normal", rewards}})}) {
+                rows.append(
+                    jsonObject({{"eid", 6000001 + rows.size()}, {"desc", "充值"}, {"state", 0}, {"reward", given}}));
+            }
+            entry["content"] = rows;
+        }
+    });
+    openPage(*this, 60000);
+    LLScrollView& list = *nodeOf<LLActivity_9>()->list();
+    until([&] { return nodesUnder<LLActivity_9_Cell>(list.getContainer()).size() == 4; });
+    EXPECT_EQ(contentAndTops(list, nodesUnder<LLActivity_9_Cell>(list.getContainer())),
+              (std::vector<float>{970, 970, 780, 560, 190}));
 }
 
 TEST_F(ActivityPages, AChoiceTierWantsAChoiceAndSendsItsPlace) {

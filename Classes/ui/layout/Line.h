@@ -8,7 +8,8 @@
 namespace drel::ui {
 
 // How a line spaces its children: a gap only between two of them, or one after every child, the last included, or one
-// before every child, the first included. The last two make a list as long as the sum of each row's length plus the gap.
+// before every child, the first included. The last two make a list as long as the sum of each row's length plus the
+// gap.
 struct Spacing {
     enum class Where { between, afterEach, beforeEach };
 
