@@ -99,8 +99,8 @@ TEST_F(ActivityPages, EveryExchangeRowTakesTwentyPointsUnderIt) {
     until("act_2_exchange.png");
     const std::vector<LLActivity_2_Cell*> rows = nodesUnder<LLActivity_2_Cell>(nodeOf<LLActivity_2_new>());
     ASSERT_GT(rows.size(), 2u);
-    EXPECT_EQ(contentAndTops(rows), rowsWithGapAfterEach(std::vector<float>(rows.size(), 220), 20,
-                                                         scrollViewAbove(rows[0])->height()));
+    EXPECT_EQ(contentAndTops(rows),
+              rowsWithGapAfterEach(std::vector<float>(rows.size(), 220), 20, scrollViewAbove(rows[0])->height()));
 }
 
 TEST_F(ActivityPages, AChoiceTierWantsAChoiceAndSendsItsPlace) {
