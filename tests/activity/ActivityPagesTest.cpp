@@ -101,6 +101,17 @@ TEST_F(ActivityPages, EveryExchangeRowTakesTwentyPointsUnderIt) {
     ASSERT_GT(rows.size(), 2u);
     EXPECT_EQ(contentAndTops(rows),
               rowsWithGapAfterEach(std::vector<float>(rows.size(), 220), 20, scrollViewAbove(rows[0])->height()));
+
+    // Its description panel is as high as both texts wrapped at 560 points in size 30, and 20 more.
+    const LLJson slice = shownSlice(*this, 45000);
+    float texts = 20;
+    for (const char* key : {"des", "duration"}) texts += ui::label(slice[key].toText(), 30).box(560).get()->height();
+    Node* page = nodeOf<LLActivity_2_new>();
+    const auto panel = std::ranges::find_if(page->children(), [&](const RefPtr<Node>& child) {
+        return dynamic_cast<NinePatch*>(child.get()) && child->width() == 600;
+    });
+    ASSERT_NE(panel, page->children().end());
+    EXPECT_EQ((*panel)->height(), texts);
 }
 
 TEST_F(ActivityPages, AChoiceTierWantsAChoiceAndSendsItsPlace) {
