@@ -157,6 +157,23 @@ TEST_F(UnionWar, TheMapPlacesEveryTownCountsItsProtectionDownAndLeavesAHolderIts
     absent("仓 库");
 }
 
+// The defender chooser of the union's own stronghold, with that many members: the real ones, and made-up ones after
+// them.
+void openDefenderChooser(Tester& tester, int members) {
+    tester.devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    tester.open(kLayerUnionBattleMap);
+    tester.tap("防 守");
+    tester.until("伍长");
+    tester.wire.changeNext("strongholdgenerallist", [members](Json::Value& answer) {
+        for (int k = answer["list"].size(); k < members; ++k) {
+            answer["list"][k] = parse(R"({"name":"路人","lv":10,"battle":100,"jobname":"小弟","jname":""})");
+            answer["list"][k]["rid"] = 900000 + k;
+        }
+    });
+    tester.tap(Thing("default_icon.png").near("伍长"));
+    tester.until("选 中");
+}
+
 TEST_F(UnionWar, AnEventOfAnyOtherTypeThanNoughtIsRed) {
     logIn();
     wire.replaceNext(
@@ -183,18 +200,7 @@ TEST_F(UnionWar, EveryEventAndEveryDefenderTakesItsRowAndAGapUnderIt) {
     for (const Node* event : events) heights.push_back(event->height());
     EXPECT_EQ(contentAndTops(events), rowsWithGapAfterEach(heights, 20, scrollViewAbove(events[0])->height()));
 
-    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
-    open(kLayerUnionBattleMap);
-    tap("防 守");
-    until("伍长");
-    wire.changeNext("strongholdgenerallist", [](Json::Value& answer) {
-        for (int k = answer["list"].size(); k < 12; ++k) {
-            answer["list"][k] = parse(R"({"name":"路人","lv":10,"battle":100,"jobname":"小弟","jname":""})");
-            answer["list"][k]["rid"] = 900000 + k;
-        }
-    });
-    tap(Thing("default_icon.png").near("伍长"));
-    until("选 中");
+    openDefenderChooser(*this, 12);
     LLScrollView& page = *nodeOf<LLUnionDefCampChooseLayer>()->pager()->pager()->pageView();
     std::vector<NinePatch*> cells;
     for (NinePatch* frame : nodesUnder<NinePatch>(page.getContainer())) {
@@ -234,19 +240,7 @@ TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
 
 TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
     logIn();
-    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
-    open(kLayerUnionBattleMap);
-    tap("防 守");
-    until("伍长");
-    // 25 members: the real ones, and made-up ones after them.
-    wire.changeNext("strongholdgenerallist", [](Json::Value& answer) {
-        for (int k = answer["list"].size(); k < 25; ++k) {
-            answer["list"][k] = parse(R"({"name":"路人","lv":10,"battle":100,"jobname":"小弟","jname":""})");
-            answer["list"][k]["rid"] = 900000 + k;
-        }
-    });
-    tap(Thing("default_icon.png").near("伍长"));
-    until("选 中");
+    openDefenderChooser(*this, 25);
     ui::RowPager* pager = nodeOf<LLUnionDefCampChooseLayer>()->pager();
     EXPECT_EQ(pager->pageCount(), 3);
     const int first = wire.answered("strongholdgenerallist")["list"][1]["rid"].toInt();
