@@ -6,7 +6,7 @@
 #include <httplib.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +19,6 @@
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace drel::server {
 namespace {
@@ -47,19 +45,23 @@ public:
     Process(const std::vector<std::string>& arguments, const std::string& log) {
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Ends with the test, however the test ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(ends[1], STDOUT_FILENO);
+            const int logged = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            dup2(logged, STDERR_FILENO);
+            close(ends[0]);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
         close(ends[1]);
         output_ = ends[0];
-        if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
+        if (pid_ < 0) throw std::runtime_error("cannot start " + arguments[0]);
     }
 
     ~Process() {
