@@ -67,7 +67,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
     if (imported) return;
 
     std::vector<fs::path> taken;
-    std::vector<std::pair<Account, std::string>> roles;  // with the text that was read
+    std::vector<Account> roles;
     int next = kFirstRoleId;
     const auto count = [&](int rid) { next = std::max(next, isInvented(rid) ? next : rid + 1); };
     db_.transact([&] {
@@ -84,7 +84,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
                 for (const auto& [key, value] : content.members()) {
                     db_.run("INSERT INTO shared (key, save) VALUES (?, ?)", {key, writeJson(value.value())});
                 }
-                if (!content.isObject()) setAside(std::nullopt, text, "shared.json does not parse");
+                if (!content.isObject()) setAside(std::nullopt, kSharedFile, text, "it does not parse");
                 continue;
             }
             const Account account = content.isObject() ? restored<Account>(content) : Account();
@@ -94,18 +94,18 @@ void AccountStore::importJsonFiles(const std::string& folder) {
             if (setAsideBefore || !named) {
                 const bool known = account.rid > 0;
                 if (known) count(account.rid);
-                setAside(known ? std::optional(account.rid) : std::nullopt, text,
-                         setAsideBefore ? "set aside before" : name + " does not hold its role");
+                setAside(known ? std::optional(account.rid) : std::nullopt, name, text,
+                         setAsideBefore ? "it was set aside before" : "it does not hold its role");
                 continue;
             }
-            roles.emplace_back(account, text);
+            roles.push_back(account);
         }
 
         // A role id that an older server gave twice stays with the first account, and the later one takes a new one.
-        std::ranges::stable_sort(roles, {}, [](const auto& role) { return role.first.createdAt; });
-        for (const auto& [account, text] : roles) count(account.rid);
+        std::ranges::stable_sort(roles, {}, &Account::createdAt);
+        for (const Account& account : roles) count(account.rid);
         std::set<int> given;
-        for (auto& [account, text] : roles) {
+        for (Account& account : roles) {
             const bool invented = isInvented(account.rid);
             if (!given.insert(account.rid).second) {
                 logInfo("dev server: role %d of %s was given twice; this one becomes %d", account.rid,
@@ -162,7 +162,7 @@ void AccountStore::load(const SaveCheck& check) {
             }
             if (row.key) nextRoleId_ = std::max(nextRoleId_, row.rid + 1);
             if (!problem.empty()) {
-                setAside(row.rid, row.save, problem);
+                setAside(row.rid, "", row.save, problem);
                 db_.run("DELETE FROM roles WHERE rid = ?", {std::int64_t{row.rid}});
             } else if (row.key) {
                 accounts_[*row.key] = account;
@@ -176,7 +176,7 @@ void AccountStore::load(const SaveCheck& check) {
                 shared[key] = value->value();
                 continue;
             }
-            setAside(std::nullopt, save, "the shared record " + key + " does not parse");
+            setAside(std::nullopt, "the shared record " + key, save, "it does not parse");
             db_.run("DELETE FROM shared WHERE key = ?", {key});
         }
         shared_ = Corner(shared);
@@ -184,11 +184,13 @@ void AccountStore::load(const SaveCheck& check) {
     });
 }
 
-void AccountStore::setAside(std::optional<int> rid, const std::string& save, const std::string& reason) {
+// Kept with its reason, for `--dump` to show; the role or the record starts anew.
+void AccountStore::setAside(std::optional<int> rid, const std::string& what, const std::string& save,
+                            const std::string& reason) {
     db_.run("INSERT INTO set_aside (rid, save, reason) VALUES (?, ?, ?)",
             {rid ? SqlValue(std::int64_t{*rid}) : SqlValue(nullptr), save, reason});
-    logInfo("dev server: the save of role %s is set aside, as %s; its role starts anew", rid ? strf("%d", *rid) : "?",
-            reason);
+    const std::string named = rid ? strf("the save of role %d%s", *rid, what.empty() ? "" : " in " + what) : what;
+    logInfo("dev server: %s is set aside, as %s; it starts anew", named, reason);
 }
 
 const Account* AccountStore::find(const AccountKey& key) const {

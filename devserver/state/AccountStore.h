@@ -53,7 +53,7 @@ private:
     void createTables();
     void importJsonFiles(const std::string& folder);
     void load(const SaveCheck& check);
-    void setAside(std::optional<int> rid, const std::string& save, const std::string& reason);
+    void setAside(std::optional<int> rid, const std::string& what, const std::string& save, const std::string& reason);
 
     Database db_;
     std::map<AccountKey, Account> accounts_;

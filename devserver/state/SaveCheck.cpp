@@ -21,7 +21,8 @@ constexpr int kMostCapacity = 1000000;
 class Bounds {
 public:
     Bounds& operator()(const std::string& what, std::int64_t value, std::int64_t least, std::int64_t most) {
-        if (problem_.empty() && (value < least || value > most)) problem_ = strf("its %s is %d", what, value);
+        if (problem_.empty() && (value < least || value > most))
+            problem_ = strf("its %s is %d, out of bounds", what, value);
         return *this;
     }
 
@@ -78,7 +79,7 @@ std::string absurdityIn(const Account& account, const Catalogue& catalogue) {
                                       {"silver", account.silver},
                                       {"exploit", account.exploit},
                                       {"food", account.food},
-                                      {"VIP points", account.vipPoints},
+                                      {"VIP point count", account.vipPoints},
                                       {"morale", account.morale},
                                       {"last card id", account.lastCid}}) {
         bounds(what, value, 0, INT_MAX);

@@ -160,6 +160,14 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
         EXPECT_NE(role()["gold"].toInt(), 7) << "the role starts anew";
         EXPECT_EQ(ask("luggage", {{"service", 2}})["role"]["rid"].toInt(), other) << "the other role is kept";
     }
+
+    // A shared record that doesn't parse starts anew, and the roles are kept.
+    onRecords("UPDATE shared SET save = '{\"lines\": ' WHERE key = 'chatLines'");
+    const int rid = role()["rid"].toInt();
+    restart();
+    EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the shared record chatLines is set aside")));
+    EXPECT_EQ(codeOf("chat"), kCodeSuccess);
+    EXPECT_EQ(role()["rid"].toInt(), rid);
 }
 
 // The files that older servers wrote are taken in once: a player keeps what he had, and a role id that they gave twice
