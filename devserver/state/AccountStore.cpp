@@ -89,8 +89,9 @@ void AccountStore::importJsonFiles(const std::string& folder) {
             }
             const Account account = content.isObject() ? restored<Account>(content) : Account();
             const bool invented = name.starts_with(kInventedPrefix);
-            const bool named = invented ? name == inventedFileName(account.rid)
-                                        : !account.key.owner.empty() && name == fileNameOf(account.key);
+            const bool named = isInvented(account.rid) == invented &&
+                               (invented ? name == inventedFileName(account.rid)
+                                         : !account.key.owner.empty() && name == fileNameOf(account.key));
             if (setAsideBefore || !named) {
                 const bool known = account.rid > 0;
                 if (known) count(account.rid);
