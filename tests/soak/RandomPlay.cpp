@@ -45,6 +45,8 @@ class RandomPlayer : public Tester {
 public:
     RandomPlayer(std::uint32_t seed, const std::string& name)
         : chance_(seed), seed_(seed), name_(name), faults_(*this) {}
+    // The server stops before the faults that it calls go.
+    ~RandomPlayer() override { shutDown(); }
 
     void play(Profile profile, int steps) {
         logIn(profile);

@@ -51,7 +51,6 @@ void Faults::pass(const Json::Value& request, Json::Value& answer) {
     if (!fault) return;
     ++counts_[static_cast<std::size_t>(*fault)];
     if (*fault != Fault::late) return put(*fault, number, request, answer);
-    releasing_ = false;
     holding_ = true;
     released_.wait(lock, [this] { return releasing_; });
     holding_ = false;

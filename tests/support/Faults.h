@@ -32,7 +32,7 @@ public:
     // Nothing is faulted until a chooser is given.
     void choose(Chooser chooser);
 
-    // Whether a late answer waits for `release`, which lets it go.
+    // Whether a late answer waits for `release`, which lets it go, and every later one at once.
     bool holding() const { return holding_; }
     void release();
 
