@@ -132,6 +132,9 @@ private:
                 if (untried(index) && isWayHome(shown[index])) next = index;
             }
             for (std::size_t index = shown.size(); index-- > 0 && !next;) {
+                if (untried(index) && isButton(shown, shown[index])) next = index;
+            }
+            for (std::size_t index = shown.size(); index-- > 0 && !next;) {
                 if (untried(index)) next = index;
             }
             ++touches_;
@@ -146,6 +149,15 @@ private:
             wait(0.5);
         }
         return atHome() || ended();
+    }
+
+    // A button's face, or a text on one.
+    static bool isButton(const std::vector<desktop::Shown>& shown, const desktop::Shown& thing) {
+        const auto isFace = [](const desktop::Shown& face) { return face.picture.find("btn") != std::string::npos; };
+        if (isFace(thing)) return true;
+        return !thing.text.empty() && std::ranges::any_of(shown, [&](const desktop::Shown& face) {
+            return isFace(face) && face.rect.contains(thing.rect.center());
+        });
     }
 
     static bool isWayHome(const desktop::Shown& thing) {
