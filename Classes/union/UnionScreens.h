@@ -3,8 +3,13 @@
 
 namespace drel {
 
+class LLGameScene;
+class LLJson;
 class Screens;
 
 void addUnionScreens(Screens& screens);
+
+// Back from a union fight: the contribution it brought, if it brought one.
+void reportContribution(LLGameScene& scene, const LLJson& answer);
 
 }  // namespace drel

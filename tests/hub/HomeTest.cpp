@@ -14,6 +14,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenStubs.h"
 #include "ui/button/Buttons.h"
 
 namespace drel {
@@ -28,9 +29,10 @@ protected:
         logIn(profile);
         guide().clearMaskLayer();
         player().setGuideRunning(false);
-        screens() = {};
-        for (int type = 1; type < kLayerTypeCount; ++type) screens().add(static_cast<LLLayerType>(type), Layer::create);
-        screens().add(kLayerHome, LLHomeLayer::create);
+        stubScreens([](LLLayerType type) -> Screens::Builder {
+            if (type == kLayerHome) return [](const Opening&) -> Node* { return LLHomeLayer::create(); };
+            return [](const Opening&) -> Node* { return Layer::create(); };
+        });
         wire.changeAll([](const std::string&, Json::Value& answer) { answer["code"] = 1000; });
     }
 };

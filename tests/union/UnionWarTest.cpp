@@ -20,6 +20,7 @@
 #include "union/war/LLUnionWarEnemyFort.h"
 #include "union/war/LLUnionWarReforceLayer.h"
 #include "union/war/LLUnionWarehouseLayer.h"
+#include "union/war/WarScreens.h"
 #include "union/war/WarTexts.h"
 
 namespace drel {
@@ -41,6 +42,7 @@ Label* labelWith(Node* node, std::string_view text) {
 }
 
 TEST(UnionWarRoutes, TheHubTheCountdownAndTheHomeSceneEachRouteByTheirOwnRules) {
+    addUnionWarScreens(screens());
     const auto hubRoute = [](LLLayerType asked, const char* answer) {
         const std::optional<Route> route = screenRow(asked)->route(asked, LLJson(parse(answer)));
         return route ? route->screen : kLayerWithoutScreen;

@@ -4,21 +4,25 @@
 #include "campaign/adventure/LLAdventureLayer.h"
 #include "campaign/adventure/LLMeritShopLayer.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 
 namespace drel {
 
 void addAdventureScreens(Screens& screens) {
-    screens.add(kLayerAdventure, [](const Opening& opening) -> Node* {
+    using enum ScreenRow::Way;
+    const auto withMission = [](int id) { return jsonObject({{"missionid", id}}); };
+    screens.add({kLayerAdventure, request, "adventure"}, [](const Opening& opening) -> Node* {
         LLAdventureLayer* screen = LLAdventureLayer::create();
         screen->reload(opening.answer);
         return screen;
     });
-    screens.add(kLayerAdventureEvent,
+    screens.add({kLayerAdventureEvent, request, "adventuremission", withMission, ScreenRow::Needs::id},
                 [](const Opening& opening) -> Node* { return LLAdventureEventLayer::create(opening.answer); });
-    screens.add(kLayerAdventureJxz,
+    screens.add({kLayerAdventureJxz, request, "recruitwarrior", rows::withType<0>},
                 [](const Opening& opening) -> Node* { return LLAdventureJxzLayer::create(opening.answer); });
-    screens.add(kLayerAdventureHeroMound,
+    screens.add({kLayerAdventureHeroMound, request, "heromound", rows::withType<3>},
                 [](const Opening& opening) -> Node* { return LLAdventureHeroMoundLayer::create(opening.answer); });
+    screens.addReturn(kSceneInitAdventureEvent, returnShowing(kLayerAdventureEvent));
 }
 
 }  // namespace drel

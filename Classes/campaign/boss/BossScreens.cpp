@@ -2,23 +2,47 @@
 
 #include "campaign/boss/LLBossBeginLayer.h"
 #include "campaign/boss/LLBossFightLayer.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
 
 namespace drel {
+namespace {
+
+// Back from an attack: the fight screen while the event goes on, otherwise its entry.
+Screens::Return backFromAttack(LLLayerType fight, LLLayerType begin) {
+    return [fight, begin](LLGameScene& scene, const LLJson& answer) {
+        scene.showBossRewardDelay(answer);
+        if (answer.has("fight")) {
+            hub().openWithAnswer(fight, answer["fight"]);
+        } else if (answer.has("begin")) {
+            scene.showMsgBarDelay("大哥,活动已结束");
+            hub().openWithAnswer(begin, answer["begin"]);
+        }
+    };
+}
+
+}  // namespace
 
 void addBossScreens(Screens& screens) {
-    screens.add(kLayerHuLaoGuan,
+    using enum ScreenRow::Way;
+    constexpr auto withAnswer = ScreenRow::Needs::answer;
+    screens.add({kLayerHuLaoGuan, request, "worldboss"},
                 [](const Opening& opening) -> Node* { return LLXuezhanBeginLayer::create(opening.answer); });
-    screens.add(kLayerZhanXianRen,
+    screens.add({kLayerZhanXianRen, request, "immortalboss"},
                 [](const Opening& opening) -> Node* { return LLDefeatGodBeginLayer::create(opening.answer); });
-    screens.add(kLayerWorldBoss,
+    screens.add({kLayerWorldBoss, request, "evilboss"},
                 [](const Opening& opening) -> Node* { return LLWorldBossBeginLayer::create(opening.answer); });
-    screens.add(kLayerHuLaoGuanFight,
+    screens.add({.type = kLayerHuLaoGuanFight, .needs = withAnswer},
                 [](const Opening& opening) -> Node* { return LLXuezhanFightLayer::create(opening.answer); });
-    screens.add(kLayerZhanXianRenFight,
+    screens.add({.type = kLayerZhanXianRenFight, .needs = withAnswer},
                 [](const Opening& opening) -> Node* { return LLDefeatGodFightLayer::create(opening.answer); });
-    screens.add(kLayerWorldBossFight,
+    screens.add({.type = kLayerWorldBossFight, .needs = withAnswer},
                 [](const Opening& opening) -> Node* { return LLWorldBossFightLayer::create(opening.answer); });
+
+    screens.addReturn(kSceneInitHuLaoGuan, backFromAttack(kLayerHuLaoGuanFight, kLayerHuLaoGuan));
+    screens.addReturn(kSceneInitZhanXianRen, backFromAttack(kLayerZhanXianRenFight, kLayerZhanXianRen));
+    screens.addReturn(kSceneInitWorldBoss, backFromAttack(kLayerWorldBossFight, kLayerWorldBoss));
 }
 
 }  // namespace drel

@@ -1,13 +1,31 @@
 #include "campaign/dungeon/DungeonScreens.h"
 
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
+#include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 
 namespace drel {
 
-// The hub has put its answer, or the cached one, into the state store.
+// The list of dungeons is asked for once, and again only once a fight or a new day has made it stale; the screen
+// reads it from the state store.
 void addDungeonScreens(Screens& screens) {
-    screens.add(kLayerDungeons, [] { return LLDungeonsCtrLayer::create(); });
+    const auto cached = []() -> std::optional<LLJson> {
+        if (stateStore().getShouldRequestDungone()) return std::nullopt;
+        return stateStore().getDungeonsValue();
+    };
+    const auto keep = [](LLLayerType asked, const LLJson& answer) -> std::optional<Route> {
+        stateStore().setDungeonsValue(answer);
+        stateStore().setShouldRequestDungone(false);
+        return Route{asked, answer};
+    };
+    screens.add({.type = kLayerDungeons,
+                 .way = ScreenRow::Way::request,
+                 .action = "specialtask",
+                 .cached = cached,
+                 .route = keep},
+                [] { return LLDungeonsCtrLayer::create(); });
+    screens.addReturn(kSceneInitDungeons, returnJump(kLayerDungeons));
 }
 
 }  // namespace drel

@@ -3,6 +3,7 @@
 #include "battle/BattleLink.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
+#include "hub/navigation/ReturnTable.h"
 #include "ui/dialog/Toast.h"
 
 namespace drel {
@@ -33,13 +34,19 @@ Node* reopenStageList(const CampaignKind& kind) {
 }
 
 void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) {
-    screens.add(kind.chapterList, [&kind](const Opening& opening) { return openChapterList(kind, opening.answer); });
-    screens.setRequestMembers(kind.chapterList, [&kind] {
+    // The chapters come on a channel of their own, and only when the version kept is not the server's.
+    const auto members = [&kind](int) {
         LLTaskManager& campaign = taskManager();
         const int version =
             kind.type == kTaskTypeElite ? campaign.readEliteTaskInfoVersion() : campaign.readTaskInfoVersion();
-        return jsonObject({{"taskversion", version}});
-    });
+        return jsonObject({{"type", kind.type}, {"taskversion", version}});
+    };
+    screens.add({.type = kind.chapterList,
+                 .way = ScreenRow::Way::request,
+                 .action = "tasklist",
+                 .members = members,
+                 .ownChannel = true},
+                [&kind](const Opening& opening) { return openChapterList(kind, opening.answer); });
     screens.add(stageList, [&kind] { return reopenStageList(kind); });
 }
 
@@ -48,6 +55,9 @@ void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) 
 void addCampaignScreens(Screens& screens) {
     addKind(screens, kNormalCampaign, kLayerSubTask);
     addKind(screens, kEliteCampaign, kLayerSubEliteTask);
+    screens.addReturn(kSceneInitTask, returnJump(kLayerTask));
+    screens.addReturn(kSceneInitSubTask, returnJump(kLayerSubTask));
+    screens.addReturn(kSceneInitSubEliteTask, returnJump(kLayerSubEliteTask));
 }
 
 void linkCampaignBattles(BattleLink& link) {

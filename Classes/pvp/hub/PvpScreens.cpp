@@ -1,23 +1,57 @@
 #include "pvp/hub/PvpScreens.h"
 
+#include <cmath>
+
+#include "core/player/LLPlayerManager.h"
+#include "core/player/LLStateStore.h"
+#include "engine/base/Clock.h"
+#include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 #include "pvp/hub/LLPVPLayer.h"
 #include "pvp/mine/LLGrabMineLayer.h"
 #include "pvp/mine/LLMineLayer.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
 
 namespace drel {
+namespace {
+
+constexpr int kRankingLifetime = 1800;  // seconds
+
+bool arenaUnlocked() {
+    const LLFunctionFilter& gating = *LLFunctionFilter::instance();
+    return rows::openOrToast(
+        gating.isFunctionOpen(LLFunctionFilter::kFunctionFormationBattle, player().getLevel(), player().getVipLv()),
+        "大哥现在斗阵太危险了，请15级后再来");
+}
+
+std::optional<LLJson> cachedRanking() {
+    const LLJson ranking = stateStore().getRanking(0);
+    const double age = std::trunc(wallClock()) - std::trunc(ranking["refreshtime"].toDouble());
+    if (ranking.isNull() || age >= kRankingLifetime) return std::nullopt;
+    return ranking;
+}
+
+}  // namespace
 
 void addPvpScreens(Screens& screens) {
-    screens.add(kLayerArena, [] { return LLPVPLayer::create(LLPVPLayer::kArena); });
+    screens.add({.type = kLayerArena, .gate = {arenaUnlocked}}, [] { return LLPVPLayer::create(LLPVPLayer::kArena); });
     screens.add(kLayerPkContest, [] { return LLPVPLayer::create(LLPVPLayer::kContest); });
-    screens.add(kLayerTopRanking, [](const Opening& opening) {
-        LLTopRankingLayer* board = LLTopRankingLayer::create();
-        board->reload(opening.answer);
-        return board;
-    });
-    screens.add(kLayerMine, [] { return LLMineLayer::create(); });
-    screens.add(kLayerGrabMine, [](const Opening& opening) { return LLGrabMineLayer::create(opening.answer); });
+    screens.add({.type = kLayerTopRanking, .way = ScreenRow::Way::request, .action = "top", .cached = cachedRanking},
+                [](const Opening& opening) {
+                    LLTopRankingLayer* board = LLTopRankingLayer::create();
+                    board->reload(opening.answer);
+                    return board;
+                });
+    screens.add({.type = kLayerMine, .gate = rows::unlocked(LLFunctionFilter::kFunctionMine)},
+                [] { return LLMineLayer::create(); });
+    screens.add({.type = kLayerGrabMine, .needs = ScreenRow::Needs::answer},
+                [](const Opening& opening) { return LLGrabMineLayer::create(opening.answer); });
+
+    screens.addReturn(kSceneInitArena, returnJump(kLayerArena));
+    screens.addReturn(kSceneInitPkContest, returnJump(kLayerPkContest));
+    screens.addReturn(kSceneInitGrabMine,
+                      [](LLGameScene&, const LLJson& answer) { hub().jumpToLayer(kLayerGrabMine, answer); });
 }
 
 }  // namespace drel
