@@ -1,5 +1,7 @@
 #include "union/UnionScreens.h"
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLGameScene.h"
@@ -67,6 +69,21 @@ void addUnionScreens(Screens& screens) {
 
     screens.addReturn(kSceneInitUnionSmallTask, backWithContribution<kLayerUnionSmallTask>);
     screens.addReturn(kSceneInitUnionHero, backWithContribution<kLayerUnionHero>);
+}
+
+// The server wants "result" as a text in the stage's report, and as a text or a number in the hero's.
+void linkUnionBattles(BattleLink& link) {
+    link.reports[kBattleTypeUnionTask] = {
+        .action = "guildtaskfightresult", .members = [](const LLBattleManager& battle, bool won) {
+            return jsonObject({{"taskid", battle.getReceivedValue()["taskid"].toInt()},
+                               {"btaskid", stateStore().getUnionBigTaskID()},
+                               {"result", won ? "1" : "0"}});
+        }};
+    link.reports[kBattleTypeUnionHero] = {
+        .action = "guildherochallengeresult", .members = [](const LLBattleManager& battle, bool won) {
+            return jsonObject({{"targettid", battle.getReceivedValue()["targettid"].toInt()},
+                               {"result", won ? Json::Value("1") : Json::Value(0)}});
+        }};
 }
 
 }  // namespace drel

@@ -98,8 +98,10 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
                                 "targettid":17,"getdevote":40,"goods":"of the fight"})");
     stateStore().setUnionBigTaskID(19);
     std::vector<int> campaignUpdates;
-    battleLink().updateTaskInfoAfterFight = [&](LLJson, int chapter, int stage, int type) {
-        campaignUpdates.insert(campaignUpdates.end(), {chapter, stage, type});
+    FightReport& elite = battleLink().reports.at(kBattleTypeEliteTask);
+    elite.onWin = [&, campaign = elite.onWin](const LLJson& answer, const LLBattleManager& battle) {
+        campaign(answer, battle);
+        campaignUpdates.push_back(battle.getBattleType());
     };
     for (const auto& test : cases) {
         for (const bool won : {true, false}) {
@@ -109,7 +111,7 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
             wire.forget();
             wire.replaceNext(test.action, json(R"({"code":1000,"getdevote":3,"goods":"of the report"})"));
             player().setShouldReloadRoleCard(false);
-            start(test.type, answer)->setPkRoleID(18);
+            start(test.type, answer)->setContext(json(R"({"prid":18})"));
             until([&] { return wire.count(test.action) == 1; });
             driver.settle();
 
@@ -131,7 +133,7 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
                       wonWar || test.type == kBattleTypeRob ? "of the report" : "of the fight");
         }
     }
-    EXPECT_THAT(campaignUpdates, testing::ElementsAre(12, 11, 13)) << "only the won stage";
+    EXPECT_THAT(campaignUpdates, testing::ElementsAre(kBattleTypeEliteTask)) << "only the won stage";
 }
 
 TEST_F(BattleFlow, AReportIsSentFourTimesAtMostAndARefusalGoesHome) {

@@ -1,5 +1,10 @@
 #include "campaign/adventure/AdventureScreens.h"
 
+#include <vector>
+
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
+#include "battle/LLBattleRole.h"
 #include "campaign/adventure/LLAdventureEventLayer.h"
 #include "campaign/adventure/LLAdventureLayer.h"
 #include "campaign/adventure/LLMeritShopLayer.h"
@@ -23,6 +28,20 @@ void addAdventureScreens(Screens& screens) {
     screens.add({kLayerAdventureHeroMound, request, "heromound", rows::withType<3>},
                 [](const Opening& opening) -> Node* { return LLAdventureHeroMoundLayer::create(opening.answer); });
     screens.addReturn(kSceneInitAdventureEvent, returnShowing(kLayerAdventureEvent));
+}
+
+// A lost fight tells what is left of each enemy, who stay hurt for the next try.
+void linkAdventureBattles(BattleLink& link) {
+    link.reports[kBattleTypeAdventure] = {
+        .action = "adventurefightresult", .members = [](const LLBattleManager& battle, bool won) {
+            const int missionId = battle.getReceivedValue()["missionid"].toInt();
+            if (won) return jsonObject({{"missionid", missionId}, {"result", "1"}});
+            std::vector<Json::Value> enemyLife;
+            for (const LLBattleRole* enemy : battle.getEnemyArray()) {
+                enemyLife.push_back(jsonObject({{"loc", enemy->getLocation()}, {"hp", enemy->getHp()}}));
+            }
+            return jsonObject({{"missionid", missionId}, {"result", 0}, {"enemyLife", enemyLife}});
+        }};
 }
 
 }  // namespace drel

@@ -1,5 +1,7 @@
 #include "campaign/boss/BossScreens.h"
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
 #include "campaign/boss/LLBossBeginLayer.h"
 #include "campaign/boss/LLBossFightLayer.h"
 #include "hub/LLGameScene.h"
@@ -43,6 +45,19 @@ void addBossScreens(Screens& screens) {
     screens.addReturn(kSceneInitHuLaoGuan, backFromAttack(kLayerHuLaoGuanFight, kLayerHuLaoGuan));
     screens.addReturn(kSceneInitZhanXianRen, backFromAttack(kLayerZhanXianRenFight, kLayerZhanXianRen));
     screens.addReturn(kSceneInitWorldBoss, backFromAttack(kLayerWorldBossFight, kLayerWorldBoss));
+}
+
+// An attack reports only that it is over, and goes back with the goods that its own answer gave.
+void linkBossBattles(BattleLink& link) {
+    const auto withGoods = [](const LLJson& answer, const LLBattleManager& battle, bool) {
+        return answer.with("goods", battle.getReceivedValue()["goods"].value());
+    };
+    link.reports[kBattleTypeHuLaoGuan] = {
+        .action = "worldbosssyn", .homeAnswer = withGoods, .home = kSceneInitHuLaoGuan};
+    link.reports[kBattleTypeZhanXianRen] = {
+        .action = "immortalbosssyn", .homeAnswer = withGoods, .home = kSceneInitZhanXianRen};
+    link.reports[kBattleTypeWorldBoss] = {
+        .action = "evilbosssyn", .homeAnswer = withGoods, .home = kSceneInitWorldBoss};
 }
 
 }  // namespace drel

@@ -1,5 +1,7 @@
 #include "campaign/dungeon/DungeonScreens.h"
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
@@ -26,6 +28,21 @@ void addDungeonScreens(Screens& screens) {
                  .route = keep},
                 [] { return LLDungeonsCtrLayer::create(); });
     screens.addReturn(kSceneInitDungeons, returnJump(kLayerDungeons));
+}
+
+// A won fight counts against the dungeon's tries of the day.
+void linkDungeonBattles(BattleLink& link) {
+    link.reports[kBattleTypeDungeons] = {
+        .action = "fightresult",
+        .members =
+            [](const LLBattleManager& battle, bool won) {
+                return jsonObject(
+                    {{"taskid", battle.getReceivedValue()["taskid"].toInt()}, {"result", won ? 1 : 0}, {"type", 2}});
+            },
+        .onWin =
+            [](const LLJson&, const LLBattleManager& battle) {
+                stateStore().updateDungeonsFightCount(battle.getReceivedValue()["taskid"].toInt());
+            }};
 }
 
 }  // namespace drel

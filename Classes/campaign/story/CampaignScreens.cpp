@@ -1,8 +1,13 @@
 #include "campaign/story/CampaignScreens.h"
 
+#include <algorithm>
+
 #include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
+#include "battle/LLBattleRole.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
+#include "hub/guide/LLGameGuideMgr.h"
 #include "hub/navigation/ReturnTable.h"
 #include "ui/dialog/Toast.h"
 
@@ -61,9 +66,26 @@ void addCampaignScreens(Screens& screens) {
 }
 
 void linkCampaignBattles(BattleLink& link) {
-    link.updateTaskInfoAfterFight = [](LLJson answer, int chapterId, int stageId, int taskType) {
-        taskManager().updateTaskInfoAfterFight(answer, chapterId, stageId, taskType);
+    // A lost stage says only that; a won one, how many fell.
+    const auto members = [](const LLBattleManager& battle, bool won) {
+        const LLJson fight = battle.getReceivedValue();
+        if (!won) return jsonObject({{"taskid", fight["taskid"].toInt()}, {"result", 0}});
+        const auto hasFallen = [](const LLBattleRole* role) { return role->getHp() <= 0; };
+        return jsonObject({{"taskid", fight["taskid"].toInt()},
+                           {"result", 1},
+                           {"btaskid", fight["btaskid"].toInt()},
+                           {"type", fight["type"].toInt()},
+                           {"dienum", std::ranges::count_if(battle.getPlayerArray(), hasFallen)}});
     };
+    const auto recordWin = [](const LLJson& answer, const LLBattleManager& battle) {
+        const LLJson fight = battle.getReceivedValue();
+        const int stageId = fight["taskid"].toInt();
+        if (battle.getBattleType() == kBattleTypeGuideTask) guide().finishBattleGuiderStep(stageId);
+        taskManager().updateTaskInfoAfterFight(answer, fight["btaskid"].toInt(), stageId, fight["type"].toInt());
+    };
+    for (const eBattleType type : {kBattleTypeTask, kBattleTypeGuideTask, kBattleTypeEliteTask}) {
+        link.reports[type] = {.action = "fightresult", .members = members, .onWin = recordWin};
+    }
 }
 
 }  // namespace drel

@@ -1,5 +1,6 @@
 #include "campaign/trial/TrialScreens.h"
 
+#include "battle/BattleLink.h"
 #include "campaign/trial/LLBaZhenMgr.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
@@ -21,5 +22,8 @@ void addTrialScreens(Screens& screens) {
                 });
     screens.addReturn(kSceneInitBaZhen, returnJump(kLayerBaZhen));
 }
+
+// The server has decided the trial's fight: it reports nothing and goes back to the trial.
+void linkTrialBattles(BattleLink& link) { link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen}; }
 
 }  // namespace drel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
@@ -52,6 +54,26 @@ void addPvpScreens(Screens& screens) {
     screens.addReturn(kSceneInitPkContest, returnJump(kLayerPkContest));
     screens.addReturn(kSceneInitGrabMine,
                       [](LLGameScene&, const LLJson& answer) { hub().jumpToLayer(kLayerGrabMine, answer); });
+}
+
+// The server wants the robbery's result as a text. The ring contest was decided by the server, whose answer the
+// fight already holds.
+void linkPvpBattles(BattleLink& link) {
+    link.reports[kBattleTypePk] = {.action = "fightuserresult", .members = [](const LLBattleManager& battle, bool won) {
+                                       return jsonObject({{"prid", battle.context()["prid"].toInt()},
+                                                          {"pkid", battle.getReceivedValue()["pkid"].toInt()},
+                                                          {"result", won ? 1 : 0}});
+                                   }};
+    link.reports[kBattleTypeRob] = {
+        .action = "minerobresult",
+        .members =
+            [](const LLBattleManager& battle, bool won) {
+                return jsonObject(
+                    {{"robid", battle.getReceivedValue()["robid"].toInt()}, {"result", won ? "win" : "lose"}});
+            },
+        .homeAnswer = [](const LLJson& answer, const LLBattleManager&, bool) { return answer; },
+        .home = kSceneInitGrabMine};
+    link.reports[kBattleTypePkContest] = {.showsOwnAnswer = true};
 }
 
 }  // namespace drel

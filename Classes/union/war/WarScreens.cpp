@@ -1,5 +1,7 @@
 #include "union/war/WarScreens.h"
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -106,6 +108,18 @@ void addUnionWarScreens(Screens& screens) {
     });
 
     screens.addReturn(kSceneInitUnionWar, backFromAttack);
+}
+
+// An attack goes straight back to the map, with the contribution of a won one, or the goods of a lost one.
+void linkUnionWarBattles(BattleLink& link) {
+    link.reports[kBattleTypeUnionWar] = {.action = "strongholdmap",
+                                         .homeAnswer =
+                                             [](const LLJson& answer, const LLBattleManager& battle, bool won) {
+                                                 const LLJson fight = battle.getReceivedValue();
+                                                 return won ? answer.with("getdevote", fight["getdevote"].toInt())
+                                                            : answer.with("goods", fight["goods"].value());
+                                             },
+                                         .home = kSceneInitUnionWar};
 }
 
 }  // namespace drel
