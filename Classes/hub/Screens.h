@@ -47,9 +47,16 @@ public:
     // Null opens nothing.
     using Builder = std::function<Node*(const Opening&)>;
 
+    // What the button of a screen in a bottom-bar panel says under its picture, and the count of its badge.
+    struct PanelStatus {
+        std::string caption;
+        std::optional<int> count = {};
+    };
+
     struct Entry {
         ScreenRow row;
         Builder build;
+        std::function<PanelStatus()> panelStatus;
     };
 
     Screens();
@@ -67,6 +74,10 @@ public:
     }
     // A way into a screen that another row builds (its `screen`).
     void addRow(ScreenRow row);
+
+    void setPanelStatus(LLLayerType type, std::function<PanelStatus()> status) {
+        entries_.at(type).panelStatus = std::move(status);
+    }
 
     const Entry& entry(LLLayerType type) const { return entries_.at(type); }
 

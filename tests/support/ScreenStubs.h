@@ -1,5 +1,5 @@
 // Puts a stand-in in the place of every feature's screen, keeping the ways in that the features gave (their
-// requests, gates and routes) and the ways back after a fight.
+// requests, gates and routes), what their panel buttons say, and the ways back after a fight.
 #pragma once
 
 #include "hub/Screens.h"
@@ -12,6 +12,7 @@ inline void stubScreens(const std::function<Screens::Builder(LLLayerType type)>&
     for (int number = 0; number < kLayerTypeCount; ++number) {
         const auto type = static_cast<LLLayerType>(number);
         screens().add(features.entry(type).row, stub(type));
+        screens().setPanelStatus(type, features.entry(type).panelStatus);
     }
     for (int number = kSceneInitHome; number <= kSceneInitWorldBoss; ++number) {
         const auto type = static_cast<eGameSceneInitType>(number);

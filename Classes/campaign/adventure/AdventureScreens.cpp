@@ -8,12 +8,24 @@
 #include "campaign/adventure/LLAdventureEventLayer.h"
 #include "campaign/adventure/LLAdventureLayer.h"
 #include "campaign/adventure/LLMeritShopLayer.h"
+#include "core/player/FeatureState.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
 
 namespace drel {
+namespace {
+
+struct AdventureTries {
+    int left = 0;
+};
+
+}  // namespace
 
 void addAdventureScreens(Screens& screens) {
+    readRoleMember("adventuretimes", [](const LLJson& value) { loginState<AdventureTries>().left = roleCount(value); });
+    screens.setPanelStatus(kLayerAdventure, [] {
+        return Screens::PanelStatus{"剩余次数", loginState<AdventureTries>().left};
+    });
     using enum ScreenRow::Way;
     const auto withMission = [](int id) { return jsonObject({{"missionid", id}}); };
     screens.add({kLayerAdventure, request, "adventure"}, [](const Opening& opening) -> Node* {

@@ -2,8 +2,10 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "campaign/boss/BossStates.h"
 #include "campaign/boss/LLBossBeginLayer.h"
 #include "campaign/boss/LLBossFightLayer.h"
+#include "core/player/FeatureState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -27,6 +29,15 @@ Screens::Return backFromAttack(LLLayerType fight, LLLayerType begin) {
 }  // namespace
 
 void addBossScreens(Screens& screens) {
+    readRoleMember("bossstate", [](const LLJson& value) { loginState<BossStates>().hulaoPass = roleCount(value); });
+    readRoleMember("immortalstate", [](const LLJson& value) { loginState<BossStates>().immortal = roleCount(value); });
+    readRoleMember("evilbossstate", [](const LLJson& value) { loginState<BossStates>().evilBoss = roleCount(value); });
+    const auto status = [](int BossStates::*state, const char* closed) {
+        return [state, closed] { return Screens::PanelStatus{loginState<BossStates>().*state ? "战斗中" : closed}; };
+    };
+    screens.setPanelStatus(kLayerHuLaoGuan, status(&BossStates::hulaoPass, "12:30开启"));
+    screens.setPanelStatus(kLayerZhanXianRen, status(&BossStates::immortal, "19:30开启"));
+    screens.setPanelStatus(kLayerWorldBoss, status(&BossStates::evilBoss, "尚未开启"));
     using enum ScreenRow::Way;
     constexpr auto withAnswer = ScreenRow::Needs::answer;
     screens.add({kLayerHuLaoGuan, request, "worldboss"},

@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "campaign/trial/LLBaZhenMgr.h"
+#include "core/player/FeatureState.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
 
@@ -9,6 +10,13 @@ namespace drel {
 
 // The trial's state is asked for once a login; after that the manager's own, with what has changed since, serves.
 void addTrialScreens(Screens& screens) {
+    struct Challenges {
+        int left = 0;
+    };
+    readRoleMember("eightsidedtimes", [](const LLJson& value) { loginState<Challenges>().left = roleCount(value); });
+    screens.setPanelStatus(kLayerBaZhen, [] {
+        return Screens::PanelStatus{"剩余次数", loginState<Challenges>().left};
+    });
     const auto kept = []() -> std::optional<LLJson> {
         LLBaZhenMgr* trial = LLBaZhenMgr::shareMgr();
         if (!trial->hasState()) return std::nullopt;

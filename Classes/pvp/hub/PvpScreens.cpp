@@ -4,6 +4,7 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
@@ -19,6 +20,11 @@ namespace drel {
 namespace {
 
 constexpr int kRankingLifetime = 1800;  // seconds
+
+struct Tries {
+    int challenges = 0;
+    int robberies = 0;
+};
 
 bool arenaUnlocked() {
     const LLFunctionFilter& gating = *LLFunctionFilter::instance();
@@ -37,6 +43,12 @@ std::optional<LLJson> cachedRanking() {
 }  // namespace
 
 void addPvpScreens(Screens& screens) {
+    readRoleMember("arenatimes", [](const LLJson& value) { loginState<Tries>().challenges = roleCount(value); });
+    readRoleMember("minerobtimes", [](const LLJson& value) { loginState<Tries>().robberies = roleCount(value); });
+    screens.setPanelStatus(kLayerArena, [] {
+        return Screens::PanelStatus{"剩余挑战", loginState<Tries>().challenges};
+    });
+    screens.setPanelStatus(kLayerMine, [] { return Screens::PanelStatus{"抢矿次数", loginState<Tries>().robberies}; });
     screens.add({.type = kLayerArena, .gate = {arenaUnlocked}}, [] { return LLPVPLayer::create(LLPVPLayer::kArena); });
     screens.add(kLayerPkContest, [] { return LLPVPLayer::create(LLPVPLayer::kContest); });
     screens.add({.type = kLayerTopRanking, .way = ScreenRow::Way::request, .action = "top", .cached = cachedRanking},

@@ -1,6 +1,7 @@
 #include "pvp/tournament/TournamentScreens.h"
 
 #include "battle/BattleLink.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -47,6 +48,17 @@ void backToHegemony(LLGameScene&, const LLJson& answer) {
 }  // namespace
 
 void addTournamentScreens(Screens& screens) {
+    struct Running {
+        bool throne = false;
+        bool hegemony = false;
+    };
+    readRoleMember("throne", [](const LLJson& value) { loginState<Running>().throne = value.toBool(); });
+    readRoleMember("compete", [](const LLJson& value) { loginState<Running>().hegemony = value.toBool(); });
+    const auto status = [](bool Running::*running) {
+        return [running] { return Screens::PanelStatus{loginState<Running>().*running ? "已开启" : "尚未开启"}; };
+    };
+    screens.setPanelStatus(kLayerThrone, status(&Running::throne));
+    screens.setPanelStatus(kLayerHegemonyRegistration, status(&Running::hegemony));
     screens.add({.type = kLayerThrone, .way = request, .action = "thronecompete", .gate = {throneUnlocked, true}},
                 [](const Opening& opening) { return LLThroneLayer::create(opening.answer); });
     screens.add(kLayerThroneRule, [] { return LLThroneRuleLayer::create(); });
