@@ -2,13 +2,13 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
 #include "union/chat/LLUnionChatLayer.h"
 #include "union/dungeon/LLUnionTaskLayer.h"
+#include "union/dungeon/UnionChapter.h"
 #include "union/hero/LLUnionHeroLayer.h"
 #include "union/home/LLUnionHomeLayer.h"
 #include "union/join/LLUnionCreateLayer.h"
@@ -35,7 +35,7 @@ void reportContribution(LLGameScene& scene, const LLJson& answer) {
 
 void addUnionScreens(Screens& screens) {
     using enum ScreenRow::Way;
-    const auto withChapter = [](int) { return jsonObject({{"btaskid", stateStore().getUnionBigTaskID()}}); };
+    const auto withChapter = [](int) { return jsonObject({{"btaskid", unionChapterId()}}); };
     const auto routeHome = [](LLLayerType asked, const LLJson& answer) -> std::optional<Route> {
         const bool isMember = answer["state"].toInt() == 1;
         return Route{.type = asked, .answer = answer, .screen = isMember ? kLayerUnionHome : kLayerUnionMain};
@@ -76,7 +76,7 @@ void linkUnionBattles(BattleLink& link) {
     link.reports[kBattleTypeUnionTask] = {
         .action = "guildtaskfightresult", .members = [](const LLBattleManager& battle, bool won) {
             return jsonObject({{"taskid", battle.getReceivedValue()["taskid"].toInt()},
-                               {"btaskid", stateStore().getUnionBigTaskID()},
+                               {"btaskid", unionChapterId()},
                                {"result", won ? "1" : "0"}});
         }};
     link.reports[kBattleTypeUnionHero] = {

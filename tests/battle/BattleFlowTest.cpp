@@ -17,6 +17,7 @@
 #include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
+#include "union/dungeon/UnionChapter.h"
 
 namespace drel {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
     };
     const LLJson ids = json(R"({"taskid":11,"btaskid":12,"type":13,"pkid":14,"robid":15,"missionid":16,
                                 "targettid":17,"getdevote":40,"goods":"of the fight"})");
-    stateStore().setUnionBigTaskID(19);
+    unionChapterId() = 19;
     std::vector<int> campaignUpdates;
     FightReport& elite = battleLink().reports.at(kBattleTypeEliteTask);
     elite.onWin = [&, campaign = elite.onWin](const LLJson& answer, const LLBattleManager& battle) {

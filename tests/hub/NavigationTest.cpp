@@ -8,6 +8,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "model/card/Cards.h"
 #include "model/card/LLCardDataFactory.h"
+#include "pvp/ranking/KeptRankings.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ScreenStubs.h"
 #include "ui/layout/Layout.h"
@@ -161,7 +162,7 @@ TEST_F(Navigation, CachedAnswersSaveTheRequestWhileTheyAreGood) {
     EXPECT_EQ(requestsAfterVisit(kLayerDungeons, "specialtask"), 1);
 
     const auto cacheRanking = [](int age) {
-        stateStore().setRanking(0, jsonObject({{"refreshtime", static_cast<int>(wallClock()) - age}}));
+        keptRankings().set(0, jsonObject({{"refreshtime", static_cast<int>(wallClock()) - age}}));
     };
     answerNext("top");
     cacheRanking(1799);

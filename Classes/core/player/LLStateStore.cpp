@@ -57,11 +57,6 @@ void LLStateStore::updateTaskGoldValueState(int target, int state) {
     taskGold_ = std::move(tasks);
 }
 
-LLJson LLStateStore::getRanking(int kind) const {
-    const auto found = rankings_.find(kind);
-    return found != rankings_.end() ? found->second : LLJson();
-}
-
 bool LLStateStore::getShowBindPhone() const { return showBindPhone_ && LLAccount::Instance()->getShouldShowBind(); }
 
 }  // namespace drel

@@ -1,8 +1,6 @@
 // What the screens remember between their visits during one login: caches, selections and badges.
 #pragma once
 
-#include <map>
-
 #include "core/LLJson.h"
 #include "core/player/CachedAnswer.h"
 #include "core/time/Deadline.h"
@@ -22,10 +20,6 @@ public:
 
     // Moves the task on to `state`, 1 or 2, if it is in the state before.
     void updateTaskGoldValueState(int target, int state);
-
-    // The last answer for a kind of ranking; null when there is none.
-    LLJson getRanking(int kind) const;
-    void setRanking(int kind, LLJson answer) { rankings_[kind] = std::move(answer); }
 
     // Also needs the prompt to be on in the role's user file.
     bool getShowBindPhone() const;
@@ -65,8 +59,6 @@ public:
     void setSelectedHero(int value) { selectedHero_ = value; }
     int getLastEvent() const { return lastEvent_; }
     void setLastEvent(int value) { lastEvent_ = value; }
-    int getUnionBigTaskID() const { return unionChapter_; }
-    void setUnionBigTaskID(int value) { unionChapter_ = value; }
     int getFUNCTION_GUIDER_EID() const { return functionGuideEntry_; }
     void setFUNCTION_GUIDER_EID(int value) { functionGuideEntry_ = value; }
 
@@ -97,7 +89,6 @@ public:
     void setBossdateline(int value) { bossDeadline_ = value; }
 
 private:
-    std::map<int, LLJson> rankings_;
     bool showBindPhone_ = false;
     CachedAnswer dungeons_{{{.records = "task/content", .seconds = "time"}}};
     CachedAnswer cardShop_{
@@ -112,7 +103,6 @@ private:
     int selectedUnit_ = 0;
     int selectedHero_ = 0;
     int lastEvent_ = 0;
-    int unionChapter_ = 0;
     int functionGuideEntry_ = 0;
     int achievementBadge_ = 0;
     LLJson newAchievement_;

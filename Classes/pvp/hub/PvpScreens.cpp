@@ -14,6 +14,7 @@
 #include "pvp/hub/LLPVPLayer.h"
 #include "pvp/mine/LLGrabMineLayer.h"
 #include "pvp/mine/LLMineLayer.h"
+#include "pvp/ranking/KeptRankings.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
 
 namespace drel {
@@ -34,7 +35,7 @@ bool arenaUnlocked() {
 }
 
 std::optional<LLJson> cachedRanking() {
-    const LLJson ranking = stateStore().getRanking(0);
+    const LLJson ranking = keptRankings().get(0);
     const double age = std::trunc(wallClock()) - std::trunc(ranking["refreshtime"].toDouble());
     if (ranking.isNull() || age >= kRankingLifetime) return std::nullopt;
     return ranking;
