@@ -17,7 +17,6 @@ class LLErrorManager;
 class LLPackage;
 class LLRechargeMgr;
 class LLStateStore;
-class LLTaskManager;
 
 class LLPlayerManager : public Ref {
 public:
@@ -44,7 +43,6 @@ public:
     LLChartMgr* getChatMgr() const { return chat_; }
     LLRechargeMgr* getRecharger() const { return recharger_; }
     LLStateStore* getStateStore() const { return stateStore_; }
-    LLTaskManager* getTaskmgr() const { return campaign_; }
 
     // The level only rises. A rise is reported to the channel, and the horses follow it.
     int getLevel() const { return level_; }
@@ -145,7 +143,6 @@ private:
     RefPtr<LLRechargeMgr> recharger_;
     RefPtr<LLErrorManager> errors_;
     RefPtr<LLStateStore> stateStore_;
-    RefPtr<LLTaskManager> campaign_;
     RefPtr<LLPackage> package_;
     RefPtr<LLCamp> camp_;
 
