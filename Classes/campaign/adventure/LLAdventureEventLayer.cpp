@@ -4,9 +4,9 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/time/Scheduler.h"
 #include "hub/LLNavigationLayer.h"
@@ -22,6 +22,11 @@
 
 namespace drel {
 namespace {
+
+// The event whose fight was begun last in this login.
+struct LastEvent {
+    int missionId = 0;
+};
 
 constexpr const char* kLeave = "leave";
 constexpr Size kTaskCell{620, 300};
@@ -251,7 +256,7 @@ void LLAdventureEventLayer::requestFight() {
 }
 
 void LLAdventureEventLayer::successForFight(const LLJson& answer) {
-    stateStore().setLastEvent(missionId_);
+    loginState<LastEvent>().missionId = missionId_;
     LLGameManager::replaceScene(
         LLBattleScene::create(LLBattleManager::create(answer, kBattleTypeAdventure, kSceneInitAdventureEvent)));
 }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
@@ -13,12 +14,12 @@ namespace drel {
 // reads it from the state store.
 void addDungeonScreens(Screens& screens) {
     const auto cached = []() -> std::optional<LLJson> {
-        if (stateStore().getShouldRequestDungone()) return std::nullopt;
-        return stateStore().getDungeonsValue();
+        if (dungeonState().getShouldRequestDungone()) return std::nullopt;
+        return dungeonState().getDungeonsValue();
     };
     const auto keep = [](LLLayerType asked, const LLJson& answer) -> std::optional<Route> {
-        stateStore().setDungeonsValue(answer);
-        stateStore().setShouldRequestDungone(false);
+        dungeonState().setDungeonsValue(answer);
+        dungeonState().setShouldRequestDungone(false);
         return Route{asked, answer};
     };
     screens.add({.type = kLayerDungeons,
@@ -41,7 +42,7 @@ void linkDungeonBattles(BattleLink& link) {
             },
         .onWin =
             [](const LLJson&, const LLBattleManager& battle) {
-                stateStore().updateDungeonsFightCount(battle.getReceivedValue()["taskid"].toInt());
+                dungeonState().updateDungeonsFightCount(battle.getReceivedValue()["taskid"].toInt());
             }};
 }
 
