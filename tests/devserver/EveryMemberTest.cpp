@@ -170,11 +170,6 @@ TEST_P(DevServerMembers, EveryActionAnswersEveryMemberAtTheEndsOfItsRange) {
             tryMember(tried, seen, queue);
             if (HasFatalFailure()) return;
         }
-        if (getenv("DREL_MEMBERS")) {
-            std::printf("%s:", asked.action.c_str());
-            for (auto& m : seen) std::printf(" %s", m.c_str());
-            std::printf("\n");
-        }
     }
     RecordProperty("requests", sent);
     std::printf("%d actions, %d requests\n", actions, sent);
