@@ -143,8 +143,7 @@ Json::Value World::carryOut(const Params& params) {
     const auto handler = handlerOf(action, params);
     require(handler, "服务器不支持这个操作", kCodeUnknownAction);
 
-    // A client that has chosen no server yet sends -1, and keeps an account of its own under it.
-    const AccountKey key{ownerOf(params), params.whole("service", -1)};
+    const AccountKey key{ownerOf(params), params.whole("service", kNoService)};
     Json::Value answer;
     transact([&] {
         Call call(*this, player(key).account, params);

@@ -19,6 +19,9 @@ struct Page;
 struct PageRequest;
 struct SharedRecord;
 
+// The "service" of a client that has chosen no server yet, who keeps an account of his own under it.
+inline constexpr int kNoService = -1;
+
 // For one thread at a time, which drains its autorelease pool afterwards.
 class World {
 public:
