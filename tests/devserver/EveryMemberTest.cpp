@@ -114,8 +114,6 @@ protected:
         restart();
     }
 
-    TempFolder pristine;
-
     // Sends the ends and the known values in place of the member, and queues what that reads that nothing read before.
     void tryMember(const Tried& tried, std::set<std::string>& seen, std::vector<Tried>& queue) {
         std::vector<Json::Value> values = ends();
@@ -136,6 +134,7 @@ protected:
         }
     }
 
+    TempFolder pristine;  // the veteran as the first request made him
     std::map<std::string, std::vector<Json::Value>> knownValues;
     int sent = 0;
 };
