@@ -103,12 +103,13 @@ protected:
     // A new world for each action, so that what one of them does leaves the next the veteran's way in.
     void startAfresh() {
         namespace fs = std::filesystem;
-        if (fs::is_empty(pristine.path())) {
+        const bool first = fs::is_empty(pristine.path());
+        if (first) {
             std::set<std::string> read;
             send(jsonObject({{"action", "luggage"}, {"cname", "tester"}, {"service", 1}}), read);
-            fs::copy(home.path(), pristine.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
-        server.reset();
+        server.reset();  // so that the saved records are whole on the disk
+        if (first) fs::copy(home.path(), pristine.path(), fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(home.path())) fs::remove_all(entry);
         fs::copy(pristine.path(), home.path(), fs::copy_options::recursive);
         restart();
