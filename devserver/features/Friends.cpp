@@ -202,7 +202,7 @@ void requestFriend(Call& call) {
     Society society(call);
     int target = call.params.wholeOr("trid", 0);
     if (target == 0) {
-        const std::string name = call.params.text("username");
+        const std::string name = call.params.typed("username");
         require(!name.empty(), "大哥,请输入好友昵称或邀请码");
         const Account* found = byName(call, name);
         require(found, "大哥,找不到这位玩家");
@@ -225,7 +225,7 @@ void deleteFriend(Call& call) {
 
 void sendLetter(Call& call) {
     require(call.params.whole("type") == kLetter, "大哥,没有这种消息");
-    const std::string text = call.params.text("message");
+    const std::string text = call.params.typed("message");
     require(!text.empty(), "请不要发送空消息");
     require(utf8::length(text) <= kLongestLetter, strf("大哥,留言最多%d个字", static_cast<int>(kLongestLetter)));
     const Account& other = call.other(call.params.whole("trid")).account;

@@ -269,7 +269,7 @@ void allot(Call& call) {
     const int rid = call.params.whole("mrid");
     require(std::ranges::count(mine.members, rid) > 0, "大哥,此人不是本势力成员");
     int& reserve = front.war.reserves[mine.id];
-    const int amount = call.params.whole("num", 1, INT_MAX);
+    const int amount = call.params.whole("num", 1);
     require(amount <= reserve, "大哥，军资不足，无法分配");
     reserve -= amount;
     front.society.guildOf(mine.id).supplies[rid] += amount;
