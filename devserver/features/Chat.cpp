@@ -9,7 +9,6 @@
 namespace drel::server {
 namespace {
 
-constexpr int kHorn = 21009;
 constexpr std::size_t kLongestLine = 100;  // characters
 constexpr int kTalkInterval = 4 * kMinute;
 constexpr int kMostMissedLines = 6;

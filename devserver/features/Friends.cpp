@@ -1,13 +1,15 @@
 // Friends and the message box: friend requests and their answers, letters, food for friends once a day, and the
 // system's messages with rewards. Invented players ask the player to be friends, answer his requests and write to him
 // as the game's clock runs.
-#include "devserver/features/UnionSociety.h"
+#include <algorithm>
+
+#include "devserver/Feature.h"
+#include "devserver/rules/Rivals.h"
+#include "devserver/rules/Society.h"
 #include "engine/base/Utf8.h"
 
 namespace drel::server {
 namespace {
-
-using unions::powerOf;
 
 constexpr int kMessageEid = 64101;
 constexpr int kLevelToGiveFood = 10;
@@ -400,7 +402,7 @@ void addToProfile(Player& player, Profile profile) {
                       .state = kOpen,
                       .text = "大哥征战辛苦,特送上元宝和小喇叭,请查收。",
                       .time = player.now - kHour,
-                      .rewards = {{kGold, 100}, {unions::kHorn, 5}}});
+                      .rewards = {{kGold, 100}, {kHorn, 5}}});
 }
 
 const bool added = addFeature({

@@ -24,7 +24,6 @@ inline constexpr int kMostApplicants = 20;   // waiting for one union
 inline constexpr int kKeptNews = 10;
 inline constexpr int kHighestLevel = 10;
 inline constexpr int kKeptVisits = 30;
-inline constexpr int kHorn = 21009;
 
 enum Rank { kLeader = 1, kSecond = 2, kThird = 3, kMember = 4 };
 inline constexpr int kMostSeconds = 1;
@@ -109,15 +108,6 @@ inline std::string timeText(Time time) {
 inline Time lastSeen(const Account& account, Time now) {
     if (isInvented(account.rid)) return now - now % kHour - Time{account.rid % 48} * kHour - (account.rid % 60) * 60;
     return std::max(account.lastLoginAt, account.createdAt);
-}
-
-// The combat power that lists show: what the formation's generals and their gear add up to.
-inline int powerOf(const Account& account) {
-    int power = 0;
-    for (const Card& card : account.cards) {
-        if (card.inFormation()) power += card.isGeneral() ? 120 * card.level * (card.round + 1) : 40 * card.level;
-    }
-    return power;
 }
 
 struct Society {
