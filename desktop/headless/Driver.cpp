@@ -1,5 +1,8 @@
 #include "desktop/headless/Driver.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "desktop/Shake.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Utf8.h"
@@ -33,7 +36,10 @@ void Driver::advance(double seconds) {
         workers::waitForAll();
     }
     now_ += seconds;
+    const auto start = std::chrono::steady_clock::now();
     director().update(seconds);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    longestStep_ = std::max(longestStep_, spent.count());
     if (present_) present_(director().draw());
 }
 

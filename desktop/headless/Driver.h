@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "desktop/headless/OffscreenSurface.h"
 #include "engine/base/Geometry.h"
@@ -53,6 +54,9 @@ public:
     bool draw();
     Snapshot snapshot();
 
+    // The longest that the game took over a step, in milliseconds of the wall, since this was last asked.
+    double takeLongestStep() { return std::exchange(longestStep_, 0); }
+
     // Draws every frame into the GL context that is current, and calls `present` after each, with whether it drew.
     void showFrames(std::function<void(bool drawn)> present) { present_ = std::move(present); }
 
@@ -62,6 +66,7 @@ private:
     std::atomic<double> now_;  // the dev server's threads read it too
     Point finger_;
     bool waitsForAnswers_ = true;
+    double longestStep_ = 0;
     std::function<void(bool drawn)> present_;
     std::unique_ptr<OffscreenSurface> surface_;  // made by the first draw
 };

@@ -69,7 +69,7 @@ Texture* TextureCache::get(std::string_view file) {
     }
     Texture* texture = create<Texture>(std::string(file), std::move(*image));
     add(texture);
-    keepWithinBudget();
+    keepWithin(kBudget);
     return texture;
 }
 
@@ -112,15 +112,15 @@ void TextureCache::add(Texture* texture) { textures_[texture->name()] = {texture
 
 void TextureCache::remove(std::string_view file) { eraseKey(textures_, file); }
 
-void TextureCache::trim() {
+void TextureCache::trimTo(std::size_t bytes) {
     finishPrefetching();
-    keepWithinBudget();
+    keepWithin(bytes);
 }
 
 // A picture loaded in this step is still held by the pool, and so is safe.
-void TextureCache::keepWithinBudget() {
+void TextureCache::keepWithin(std::size_t most) {
     std::size_t total = bytes();
-    while (total > budget_) {
+    while (total > most) {
         auto oldest = textures_.end();
         for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
             if (!isIdle(entry->second.texture)) continue;

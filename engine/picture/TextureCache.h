@@ -19,7 +19,7 @@ namespace drel {
 class TextureCache {
 public:
     // Some screens, a fight's effects, and the home screen to come back to.
-    static constexpr std::size_t kDefaultBudget = std::size_t{72} << 20;
+    static constexpr std::size_t kBudget = std::size_t{72} << 20;
 
     // Loads the file on first use. A missing or damaged one gives null and a warning, which a missing one gives once.
     Texture* get(std::string_view file);
@@ -34,7 +34,8 @@ public:
 
     // Lets go of what no node and no frame holds, the least recently used first, until the pictures fit the budget.
     // Loading a file does so too.
-    void trim();
+    void trim() { trimTo(kBudget); }
+    void trimTo(std::size_t bytes);
 
     // Drops what no node and no frame holds.
     void removeUnused();
@@ -42,8 +43,6 @@ public:
 
     // Of the decoded pictures that are loaded, frames' sheets and pictures in use included.
     std::size_t bytes() const;
-    std::size_t budget() const { return budget_; }
-    void setBudget(std::size_t bytes) { budget_ = bytes; }
 
 private:
     struct Entry {
@@ -51,14 +50,13 @@ private:
         unsigned long lastUse = 0;
     };
 
-    void keepWithinBudget();
+    void keepWithin(std::size_t bytes);
     std::optional<Image> takePrefetched(std::string_view file);
     void finishPrefetching();
 
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
-    std::size_t budget_ = kDefaultBudget;
 };
 
 class FrameCache {

@@ -225,10 +225,7 @@ TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverla
     EXPECT_EQ(homeType, kSceneInitBaZhen);
     wait(0.1);
     EXPECT_TRUE(frameCache().find("grave.png")) << "the sheets stay for the next fight";
-    const std::size_t budget = textureCache().budget();
-    textureCache().setBudget(0);
-    textureCache().trim();
-    textureCache().setBudget(budget);
+    textureCache().trimTo(0);
     EXPECT_FALSE(frameCache().find("grave.png")) << "and go when the pictures need the room";
     EXPECT_FALSE(textureCache().contains("b_110030.png"));
 

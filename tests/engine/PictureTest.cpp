@@ -130,9 +130,6 @@ TEST_F(PictureTest, PicturesThatNoNodeShowsStayUntilTheBudgetNeedsTheirRoomTheOl
     writeSheet("sheet.plist", frame("frame.png", "0", "0"));
     writeList("kept.plist", entries({{"texture", "a.png"}}) + "<key>frames</key><dict><key>kept.png</key><dict>" +
                                 entries({{"x", "0"}, {"y", "0"}, {"width", "4"}, {"height", "4"}}) + "</dict></dict>");
-    struct Budget {
-        ~Budget() { textureCache().setBudget(TextureCache::kDefaultBudget); }
-    } restore;
     frameCache().addSheet("sheet.plist");
     frameCache().letGo("sheet.plist");
     put(Sprite::create("shown.png"));
@@ -141,15 +138,13 @@ TEST_F(PictureTest, PicturesThatNoNodeShowsStayUntilTheBudgetNeedsTheirRoomTheOl
     textureCache().get("b.png");
     AutoreleasePool::drain();
 
-    textureCache().setBudget(1600 + 2 * 64);
-    textureCache().trim();
+    textureCache().trimTo(1600 + 2 * 64);
     EXPECT_FALSE(textureCache().contains("c.png"));
     EXPECT_TRUE(textureCache().contains("b.png"));
     EXPECT_TRUE(frameCache().find("frame.png"));
 
-    textureCache().setBudget(0);
     frameCache().addSheet("kept.plist");  // not let go of, so it stays with its picture
-    textureCache().trim();
+    textureCache().trimTo(0);
     EXPECT_FALSE(frameCache().find("frame.png"));
     EXPECT_EQ(textureCache().bytes(), 2u * 64) << "the picture shown and the sheet that is kept";
     EXPECT_TRUE(frameCache().find("kept.png"));

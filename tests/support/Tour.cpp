@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tests/support/Damage.h"
+#include "tests/support/TourFigures.h"
 
 namespace drel {
 namespace {
@@ -177,8 +178,15 @@ void Tour::logIn(Profile profile, bool damageable, Here here) {
 }
 
 void Tour::screenshot(const std::string& name, Here here) {
-    if (!replaying_) return Tester::screenshot(name, here);
-    if (damaged_) driver.draw();
+    if (replaying_) {
+        if (damaged_) driver.draw();
+        return;
+    }
+    if (!TourFigures::wanted()) return Tester::screenshot(name, here);
+    TourFigures figures;
+    figures.beforeShot(driver);
+    Tester::screenshot(name, here);
+    figures.afterShot(driver, name);
 }
 
 void Tour::reportFailure(const std::string& what, Here here) {
