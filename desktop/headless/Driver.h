@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "desktop/headless/OffscreenSurface.h"
 #include "engine/base/Geometry.h"
@@ -54,8 +55,13 @@ public:
     bool draw();
     Snapshot snapshot();
 
-    // The longest that the game took over a step, in milliseconds of the wall, since this was last asked.
-    double takeLongestStep() { return std::exchange(longestStep_, 0); }
+    // What the game took over each step since this was last asked, in milliseconds of the wall, waiting for answers
+    // and workers left out.
+    struct Step {
+        double milliseconds;
+        bool answered;  // delivered answers
+    };
+    std::vector<Step> takeSteps() { return std::exchange(steps_, {}); }
 
     // Draws every frame into the GL context that is current, and calls `present` after each, with whether it drew.
     void showFrames(std::function<void(bool drawn)> present) { present_ = std::move(present); }
@@ -66,7 +72,7 @@ private:
     std::atomic<double> now_;  // the dev server's threads read it too
     Point finger_;
     bool waitsForAnswers_ = true;
-    double longestStep_ = 0;
+    std::vector<Step> steps_;
     std::function<void(bool drawn)> present_;
     std::unique_ptr<OffscreenSurface> surface_;  // made by the first draw
 };

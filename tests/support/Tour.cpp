@@ -186,7 +186,7 @@ void Tour::screenshot(const std::string& name, Here here) {
     TourFigures figures;
     figures.beforeShot(driver);
     Tester::screenshot(name, here);
-    figures.afterShot(driver, name);
+    figures.afterShot(name);
 }
 
 void Tour::reportFailure(const std::string& what, Here here) {

@@ -19,7 +19,6 @@ namespace drel {
 namespace {
 
 constexpr int kRedraws = 9;
-constexpr int kSteps = 15;
 
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -106,22 +105,36 @@ private:
 
 bool TourFigures::wanted() { return std::getenv("DREL_TOUR_FIGURES") != nullptr; }
 
+// The opening is the last step that delivered an answer, or else the longest, with the first frame; the game's work
+// a frame is taken over the steps after it, in which the screen came to rest.
 void TourFigures::beforeShot(desktop::Driver& driver) {
     const double firstDraw = millisecondsOf([&] {
         driver.draw();
         glFinish();
     });
-    opening_ = driver.takeLongestStep() + firstDraw;
+    const std::vector<desktop::Driver::Step> steps = driver.takeSteps();
+    auto opening = std::ranges::find_if(steps.rbegin(), steps.rend(), &desktop::Driver::Step::answered).base();
+    if (opening == steps.begin())
+        opening = std::ranges::max_element(steps, {}, &desktop::Driver::Step::milliseconds);
+    else
+        --opening;
+    opening_ = (opening == steps.end() ? 0 : opening->milliseconds) + firstDraw;
+    for (auto step = opening == steps.end() ? opening : opening + 1; step != steps.end(); ++step) {
+        work_.push_back(step->milliseconds);
+    }
 }
 
-void TourFigures::afterShot(desktop::Driver& driver, const std::string& name) {
+// A step's work is its update and the gathering of its frame, which the driver, drawing only when asked, leaves out.
+void TourFigures::afterShot(const std::string& name) {
     std::vector<double> frames;
+    std::vector<double> gathering;
     for (int redraw = 0; redraw < kRedraws; ++redraw) {
         frames.push_back(millisecondsOf([] {
             director().forgetFrame();
             director().draw();
             glFinish();
         }));
+        gathering.push_back(millisecondsOf([] { director().frameChanged(); }));
     }
     const FrameCounters counters = renderer().counters();
     std::vector<double> raw;
@@ -132,19 +145,12 @@ void TourFigures::afterShot(desktop::Driver& driver, const std::string& name) {
     }
     director().forgetFrame();
 
-    std::vector<double> work;
-    for (int step = 0; step < kSteps; ++step) {
-        work.push_back(millisecondsOf([&] {
-            driver.step();
-            director().frameChanged();
-        }));
-    }
-    driver.draw();
-    driver.takeLongestStep();
-
+    const double gather = spreadOf(gathering).median;
+    if (work_.empty()) work_.push_back(0);
+    for (double& step : work_) step += gather;
     const Spread frame = spreadOf(frames);
     const Spread rawFrame = spreadOf(raw);
-    const Spread game = spreadOf(work);
+    const Spread game = spreadOf(work_);
     std::ofstream(std::getenv("DREL_TOUR_FIGURES"), std::ios::app)
         << strf("%s\t%d\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%zu\t%zu\n", name, counters.drawCalls, game.median,
                 game.p99, frame.median, frame.p99, rawFrame.median, rawFrame.p99, opening_, textureCache().bytes(),
