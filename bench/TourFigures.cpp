@@ -23,16 +23,30 @@ struct Screen {
     int drawCalls = 0;
     double workMedian = 0, workP99 = 0, frameMedian = 0, frameP99 = 0, rawMedian = 0, rawP99 = 0, opening = 0;
     double decoded = 0, gpu = 0;
-
-    std::vector<std::string> misses() const {
-        std::vector<std::string> missed;
-        if (workP99 > kMostWork) missed.push_back("work");
-        if (frameP99 > kMostFrame) missed.push_back("frame");
-        if (opening > kMostOpening) missed.push_back("opening");
-        if (decoded > kMostDecoded) missed.push_back("decoded");
-        return missed;
-    }
 };
+
+struct Target {
+    const char* name;
+    double Screen::*figure;
+    double most;
+    const char* unit;
+    const char* what;
+};
+
+constexpr Target kTargets[] = {
+    {"work", &Screen::workP99, kMostWork, "ms", "of the game's work a frame at p99"},
+    {"frame", &Screen::frameP99, kMostFrame, "ms", "a whole frame at p99"},
+    {"opening", &Screen::opening, kMostOpening, "ms", "from the answer to the first frame"},
+    {"decoded", &Screen::decoded, kMostDecoded, "MB", "of decoded pictures"},
+};
+
+std::vector<std::string> missesOf(const Screen& screen) {
+    std::vector<std::string> missed;
+    for (const Target& target : kTargets) {
+        if (screen.*target.figure > target.most) missed.push_back(target.name);
+    }
+    return missed;
+}
 
 // The lines that the tours wrote, one for each screenshot (tests/support/TourFigures.cpp).
 std::vector<Screen> readScreens(const char* path) {
@@ -70,13 +84,13 @@ DREL_FIGURES(Tour) {
     std::vector<Screen> screens = readScreens(std::getenv("DREL_TOUR_FIGURES"));
     require(!screens.empty(), "the tours were measured");
     std::ranges::stable_sort(screens,
-                             [](const Screen& a, const Screen& b) { return a.misses().size() > b.misses().size(); });
+                             [](const Screen& a, const Screen& b) { return missesOf(a).size() > missesOf(b).size(); });
 
     std::printf("%-40s %5s %13s %15s %15s %9s %9s %7s  %s\n", "screen", "calls", "work med/p99", "frame med/p99",
                 "raw med/p99", "opening", "decoded", "GPU", "misses");
     for (const Screen& screen : screens) {
         std::string missed;
-        for (const std::string& miss : screen.misses()) missed += miss + " ";
+        for (const std::string& miss : missesOf(screen)) missed += miss + " ";
         std::printf("%-40s %5d %6.2f/%6.2f %7.2f/%7.2f %7.2f/%7.2f %6.1f ms %6.1f MB %4.0f MB  %s\n",
                     screen.name.c_str(), screen.drawCalls, screen.workMedian, screen.workP99, screen.frameMedian,
                     screen.frameP99, screen.rawMedian, screen.rawP99, screen.opening, screen.decoded, screen.gpu,
@@ -84,18 +98,11 @@ DREL_FIGURES(Tour) {
     }
     figure(strf("tour screenshots measured"), static_cast<double>(screens.size())).note();
     figure("most draw calls of a screen", std::ranges::max(screens, {}, &Screen::drawCalls).drawCalls).note();
-    figure(strf("screens over %g ms of the game's work a frame at p99", kMostWork),
-           countOver(screens, &Screen::workP99, kMostWork))
-        .atMost(0);
-    figure(strf("screens over %g ms a whole frame at p99", kMostFrame),
-           countOver(screens, &Screen::frameP99, kMostFrame))
-        .atMost(0);
-    figure(strf("screens over %g ms from the answer to the first frame", kMostOpening),
-           countOver(screens, &Screen::opening, kMostOpening))
-        .atMost(0);
-    figure(strf("screens over %g MB of decoded pictures", kMostDecoded),
-           countOver(screens, &Screen::decoded, kMostDecoded))
-        .atMost(0);
+    for (const Target& target : kTargets) {
+        figure(strf("screens over %g %s %s", target.most, target.unit, target.what),
+               countOver(screens, target.figure, target.most))
+            .atMost(0);
+    }
     figure("the most decoded pictures of a screen", highest(screens, &Screen::decoded), "MB").atMost(kMostDecoded);
     figure("the longest opening", highest(screens, &Screen::opening), "ms").atMost(kMostOpening);
 }

@@ -172,6 +172,8 @@ bool Tour::add(const char* name, Maker make, Here here) {
 }
 
 void Tour::logIn(Profile profile, bool damageable, Here here) {
+    // A window shows the login screen first, which builds the GL programs and the atlas, as no later opening does.
+    if (TourFigures::wanted()) driver.draw();
     sparingAnswers_ = !damageable;
     Tester::logIn(profile, here);
     sparingAnswers_ = false;

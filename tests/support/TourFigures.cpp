@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "desktop/headless/RawQuads.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/render/Renderer.h"
@@ -37,69 +38,15 @@ Spread spreadOf(std::vector<double> times) {
     return {at(0.5), at(0.99)};
 }
 
-// Quads in the frame's order, from one texture, in one call, with nothing of the engine in between: what a frame
-// of as many quads of the same size would cost at the least.
-class RawQuads {
-public:
-    explicit RawQuads(int quads) : corners_(static_cast<std::size_t>(quads) * 6) {
-        addShader(GL_VERTEX_SHADER, R"(attribute vec4 corner;
-            varying vec2 texel; void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); texel = corner.zw; })");
-        addShader(GL_FRAGMENT_SHADER, R"(precision highp float; uniform sampler2D picture; varying vec2 texel;
-            void main() { gl_FragColor = texture2D(picture, texel); })");
-        glBindAttribLocation(program_, 0, "corner");
-        glLinkProgram(program_);
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        const std::vector<Pixel> pixels(64 * 64, {100, 50, 20, 200});
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+// As many quads as the frame has, sharing out the screen's area among them.
+void addQuads(desktop::RawQuads& raw, int quads) {
+    const float side = quads > 0 ? 2.0f / std::sqrt(static_cast<float>(quads)) : 0;
+    for (int quad = 0; quad < quads; ++quad) {
+        const Point corner(-1 + side * static_cast<float>(quad % 16) / 16,
+                           -1 + side * static_cast<float>(quad / 16 % 16) / 16);
+        raw.add({corner, Size(side, side)}, {{}, Size(1, 1)});
     }
-    ~RawQuads() {
-        glDeleteTextures(1, &texture_);
-        glDeleteProgram(program_);
-    }
-
-    // Each quad covers the screen's area shared out among them.
-    void draw() {
-        const std::size_t quads = corners_.size() / 6;
-        const float side = quads ? 2.0f / std::sqrt(static_cast<float>(quads)) : 0;
-        for (std::size_t quad = 0; quad < quads; ++quad) {
-            const float x = -1 + side * static_cast<float>(quad % 16) / 16;
-            const float y = -1 + side * static_cast<float>(quad / 16 % 16) / 16;
-            const float corners[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}};
-            for (int corner = 0; corner < 6; ++corner) {
-                corners_[quad * 6 + corner] = {x + corners[corner][0] * side, y + corners[corner][1] * side,
-                                               corners[corner][0], corners[corner][1]};
-            }
-        }
-        glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), corners_.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));
-        glFinish();
-    }
-
-private:
-    struct Corner {
-        float x, y, u, v;
-    };
-
-    void addShader(GLenum kind, const char* source) const {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-        glDeleteShader(shader);
-    }
-
-    GLuint program_ = glCreateProgram();
-    GLuint texture_ = 0;
-    std::vector<Corner> corners_;
-};
+}
 
 }  // namespace
 
@@ -139,7 +86,8 @@ void TourFigures::afterShot(const std::string& name) {
     const FrameCounters counters = renderer().counters();
     std::vector<double> raw;
     {
-        RawQuads quads(counters.quads);
+        desktop::RawQuads quads(64);
+        addQuads(quads, counters.quads);
         quads.draw();  // builds the program
         for (int redraw = 0; redraw < kRedraws; ++redraw) raw.push_back(millisecondsOf([&] { quads.draw(); }));
     }
