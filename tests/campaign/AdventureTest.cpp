@@ -12,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/dialog/LLWaitingLayer.h"
+#include "ui/effect/Countdown.h"
 
 namespace drel {
 namespace {
@@ -196,18 +197,39 @@ TEST_F(Adventure, ATipReplacesTheCellsAndAClaimEndsTheEvent) {
     EXPECT_TRUE(player().getShouldReloadItems());
 }
 
-TEST_F(Adventure, AnExpiredEventLeavesOnceFromItsTick) {
+TEST_F(Adventure, AnExpiredEventLeavesAtOnceAndOnlyOnce) {
     logIn();
     findEvents(*this, 1);
     openAdventure(*this);
     const int asked = wire.count("adventure");
     wire.changeNext("adventuremission", [](Json::Value& answer) { answer["time"] = 0; });
     tap(Thing("adventure_event_h.png").nth(0));
-    until("奇遇关卡");
-    EXPECT_EQ(hub().currentType(), kLayerAdventureEvent) << "not from its building";
+    until([&] { return wire.count("adventuremission") == 1; });
+    until([&] { return wire.count("adventure") == asked + 1; }, 0.5);
     until("探索次数:");
     wait(3);
     EXPECT_EQ(wire.count("adventure"), asked + 1);
+}
+
+// The lifetime is a number: the load takes one second off at once, and the background comes off with the next tick.
+TEST_F(Adventure, AnEventsLifetimeStartsOneSecondLowerAndTakesTheBackgroundAtTheNextTick) {
+    logIn();
+    findEvents(*this, 1);
+    openAdventure(*this);
+    wire.changeNext("adventuremission", [](Json::Value& answer) { answer["time"] = 3600; });
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    EXPECT_EQ(nodeOf<LLAdventureEventLayer>()->secondsLeft(), 3599);
+    scrollTo("放弃关卡", {320, 250}, {320, 650});
+    wait(0.5);
+    const int left = nodeOf<LLAdventureEventLayer>()->secondsLeft();
+    EXPECT_LT(left, 3599);
+    const std::string shown = "剩余时间: " + ui::clockText(left);
+    shows(shown);
+    background(100);
+    shows(shown);
+    wait(1);
+    shows("剩余时间: " + ui::clockText(left - 101));
 }
 
 TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {
