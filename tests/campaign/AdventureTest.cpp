@@ -105,6 +105,24 @@ TEST_F(Adventure, ASlotThatRunsOutAsksOnceAndAnEmptySlotSaysSo) {
     shows("大哥.还未发现奇遇事件");
 }
 
+// A next charge at 5 shows 00:00 on the fifth tick, and the sixth brings the charge and starts again at 06:00.
+TEST_F(Adventure, TheNextChargeComesOnTheTickAfterItShowsZero) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) {
+        answer["adventure"]["times"] = 10;
+        answer["adventure"]["totaltimes"] = 30;
+        answer["adventure"]["nexttime"] = 5;
+    });
+    openAdventure(*this);
+    shows("00:05");
+    wait(5.2);
+    shows("00:00");
+    shows("10/30");
+    wait(1);
+    shows("06:00");
+    shows("11/30");
+}
+
 TEST_F(Adventure, AnExplorationsPopupSurvivesACountdownThatAsksMeanwhile) {
     logIn();
     wire.changeNext("adventure", [](Json::Value& answer) { answer["adventure"]["missions"] = slotsAnswer({2}); });

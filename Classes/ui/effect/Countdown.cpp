@@ -56,7 +56,7 @@ void Countdown::count(int seconds, Ticking rules, TickHandler onTick, std::funct
     number_ = seconds;
     onTick_ = std::move(onTick);
     onFinished_ = std::move(onFinished);
-    if (rules.end == Ticking::End::atZero && seconds <= 0) return report(seconds, false);
+    if (rules.end == Ticking::End::reachingZero && seconds <= 0) return report(seconds, false);
     scheduler().every(
         *this, kTimer, 1, [this] { step(); }, Pace::real);
     if (rules.first == Ticking::First::oneLower) return step();

@@ -22,13 +22,14 @@ struct Ticking {
     enum class First { asGiven, oneLower };
     // The seconds in the background: left out, or taken off the number for the next tick to show (with its own one).
     enum class Away { ignored, atNextTick };
-    // The end: on the tick that brings the number to 0 (it never goes below 0, and one that starts at 0 or below
-    // stands still); or on the first tick that finds no time left, which is the tick after the one that shows 0.
-    enum class End { atZero, afterZero };
+    // The end, where the ticks never take the number below 0: `reachingZero` on the tick that brings it down to 0, and
+    // one that starts at 0 or below stands still; `atZero` on the first tick that leaves it at 0, also from 0 or below.
+    // Or `afterZero`: on the first tick that finds no time left, which is the tick after the one that shows 0.
+    enum class End { reachingZero, atZero, afterZero };
 
     First first = First::asGiven;
     Away away = Away::ignored;
-    End end = End::atZero;
+    End end = End::reachingZero;
 };
 
 // A member of the screen: `ui::Countdown countdown_{*this};`, or `{*this, Background::ignored}` where the rules leave
