@@ -451,6 +451,20 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
     EXPECT_EQ(wire.count("strongholdmap"), 1) << "no second reload";
 }
 
+// An attack that comes with no time left asks for the war's state on its first step, a second on, and not before.
+TEST_F(UnionWar, AnAttackWithNoTimeLeftAsksOnItsFirstStep) {
+    logIn();
+    wire.changeNext("strongproclaimwar", [](Json::Value& answer) { answer["myattackinfo"]["time"] = 0; });
+    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
+    tap("宣 战");
+    wire.replaceNext("strongholdmap", parse(R"({"code":1000,"list":[]})"));
+    tap("确   认");
+    until("进攻倒计时：");
+    shows("00 : 00");
+    EXPECT_EQ(wire.count("strongholdmap"), 0);
+    until([&] { return wire.count("strongholdmap") == 1; }, 1.5);
+}
+
 TEST_F(UnionWar, TheAttacksReloadWaitsForAFightThatIsOut) {
     logIn();
     wire.changeNext("strongproclaimwar", [](Json::Value& answer) { answer["myattackinfo"]["time"] = 2; });
