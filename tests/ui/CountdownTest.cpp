@@ -48,10 +48,10 @@ TEST_F(Countdowns, ALabelKeepsToItsDeadlineWhileOffStage) {
 TEST_F(Countdowns, TheBackgroundCountsOnlyWhereTheRulesSaySo) {
     Node* screen = show(Node::create());
     ui::Countdown counting(*screen);
-    ui::Countdown ignoring(*screen, Background::ignored);
+    ui::Countdown ignoring(*screen);
     std::vector<int> counted, ignored;
-    counting.start(10, [&](int left) { counted.push_back(left); });
-    ignoring.start(10, [&](int left) { ignored.push_back(left); });
+    counting.start(Deadline::in(10), [&](int left) { counted.push_back(left); });
+    ignoring.start(Deadline::in(10, Background::ignored), [&](int left) { ignored.push_back(left); });
     const Deadline plain = Deadline::in(10, Background::ignored);
     wait(1);
     background(6);

@@ -70,7 +70,7 @@ TEST_F(UiLayout, ACountdownTakesInTheBackgroundAndFinishesOnce) {
     std::vector<int> ticks;
     int finished = 0;
     countdown.start(
-        10, [&](int left) { ticks.push_back(left); }, [&] { ++finished; });
+        Deadline::in(10), [&](int left) { ticks.push_back(left); }, [&] { ++finished; });
     wait(2.1);
     background(6);
     wait(5);

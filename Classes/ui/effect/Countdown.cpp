@@ -27,17 +27,13 @@ public:
 
 }  // namespace
 
-Countdown::Countdown(const Node& screen, Background background) : screen_(screen), background_(background) {
+Countdown::Countdown(const Node& screen) : screen_(screen) {
     gameClock();  // the clock counts the background before this is told of it
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) {
         if (!isRunning()) return;
         if (ticking_) return comeBack(leadingInt(away.text));
         if (deadline_.background() == Background::counts) tick();
     });
-}
-
-void Countdown::start(int seconds, TickHandler onTick, std::function<void()> onFinished) {
-    start(Deadline::in(seconds, background_), std::move(onTick), std::move(onFinished));
 }
 
 void Countdown::start(Deadline deadline, TickHandler onTick, std::function<void()> onFinished) {

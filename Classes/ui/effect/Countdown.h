@@ -32,18 +32,16 @@ struct Ticking {
     End end = End::reachingZero;
 };
 
-// A member of the screen: `ui::Countdown countdown_{*this};`, or `{*this, Background::ignored}` where the rules leave
-// the time in the background out of its deadlines.
+// A member of the screen: `ui::Countdown countdown_{*this};`.
 class Countdown : private Owner {
 public:
     using TickHandler = std::function<void(int secondsLeft)>;
 
-    explicit Countdown(const Node& screen, Background background = Background::counts);
+    explicit Countdown(const Node& screen);
 
     // To a deadline: `onTick` runs at once and whenever the whole seconds left, rounded up, change, also at once on
-    // the return from the background. `onFinished` runs once, right after the tick that shows 0. Starting again
-    // replaces the count and the handlers.
-    void start(int seconds, TickHandler onTick, std::function<void()> onFinished = {});
+    // the return from the background where the deadline counts it. `onFinished` runs once, right after the tick that
+    // shows 0. Starting again replaces the count and the handlers.
     void start(Deadline deadline, TickHandler onTick, std::function<void()> onFinished = {});
 
     // A number that the ticks lower as `rules` say: `onTick` shows each value (the first at once), and `onFinished`
@@ -64,7 +62,6 @@ private:
     void report(std::optional<int> left, bool finished);
 
     const Node& screen_;
-    Background background_;
     Deadline deadline_;
     std::optional<Ticking> ticking_;
     int number_ = 0;
