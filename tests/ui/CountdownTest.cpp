@@ -1,5 +1,7 @@
 // The one countdown: a deadline on the game clock, or a number that ticks lower, shown in whole seconds by labels, rows
 // and screens.
+#include <climits>
+
 #include "engine/base/Format.h"
 #include "engine/text/Label.h"
 #include "tests/ui/UiTest.h"
@@ -90,6 +92,11 @@ const TickingCase kTickingCases[] = {
     {"at zero, from 0 ends on the first tick", {.end = End::atZero}, 0, "..", "0 0 end"},
     {"at zero, from below 0 ends on the first tick", {.end = End::atZero}, -5, "..", "-5 0 end"},
     {"at zero, the background past the end", {.away = Away::atNextTick, .end = End::atZero}, 9, "b20..", "9 0 end"},
+    {"at zero, from the lowest number",
+     {.away = Away::atNextTick, .end = End::atZero},
+     INT_MIN,
+     "b5.",
+     "-2147483648 0 end"},
     {"one lower at once", {.first = First::oneLower, .end = End::afterZero}, 3, "....", "2 1 0 end"},
     {"one lower at once from 3600", {.first = First::oneLower, .end = End::afterZero}, 3600, ".", "3599 3598"},
     {"after zero from 0 ends at once", {.first = First::oneLower, .end = End::afterZero}, 0, "..", "end"},
@@ -134,6 +141,7 @@ TEST_F(Countdowns, ANumberStandsStillOffStageAndARestartReplacesIt) {
     const RefPtr<Node> kept = screen;
     screen->removeFromParent();
     wait(3);
+    background(2);
     show(kept.get());
     EXPECT_EQ(label->text(), "00:00:05");
     wait(1);

@@ -1,9 +1,9 @@
 #include "ui/effect/Countdown.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
+#include "core/Arithmetic.h"
 #include "core/LLJson.h"
 #include "core/Notices.h"
 #include "engine/base/Format.h"
@@ -31,7 +31,8 @@ Countdown::Countdown(const Node& screen) : screen_(screen) {
     gameClock();  // the clock counts the background before this is told of it
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) {
         if (!isRunning()) return;
-        if (ticking_) return comeBack(leadingInt(away.text));
+        if (ticking_ && isAwake()) return comeBack(leadingInt(away.text));
+        if (ticking_) return;
         if (deadline_.background() == Background::counts) tick();
     });
 }
@@ -91,15 +92,15 @@ void Countdown::step() {
         scheduler().cancel(*this, kTimer);
         return report(std::nullopt, true);
     }
-    number_ = std::max(number_ - 1, 0);
+    number_ = std::max(minus(number_, 1), 0);
     if (number_ == 0) scheduler().cancel(*this, kTimer);
     report(number_, number_ == 0);
 }
 
-// The time in the background comes off a number only where the rules say so, and shows with the next tick.
+// The time in the background comes off a number only where the rules say so, and shows with the next tick. Like the
+// ticks, it passes a count by while its screen is off stage.
 void Countdown::comeBack(int secondsAway) {
-    if (ticking_->away == Ticking::Away::atNextTick)
-        number_ = std::max(number_ - std::max(secondsAway, 0), INT_MIN + 1);
+    if (ticking_->away == Ticking::Away::atNextTick) number_ = minus(number_, std::max(secondsAway, 0));
 }
 
 // The handlers are copied, since either may start the countdown anew, and a new start or a stop in `onTick` keeps

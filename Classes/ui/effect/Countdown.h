@@ -20,7 +20,8 @@ namespace ui {
 struct Ticking {
     // The first value shown: the number as given, or one lower, as the first tick is taken at once.
     enum class First { asGiven, oneLower };
-    // The seconds in the background: left out, or taken off the number for the next tick to show (with its own one).
+    // The seconds in the background: left out, or taken off the number for the next tick to show (with its own one);
+    // a count whose screen is off stage takes nothing off.
     enum class Away { ignored, atNextTick };
     // The end, where the ticks never take the number below 0: `reachingZero` on the tick that brings it down to 0, and
     // one that starts at 0 or below stands still; `atZero` on the first tick that leaves it at 0, also from 0 or below.
