@@ -57,10 +57,13 @@ TEST_F(Countdowns, TheBackgroundCountsOnlyWhereTheRulesSaySo) {
     const Deadline plain = Deadline::in(10, Background::ignored);
     wait(1);
     background(6);
-    EXPECT_THAT(counted, testing::ElementsAre(10, 9, 3));
-    EXPECT_THAT(ignored, testing::ElementsAre(10, 9));
+    EXPECT_EQ(counting.secondsLeft(), 3);
+    EXPECT_THAT(counted, testing::ElementsAre(10, 9)) << "the next tick shows the background";
     EXPECT_EQ(plain.secondsLeft(), 9);
-    wait(3);
+    wait(1);
+    EXPECT_THAT(counted, testing::ElementsAre(10, 9, 2));
+    EXPECT_THAT(ignored, testing::ElementsAre(10, 9, 8));
+    wait(2);
     EXPECT_EQ(counting.secondsLeft(), 0);
     EXPECT_FALSE(counting.isRunning());
     EXPECT_EQ(ignoring.secondsLeft(), 6);

@@ -74,7 +74,7 @@ TEST_F(UiLayout, ACountdownTakesInTheBackgroundAndFinishesOnce) {
     wait(2.1);
     background(6);
     wait(5);
-    EXPECT_THAT(ticks, testing::ElementsAre(10, 9, 8, 2, 1, 0));
+    EXPECT_THAT(ticks, testing::ElementsAre(10, 9, 8, 1, 0)) << "the tick after the background shows it";
     EXPECT_EQ(finished, 1);
 }
 

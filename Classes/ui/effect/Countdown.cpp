@@ -27,13 +27,11 @@ public:
 
 }  // namespace
 
+// A deadline hears of the background through the clock, which its next tick reads.
 Countdown::Countdown(const Node& screen) : screen_(screen) {
     gameClock();  // the clock counts the background before this is told of it
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) {
-        if (!isRunning()) return;
-        if (ticking_ && isAwake()) return comeBack(leadingInt(away.text));
-        if (ticking_) return;
-        if (deadline_.background() == Background::counts) tick();
+        if (ticking_ && isRunning() && isAwake()) comeBack(leadingInt(away.text));
     });
 }
 

@@ -40,9 +40,9 @@ public:
 
     explicit Countdown(const Node& screen);
 
-    // To a deadline: `onTick` runs at once and whenever the whole seconds left, rounded up, change, also at once on
-    // the return from the background where the deadline counts it. `onFinished` runs once, right after the tick that
-    // shows 0. Starting again replaces the count and the handlers.
+    // To a deadline: `onTick` runs at once and whenever the whole seconds left, rounded up, change; where the deadline
+    // counts the background, the next tick shows it. `onFinished` runs once, right after the tick that shows 0.
+    // Starting again replaces the count and the handlers.
     void start(Deadline deadline, TickHandler onTick, std::function<void()> onFinished = {});
 
     // A number that the ticks lower as `rules` say: `onTick` shows each value (the first at once), and `onFinished`
