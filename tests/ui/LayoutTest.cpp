@@ -74,11 +74,11 @@ TEST_F(UiLayout, ACountdownTakesInTheBackgroundAndFinishesOnce) {
     std::vector<int> ticks;
     int finished = 0;
     countdown.start(
-        10, [&](int left) { ticks.push_back(left); }, [&] { ++finished; });
+        Deadline::in(10), [&](int left) { ticks.push_back(left); }, [&] { ++finished; });
     wait(2.1);
     background(6);
     wait(5);
-    EXPECT_THAT(ticks, testing::ElementsAre(10, 9, 8, 2, 1, 0));
+    EXPECT_THAT(ticks, testing::ElementsAre(10, 9, 8, 1, 0)) << "the tick after the background shows it";
     EXPECT_EQ(finished, 1);
 }
 
