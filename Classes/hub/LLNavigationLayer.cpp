@@ -48,7 +48,7 @@ Json::Value openingRequest(const ScreenRow& row, int id) {
 
 }  // namespace
 
-TextureSweeper::~TextureSweeper() { textureCache().removeUnused(); }
+TextureSweeper::~TextureSweeper() { textureCache().trim(); }
 
 LLNavigationLayer* LLNavigationLayer::shareNav() { return sharedHub.get(); }
 

@@ -152,6 +152,12 @@ void Renderer::contextLost() {
     forgetShownFrame();
 }
 
+void Renderer::releaseContext() {
+    textures_.release();
+    programs_.release();
+    forgetShownFrame();
+}
+
 void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& placement, const Style& style,
                     const Rect& part) {
     if (bitmap.isEmpty() || rect.isEmpty() || !(placement.alpha > 0)) return;

@@ -54,6 +54,13 @@ public:
     // Call when the GL context has been replaced. Everything is made again as it is next drawn.
     void contextLost();
 
+    // Call before letting go of a GL context that lives on, as a relaunch in the same process does: deletes
+    // everything that the renderer made in it.
+    void releaseContext();
+
+    // What the textures take on the GPU.
+    std::size_t gpuBytes() const { return textures_.bytes(); }
+
     // Of the frame being drawn, or else the last one.
     const FrameCounters& counters() const { return counters_; }
 

@@ -44,7 +44,7 @@ void Director::shutDown() {
     notices().reset();
     frameCache().removeAll();
     textureCache().removeAll();
-    contextLost();
+    renderer().releaseContext();
     AutoreleasePool::drain();
 }
 

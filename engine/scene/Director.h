@@ -19,6 +19,7 @@ public:
 
     bool launch(std::unique_ptr<Application> application, Size frameSize);
     bool isLaunched() const { return application_ != nullptr; }
+    // Deletes what it made in the GL context, which may live on for the next launch.
     void shutDown();
 
     void enterBackground();

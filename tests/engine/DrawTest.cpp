@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/draw/ClipNode.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Lines.h"
@@ -143,6 +145,28 @@ TEST_F(DrawTest, EverythingComesBackAfterALostContext) {
     openWindow(100, 100);
     drawFrame();
     EXPECT_TRUE(shot_.rgba == before);
+}
+
+// A host may launch the game again in the same context, which would otherwise fill with the last launch's textures.
+TEST_F(DrawTest, AShutDownDeletesItsTexturesAndProgramsFromTheContextThatLivesOn) {
+    openWindow(100, 100);
+    put(plain(700, kGreen));
+    put(Sprite::create("red.png"))->setShader(&kSwapChannels);
+    put(Label::create("汉A", "", 30), {20, 50});
+    drawFrame();
+    const auto made = [](GLboolean (*is)(GLuint)) {
+        int count = 0;
+        for (GLuint name = 1; name < 100; ++name) count += is(name) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(made(glIsTexture), 2);  // the atlas and the large picture
+    EXPECT_EQ(made(glIsProgram), 2);
+    EXPECT_GT(renderer().gpuBytes(), 0u);
+
+    director().shutDown();
+    EXPECT_EQ(made(glIsTexture), 0);
+    EXPECT_EQ(made(glIsProgram), 0);
+    EXPECT_EQ(renderer().gpuBytes(), 0u);
 }
 
 TEST_F(DrawTest, ARenderTextureSavesPartOfTheSceneAsJpeg) {

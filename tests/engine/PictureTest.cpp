@@ -1,7 +1,9 @@
+#include "engine/base/Workers.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Compression.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/engine/CanvasTest.h"
+#include "tests/support/WarningWatch.h"
 
 namespace drel {
 namespace {
@@ -120,6 +122,48 @@ TEST_F(PictureTest, TheCachesDropOnlyWhatIsUnused) {
     textureCache().removeAll();
     drawFrame();
     EXPECT_TRUE(shows(0, 0, kBlue));
+}
+
+// Each 4 x 4 picture takes 64 bytes; the sheet, 20 x 20, 1600.
+TEST_F(PictureTest, PicturesThatNoNodeShowsStayUntilTheBudgetNeedsTheirRoomTheOldestFirst) {
+    for (const char* name : {"a.png", "b.png", "c.png", "shown.png"}) writePicture(name, quartered(4));
+    writeSheet("sheet.plist", frame("frame.png", "0", "0"));
+    writeList("kept.plist", entries({{"texture", "a.png"}}) + "<key>frames</key><dict><key>kept.png</key><dict>" +
+                                entries({{"x", "0"}, {"y", "0"}, {"width", "4"}, {"height", "4"}}) + "</dict></dict>");
+    frameCache().addSheet("sheet.plist");
+    frameCache().letGo("sheet.plist");
+    put(Sprite::create("shown.png"));
+    for (const char* name : {"b.png", "c.png"}) textureCache().get(name);
+    frameCache().find("frame.png");  // the sheet is used after b and c
+    textureCache().get("b.png");
+    AutoreleasePool::drain();
+
+    textureCache().trimTo(1600 + 2 * 64);
+    EXPECT_FALSE(textureCache().contains("c.png"));
+    EXPECT_TRUE(textureCache().contains("b.png"));
+    EXPECT_TRUE(frameCache().find("frame.png"));
+
+    frameCache().addSheet("kept.plist");  // not let go of, so it stays with its picture
+    textureCache().trimTo(0);
+    EXPECT_FALSE(frameCache().find("frame.png"));
+    EXPECT_EQ(textureCache().bytes(), 2u * 64) << "the picture shown and the sheet that is kept";
+    EXPECT_TRUE(frameCache().find("kept.png"));
+    drawFrame();
+    EXPECT_TRUE(shows(0, 0, kBlue));
+}
+
+TEST_F(PictureTest, APrefetchedPictureIsDecodedAsAWorkerAndTakenAsIfLoaded) {
+    writePicture("later.png", quartered(4));
+    textureCache().prefetch({"later.png", "missing.png"});
+    workers::waitForAll();
+    folder_.write("later.png", "");  // what `get` takes has been decoded already
+    Texture* later = textureCache().get("later.png");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->bitmap().image->at(0, 3), kBlue);
+
+    WarningWatch warnings;
+    warnings.expect("Missing file: missing.png");
+    EXPECT_FALSE(textureCache().get("missing.png"));
 }
 
 TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
