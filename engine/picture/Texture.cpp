@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/picture/OpaqueParts.h"
+
 namespace drel {
 
 Texture::Texture(std::string name, Image image)
     : name_(std::move(name)),
       bitmap_(std::move(image)),
       size_(bitmap_.area.width, bitmap_.area.height),
-      content_({}, size_) {}
+      content_({}, size_) {
+    bitmap_.opaque = opaquePartOf(name_, bitmap_.area.width, bitmap_.area.height);
+}
 
 Texture::Texture(std::string name, Texture& sheet, PixelRect area, Size size, Rect content)
-    : name_(std::move(name)), bitmap_(sheet.bitmap_.part(area)), size_(size), content_(content), sheet_(&sheet) {}
+    : name_(std::move(name)), bitmap_(sheet.bitmap_.part(area)), size_(size), content_(content), sheet_(&sheet) {
+    bitmap_.opaque = opaquePartOf(sheet.name_ + "/" + name_, area.width, area.height);
+}
 
 bool Texture::holds(PixelRect area) const {
     return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
