@@ -170,7 +170,10 @@ void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float c
 bool Renderer::endFrame() {
     if (sent_ == 0) hideCovered();
     if (pass_ == Pass::probe) return changed_ || !shown_.isValid || !frame_.looksLike(shown_);
-    if (pass_ == Pass::screen && !changed_ && shown_.isValid && frame_.looksLike(shown_)) return false;
+    if (pass_ == Pass::screen && !changed_ && shown_.isValid && frame_.looksLike(shown_)) {
+        changedRects_.clear();
+        return false;
+    }
     sendGathered();
     glDisable(GL_SCISSOR_TEST);
     if (pass_ != Pass::screen) return true;
