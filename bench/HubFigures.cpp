@@ -70,6 +70,7 @@ DREL_FIGURES(HomeScreen) {
     const std::vector<double> changed = frameTimes(driver, 90, false);
     figure("  a frame of it as it changes: median", percentile(changed, 0.5), "ms").note();
     figure("  a frame of it as it changes: p99", percentile(changed, 0.99), "ms").note();
+    figure("  the share of it drawn again", renderer().counters().redrawn * 100, "%").atMost(15);
 }
 
 }  // namespace

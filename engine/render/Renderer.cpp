@@ -477,15 +477,31 @@ void Renderer::sendGathered() {
         for (const Rect& rect : redrawn_) area += rect.width * rect.height;
         counters_.redrawn = area / (viewport_.width * viewport_.height);
     }
+    const bool whole = drewWhole_;
     for (; sent_ < frame_.batches.size(); ++sent_) {
         const Batch& batch = frame_.batches[sent_];
         if (!batch.state.opaque) counters_.blended += static_cast<int>(batch.count / kCornersPerQuad);
-        for (const Rect& rect : redrawn_) send(batch, rect.intersection(batch.state.clip));
+        for (const Rect& rect : redrawn_) {
+            const Rect scissor = rect.intersection(batch.state.clip);
+            if (scissor.isEmpty()) continue;
+            if (whole) {
+                send(batch, scissor, batch.count / kCornersPerQuad * std::size(kQuadIndices), indices_.data());
+                continue;
+            }
+            // Only the quads that reach into the rectangle, which spares software GL the setting up of the rest.
+            partIndices_.clear();
+            const std::size_t firstQuad = batch.first / kCornersPerQuad;
+            for (std::size_t quad = 0; quad < batch.count / kCornersPerQuad; ++quad) {
+                if (frame_.quadBounds(firstQuad + quad).intersection(scissor).isEmpty()) continue;
+                const std::uint16_t* pattern = &indices_[quad * std::size(kQuadIndices)];
+                partIndices_.insert(partIndices_.end(), pattern, pattern + std::size(kQuadIndices));
+            }
+            if (!partIndices_.empty()) send(batch, scissor, partIndices_.size(), partIndices_.data());
+        }
     }
 }
 
-void Renderer::send(const Batch& batch, const Rect& scissor) {
-    if (scissor.isEmpty()) return;
+void Renderer::send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices) {
     const BatchState& state = batch.state;
     programs_.use(state.shader, frame_.vertices.data() + batch.first);
     glBindTexture(GL_TEXTURE_2D, state.texture);
@@ -495,8 +511,7 @@ void Renderer::send(const Batch& batch, const Rect& scissor) {
     } else {
         glEnable(GL_BLEND);
     }
-    const std::size_t indexCount = batch.count / kCornersPerQuad * std::size(kQuadIndices);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
     ++counters_.drawCalls;
 }
 

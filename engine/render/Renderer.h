@@ -164,7 +164,7 @@ private:
     std::vector<Rect> changes() const;
     void hideCovered();
     void sendGathered();
-    void send(const Batch& batch, const Rect& scissor);
+    void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices);
 
     TextureStore textures_;
     Programs programs_;
@@ -186,6 +186,7 @@ private:
     std::vector<Rect> redrawn_;       // in the viewport's pixels, for the frame being sent
     std::vector<Rect> changedRects_;  // in the surface's pixels, for the last frame sent
     std::vector<std::uint16_t> indices_;
+    std::vector<std::uint16_t> partIndices_;
     std::array<Cover, 8> covers_;
     std::vector<std::uint8_t> hidden_;
     std::vector<Batch> spareBatches_;
