@@ -85,6 +85,8 @@ JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeSetUp(JNIEnv* env, jclas
 // was lost, and everything it held is made again.
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     const Size frame(std::max(width, 1), std::max(height, 1));
+    preserved = false;  // a new surface swaps as EGL's default has it, until the host says otherwise
+    director().setSurfaceKeepsFrame(false);
     if (director().isLaunched()) {
         director().setFrameSize(frame);
         director().contextLost();
@@ -116,7 +118,8 @@ JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeRender(JNIEnv*, jclass) 
 }
 
 // The host has set EGL_SWAP_BEHAVIOR to EGL_BUFFER_PRESERVED on its surface, or has stopped: from then on a frame
-// draws only the rectangles in which it differs from the last one.
+// draws only the rectangles in which it differs from the last one. Each new surface is taken to swap as EGL's default
+// has it, so a host says it again after each nativeInit.
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeSetSurfacePreserved(JNIEnv*, jclass, jboolean keeps) {
     preserved = keeps == JNI_TRUE;
     director().setSurfaceKeepsFrame(preserved);

@@ -14,6 +14,7 @@ namespace drel {
 namespace {
 
 constexpr int kQuadsPerCall = 4096;
+constexpr float kSmallestUnblended = 64 * 64;  // pixels
 constexpr int kCornersPerQuad = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 constexpr Pixel kSolidWhite{255, 255, 255, 255};
@@ -45,7 +46,8 @@ Rect joined(const Rect& one, const Rect& other) {
     return {origin, {std::max(one.right(), other.right()) - origin.x, std::max(one.top(), other.top()) - origin.y}};
 }
 
-// Joins the two rectangles that grow least by it until no more than `most` are left, and any that overlap.
+// Joins rectangles until no two overlap, since a pixel drawn in two would be blended twice, and no more than `most`
+// are left: first those that overlap, then the two that grow least by it.
 void joinNearest(std::vector<Rect>& rects, std::size_t most) {
     const auto growth = [](const Rect& one, const Rect& other) {
         const Rect both = joined(one, other);
@@ -55,14 +57,15 @@ void joinNearest(std::vector<Rect>& rects, std::size_t most) {
         std::size_t first = 0;
         std::size_t second = 1;
         float least = growth(rects[0], rects[1]);
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        bool overlapping = false;
+        for (std::size_t i = 0; i < rects.size() && !overlapping; ++i) {
+            for (std::size_t j = i + 1; j < rects.size() && !overlapping; ++j) {
+                overlapping = !rects[i].intersection(rects[j]).isEmpty();
                 const float grows = growth(rects[i], rects[j]);
-                if (grows < least) std::tie(least, first, second) = std::tuple(grows, i, j);
+                if (overlapping || grows < least) std::tie(least, first, second) = std::tuple(grows, i, j);
             }
         }
-        const bool overlapping = !rects[first].intersection(rects[second]).isEmpty();
-        if (rects.size() <= most && !overlapping && least > 0) return;
+        if (rects.size() <= most && !overlapping) return;
         rects[first] = joined(rects[first], rects[second]);
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
     }
@@ -168,10 +171,14 @@ void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float c
 }
 
 bool Renderer::endFrame() {
-    if (sent_ == 0) hideCovered();
+    if (sent_ == 0) {
+        regroup();
+        hideCovered();
+    }
     if (pass_ == Pass::probe) return changed_ || !shown_.isValid || !frame_.looksLike(shown_);
     if (pass_ == Pass::screen && !changed_ && shown_.isValid && frame_.looksLike(shown_)) {
         changedRects_.clear();
+        drewWhole_ = false;
         return false;
     }
     sendGathered();
@@ -226,9 +233,11 @@ void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& pla
     const Transform toPixels = toPixels_ * placement.toWorld;
     if (!overlap(toPixels.bounds(rect), clips_.back()) || !makeResident(bitmap)) return;
 
+    // A small opaque quad among blended ones is blended too: its own draw call would cost more than blending saves.
     const Pixel color = vertexColor(placement, style.blend);
-    const bool opaque =
-        color.a == kOpaque && !style.shader && (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part));
+    const Rect pixels = toPixels.bounds(rect);
+    const bool opaque = color.a == kOpaque && !style.shader && pixels.width * pixels.height >= kSmallestUnblended &&
+                        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part));
     addQuad(bitmap, rect, toPixels, style, part, color, opaque);
 }
 
@@ -386,13 +395,114 @@ std::vector<Rect> Renderer::changes() const {
     joinNearest(rects, kMostChangedRects);
     for (Rect& rect : rects) rect = rect.intersection(whole);
     std::erase_if(rects, [](const Rect& rect) { return rect.isEmpty(); });
+
+    // Each rectangle costs a draw call for every batch: where they are much of the screen anyway, or their union
+    // little more, they are drawn as one.
+    constexpr float kLargeShare = 0.4f;
+    constexpr float kLittleMore = 1.5f;
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
+    float sum = 0;
+    Rect all = rects.empty() ? Rect() : rects.front();
+    for (const Rect& rect : rects) {
+        sum += area(rect);
+        all = joined(all, rect);
+    }
+    if (rects.size() > 1 && (sum > kLargeShare * area(whole) || area(all) <= kLittleMore * sum)) rects.assign(1, all);
     return rects;
+}
+
+// A quad joins an earlier group of quads of its state when nothing drawn between that group and it reaches into its
+// box: drawing it sooner then changes no pixel. So an opaque picture among blended ones, or a label among pictures of
+// another shader, costs no draw call of its own as long as it doesn't overlap what lies between.
+void Renderer::regroup() {
+    constexpr std::size_t kLookBack = 8;
+    constexpr std::size_t kQuadsLookedAt = 32;  // in a group whose box overlaps, before it counts as in the way
+    const std::size_t count = frame_.quadCount();
+    groups_.clear();
+    groupOfQuad_.resize(count);
+    nextInGroup_.resize(count);
+    boxes_.resize(count);
+    // The centres of the pixels that a quad may cover, within its clip.
+    const auto pixelsOf = [this](std::size_t quad) {
+        const Vertex* corner = &frame_.vertices[quad * kCornersPerQuad];
+        const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x, corner[3].x});
+        const auto [bottom, top] = std::minmax({corner[0].y, corner[1].y, corner[2].y, corner[3].y});
+        const auto toPixel = [](float position, float side) { return (position + 1) * side / 2; };
+        const Rect& clip = frame_.batches[frame_.batchOfQuad[quad]].state.clip;
+        const Point from(std::max(std::floor(toPixel(left, viewport_.width)), clip.x) + 0.5f,
+                         std::max(std::floor(toPixel(bottom, viewport_.height)), clip.y) + 0.5f);
+        const Point to(std::min(std::ceil(toPixel(right, viewport_.width)), clip.right()) - 0.5f,
+                       std::min(std::ceil(toPixel(top, viewport_.height)), clip.top()) - 0.5f);
+        return Rect(from, {to.x - from.x, to.y - from.y});
+    };
+    const auto meet = [](const Rect& one, const Rect& other) {
+        return one.x <= other.right() && other.x <= one.right() && one.y <= other.top() && other.y <= one.top() &&
+               one.width >= 0 && one.height >= 0 && other.width >= 0 && other.height >= 0;
+    };
+    const auto inTheWay = [&](const Group& group, const Rect& box) {
+        if (!meet(group.box, box)) return false;
+        if (group.count > kQuadsLookedAt) return true;
+        for (std::size_t quad = group.first; quad != kNoQuad; quad = nextInGroup_[quad]) {
+            if (meet(boxes_[quad], box)) return true;
+        }
+        return false;
+    };
+    bool moved = false;
+    for (std::size_t quad = 0; quad < count; ++quad) {
+        const BatchState& state = frame_.batches[frame_.batchOfQuad[quad]].state;
+        const Rect box = boxes_[quad] = pixelsOf(quad);
+        nextInGroup_[quad] = kNoQuad;
+        std::size_t chosen = groups_.size();
+        for (std::size_t back = 0; back < std::min(kLookBack, groups_.size()); ++back) {
+            const Group& group = groups_[groups_.size() - 1 - back];
+            if (group.state == state && group.count < kQuadsPerCall) {
+                chosen = groups_.size() - 1 - back;
+                break;
+            }
+            if (inTheWay(group, box)) break;
+        }
+        if (chosen == groups_.size()) {
+            groups_.push_back({state, box, 0, quad, quad});
+        } else {
+            moved = moved || chosen + 1 != groups_.size();
+            Group& group = groups_[chosen];
+            group.box = joined(group.box, box);
+            nextInGroup_[group.last] = quad;
+            group.last = quad;
+        }
+        ++groups_[chosen].count;
+        groupOfQuad_[quad] = static_cast<std::uint32_t>(chosen);
+    }
+    if (!moved) return;
+
+    // The quads again in the order of their groups, each group one batch.
+    std::vector<Batch>& batches = spareBatches_;
+    batches.clear();
+    std::size_t first = 0;
+    for (const Group& group : groups_) {
+        batches.push_back({group.state, first * kCornersPerQuad, 0});
+        first += group.count;
+    }
+    spareVertices_.resize(frame_.vertices.size());
+    for (std::size_t quad = 0; quad < count; ++quad) {
+        Batch& batch = batches[groupOfQuad_[quad]];
+        std::copy_n(&frame_.vertices[quad * kCornersPerQuad], kCornersPerQuad,
+                    &spareVertices_[batch.first + batch.count]);
+        batch.count += kCornersPerQuad;
+    }
+    std::swap(frame_.vertices, spareVertices_);
+    std::swap(frame_.batches, batches);
+    for (std::size_t batch = 0, quad = 0; batch < frame_.batches.size(); ++batch) {
+        for (std::size_t corner = 0; corner < frame_.batches[batch].count; corner += kCornersPerQuad) {
+            frame_.batchOfQuad[quad++] = static_cast<std::uint32_t>(batch);
+        }
+    }
 }
 
 // A quad that a later opaque, upright quad covers wholly would be painted over pixel for pixel: it isn't drawn. Only
 // the largest covers are looked at, and only before anything of the frame has been sent.
 void Renderer::hideCovered() {
-    constexpr float kSmallestCover = 64 * 64;
+    constexpr float kSmallestCover = kSmallestUnblended;
     // The pixels whose centres lie on or inside the edges, and those whose centres lie inside them by some margin.
     const auto touched = [](float from, float to) { return PixelSpan{std::ceil(from - 0.5f), std::floor(to - 0.5f)}; };
     const auto filled = [](float from, float to) {

@@ -162,6 +162,7 @@ private:
 
     // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
     std::vector<Rect> changes() const;
+    void regroup();
     void hideCovered();
     void sendGathered();
     void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices);
@@ -190,6 +191,22 @@ private:
     std::array<Cover, 8> covers_;
     std::vector<std::uint8_t> hidden_;
     std::vector<Batch> spareBatches_;
+
+    // What `regroup` works with: the groups of quads of one state that may be drawn together, and for each quad its
+    // group, both kept between frames so that a frame allocates nothing.
+    static constexpr std::size_t kNoQuad = ~std::size_t(0);
+    struct Group {
+        BatchState state;
+        Rect box;  // of the pixels that its quads may cover, as whole indices
+        std::size_t count = 0;
+        std::size_t first = kNoQuad;  // its quads, each linked to the next
+        std::size_t last = kNoQuad;
+    };
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> groupOfQuad_;
+    std::vector<std::size_t> nextInGroup_;
+    std::vector<Rect> boxes_;
+    std::vector<Vertex> spareVertices_;
     FrameCounters counters_;
 };
 

@@ -47,7 +47,7 @@ TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
     const Point path[] = {{70, 20}, {70, 50}, {90, 50}};
     put(Lines::create())->addPath(path, 4, {0, 255, 0});
 
-    EXPECT_EQ(drawFrame().drawCalls, 2);  // the opaque fill without blending, then all the rest
+    EXPECT_EQ(drawFrame().drawCalls, 1);
     EXPECT_TRUE(shows(5, 5, {128, 0, 100}));
     EXPECT_TRUE(shows(15, 5, {255, 0, 200}));
     EXPECT_TRUE(shows(25, 5, {76, 76, 76}));
@@ -60,6 +60,26 @@ TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
     EXPECT_TRUE(shows(80, 50, kGreen));
     EXPECT_TRUE(shows(80, 54, kDark));
     EXPECT_EQ(drawFrame().uploads, 0);
+}
+
+// An opaque fill is drawn without blending, in one call with an earlier one as long as nothing between overlaps it.
+TEST_F(DrawTest, QuadsJoinAnEarlierCallOfTheirKindOnlyPastWhatTheyDontOverlap) {
+    put(ColorLayer::create({0, 0, 255}, kOpaque, {100, 45}));
+    Label* first = put(Label::create("字", "", 20), {10, 10});
+    Node* second = put(ColorLayer::create({0, 255, 0}, kOpaque, {100, 45}), {0, 55});
+    put(Label::create("国", "", 20), {10, 65});
+    EXPECT_EQ(drawFrame().drawCalls, 2);
+    EXPECT_EQ(renderer().counters().blended, 2);
+    EXPECT_TRUE(shows(90, 5, kBlue));
+    EXPECT_TRUE(shows(90, 95, kGreen));
+
+    second->setPosition(0, 5);  // over the first label now, which must stay under it
+    drawFrame();
+    const desktop::Snapshot changed = shot_;
+    director().forgetFrame();
+    EXPECT_EQ(drawFrame().drawCalls, 3);  // the blue fill; the labels, the second now clear of the green; the green
+    EXPECT_TRUE(shows(first->worldBounds().center().x, first->worldBounds().center().y, kGreen));
+    EXPECT_EQ(changed.rgba, shot_.rgba);  // drawn in part, as drawn whole
 }
 
 TEST_F(DrawTest, ClipsNestInsideALetterboxedViewport) {

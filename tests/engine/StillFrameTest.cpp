@@ -46,7 +46,8 @@ protected:
         int drawn = 0;
         for (; seconds > kTimeMargin; seconds -= kFrame) {
             pass(kFrame);
-            if (drawFrame().drawCalls > 0) ++drawn;
+            drawFrame();
+            if (!director().changedRects().empty()) ++drawn;  // a frame may only clear what went
         }
         return drawn;
     }
@@ -190,6 +191,15 @@ TEST_F(StillFrame, OnlyTheRectanglesThatChangedAreDrawnAgain) {
     middle->setText("国");
     high->setOpacity(100);
     drawFrame();
+    EXPECT_TRUE(showsAFreshFrame());
+
+    // More changes than rectangles: the nearest are joined, and no pixel is blended twice where they would overlap.
+    std::vector<Label*> labels;
+    for (int i = 0; i < 6; ++i) labels.push_back(put(Label::create("字", "", 14), {i * 14.0f, i * 11.0f + 3}));
+    drawFrame();
+    for (Label* label : labels) label->setText("国");
+    drawFrame();
+    EXPECT_LE(director().changedRects().size(), static_cast<std::size_t>(Renderer::kMostChangedRects));
     EXPECT_TRUE(showsAFreshFrame());
 }
 
