@@ -5,6 +5,7 @@
 #include "devserver/Feature.h"
 #include "devserver/rules/Profiles.h"
 #include "devserver/rules/Rivals.h"
+#include "devserver/state/SaveCheck.h"
 #include "engine/base/Log.h"
 
 namespace drel::server {
@@ -98,7 +99,7 @@ Json::Value answerOf(const Refusal& refusal) {
 World::World(Options given)
     : options(std::move(given)),
       catalogue(options.packFolder),
-      accounts(options.homeFolder),
+      accounts(options.homeFolder, [this](const Account& account) { return absurdityIn(account, catalogue); }),
       seed(options.seed ? *options.seed : std::random_device()()),
       dice(seed) {}
 
@@ -186,6 +187,11 @@ Player& World::player(int rid) {
     return open.add(*this, found->second, false);
 }
 
+bool World::knows(int rid) {
+    if (isInvented(rid) || (deal_ && deal_->roles.contains(rid))) return true;
+    return std::ranges::any_of(accounts.all(), [rid](const auto& saved) { return saved.second.rid == rid; });
+}
+
 Player& World::player(const AccountKey& key) {
     Deal& open = deal();
     for (const auto& [rid, role] : open.roles) {
@@ -209,7 +215,7 @@ void World::requireDeclared(const char* key, const std::type_info& type) {
 
 // Only what the request changed is written.
 void World::commit(Deal& open) {
-    Changes changes;
+    Changes changes{.nextRoleId = open.nextRoleId};
     for (const auto& [rid, role] : open.roles) {
         if (role->opened && *role->opened == store(role->account)) continue;
         (role->invented ? changes.invented : changes.accounts).push_back(role->account);

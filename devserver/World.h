@@ -54,6 +54,9 @@ public:
     Player& player(int rid);
     Player& player(const AccountKey& key);
 
+    // Whether a role of this id is there: an invented player, or a client whose save was not set aside.
+    bool knows(int rid);
+
     // Within `transact`: the copy of a shared record, which a feature declares.
     template <class T>
     T& shared() {

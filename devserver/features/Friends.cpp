@@ -78,6 +78,13 @@ public:
     explicit Society(Player& player) : player_(player), shared_(player.shared<Friendships>()) {}
 
     std::vector<int>& friendsOf(int rid) { return shared_.friends[rid]; }
+
+    // Those whose saves are there: a friend whose save was set aside is left out.
+    std::vector<int> knownFriendsOf(int rid) {
+        std::vector<int> known = friendsOf(rid);
+        std::erase_if(known, [this](int other) { return !player_.world.knows(other); });
+        return known;
+    }
     bool areFriends(int one, int other) { return std::ranges::count(friendsOf(one), other) > 0; }
 
     void befriend(int one, int other) {
@@ -150,7 +157,7 @@ void answerFriends(Call& call) {
     Society society(call);
     const std::vector<int>& given = call.stateToday<FoodGiven>().rids;
     Json::Value friends = jsonArray();
-    for (int rid : society.friendsOf(call.account.rid)) {
+    for (int rid : society.knownFriendsOf(call.account.rid)) {
         Json::Value record = society.playerRecord(rid);
         record["state"] = std::ranges::count(given, rid) > 0 ? 1 : 0;
         friends.append(record);
@@ -250,7 +257,7 @@ void giveFoodToAll(Call& call) {
     requireLevelToGiveFood(call);
     Society society(call);
     int given = 0;
-    for (int rid : society.friendsOf(call.account.rid)) {
+    for (int rid : society.knownFriendsOf(call.account.rid)) {
         if (std::ranges::count(call.stateToday<FoodGiven>().rids, rid) > 0) continue;
         feed(call, rid);
         ++given;

@@ -111,7 +111,9 @@ void answerMembers(Call& call, Society& society, const UnionRoll::Union& own) {
     Json::Value members = jsonArray();
     std::vector<int> rids = own.members;
     std::ranges::stable_sort(rids, {}, [&](int rid) { return society.rankOf(own, rid); });
-    for (int rid : rids) members.append(society.memberOf(own, rid));
+    for (int rid : rids) {
+        if (call.world.knows(rid)) members.append(society.memberOf(own, rid));
+    }
     call.answer["guildid"] = own.id;
     call.answer["authority"] = society.rankOf(own, call.account.rid);
     call.answer["maxnum"] = maxMembersOf(society.guildOf(own.id).level);
@@ -230,6 +232,7 @@ void rename(Call& call) {
 void answerApplicants(Call& call, Society& society, const UnionRoll::Union& own) {
     Json::Value list = jsonArray();
     for (int rid : society.guildOf(own.id).applicants) {
+        if (!call.world.knows(rid)) continue;
         const Account& account = call.other(rid).account;
         list.append(jsonObject({{"rid", rid},
                                 {"username", account.name},
@@ -279,7 +282,7 @@ void ranking(Call& call) {
         const Guild& guild = society.guildOf(of->id);
         list.append(jsonObject({{"rank", ++place},
                                 {"guildname", of->name},
-                                {"username", call.other(of->leader).account.name},
+                                {"username", call.world.knows(of->leader) ? call.other(of->leader).account.name : ""},
                                 {"lv", guild.level},
                                 {"num", static_cast<int>(of->members.size())},
                                 {"maxnum", maxMembersOf(guild.level)}}));
