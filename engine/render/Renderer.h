@@ -32,8 +32,9 @@ struct FrameCounters {
 // nothing changed costs no GL at all, whatever the nodes did to arrive at the same quads.
 //
 // On a surface that keeps its pixels from one frame to the next, only the rectangles in which the two frames differ
-// are drawn again: a scrolling line of text costs its strip, not the screen. Quads that have no transparent pixel are
-// drawn without blending, and those that a later opaque quad hides wholly are not drawn at all.
+// are drawn again: a scrolling line of text costs its strip, not the screen. Large quads that have no transparent
+// pixel are drawn without blending, those that a later opaque quad hides wholly are not drawn at all, and a quad joins
+// an earlier call of its kind when nothing drawn in between overlaps it, which leaves every pixel as it was.
 class Renderer {
 public:
     static constexpr Rect kWhole{0, 0, 1, 1};
