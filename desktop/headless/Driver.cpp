@@ -137,7 +137,10 @@ void Driver::background(double seconds) {
 bool Driver::draw() {
     if (!present_) {
         const Size size = director().frameSize();
-        if (!surface_) surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
+        if (!surface_) {
+            surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
+            director().setSurfaceKeepsFrame(true);  // a pixel buffer is never swapped
+        }
         if (!surface_->isValid()) return false;
     }
     director().draw();

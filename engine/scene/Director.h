@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -44,6 +45,12 @@ public:
     // The surface no longer holds the last frame drawn (a window was uncovered, or the host swaps whatever is
     // drawn): the next `draw` draws in any case.
     void forgetFrame();
+
+    // Whether the surface keeps its pixels after a swap (EGL's preserved swaps, a pixel buffer): then a frame draws
+    // only the rectangles in which it differs from the last, which `changedRects` gives, in pixels from the surface's
+    // bottom left, for a host that swaps with damage. Otherwise every frame drawn is drawn whole.
+    void setSurfaceKeepsFrame(bool keeps);
+    const std::vector<Rect>& changedRects() const;
 
     // The GL context has been replaced; every picture, glyph and program is made again as it is next drawn.
     void contextLost();
@@ -90,6 +97,7 @@ private:
     double frameInterval_ = 1.0 / 30;
     bool animating_ = true;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    mutable std::vector<Rect> surfaceRect_;
 };
 
 Director& director();

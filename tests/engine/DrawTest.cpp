@@ -64,6 +64,26 @@ TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
     EXPECT_EQ(drawFrame().uploads, 0);
 }
 
+// An opaque fill is drawn without blending, in one call with an earlier one as long as nothing between overlaps it.
+TEST_F(DrawTest, QuadsJoinAnEarlierCallOfTheirKindOnlyPastWhatTheyDontOverlap) {
+    put(ColorLayer::create({0, 0, 255}, kOpaque, {100, 45}));
+    Label* first = put(Label::create("字", "", 20), {10, 10});
+    Node* second = put(ColorLayer::create({0, 255, 0}, kOpaque, {100, 45}), {0, 55});
+    put(Label::create("国", "", 20), {10, 65});
+    EXPECT_EQ(drawFrame().drawCalls, 2);
+    EXPECT_EQ(renderer().counters().blended, 2);
+    EXPECT_TRUE(shows(90, 5, kBlue));
+    EXPECT_TRUE(shows(90, 95, kGreen));
+
+    second->setPosition(0, 5);  // over the first label now, which must stay under it
+    drawFrame();
+    const desktop::Snapshot changed = shot_;
+    director().forgetFrame();
+    EXPECT_EQ(drawFrame().drawCalls, 3);  // the blue fill; the labels, the second now clear of the green; the green
+    EXPECT_TRUE(shows(first->worldBounds().center().x, first->worldBounds().center().y, kGreen));
+    EXPECT_EQ(changed.rgba, shot_.rgba);  // drawn in part, as drawn whole
+}
+
 TEST_F(DrawTest, ClipsNestInsideALetterboxedViewport) {
     openWindow(300, 200);
     put(ColorLayer::create({0, 0, 255}, kOpaque, {500, 500}), {-200, -200});

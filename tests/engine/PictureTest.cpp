@@ -184,3 +184,33 @@ TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
 
 }  // namespace
 }  // namespace drel
+
+namespace drel {
+namespace {
+
+// The opaque part is counted from the top left, the drawn part in fractions from the bottom left; filtering reads a
+// texel beyond the drawn part, except at the bitmap's own edge.
+TEST(OpaquePart, CoversADrawnPartOnlyWithTheTexelsThatFilteringReads) {
+    Bitmap bitmap(Image(32, 32));
+    bitmap.opaque = {2, 0, 30, 18};  // all but two columns on the left, in the upper half and two rows more
+    const struct {
+        Rect part;
+        bool opaque;
+    } kCases[] = {
+        {Renderer::kWhole, false},
+        {{0.5f, 0.5f, 0.5f, 0.5f}, true},        // the upper right quarter, to the edges
+        {{0.25f, 0.5f, 0.5f, 0.25f}, true},      // inside
+        {{3.0f / 32, 0.5f, 0.5f, 0.5f}, true},   // a texel off the transparent columns
+        {{2.0f / 32, 0.5f, 0.5f, 0.5f}, false},  // on them, for filtering
+        {{0.5f, 0.25f, 0.5f, 0.5f}, false},      // into the lower half
+    };
+    for (const auto& [part, opaque] : kCases) {
+        EXPECT_EQ(bitmap.hasNoTransparentPixelIn(part), opaque) << part.x << " " << part.y;
+    }
+    const Bitmap right = bitmap.part({16, 0, 16, 32});
+    EXPECT_EQ(right.opaque, (PixelRect{0, 0, 16, 18}));
+    EXPECT_FALSE(Bitmap(Image(4, 4)).hasNoTransparentPixelIn(Renderer::kWhole));
+}
+
+}  // namespace
+}  // namespace drel
