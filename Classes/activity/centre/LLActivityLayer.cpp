@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/pages/ActivityPages.h"
+#include "activity/pages/ShakeCoolDown.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "core/tools/Sounds.h"
@@ -59,7 +60,7 @@ void LLActivityLayer::reloadActivitys(const LLJson& answer) {
     list_ = Json::Value(Json::arrayValue);
     for (LLJson entry : answer["event"]) {
         const int type = entry["type"].toInt();
-        if (type == kShakePage) stateStore().setShakeCD(std::max(entry["content"]["time"].toInt(), 0));
+        if (type == kShakePage) shakeCoolDown().setShakeCD(std::max(entry["content"]["time"].toInt(), 0));
         if (type == typeToOpen_) {
             selected_ = list_.size();
             stateStore().setFUNCTION_GUIDER_EID(0);

@@ -1,6 +1,8 @@
 #include "campaign/boss/LLBossBeginLayer.h"
 
+#include "campaign/boss/BossStates.h"
 #include "campaign/boss/LLLastFightAlertLayer.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -184,7 +186,7 @@ void LLBossBeginLayer::requestForFresh() {
 }
 
 void LLBossBeginLayer::requestForWorldbossinfo() {
-    ask(event_.infoAction).with({"lastdateline", stateStore().getBossdateline()}).then([this](LLJson answer) {
+    ask(event_.infoAction).with({"lastdateline", loginState<BossStates>().feedDateline}).then([this](LLJson answer) {
         hub().jumpToLayer(event_.fightType, answer);
     });
 }

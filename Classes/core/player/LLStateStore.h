@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/LLJson.h"
-#include "core/time/Deadline.h"
 #include "engine/base/Ref.h"
 
 namespace drel {
@@ -54,12 +53,6 @@ public:
     bool getShowNotice() const { return showNotice_; }
     void setShowNotice(bool value) { showNotice_ = value; }
 
-    // In seconds, counting down to 0.
-    int getShakeCD() const { return shakeCoolDown_.secondsLeft(); }
-    void setShakeCD(int value) { shakeCoolDown_ = Deadline::in(value); }
-    int getBossdateline() const { return bossDeadline_; }
-    void setBossdateline(int value) { bossDeadline_ = value; }
-
 private:
     bool showBindPhone_ = false;
     LLJson taskGold_;
@@ -75,8 +68,6 @@ private:
     bool canExchangeCode_ = true;
     bool isFoodClaimed_ = false;
     bool showNotice_ = true;
-    Deadline shakeCoolDown_;
-    int bossDeadline_ = 0;
 };
 
 // That of the current player.
