@@ -120,10 +120,10 @@ const Account& World::rival(int rid) {
     return rivals()[rid - kFirstInventedRid];
 }
 
-Json::Value World::answer(const LLJson& request) {
+Json::Value World::answer(const LLJson& request, std::set<std::string>* read) {
     try {
         require(request.isObject(), "请求无法识别", kCodeBadRequest);
-        Json::Value answer = carryOut(Params(request));
+        Json::Value answer = carryOut(Params(request, read));
         if (!answer.isMember("code")) answer["code"] = kCodeSuccess;
         return answer;
     } catch (const Refusal& refusal) {
@@ -144,7 +144,7 @@ Json::Value World::carryOut(const Params& params) {
     const auto handler = handlerOf(action, params);
     require(handler, "服务器不支持这个操作", kCodeUnknownAction);
 
-    const AccountKey key{ownerOf(params), params.whole("service")};
+    const AccountKey key{ownerOf(params), params.whole("service", kNoService)};
     Json::Value answer;
     transact([&] {
         Call call(*this, player(key).account, params);

@@ -44,63 +44,40 @@ private:
     Screens::CardConfirm confirm_;
 };
 
+// Each feature: the builders, rows and ways back of its screens, and the reports of its fights.
+struct Feature {
+    void (*addScreens)(Screens& screens);
+    void (*linkBattles)(BattleLink& link) = nullptr;
+};
+
+constexpr Feature kFeatures[] = {
+    {addHubScreens},                                // the home screen and the player's services
+    {addFormationScreens},                          // the formation
+    {addListScreens},                               // the card lists and the bag
+    {addGrowthScreens},                             // the growth of cards
+    {addShopScreens},                               // the shops
+    {addCampaignScreens, linkCampaignBattles},      // the campaign
+    {addDungeonScreens, linkDungeonBattles},        // the dungeons
+    {addAdventureScreens, linkAdventureBattles},    // the adventure
+    {addTrialScreens, linkTrialBattles},            // the eight-formation trial
+    {addBossScreens, linkBossBattles},              // the boss events
+    {addActivityScreens},                           // the activity centre
+    {addUnionScreens, linkUnionBattles},            // the unions
+    {addUnionWarScreens, linkUnionWarBattles},      // the stronghold war
+    {addSocialScreens},                             // the world chat, the friends and the message box
+    {addPvpScreens, linkPvpBattles},                // the PvP hub: the arena, the ring contest and the mines
+    {addTournamentScreens, linkTournamentBattles},  // the tournaments
+};
+
 void addScreens(Screens& screens) {
     screens.chooseCard = [](CardArray cards, std::string title, Screens::CardConfirm confirm) {
         hub().pushLayer(drel::create<AskingChooser>(std::move(cards), title, std::move(confirm)));
     };
-
-    // The home screen and the player's services.
-    addHubScreens(screens);
-
-    // The formation.
-    addFormationScreens(screens);
-
-    // The card lists and the bag.
-    addListScreens(screens);
-
-    // The growth of cards.
-    addGrowthScreens(screens);
-
-    // The shops.
-    addShopScreens(screens);
-
-    // The campaign.
-    addCampaignScreens(screens);
-
-    // The dungeons.
-    addDungeonScreens(screens);
-
-    // The adventure.
-    addAdventureScreens(screens);
-
-    // The eight-formation trial.
-    addTrialScreens(screens);
-
-    // The boss events.
-    addBossScreens(screens);
-
-    // The activity centre.
-    addActivityScreens(screens);
-
-    // The unions.
-    addUnionScreens(screens);
-
-    // The stronghold war.
-    addUnionWarScreens(screens);
-
-    // The world chat, the friends and the message box.
-    addSocialScreens(screens);
-
-    // The PvP hub: the arena ladder and the ring contest.
-    addPvpScreens(screens);
-
-    // The tournaments.
-    addTournamentScreens(screens);
+    for (const Feature& feature : kFeatures) feature.addScreens(screens);
 }
 
 void linkBattle(BattleLink& link) {
     link.makeHomeScene = LLGameScene::create;
-    link.finishBattleGuiderStep = [](int stageId) { guide().finishBattleGuiderStep(stageId); };
     link.setGuideStep = [](int step) { guide().setStepIdx(step); };
     link.makeGuideMask = [](std::string_view words, Rect hole, Point talk) {
         LLGuiderMaskLayer* mask = LLGuiderMaskLayer::create();
@@ -109,12 +86,9 @@ void linkBattle(BattleLink& link) {
         mask->adjustTalkLayerPos(talk);
         return mask;
     };
-
-    // The campaign.
-    linkCampaignBattles(link);
-
-    // The tournaments.
-    linkTournamentBattles(link);
+    for (const Feature& feature : kFeatures) {
+        if (feature.linkBattles) feature.linkBattles(link);
+    }
 }
 
 void linkLogin(LoginLink& link) {

@@ -106,7 +106,9 @@ void LLBattleLayer::battleReadlyAnimationDone() {
 }
 
 void LLBattleLayer::fightStarted() {
-    if (player().shouldRunGuider() && manager_->getTaskId() == kTutorialStage) guider();
+    if (player().shouldRunGuider() && isCampaignFight(manager_->getBattleType()) &&
+        manager_->getReceivedValue()["taskid"].toInt() == kTutorialStage)
+        guider();
     showMorale(*this, *manager_, pointWithPlank(kFirstColumn, 0).x - LLBattleRole::kCellSize.width / 2);
     for (LLBattleRole* role : roles()) role->showProcessBar();
     scheduler().setTimeScale(speedButton_->speed());

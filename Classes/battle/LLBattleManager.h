@@ -38,27 +38,14 @@ public:
     bool getIsWin() const { return isWin_; }
     const LLJson& getRandomSet() const { return randomSet_; }
 
-    // Each is 0 or empty in a fight of another kind.
-    int getTaskId() const { return memberIf(isCampaignFight(type_), "taskid").toInt(); }
-    int getBTaskId() const { return memberIf(isCampaignFight(type_), "btaskid").toInt(); }
-    int getTaskType() const { return memberIf(isCampaignFight(type_), "type").toInt(); }
-    int getDungenonsId() const { return memberIf(type_ == kBattleTypeDungeons, "taskid").toInt(); }
-    int getPkId() const { return memberIf(isDuel(type_), "pkid").toInt(); }
-    int getRobId() const { return memberIf(type_ == kBattleTypeRob, "robid").toInt(); }
-    int getMissionId() const { return memberIf(type_ == kBattleTypeAdventure, "missionid").toInt(); }
-    int getUnionTaskId() const { return memberIf(type_ == kBattleTypeUnionTask, "taskid").toInt(); }
-    int getUnionHeroId() const { return memberIf(type_ == kBattleTypeUnionHero, "targettid").toInt(); }
-    int getUnionStrongholdId() const { return memberIf(type_ == kBattleTypeUnionWar, "id").toInt(); }
-    int getUnionDevote() const { return memberIf(type_ == kBattleTypeUnionWar, "getdevote").toInt(); }
-    int getReplayId() const { return memberIf(type_ == kBattleTypeReplay, "battleid").toInt(); }
+    // The names of the two sides, in a replay; empty in a fight of another kind.
     std::string getPlayerName() const { return memberIf(type_ == kBattleTypeReplay, "username").toText(); }
     std::string getEnemyName() const { return memberIf(type_ == kBattleTypeReplay, "rivalusername").toText(); }
 
-    // The arena's opponent and a tournament's group are not in the answer: the screen that starts the fight sets them.
-    int getPkRoleID() const { return pkRoleId_; }
-    void setPkRoleID(int id) { pkRoleId_ = id; }
-    int getGroupId() const { return groupId_; }
-    void setGroupId(int id) { groupId_ = id; }
+    // What the feature that starts the fight gives it beside the answer, for its report and its result: the arena's
+    // opponent, a tournament's group.
+    const LLJson& context() const { return context_; }
+    void setContext(LLJson context) { context_ = std::move(context); }
 
 private:
     LLJson memberIf(bool kindHasIt, std::string_view key) const { return kindHasIt ? answer_[key] : LLJson(); }
@@ -73,8 +60,7 @@ private:
     int playerMorale_ = 0;
     bool isWin_ = false;
     LLJson randomSet_;
-    int pkRoleId_ = 0;
-    int groupId_ = 0;
+    LLJson context_;
 };
 
 }  // namespace drel

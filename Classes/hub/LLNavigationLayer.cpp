@@ -42,22 +42,13 @@ bool supplies(const JumpArgument& argument, ScreenRow::Needs needs) {
 
 Json::Value openingRequest(const ScreenRow& row, int id) {
     Json::Value request = row.members ? row.members(id) : jsonObject();
-    if (const auto& featureMembers = screens().entry(row.type).requestMembers) {
-        for (const auto& [key, value] : LLJson(featureMembers()).members()) request[key] = value.value();
-    }
     request["action"] = row.action;
     return request;
 }
 
-std::optional<LLJson> cachedAnswer(const ScreenRow& row) {
-    if (row.cached) return row.cached();
-    const auto& featureCache = screens().entry(row.type).cachedAnswer;
-    return featureCache ? featureCache() : std::nullopt;
-}
-
 }  // namespace
 
-TextureSweeper::~TextureSweeper() { textureCache().removeUnused(); }
+TextureSweeper::~TextureSweeper() { textureCache().trim(); }
 
 LLNavigationLayer* LLNavigationLayer::shareNav() { return sharedHub.get(); }
 
@@ -125,7 +116,7 @@ void LLNavigationLayer::request(const ScreenRow& row, const JumpArgument& argume
         const std::optional<Route> route = row.route ? row.route(row.type, answer) : Route{row.type, answer, id};
         if (route) follow(*route);
     };
-    if (const std::optional<LLJson> cached = cachedAnswer(row)) return open(*cached);
+    if (const std::optional<LLJson> cached = row.cached ? row.cached() : std::nullopt) return open(*cached);
 
     ServerCall call = server_.send(openingRequest(row, id));
     if (row.ownChannel) call.privately();

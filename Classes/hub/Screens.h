@@ -1,23 +1,29 @@
-// Where the features tell the hub how their screens are built, so that neither includes the other's screens:
-//     screens.add(kLayerCardBook, [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
+// Where the features tell the hub how their screens are opened and built, and where the player goes after their
+// fights, so that neither includes the other's screens:
+//     screens.add({kLayerCardBook, request, "manual"},
+//                 [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
 #pragma once
 
 #include <array>
 #include <concepts>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "core/GameSceneInitType.h"
 #include "core/LLJson.h"
 #include "core/net/Server.h"
 #include "engine/base/Ref.h"
 #include "hub/LayerType.h"
+#include "hub/navigation/ScreenTable.h"
 #include "model/card/CardKinds.h"
 
 namespace drel {
 
 class LLBaseCamp;
 class LLBaseCardData;
+class LLGameScene;
 class Node;
 
 // What a screen is built from.
@@ -41,29 +47,44 @@ public:
     // Null opens nothing.
     using Builder = std::function<Node*(const Opening&)>;
 
-    struct Entry {
-        Builder build;
-        std::function<Json::Value()> requestMembers;
-        std::function<std::optional<LLJson>()> cachedAnswer;
+    // What the button of a screen in a bottom-bar panel says under its picture, and the count of its badge.
+    struct PanelStatus {
+        std::string caption;
+        std::optional<int> count = {};
     };
 
-    void add(LLLayerType type, Builder builder) { entries_.at(type).build = std::move(builder); }
+    struct Entry {
+        ScreenRow row;
+        Builder build;
+        std::function<PanelStatus()> panelStatus;
+    };
+
+    Screens();
+
+    // A screen opened at once by a jump, or by the way its row gives.
+    void add(LLLayerType type, Builder builder) { add(ScreenRow{type}, std::move(builder)); }
+    void add(ScreenRow row, Builder builder);
+    template <std::invocable<> Function>
+    void add(ScreenRow row, Function builder) {
+        add(std::move(row), [builder](const Opening&) -> Node* { return builder(); });
+    }
     template <std::invocable<> Function>
     void add(LLLayerType type, Function builder) {
-        add(type, [builder](const Opening&) -> Node* { return builder(); });
+        add(ScreenRow{type}, std::move(builder));
     }
+    // A way into a screen that another row builds (its `screen`).
+    void addRow(ScreenRow row);
 
-    // Members of the opening request that only the feature knows, as an object: the campaign's "taskversion".
-    void setRequestMembers(LLLayerType type, std::function<Json::Value()> members) {
-        entries_.at(type).requestMembers = std::move(members);
-    }
-
-    // For a feature that keeps its own answer: while this gives one, the screen is built from it without a request.
-    void setCachedAnswer(LLLayerType type, std::function<std::optional<LLJson>()> answer) {
-        entries_.at(type).cachedAnswer = std::move(answer);
+    void setPanelStatus(LLLayerType type, std::function<PanelStatus()> status) {
+        entries_.at(type).panelStatus = std::move(status);
     }
 
     const Entry& entry(LLLayerType type) const { return entries_.at(type); }
+
+    // Where a new home scene of that init type puts the player; the answer is the one that ended the fight, or null.
+    using Return = std::function<void(LLGameScene& scene, const LLJson& answer)>;
+    void addReturn(eGameSceneInitType type, Return go) { returns_[type] = std::move(go); }
+    const Return* returnOf(eGameSceneInitType type) const;
 
     // Dialogs that the hub and other features show.
 
@@ -95,6 +116,7 @@ public:
 
 private:
     std::array<Entry, kLayerTypeCount> entries_;
+    std::map<eGameSceneInitType, Return> returns_;
 };
 
 // Filled at launch by app/Features.cpp.

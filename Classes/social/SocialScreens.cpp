@@ -10,13 +10,14 @@
 namespace drel {
 
 void addSocialScreens(Screens& screens) {
-    screens.add(kLayerChat, [] { return LLChartLayer::create(player().getChatMgr()); });
-    screens.add(kLayerFriend, [](const Opening& opening) {
+    using enum ScreenRow::Way;
+    screens.add({kLayerChat, chat}, [] { return LLChartLayer::create(player().getChatMgr()); });
+    screens.add({kLayerFriend, request, "friend"}, [](const Opening& opening) {
         LLFriendMgr* manager = LLFriendMgr::create();
         manager->init(opening.answer);
         return LLFriendCtrLayer::create(manager);
     });
-    screens.add(kLayerMessage, [](const Opening& opening) {
+    screens.add({kLayerMessage, request, "message"}, [](const Opening& opening) {
         LLMessageLayer* box = LLMessageLayer::create();
         box->loadMsgList(opening.answer);
         return box;

@@ -1,8 +1,14 @@
 #include "union/UnionScreens.h"
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
+#include "engine/base/Format.h"
+#include "hub/LLGameScene.h"
+#include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
 #include "union/chat/LLUnionChatLayer.h"
 #include "union/dungeon/LLUnionTaskLayer.h"
+#include "union/dungeon/UnionChapter.h"
 #include "union/hero/LLUnionHeroLayer.h"
 #include "union/home/LLUnionHomeLayer.h"
 #include "union/join/LLUnionCreateLayer.h"
@@ -13,24 +19,71 @@
 #include "union/worship/LLUnionWorshipLayer.h"
 
 namespace drel {
+namespace {
+
+template <LLLayerType type>
+void backWithContribution(LLGameScene& scene, const LLJson& answer) {
+    reportContribution(scene, answer);
+    hub().openWithAnswer(type, answer);
+}
+
+}  // namespace
+
+void reportContribution(LLGameScene& scene, const LLJson& answer) {
+    if (answer.has("getdevote")) scene.showMsgBarDelay(strf("恭喜大哥获得%d势力贡献", answer["getdevote"].toInt()));
+}
 
 void addUnionScreens(Screens& screens) {
+    using enum ScreenRow::Way;
+    const auto withChapter = [](int) { return jsonObject({{"btaskid", unionChapterId()}}); };
+    const auto routeHome = [](LLLayerType asked, const LLJson& answer) -> std::optional<Route> {
+        const bool isMember = answer["state"].toInt() == 1;
+        return Route{.type = asked, .answer = answer, .screen = isMember ? kLayerUnionHome : kLayerUnionMain};
+    };
     screens.add(kLayerUnionMain, [] { return LLUnionLayer::create(); });
     screens.add(kLayerUnionCreate, [] { return LLUnionCreateLayer::create(); });
-    screens.add(kLayerUnionJoin, [](const Opening& opening) { return LLUnionJoinLayer::create(opening.answer); });
-    screens.add(kLayerUnionHome, [](const Opening& opening) { return LLUnionHomeLayer::create(opening.answer); });
-    screens.add(kLayerUnionMember, [](const Opening& opening) { return LLUnionMemberLayer::create(opening.answer); });
-    screens.add(kLayerUnionManage, [](const Opening& opening) { return LLUnionManageLayer::create(opening.answer); });
-    screens.add(kLayerUnionCheck, [](const Opening& opening) { return LLUnionCheckLayer::create(opening.answer); });
-    screens.add(kLayerUnionRanking, [](const Opening& opening) { return LLUnionRankingLayer::create(opening.answer); });
-    screens.add(kLayerUnionChat, [](const Opening& opening) { return LLUnionChatLayer::create(opening.answer); });
-    screens.add(kLayerUnionWorship, [](const Opening& opening) { return LLUnionWorshipLayer::create(opening.answer); });
-    screens.add(kLayerUnionBigTask,
+    screens.add({kLayerUnionJoin, request, "guildlist"},
+                [](const Opening& opening) { return LLUnionJoinLayer::create(opening.answer); });
+    screens.add({.type = kLayerUnionHome, .way = request, .action = "guild", .route = routeHome},
+                [](const Opening& opening) { return LLUnionHomeLayer::create(opening.answer); });
+    screens.add({kLayerUnionMember, request, "guildmemberlist"},
+                [](const Opening& opening) { return LLUnionMemberLayer::create(opening.answer); });
+    screens.add({kLayerUnionManage, request, "guildmanageinfo"},
+                [](const Opening& opening) { return LLUnionManageLayer::create(opening.answer); });
+    screens.add({kLayerUnionCheck, request, "guildapplylist"},
+                [](const Opening& opening) { return LLUnionCheckLayer::create(opening.answer); });
+    screens.add({kLayerUnionRanking, request, "guildrank"},
+                [](const Opening& opening) { return LLUnionRankingLayer::create(opening.answer); });
+    screens.add({kLayerUnionChat, request, "guildchat"},
+                [](const Opening& opening) { return LLUnionChatLayer::create(opening.answer); });
+    screens.add({kLayerUnionWorship, request, "guildvisitrecord"},
+                [](const Opening& opening) { return LLUnionWorshipLayer::create(opening.answer); });
+    screens.add({kLayerUnionBigTask, request, "guildtasklist"},
                 [](const Opening& opening) { return LLUnionBigTaskListLayer::create(opening.answer); });
-    screens.add(kLayerUnionSmallTask,
+    screens.add({kLayerUnionSmallTask, request, "guildtaskdetail", withChapter},
                 [](const Opening& opening) { return LLUnionSamllTaskListLayer::create(opening.answer); });
-    screens.add(kLayerUnionHero, [](const Opening& opening) { return LLUnionHeroLayer::create(opening.answer); });
-    screens.add(kLayerUnionShop, [](const Opening& opening) { return LLUnionExchangeLayer::create(opening.answer); });
+    screens.add({kLayerUnionHero, request, "guildherostate"},
+                [](const Opening& opening) { return LLUnionHeroLayer::create(opening.answer); });
+    screens.add({kLayerUnionShop, request, "guildshop"},
+                [](const Opening& opening) { return LLUnionExchangeLayer::create(opening.answer); });
+
+    screens.addReturn(kSceneInitUnionSmallTask, backWithContribution<kLayerUnionSmallTask>);
+    screens.addReturn(kSceneInitUnionHero, backWithContribution<kLayerUnionHero>);
+}
+
+// The server wants "result" as a text in the stage's report, and as a text or a number in the hero's.
+void linkUnionBattles(BattleLink& link) {
+    link.reports[kBattleTypeUnionTask] = {
+        .action = "guildtaskfightresult", .members = [](const LLBattleManager& battle, bool won) {
+            return jsonObject({{"taskid", battle.getReceivedValue()["taskid"].toInt()},
+                               {"btaskid", unionChapterId()},
+                               {"result", won ? "1" : "0"}});
+        }};
+    link.reports[kBattleTypeUnionHero] = {
+        .action = "guildherochallengeresult", .members = [](const LLBattleManager& battle, bool won) {
+            return jsonObject({{"targettid", battle.getReceivedValue()["targettid"].toInt()},
+                               {"result", won ? Json::Value("1") : Json::Value(0)}});
+        }};
 }
 
 }  // namespace drel

@@ -9,7 +9,6 @@
 namespace drel::server {
 namespace {
 
-constexpr int kHorn = 21009;
 constexpr std::size_t kLongestLine = 100;  // characters
 constexpr int kTalkInterval = 4 * kMinute;
 constexpr int kMostMissedLines = 6;
@@ -58,7 +57,7 @@ void readChat(Call& call) {
 }
 
 void sendChat(Call& call) {
-    const std::string content = call.params.text("content");
+    const std::string content = call.params.typed("content");
     require(!content.empty(), "请不要发送空消息");
     require(utf8::length(content) <= kLongestLine, "大哥,这句话太长了");
     call.charge(Reward{kHorn, 1});

@@ -1,13 +1,15 @@
 // Friends and the message box: friend requests and their answers, letters, food for friends once a day, and the
 // system's messages with rewards. Invented players ask the player to be friends, answer his requests and write to him
 // as the game's clock runs.
-#include "devserver/features/UnionSociety.h"
+#include <algorithm>
+
+#include "devserver/Feature.h"
+#include "devserver/rules/Rivals.h"
+#include "devserver/rules/Society.h"
 #include "engine/base/Utf8.h"
 
 namespace drel::server {
 namespace {
-
-using unions::powerOf;
 
 constexpr int kMessageEid = 64101;
 constexpr int kLevelToGiveFood = 10;
@@ -202,7 +204,7 @@ void requestFriend(Call& call) {
     Society society(call);
     int target = call.params.wholeOr("trid", 0);
     if (target == 0) {
-        const std::string name = call.params.text("username");
+        const std::string name = call.params.typed("username");
         require(!name.empty(), "大哥,请输入好友昵称或邀请码");
         const Account* found = byName(call, name);
         require(found, "大哥,找不到这位玩家");
@@ -225,7 +227,7 @@ void deleteFriend(Call& call) {
 
 void sendLetter(Call& call) {
     require(call.params.whole("type") == kLetter, "大哥,没有这种消息");
-    const std::string text = call.params.text("message");
+    const std::string text = call.params.typed("message");
     require(!text.empty(), "请不要发送空消息");
     require(utf8::length(text) <= kLongestLetter, strf("大哥,留言最多%d个字", static_cast<int>(kLongestLetter)));
     const Account& other = call.other(call.params.whole("trid")).account;
@@ -400,7 +402,7 @@ void addToProfile(Player& player, Profile profile) {
                       .state = kOpen,
                       .text = "大哥征战辛苦,特送上元宝和小喇叭,请查收。",
                       .time = player.now - kHour,
-                      .rewards = {{kGold, 100}, {unions::kHorn, 5}}});
+                      .rewards = {{kGold, 100}, {kHorn, 5}}});
 }
 
 const bool added = addFeature({

@@ -190,7 +190,7 @@ Json::Value lineupOf(Front& front, const Town& town) {
                                 {"round", round},
                                 {"jobname", kPostNames[job]},
                                 {"rname", front.player.other(rid).account.name},
-                                {"battle", unions::powerOf(front.player.other(rid).account)},
+                                {"battle", powerOf(front.player.other(rid).account)},
                                 {"rid", rid}}));
     }
     return list;
@@ -219,7 +219,7 @@ void members(Call& call) {
         list.append(jsonObject({{"rid", rid},
                                 {"name", account.name},
                                 {"lv", account.level},
-                                {"battle", unions::powerOf(account)},
+                                {"battle", powerOf(account)},
                                 {"jobname", unions::kTitles[front.society.rankOf(mine, rid)]},
                                 {"jname", post}}));
     }
@@ -253,7 +253,7 @@ void depot(Call& call) {
                                 {"rname", account.name},
                                 {"rjobname", unions::kTitles[front.society.rankOf(mine, rid)]},
                                 {"lv", account.level},
-                                {"battle", unions::powerOf(account)},
+                                {"battle", powerOf(account)},
                                 {"supplies", guild.supplies[rid]},
                                 {"contribute", guild.devotion[rid]}}));
     }
@@ -269,7 +269,7 @@ void allot(Call& call) {
     const int rid = call.params.whole("mrid");
     require(std::ranges::count(mine.members, rid) > 0, "大哥,此人不是本势力成员");
     int& reserve = front.war.reserves[mine.id];
-    const int amount = call.params.whole("num", 1, INT_MAX);
+    const int amount = call.params.whole("num", 1);
     require(amount <= reserve, "大哥，军资不足，无法分配");
     reserve -= amount;
     front.society.guildOf(mine.id).supplies[rid] += amount;

@@ -58,10 +58,9 @@ void setUp(Call& call) {
     requireLevelToJoin(call);
     Society society(call);
     require(!society.own(), "大哥,你已经有势力了");
-    const std::string name = call.params.text("guildname");
+    const std::string name = call.params.typed("guildname");
     require(!name.empty(), "大哥,请输入势力名称");
     require(utf8::length(name) <= kLongestName, "大哥,公会名称不能多于5个字");
-    require(!society.byName(name), "大哥,这个名字已经有人用了");
     // Gold when he has enough of it, silver otherwise.
     if (call.account.gold >= kFoundingGold) {
         call.chargeGold(kFoundingGold);
@@ -69,7 +68,7 @@ void setUp(Call& call) {
         call.chargeSilver(kFoundingSilver);
     }
     for (auto& [id, guild] : society.guilds.guilds) std::erase(guild.applicants, call.account.rid);
-    const UnionRoll::Union& made = society.roll.found(name, call.account.rid);
+    const UnionRoll::Union& made = society.found(name, call.account.rid);
     Guild& guild = society.guildOf(made.id);
     guild = Guild{};
     guild.ranks[call.account.rid] = kLeader;
@@ -86,7 +85,7 @@ void apply(Call& call) {
     if (call.params.has("guildid")) {
         target = &society.byId(call.params.whole("guildid"));
     } else {
-        target = society.byName(call.params.text("guildname"));
+        target = society.byName(call.params.typed("guildname"));
         require(target, "大哥,没有找到这个势力");
     }
     Guild& guild = society.guildOf(target->id);
@@ -202,8 +201,8 @@ void manageInfo(Call& call) {
 void manage(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = requireManager(call, society);
-    const std::string declaration = call.params.text("declaration");
-    const std::string bulletin = call.params.text("bulletin");
+    const std::string declaration = call.params.typed("declaration");
+    const std::string bulletin = call.params.typed("bulletin");
     require(utf8::length(declaration) <= kLongestDeclaration, "大哥，宣言不能超过15个字");
     require(utf8::length(bulletin) <= kLongestBulletin, "大哥，公告不能超过50个字");
     Guild& guild = society.guildOf(own.id);
@@ -216,13 +215,11 @@ void rename(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = society.requireOwn();
     require(society.rankOf(own, call.account.rid) == kLeader, kNoRight);
-    const std::string name = call.params.text("guildname");
+    const std::string name = call.params.typed("guildname");
     require(!name.empty(), "大哥,请输入工会名称");
     require(utf8::length(name) <= kLongestName, "大哥,公会名称不能多于5个字");
-    const UnionRoll::Union* taken = society.byName(name);
-    require(!taken || taken->id == own.id, "大哥,这个名字已经有人用了");
     call.chargeGold(kRenamingGold);
-    society.roll.unions.at(own.id).name = name;
+    society.rename(own, name);
     Society::addNews(society.guildOf(own.id), strf("势力更名为%s", name), call.now);
     manageInfo(call);
 }
@@ -309,7 +306,7 @@ void chat(Call& call) {
 void chatSend(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = society.requireOwn();
-    const std::string content = call.params.text("content");
+    const std::string content = call.params.typed("content");
     require(!content.empty(), "请不要发送空消息");
     require(utf8::length(content) <= kLongestChatLine, "大哥,这句话太长了");
     call.shared<ChatChannels>().add(channelOf(own), {call.account.rid, call.account.name, content, call.now});
@@ -367,7 +364,7 @@ void answerPlayers(Turn& turn) {
 void addToProfile(Player& player, Profile profile) {
     if (profile != Profile::veteran) return;
     Society society(player);
-    const UnionRoll::Union& made = society.roll.found(kVeteranUnion, player.account.rid);
+    const UnionRoll::Union& made = society.found(society.freeName(kVeteranUnion), player.account.rid);
     Guild& guild = society.guildOf(made.id);
     guild = Guild{.level = 4, .exp = 2100};
     guild.declaration = "洛阳城下,铁卫如山";

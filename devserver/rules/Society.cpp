@@ -65,4 +65,12 @@ void Ladder::swapIfHigher(int challenger, int beaten) {
     if (theirs < mine) std::swap(rids[mine - 1], rids[theirs - 1]);
 }
 
+int powerOf(const Account& account) {
+    int power = 0;
+    for (const Card& card : account.cards) {
+        if (card.inFormation()) power += card.isGeneral() ? 120 * card.level * (card.round + 1) : 40 * card.level;
+    }
+    return power;
+}
+
 }  // namespace drel::server

@@ -7,6 +7,9 @@
 
 namespace drel::server {
 
+// The horn, the item that a line of the world chat costs and that union rewards and letters give.
+inline constexpr int kHorn = 21009;
+
 // One line of a chat channel, as the client reads it, with the speaker's role id beside it.
 struct ChatLine {
     int rid = 0;
@@ -75,5 +78,9 @@ struct Ladder {
 
     void fields(Fields& field) { field("rids", rids); }
 };
+
+// The combat power that the lists of friends, unions and the war show: what the formation's generals and their gear
+// add up to.
+int powerOf(const Account& account);
 
 }  // namespace drel::server

@@ -3,6 +3,7 @@
 #include "activity/shop/LLBuyItemLayer.h"
 #include "activity/shop/LLEmployLayerController.h"
 #include "activity/shop/LLVipMallLayer.h"
+#include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
@@ -48,7 +49,7 @@ TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
     shows("24:00:00后免费");
     wait(1.5);
     shows("23:59:59后免费");
-    EXPECT_EQ(stateStore().getShopRoleValue()["goods"][0]["freetime"].toInt(), 86399);
+    EXPECT_EQ(shopState().getShopRoleValue()["goods"][0]["freetime"].toInt(), 86399);
     tap(Thing("招 募").nth(0));
     EXPECT_EQ(goldOnServer(*this), gold - 100);
     EXPECT_EQ(wire.count("cardshop"), 3);
@@ -113,7 +114,7 @@ TEST_F(Shop, TheGuideOffersAnOrdinaryGeneralAndKeepsNoCache) {
     open(kLayerEmploy);
     EXPECT_EQ(wire.sent("cardshop")["type"].toInt(), 1);
     shows("新手招募");
-    EXPECT_TRUE(stateStore().getShopRoleValue().isNull());
+    EXPECT_TRUE(shopState().getShopRoleValue().isNull());
     tap(Thing("招 募").nth(0));
     const int drawn = wire.answered("buycard")["tid"][0].toInt();
     EXPECT_EQ(LLTools::cardTypeByCardid(drawn), kCardTypeRole);
@@ -137,7 +138,7 @@ TEST_F(Shop, AfterTheGuidedDrawTheRowsShowWhatTheServerNowOffers) {
     absent("新手招募");
     shows(Thing("100").exactly());
     EXPECT_EQ(countOf("一次免费机会"), 2);
-    EXPECT_TRUE(stateStore().getShopRoleValue().isNull());
+    EXPECT_TRUE(shopState().getShopRoleValue().isNull());
 }
 
 TEST_F(Shop, TabsKeepTheirScreensAndTheirCaches) {

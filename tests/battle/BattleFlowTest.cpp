@@ -17,6 +17,7 @@
 #include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
+#include "union/dungeon/UnionChapter.h"
 
 namespace drel {
 namespace {
@@ -96,10 +97,12 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
     };
     const LLJson ids = json(R"({"taskid":11,"btaskid":12,"type":13,"pkid":14,"robid":15,"missionid":16,
                                 "targettid":17,"getdevote":40,"goods":"of the fight"})");
-    stateStore().setUnionBigTaskID(19);
+    unionChapterId() = 19;
     std::vector<int> campaignUpdates;
-    battleLink().updateTaskInfoAfterFight = [&](LLJson, int chapter, int stage, int type) {
-        campaignUpdates.insert(campaignUpdates.end(), {chapter, stage, type});
+    FightReport& elite = battleLink().reports.at(kBattleTypeEliteTask);
+    elite.onWin = [&, campaign = elite.onWin](const LLJson& answer, const LLBattleManager& battle) {
+        campaign(answer, battle);
+        campaignUpdates.push_back(battle.getBattleType());
     };
     for (const auto& test : cases) {
         for (const bool won : {true, false}) {
@@ -109,7 +112,7 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
             wire.forget();
             wire.replaceNext(test.action, json(R"({"code":1000,"getdevote":3,"goods":"of the report"})"));
             player().setShouldReloadRoleCard(false);
-            start(test.type, answer)->setPkRoleID(18);
+            start(test.type, answer)->setContext(json(R"({"prid":18})"));
             until([&] { return wire.count(test.action) == 1; });
             driver.settle();
 
@@ -131,7 +134,7 @@ TEST_F(BattleFlow, EachTypeReportsInItsOwnWordsAndGoesItsOwnWay) {
                       wonWar || test.type == kBattleTypeRob ? "of the report" : "of the fight");
         }
     }
-    EXPECT_THAT(campaignUpdates, testing::ElementsAre(12, 11, 13)) << "only the won stage";
+    EXPECT_THAT(campaignUpdates, testing::ElementsAre(kBattleTypeEliteTask)) << "only the won stage";
 }
 
 TEST_F(BattleFlow, AReportIsSentFourTimesAtMostAndARefusalGoesHome) {
@@ -223,8 +226,10 @@ TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverla
     EXPECT_EQ(countOf("grave.png"), 6);
     untilHome();
     EXPECT_EQ(homeType, kSceneInitBaZhen);
-    EXPECT_FALSE(frameCache().find("grave.png")) << "the sheets go with the scene";
     wait(0.1);
+    EXPECT_TRUE(frameCache().find("grave.png")) << "the sheets stay for the next fight";
+    textureCache().trimTo(0);
+    EXPECT_FALSE(frameCache().find("grave.png")) << "and go when the pictures need the room";
     EXPECT_FALSE(textureCache().contains("b_110030.png"));
 
     int overlays = 0;

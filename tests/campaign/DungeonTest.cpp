@@ -1,6 +1,7 @@
 // The dungeons as a player meets them: the activity strip, a dungeon's fight and its return, the countdowns that
 // open and close dungeons, the refusals, and the guide of the first visit.
 #include "battle/LLBattleScene.h"
+#include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "campaign/dungeon/LLTimeTaskLayer.h"
 #include "core/player/LLPlayerManager.h"
@@ -64,13 +65,13 @@ LLJson askDungeon(Tester& tester, int id) {
 
 // Sets one member of one dungeon in the cached list.
 void changeCached(const char* key, const Json::Value& value, int dungeonId) {
-    Json::Value cached = stateStore().getDungeonsValue().value();
+    Json::Value cached = dungeonState().getDungeonsValue().value();
     for (Json::Value& activity : cached["task"]) {
         for (Json::Value& dungeon : activity["content"]) {
             if (dungeon["dunid"].asInt() == dungeonId) dungeon[key] = value;
         }
     }
-    stateStore().setDungeonsValue(cached);
+    dungeonState().setDungeonsValue(cached);
 }
 
 TEST_F(Dungeons, TheDescriptionRowTakesADungeonRowsRoom) {
@@ -145,7 +146,7 @@ TEST_F(Dungeons, ACountdownAtZeroAsksOnceUntilItsAnswerComes) {
     releaseAnswers();
     wait(3);
     EXPECT_EQ(wire.count("specialtask"), 2);
-    EXPECT_GT(stateStore().getDungeonsValue()["task"][0]["content"][0]["time"].toInt(), 0);
+    EXPECT_GT(dungeonState().getDungeonsValue()["task"][0]["content"][0]["time"].toInt(), 0);
 }
 
 TEST_F(Dungeons, TheRefreshWhileAFightIsAskedForLeavesTheFightItsOwnAnswer) {
@@ -158,8 +159,8 @@ TEST_F(Dungeons, TheRefreshWhileAFightIsAskedForLeavesTheFightItsOwnAnswer) {
     releaseAnswers();
     EXPECT_EQ(wire.count("specialtask"), 2);
     until([&] { return nodeOf<LLBattleScene>() != nullptr; });
-    EXPECT_TRUE(stateStore().getDungeonsValue()["task"].isArray()) << "the list is no fight";
-    EXPECT_FALSE(stateStore().getDungeonsValue().has("enemydata"));
+    EXPECT_TRUE(dungeonState().getDungeonsValue()["task"].isArray()) << "the list is no fight";
+    EXPECT_FALSE(dungeonState().getDungeonsValue().has("enemydata"));
 }
 
 TEST_F(Dungeons, AFightThatCannotBeginSaysWhy) {

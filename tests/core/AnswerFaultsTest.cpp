@@ -1,4 +1,5 @@
 // Answers that a screen can't use: a success without the members that it needs, and a paid request's lost answer.
+#include "activity/shop/ShopState.h"
 #include "core/net/Server.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -30,7 +31,7 @@ TEST_F(ThinAnswers, TheShopsListsAndItsDrawsShowTheFailureTextAndChangeNothing) 
     openShop(*this);
     shows(kNetworkFailureNoComma);
     absent("招 募");
-    EXPECT_TRUE(stateStore().getShopRoleValue().isNull());
+    EXPECT_TRUE(shopState().getShopRoleValue().isNull());
 
     tap("employ_buyitemfont.png");
     tap("employ_buycardfont.png");
@@ -54,7 +55,7 @@ TEST_F(ThinAnswers, TheItemShopWithoutItsGoodsStaysEmptyAndAsksAgainNextTime) {
     tap("employ_buyitemfont.png");
     until(kNetworkFailureNoComma);
     absent("购 买");
-    EXPECT_TRUE(stateStore().getShopItemValue().isNull());
+    EXPECT_TRUE(shopState().getShopItemValue().isNull());
 
     tap("employ_buycardfont.png");
     tap("employ_buyitemfont.png");

@@ -1,3 +1,6 @@
+#include "activity/pages/ShakeCoolDown.h"
+#include "activity/shop/ShopState.h"
+#include "campaign/dungeon/DungeonState.h"
 #include "core/Notices.h"
 #include "core/player/LLChartMgr.h"
 #include "core/player/LLFunctionFilter.h"
@@ -70,12 +73,12 @@ TEST_F(PlayerState, OnlyARiseInKnownMoraleSetsTheBadge) {
 
 TEST_F(PlayerState, CountdownsRunInRealSecondsDuringAFastFight) {
     scheduler().setTimeScale(2);
-    stateStore().setShakeCD(700);
+    shakeCoolDown().setShakeCD(700);
     player().setFood(98);
     for (const auto& [seconds, food, shake] : {std::tuple{600, 98, 100}, {1, 99, 99}, {599, 99, 0}, {1, 100, 0}}) {
         director().update(seconds);
         EXPECT_EQ(player().getFood(), food);
-        EXPECT_EQ(stateStore().getShakeCD(), shake);
+        EXPECT_EQ(shakeCoolDown().getShakeCD(), shake);
     }
     director().update(700);
     EXPECT_EQ(player().getFood(), 100);
@@ -95,30 +98,29 @@ TEST_F(PlayerState, TimeAwayIsCreditedAsFood) {
 }
 
 TEST_F(PlayerState, TheTickCountsDownInsideCachedAnswersOfAnyShape) {
-    LLStateStore& store = stateStore();
-    store.setDungeonsValue(LLJson::parse(R"({"task": [7, {"content": 1}, {"content": [
+    dungeonState().setDungeonsValue(LLJson::parse(R"({"task": [7, {"content": 1}, {"content": [
         {"dunid": 1, "fight": "2", "time": "10"}, {"dunid": 2, "fight": 2, "time": 3}, []]}]})"));
-    store.setShopRoleValue(LLJson::parse(R"({"goods": [{"freetime": 5}, {"freetime": 6, "lasttime": 2}]})"));
-    store.setVipMallValue(LLJson::parse(R"([{"time": 99}, {"time": 6}])"));
-    store.setShakeCD(3);
-    store.updateDungeonsFightCount(1);
+    shopState().setShopRoleValue(LLJson::parse(R"({"goods": [{"freetime": 5}, {"freetime": 6, "lasttime": 2}]})"));
+    shopState().setVipMallValue(LLJson::parse(R"([{"time": 99}, {"time": 6}])"));
+    shakeCoolDown().setShakeCD(3);
+    dungeonState().updateDungeonsFightCount(1);
     returnAfter(4);
     wait(1);
 
-    EXPECT_EQ(store.getDungeonsValue()["task"][2]["content"],
+    EXPECT_EQ(dungeonState().getDungeonsValue()["task"][2]["content"],
               LLJson::parse(R"([{"dunid": 1, "fight": 1, "time": 5}, {"dunid": 2, "fight": 2, "time": 0}, []])"));
-    EXPECT_EQ(store.getShopRoleValue()["goods"],
+    EXPECT_EQ(shopState().getShopRoleValue()["goods"],
               LLJson::parse(R"([{"freetime": 0, "isfree": true}, {"freetime": 1, "lasttime": 0}])"));
-    EXPECT_EQ(store.getShakeCD(), 0);
-    EXPECT_EQ(store.getVipMallValue()[1]["time"].toInt(), 1);
+    EXPECT_EQ(shakeCoolDown().getShakeCD(), 0);
+    EXPECT_EQ(shopState().getVipMallValue()[1]["time"].toInt(), 1);
     wait(1);
-    EXPECT_TRUE(store.getVipMallValue().isNull());
-    EXPECT_EQ(store.getDungeonsValue()["task"][2]["content"][0]["time"].toInt(), 4);
+    EXPECT_TRUE(shopState().getVipMallValue().isNull());
+    EXPECT_EQ(dungeonState().getDungeonsValue()["task"][2]["content"][0]["time"].toInt(), 4);
 
     // Goods that came with no time left are not a countdown that runs out.
-    store.setVipMallValue(LLJson::parse(R"([{"time": 0}, {"time": "x"}, {}])"));
+    shopState().setVipMallValue(LLJson::parse(R"([{"time": 0}, {"time": "x"}, {}])"));
     wait(1);
-    EXPECT_EQ(store.getVipMallValue().size(), 3);
+    EXPECT_EQ(shopState().getVipMallValue().size(), 3);
 }
 
 TEST_F(PlayerState, TheChatKeepsTheTwentyNewestLinesOnce) {

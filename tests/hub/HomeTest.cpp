@@ -1,5 +1,7 @@
 // The home screen and what stays around every screen: the bars, the panels, the chat button and the guide's mask.
+#include "campaign/boss/BossStates.h"
 #include "core/host/Host.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
@@ -14,6 +16,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenStubs.h"
 #include "ui/button/Buttons.h"
 
 namespace drel {
@@ -28,9 +31,10 @@ protected:
         logIn(profile);
         guide().clearMaskLayer();
         player().setGuideRunning(false);
-        screens() = {};
-        for (int type = 1; type < kLayerTypeCount; ++type) screens().add(static_cast<LLLayerType>(type), Layer::create);
-        screens().add(kLayerHome, LLHomeLayer::create);
+        stubScreens([](LLLayerType type) -> Screens::Builder {
+            if (type == kLayerHome) return [](const Opening&) -> Node* { return LLHomeLayer::create(); };
+            return [](const Opening&) -> Node* { return Layer::create(); };
+        });
         wire.changeAll([](const std::string&, Json::Value& answer) { answer["code"] = 1000; });
     }
 };
@@ -115,7 +119,7 @@ TEST_F(Home, AScreenOpenedFromAPanelTakesATouchAtOnce) {
 TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
     enter(Profile::pastGuide);
     player().setLevel(24);
-    player().setBossstate(1);
+    loginState<BossStates>().hulaoPass = 1;
     tap("nav_task.png");
     wait(0.3);
     for (const char* caption : {"剩余次数", "战斗中", "48级开启", "38级开启", "35级开启"}) shows(caption);

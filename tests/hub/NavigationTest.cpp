@@ -8,7 +8,9 @@
 #include "hub/LLNavigationLayer.h"
 #include "model/card/Cards.h"
 #include "model/card/LLCardDataFactory.h"
+#include "pvp/ranking/KeptRankings.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ScreenStubs.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -18,14 +20,13 @@ class Navigation : public GameTest {
 protected:
     void enter(Profile profile = Profile::veteran) {
         logIn(profile);
-        screens() = {};
-        for (int type = 0; type < kLayerTypeCount; ++type) {
-            screens().add(static_cast<LLLayerType>(type), [this, type](const Opening& opening) {
+        stubScreens([this](LLLayerType type) {
+            return [this, type](const Opening& opening) {
                 built = type;
                 opened = opening;
                 return ui::label(strf("screen %d", type), 30).at(320, 480).get();
-            });
-        }
+            };
+        });
     }
 
     void answerNext(const std::string& action, const char* members = "{}") {
@@ -127,7 +128,9 @@ TEST_F(Navigation, AJumpWithoutItsArgumentOrBuilderSendsNothing) {
 
 TEST_F(Navigation, ArgumentsAndTheFeaturesMembersReachTheRequestAndTheBuilder) {
     enter();
-    screens().setRequestMembers(kLayerEliteTask, [] { return jsonObject({{"taskversion", 7}}); });
+    ScreenRow elite = *screenRow(kLayerEliteTask);
+    elite.members = [feature = elite.members](int id) { return LLJson(feature(id)).with("taskversion", 7).value(); };
+    screens().addRow(elite);
     answerNext("tasklist");
     jump(kLayerEliteTask);
     EXPECT_EQ(wire.sent("tasklist")["taskversion"].toInt(), 7);
@@ -159,7 +162,7 @@ TEST_F(Navigation, CachedAnswersSaveTheRequestWhileTheyAreGood) {
     EXPECT_EQ(requestsAfterVisit(kLayerDungeons, "specialtask"), 1);
 
     const auto cacheRanking = [](int age) {
-        stateStore().setRanking(0, jsonObject({{"refreshtime", static_cast<int>(wallClock()) - age}}));
+        keptRankings().set(0, jsonObject({{"refreshtime", static_cast<int>(wallClock()) - age}}));
     };
     answerNext("top");
     cacheRanking(1799);
@@ -167,7 +170,9 @@ TEST_F(Navigation, CachedAnswersSaveTheRequestWhileTheyAreGood) {
     cacheRanking(1800);
     EXPECT_EQ(requestsAfterVisit(kLayerTopRanking, "top"), 1);
 
-    screens().setCachedAnswer(kLayerBaZhen, [] { return LLJson(); });
+    ScreenRow trial = *screenRow(kLayerBaZhen);
+    trial.cached = [] { return LLJson(); };
+    screens().addRow(trial);
     EXPECT_EQ(requestsAfterVisit(kLayerBaZhen, "eightsided"), 0);
 }
 
@@ -289,7 +294,9 @@ TEST_F(Navigation, TheHubAndItsPicturesGoWithTheHomeScene) {
     emptyScene();
     wait(0.1);
     EXPECT_EQ(first.get(), nullptr);
-    EXPECT_FALSE(textureCache().contains("home_bg.png"));
+    EXPECT_TRUE(textureCache().contains("home_bg.png")) << "kept for the next home scene";
+    textureCache().trimTo(0);
+    EXPECT_FALSE(textureCache().contains("home_bg.png")) << "unless the pictures need the room";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/base/Clock.h"
+#include "pvp/ranking/KeptRankings.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
@@ -92,12 +93,12 @@ TEST_F(Rankings, EachTabKeepsItsAnswerForHalfAnHourAndTheLevelIsThePlayers) {
     tap("ranktop_battlefont.png");
     until("我的战斗力:");
     EXPECT_EQ(wire.count("top"), 3) << "kept from the hub's request";
-    const LLJson level = stateStore().getRanking(1);
-    stateStore().setRanking(1, level.with("refreshtime", std::trunc(wallClock()) - 31 * 60));
+    const LLJson level = keptRankings().get(1);
+    keptRankings().set(1, level.with("refreshtime", std::trunc(wallClock()) - 31 * 60));
     tap("ranktop_lvfont.png");
     until("我的等级:");
     EXPECT_EQ(wire.count("top"), 4);
-    stateStore().setRanking(2, stateStore().getRanking(2).with("refreshtime", std::trunc(wallClock()) - 10 * 60));
+    keptRankings().set(2, keptRankings().get(2).with("refreshtime", std::trunc(wallClock()) - 10 * 60));
     tap("ranktop_junxianfont.png");
     until("我的军衔:");
     EXPECT_EQ(wire.count("top"), 4);
@@ -153,7 +154,7 @@ TEST_F(Rankings, ABoardThatBringsNoRowsLeavesTheOneShown) {
     shows("暂无数据");
     shows("我的战斗力:");
     EXPECT_EQ(nodeOf<LLTopRankingLayer>()->board(), 0);
-    EXPECT_TRUE(stateStore().getRanking(1).isNull()) << "an empty answer is not kept";
+    EXPECT_TRUE(keptRankings().get(1).isNull()) << "an empty answer is not kept";
 
     wire.refuseNext("top", 1001, "大哥,排行榜正在统计");
     tap("ranktop_junxianfont.png");

@@ -9,6 +9,7 @@
 
 #include "tests/support/Damage.h"
 #include "tests/support/OwnProcess.h"
+#include "tests/support/TourFigures.h"
 
 namespace drel {
 namespace {
@@ -124,14 +125,23 @@ bool Tour::add(const char* name, Maker make, Here here) {
 }
 
 void Tour::logIn(Profile profile, bool damageable, Here here) {
+    // A window shows the login screen first, which builds the GL programs and the atlas, as no later opening does.
+    if (TourFigures::wanted()) driver.draw();
     sparingAnswers_ = !damageable;
     Tester::logIn(profile, here);
     sparingAnswers_ = false;
 }
 
 void Tour::screenshot(const std::string& name, Here here) {
-    if (!replaying_) return Tester::screenshot(name, here);
-    if (damaged_) driver.draw();
+    if (replaying_) {
+        if (damaged_) driver.draw();
+        return;
+    }
+    if (!TourFigures::wanted()) return Tester::screenshot(name, here);
+    TourFigures figures;
+    figures.beforeShot(driver);
+    Tester::screenshot(name, here);
+    figures.afterShot(name);
 }
 
 void Tour::reportFailure(const std::string& what, Here here) {

@@ -1,16 +1,20 @@
 #include "activity/centre/ActivityScreens.h"
 
 #include "activity/centre/LLActivityLayer.h"
+#include "hub/LLGameScene.h"
 #include "hub/Screens.h"
 
 namespace drel {
 
 void addActivityScreens(Screens& screens) {
-    screens.add(kLayerActivity, [](const Opening& opening) -> Node* {
-        LLActivityLayer* centre = LLActivityLayer::create();
-        if (centre) centre->reloadActivitys(opening.answer);
-        return centre;
-    });
+    screens.add({.type = kLayerActivity, .way = ScreenRow::Way::request, .action = "eventlist", .ownChannel = true},
+                [](const Opening& opening) -> Node* {
+                    LLActivityLayer* centre = LLActivityLayer::create();
+                    if (centre) centre->reloadActivitys(opening.answer);
+                    return centre;
+                });
+    screens.addReturn(kSceneInitActivity,
+                      [](LLGameScene& scene, const LLJson&) { scene.after(0, [&scene] { scene.toActivilayer(); }); });
 }
 
 }  // namespace drel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/pages/ActivityPages.h"
+#include "activity/pages/ShakeCoolDown.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "core/tools/Sounds.h"
@@ -57,10 +58,9 @@ int LLActivityLayer::typeAt(unsigned index) const {
 void LLActivityLayer::reloadActivitys(const LLJson& answer) {
     if (answer.isNull() || answer.empty()) return;
     list_ = Json::Value(Json::arrayValue);
-    listTakenAt_ = gameClock();
     for (LLJson entry : answer["event"]) {
         const int type = entry["type"].toInt();
-        if (type == kShakePage) stateStore().setShakeCD(std::max(entry["content"]["time"].toInt(), 0));
+        if (type == kShakePage) shakeCoolDown().setShakeCD(std::max(entry["content"]["time"].toInt(), 0));
         if (type == typeToOpen_) {
             selected_ = list_.size();
             stateStore().setFUNCTION_GUIDER_EID(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/pages/ShakeCoolDown.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
@@ -59,7 +60,7 @@ void LLActivity_5::reload() {
     if (slice.isNull()) return;
     canShake_ = slice["state"].toInt() != 0;
     eid_ = slice["eid"].toInt();
-    coolDown_ = std::max(stateStore().getShakeCD(), 0);
+    coolDown_ = std::max(shakeCoolDown().getShakeCD(), 0);
     coolDownLabel_->setText(formatCoolTime(coolDown_));
     if (canShake_ && coolDown_ == 0) {
         setShakeEnable(true);
@@ -101,7 +102,7 @@ void LLActivity_5::requestForTreasure(int eid) {
             answer_ = answer;
             canShake_ = false;
             coolDown_ = std::max(answer["nexttime"].toInt(), 0);
-            stateStore().setShakeCD(coolDown_);
+            shakeCoolDown().setShakeCD(coolDown_);
             setShakeEnable(false);
             coolDownLabel_->setText(formatCoolTime(coolDown_));
             startCoolDown();
@@ -132,7 +133,7 @@ void LLActivity_5::receiveTreasureSuccess() {
 }
 
 void LLActivity_5::updateCoolTime() {
-    coolDown_ = std::max(stateStore().getShakeCD(), 0);
+    coolDown_ = std::max(shakeCoolDown().getShakeCD(), 0);
     if (coolDown_ == 0) {
         canShake_ = true;
         setShakeEnable(true);

@@ -1,5 +1,6 @@
 #include "activity/shop/LLBuyCardLayer.h"
 
+#include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
@@ -102,7 +103,7 @@ void LLBuyCardCell::employBtnOnTouched() {
 
 void LLBuyCardLayer::onEnter() {
     Layer::onEnter();
-    const LLJson cached = stateStore().getShopRoleValue();
+    const LLJson cached = shopState().getShopRoleValue();
     if (cached.isNull() || player().shouldRunGuider()) {
         requestForList();
     } else {
@@ -125,8 +126,8 @@ void LLBuyCardLayer::requestForList(bool waiting) {
             if (player().shouldRunGuider()) {
                 requestListSuccess(answer);
             } else {
-                stateStore().setShopRoleValue(answer);
-                requestListSuccess(stateStore().getShopRoleValue());
+                shopState().setShopRoleValue(answer);
+                requestListSuccess(shopState().getShopRoleValue());
             }
         })
         .onFailure([this, guiding] {
@@ -143,7 +144,7 @@ void LLBuyCardLayer::requestListSuccess(const LLJson& answer) {
 // The rows count down with the cache, and once one of its running countdowns has run out the list is asked for
 // again; a draw under way asks for it itself.
 void LLBuyCardLayer::countDownToRunOut() {
-    const std::optional<Deadline> runOut = stateStore().cardShop().firstRunOut();
+    const std::optional<Deadline> runOut = shopState().cardShop().firstRunOut();
     if (!runOut) return countdown_.stop();
     countdown_.start(
         *runOut, [this](int) { updateTimer(); },
@@ -170,7 +171,7 @@ void LLBuyCardLayer::reloadData(const LLJson& goods) {
 }
 
 void LLBuyCardLayer::updateTimer() {
-    goods_ = stateStore().getShopRoleValue()["goods"];
+    goods_ = shopState().getShopRoleValue()["goods"];
     int index = 0;
     for (LLJson entry : goods_) {
         if (index < std::ssize(rows_)) {
@@ -192,13 +193,13 @@ void LLBuyCardLayer::requestForBuyCard(int goodsId) {
         .then([this, goodsId](LLJson answer) { successBuyCard(answer, goodsId); })
         .otherwise([this] {
             isDrawing_ = false;
-            if (stateStore().cardShop().hasRunOut()) requestForList();
+            if (shopState().cardShop().hasRunOut()) requestForList();
         });
 }
 
 void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {
     isDrawing_ = false;
-    stateStore().updateShopGoodsFree(goodsId, false);
+    shopState().updateShopGoodsFree(goodsId, false);
     // The draw has moved the offers on: a free chance is used up and its countdown started, and the guide's own draw
     // is gone. The rows show the server's list again, behind the drawn cards.
     requestForList(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/shop/ShopState.h"
 #include "core/Arithmetic.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
@@ -66,19 +67,19 @@ LLBuyItemLayer::LLBuyItemLayer() {
 
 void LLBuyItemLayer::onEnter() {
     Layer::onEnter();
-    const LLJson cached = stateStore().getShopItemValue();
+    const LLJson cached = shopState().getShopItemValue();
     if (!cached.isNull()) {
         showGoods(cached["goods"]);
         return;
     }
     server_.call("shop").needs({"goods"}).then([this](LLJson answer) {
-        stateStore().setShopItemValue(answer);
+        shopState().setShopItemValue(answer);
         showGoods(answer["goods"]);
     });
 }
 
 void LLBuyItemLayer::onExit() {
-    textureCache().removeUnused();
+    textureCache().trim();
     server_.withdraw();
     Layer::onExit();
 }

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
@@ -127,7 +128,7 @@ void LLVipMallCell::showConfirmAlert(unsigned price, const std::string& name, un
 
 void LLVipMallLayer::onEnter() {
     Layer::onEnter();
-    const LLJson cached = stateStore().getVipMallValue();
+    const LLJson cached = shopState().getVipMallValue();
     if (cached.isNull() || cached.empty()) {
         requestForGoods();
     } else {
@@ -146,16 +147,16 @@ void LLVipMallLayer::requestForGoods() {
 
 void LLVipMallLayer::successGetGoods(const LLJson& goods) {
     // What is no list is kept as an empty one, which is not fetched again and again.
-    stateStore().setVipMallValue(goods.isArray() ? goods : LLJson(Json::Value(Json::arrayValue)));
+    shopState().setVipMallValue(goods.isArray() ? goods : LLJson(Json::Value(Json::arrayValue)));
     showCachedGoods();
 }
 
 // The rows count down with the cache, which empties once one of its goods has run out; the mall is then asked for
 // again, unless a purchase under way brings it anyway.
 void LLVipMallLayer::showCachedGoods() {
-    goods_ = stateStore().getVipMallValue();
+    goods_ = shopState().getVipMallValue();
     rebuildRows();
-    const std::optional<Deadline> runOut = stateStore().vipMall().firstRunOut();
+    const std::optional<Deadline> runOut = shopState().vipMall().firstRunOut();
     if (!runOut) return countdown_.stop();
     countdown_.start(
         *runOut, [this](int) { updateVipMallValue(); },
@@ -180,7 +181,7 @@ void LLVipMallLayer::rebuildRows() {
 }
 
 void LLVipMallLayer::updateVipMallValue() {
-    const LLJson cached = stateStore().getVipMallValue();
+    const LLJson cached = shopState().getVipMallValue();
     if (cached.isNull()) return;
     goods_ = cached;
     int index = 0;
@@ -206,7 +207,7 @@ void LLVipMallLayer::requestForBuyGood(unsigned goodsId) {
         })
         .otherwise([this] {
             isBuying_ = false;
-            if (stateStore().getVipMallValue().isNull()) requestForGoods();
+            if (shopState().getVipMallValue().isNull()) requestForGoods();
         });
 }
 

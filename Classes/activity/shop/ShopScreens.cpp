@@ -4,11 +4,13 @@
 #include "activity/shop/LLPriceListLayer.h"
 #include "activity/shop/LLVipPrivilegeLayer.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 
 namespace drel {
 
 void addShopScreens(Screens& screens) {
     screens.add(kLayerEmploy, [] { return LLEmployLayerController::create(); });
+    screens.addReturn(kSceneInitEmploy, returnJump(kLayerEmploy));
     screens.showPriceList = [] { LLPriceListLayer::create()->show(); };
     screens.showVipPrivileges = [] { LLVipPrivilegeLayer::create()->show(); };
 }

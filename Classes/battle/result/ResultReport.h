@@ -16,7 +16,6 @@ public:
     void send(bool won);
 
 private:
-    void recordWin(const LLJson& answer) const;
     void showResult(bool won, const LLJson& answer);
 
     Node& battleScreen_;

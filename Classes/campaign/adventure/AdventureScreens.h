@@ -3,8 +3,10 @@
 
 namespace drel {
 
+struct BattleLink;
 class Screens;
 
 void addAdventureScreens(Screens& screens);
+void linkAdventureBattles(BattleLink& link);
 
 }  // namespace drel

@@ -3,8 +3,10 @@
 
 namespace drel {
 
+struct BattleLink;
 class Screens;
 
 void addBossScreens(Screens& screens);
+void linkBossBattles(BattleLink& link);
 
 }  // namespace drel

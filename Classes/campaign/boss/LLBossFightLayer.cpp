@@ -2,8 +2,10 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "campaign/boss/BossStates.h"
 #include "campaign/boss/LLLastFightAlertLayer.h"
 #include "core/net/ServerCodes.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -166,7 +168,7 @@ void LLBossFightLayer::updateWorldInfo(const LLJson& answer) {
     fullHp_ = answer["totalhp"].toInt64();
     hp_ = answer["bosshp"].toInt64();
     state_ = revive_ > 0 ? State::reviving : State::ready;
-    stateStore().setBossdateline(answer["lastdateline"].toInt());
+    loginState<BossStates>().feedDateline = answer["lastdateline"].toInt();
     feed_->addLogs(answer["log"]);
     feed_->startTicker();
     updateRankList(answer["top"]);
@@ -253,7 +255,7 @@ ServerCall LLBossFightLayer::act(Json::Value request) {
 }
 
 void LLBossFightLayer::requestForWorldbossinfo() {
-    watched(poll_.call(event_.infoAction, {{"lastdateline", stateStore().getBossdateline()}})
+    watched(poll_.call(event_.infoAction, {{"lastdateline", loginState<BossStates>().feedDateline}})
                 .privately()
                 .withoutWaiting()
                 .withoutFailureToast())

@@ -1,13 +1,49 @@
 #include "campaign/dungeon/DungeonScreens.h"
 
+#include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
+#include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
+#include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 
 namespace drel {
 
-// The hub has put its answer, or the cached one, into the state store.
+// The list of dungeons is asked for once, and again only once a fight or a new day has made it stale; the screen
+// reads it from the state store.
 void addDungeonScreens(Screens& screens) {
-    screens.add(kLayerDungeons, [] { return LLDungeonsCtrLayer::create(); });
+    const auto cached = []() -> std::optional<LLJson> {
+        if (dungeonState().getShouldRequestDungone()) return std::nullopt;
+        return dungeonState().getDungeonsValue();
+    };
+    const auto keep = [](LLLayerType asked, const LLJson& answer) -> std::optional<Route> {
+        dungeonState().setDungeonsValue(answer);
+        dungeonState().setShouldRequestDungone(false);
+        return Route{asked, answer};
+    };
+    screens.add({.type = kLayerDungeons,
+                 .way = ScreenRow::Way::request,
+                 .action = "specialtask",
+                 .cached = cached,
+                 .route = keep},
+                [] { return LLDungeonsCtrLayer::create(); });
+    screens.addReturn(kSceneInitDungeons, returnJump(kLayerDungeons));
+}
+
+// A won fight counts against the dungeon's tries of the day.
+void linkDungeonBattles(BattleLink& link) {
+    link.reports[kBattleTypeDungeons] = {
+        .action = "fightresult",
+        .members =
+            [](const LLBattleManager& battle, bool won) {
+                return jsonObject(
+                    {{"taskid", battle.getReceivedValue()["taskid"].toInt()}, {"result", won ? 1 : 0}, {"type", 2}});
+            },
+        .onWin =
+            [](const LLJson&, const LLBattleManager& battle) {
+                dungeonState().updateDungeonsFightCount(battle.getReceivedValue()["taskid"].toInt());
+            }};
 }
 
 }  // namespace drel

@@ -3,8 +3,10 @@
 
 namespace drel {
 
+struct BattleLink;
 class Screens;
 
 void addDungeonScreens(Screens& screens);
+void linkDungeonBattles(BattleLink& link);
 
 }  // namespace drel

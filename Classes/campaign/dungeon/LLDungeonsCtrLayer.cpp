@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLTimeTaskLayer.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
@@ -74,10 +75,10 @@ LLDungeonsCtrLayer::LLDungeonsCtrLayer() {
 
 void LLDungeonsCtrLayer::onEnter() {
     Layer::onEnter();
-    if (stateStore().getShouldRequestDungone()) {
+    if (dungeonState().getShouldRequestDungone()) {
         requestDungeonsList();
     } else {
-        reloadActivitys(stateStore().getDungeonsValue());
+        reloadActivitys(dungeonState().getDungeonsValue());
     }
     if (!guiding_ || mask_) return;
     icons_->setTouchEnabled(false);
@@ -102,7 +103,7 @@ void LLDungeonsCtrLayer::reloadActivitys(const LLJson& answer) {
 }
 
 void LLDungeonsCtrLayer::reload(const LLJson& activities) {
-    selected_ = std::clamp(stateStore().getDungeonsIdx(), 0, std::max(activities.size() - 1, 0));
+    selected_ = std::clamp(dungeonState().getDungeonsIdx(), 0, std::max(activities.size() - 1, 0));
     icons_->getContainer()->removeAllChildren();
     pages_->getContainer()->removeAllChildren();
     highlight_ = nullptr;
@@ -189,7 +190,7 @@ void LLDungeonsCtrLayer::iconBtnOnTouched(int index) {
     selected_ = index;
     pages_->setContentOffset({-winSize().width * static_cast<float>(index), 0});
     if (highlight_) highlight_->setPosition(iconButtons_[index]->position());
-    stateStore().setDungeonsIdx(index);
+    dungeonState().setDungeonsIdx(index);
     if (!mask_ || guideStep_ < 1) return;
     const std::size_t text = static_cast<std::size_t>(guideStep_ - 1) * 2 + 1;
     if (text < guideTexts_.size()) mask_->setStringForGuide(guideTexts_[text]);
@@ -203,7 +204,7 @@ void LLDungeonsCtrLayer::updateCacheData() {
         if (child->tag() == selected_) page = dynamic_cast<LLDungeonsLayer*>(child);
     }
     if (!page) return;
-    if (page->refresh() || stateStore().getShouldRequestDungone()) requestDungeonsList();
+    if (page->refresh() || dungeonState().getShouldRequestDungone()) requestDungeonsList();
 }
 
 // One at a time: a countdown at 0 would otherwise send another every second.
@@ -213,8 +214,8 @@ void LLDungeonsCtrLayer::requestDungeonsList() {
         .needs({"task"})
         .then([this](LLJson answer) {
             asking_ = false;
-            stateStore().setDungeonsValue(answer);
-            stateStore().setShouldRequestDungone(false);
+            dungeonState().setDungeonsValue(answer);
+            dungeonState().setShouldRequestDungone(false);
             reloadActivitys(answer);
         })
         .otherwise([this] { asking_ = false; });

@@ -4,6 +4,7 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "campaign/dungeon/DungeonState.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -49,7 +50,7 @@ std::string dungeonCountdownText(int seconds) {
 }
 
 void LLDungeonsLayer::findContentValueByType(LLJson& list) const {
-    const LLJson cached = stateStore().getDungeonsValue();
+    const LLJson cached = dungeonState().getDungeonsValue();
     if (cached.isNull()) return;
     for (LLJson activity : cached["task"]) {
         if (activity["type"].isNumber() && activity["type"].toInt() == type_) list = activity["content"];

@@ -1,8 +1,14 @@
 #include "campaign/story/CampaignScreens.h"
 
+#include <algorithm>
+
 #include "battle/BattleLink.h"
+#include "battle/LLBattleManager.h"
+#include "battle/LLBattleRole.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
+#include "hub/guide/LLGameGuideMgr.h"
+#include "hub/navigation/ReturnTable.h"
 #include "ui/dialog/Toast.h"
 
 namespace drel {
@@ -33,13 +39,19 @@ Node* reopenStageList(const CampaignKind& kind) {
 }
 
 void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) {
-    screens.add(kind.chapterList, [&kind](const Opening& opening) { return openChapterList(kind, opening.answer); });
-    screens.setRequestMembers(kind.chapterList, [&kind] {
+    // The chapters come on a channel of their own, and only when the version kept is not the server's.
+    const auto members = [&kind](int) {
         LLTaskManager& campaign = taskManager();
         const int version =
             kind.type == kTaskTypeElite ? campaign.readEliteTaskInfoVersion() : campaign.readTaskInfoVersion();
-        return jsonObject({{"taskversion", version}});
-    });
+        return jsonObject({{"type", kind.type}, {"taskversion", version}});
+    };
+    screens.add({.type = kind.chapterList,
+                 .way = ScreenRow::Way::request,
+                 .action = "tasklist",
+                 .members = members,
+                 .ownChannel = true},
+                [&kind](const Opening& opening) { return openChapterList(kind, opening.answer); });
     screens.add(stageList, [&kind] { return reopenStageList(kind); });
 }
 
@@ -48,12 +60,32 @@ void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) 
 void addCampaignScreens(Screens& screens) {
     addKind(screens, kNormalCampaign, kLayerSubTask);
     addKind(screens, kEliteCampaign, kLayerSubEliteTask);
+    screens.addReturn(kSceneInitTask, returnJump(kLayerTask));
+    screens.addReturn(kSceneInitSubTask, returnJump(kLayerSubTask));
+    screens.addReturn(kSceneInitSubEliteTask, returnJump(kLayerSubEliteTask));
 }
 
 void linkCampaignBattles(BattleLink& link) {
-    link.updateTaskInfoAfterFight = [](LLJson answer, int chapterId, int stageId, int taskType) {
-        taskManager().updateTaskInfoAfterFight(answer, chapterId, stageId, taskType);
+    // A lost stage says only that; a won one, how many fell.
+    const auto members = [](const LLBattleManager& battle, bool won) {
+        const LLJson fight = battle.getReceivedValue();
+        if (!won) return jsonObject({{"taskid", fight["taskid"].toInt()}, {"result", 0}});
+        const auto hasFallen = [](const LLBattleRole* role) { return role->getHp() <= 0; };
+        return jsonObject({{"taskid", fight["taskid"].toInt()},
+                           {"result", 1},
+                           {"btaskid", fight["btaskid"].toInt()},
+                           {"type", fight["type"].toInt()},
+                           {"dienum", std::ranges::count_if(battle.getPlayerArray(), hasFallen)}});
     };
+    const auto recordWin = [](const LLJson& answer, const LLBattleManager& battle) {
+        const LLJson fight = battle.getReceivedValue();
+        const int stageId = fight["taskid"].toInt();
+        if (battle.getBattleType() == kBattleTypeGuideTask) guide().finishBattleGuiderStep(stageId);
+        taskManager().updateTaskInfoAfterFight(answer, fight["btaskid"].toInt(), stageId, fight["type"].toInt());
+    };
+    for (const eBattleType type : {kBattleTypeTask, kBattleTypeGuideTask, kBattleTypeEliteTask}) {
+        link.reports[type] = {.action = "fightresult", .members = members, .onWin = recordWin};
+    }
 }
 
 }  // namespace drel

@@ -4,6 +4,7 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "core/Singleton.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "ui/dialog/LLSmallAlertMgr.h"
@@ -22,9 +23,11 @@ LLBattleManager* prepareBattle(const LLJson& answer) {
     }
 }
 
+Singleton<LLTaskManager> sharedCampaign(Lifetime::login);
+
 }  // namespace
 
-LLTaskManager& taskManager() { return *player().getTaskmgr(); }
+LLTaskManager& taskManager() { return *sharedCampaign.get(); }
 
 ChapterTable* LLTaskManager::tableOf(int type) {
     if (type == kTaskTypeNormal) return &normal_;

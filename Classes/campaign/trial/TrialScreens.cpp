@@ -1,22 +1,37 @@
 #include "campaign/trial/TrialScreens.h"
 
+#include "battle/BattleLink.h"
 #include "campaign/trial/LLBaZhenMgr.h"
+#include "core/player/FeatureState.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 
 namespace drel {
 
 // The trial's state is asked for once a login; after that the manager's own, with what has changed since, serves.
 void addTrialScreens(Screens& screens) {
-    screens.setCachedAnswer(kLayerBaZhen, []() -> std::optional<LLJson> {
+    struct Challenges {
+        int left = 0;
+    };
+    readRoleMember("eightsidedtimes", [](const LLJson& value) { loginState<Challenges>().left = roleCount(value); });
+    screens.setPanelStatus(kLayerBaZhen, [] {
+        return Screens::PanelStatus{"剩余次数", loginState<Challenges>().left};
+    });
+    const auto kept = []() -> std::optional<LLJson> {
         LLBaZhenMgr* trial = LLBaZhenMgr::shareMgr();
         if (!trial->hasState()) return std::nullopt;
         return trial->getBaZhenValue();
-    });
-    screens.add(kLayerBaZhen, [](const Opening& opening) -> Node* {
-        LLBaZhenMgr* trial = LLBaZhenMgr::shareMgr();
-        trial->setBaZhenValue(opening.answer);
-        return trial->createBaZhenLayer();
-    });
+    };
+    screens.add({.type = kLayerBaZhen, .way = ScreenRow::Way::request, .action = "eightsided", .cached = kept},
+                [](const Opening& opening) -> Node* {
+                    LLBaZhenMgr* trial = LLBaZhenMgr::shareMgr();
+                    trial->setBaZhenValue(opening.answer);
+                    return trial->createBaZhenLayer();
+                });
+    screens.addReturn(kSceneInitBaZhen, returnJump(kLayerBaZhen));
 }
+
+// The server has decided the trial's fight: it reports nothing and goes back to the trial.
+void linkTrialBattles(BattleLink& link) { link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen}; }
 
 }  // namespace drel

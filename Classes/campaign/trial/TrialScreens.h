@@ -3,8 +3,10 @@
 
 namespace drel {
 
+struct BattleLink;
 class Screens;
 
 void addTrialScreens(Screens& screens);
+void linkTrialBattles(BattleLink& link);
 
 }  // namespace drel

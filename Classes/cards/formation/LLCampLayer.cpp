@@ -7,8 +7,8 @@
 #include "cards/formation/SeatReplacement.h"
 #include "cards/formation/SeatView.h"
 #include "core/host/LLDataRecord.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -19,6 +19,11 @@
 
 namespace drel {
 namespace {
+
+// The seat chosen last, which the formation opens on again in the same login.
+struct ChosenSeat {
+    int seat = 0;
+};
 
 // In this task the guide has the player fill the second seat.
 constexpr unsigned kSecondGeneralTask = 5;
@@ -77,7 +82,7 @@ void LLCampLayer::addButtons() {
 
 void LLCampLayer::onEnter() {
     const int lastFilled = std::max(player().getCamp()->getCurrentFightCount() - 1, 0);
-    selectedSeat_ = std::min(stateStore().getCampSelIdx(), lastFilled);
+    selectedSeat_ = std::min(loginState<ChosenSeat>().seat, lastFilled);
     hub().showPlayerInfo(false);
     strip_->loadData(selectedSeat_);
     loadCardData();
@@ -87,7 +92,7 @@ void LLCampLayer::onExit() { hub().showPlayerInfo(true); }
 
 void LLCampLayer::setSelectedIdx(int seat) {
     selectedSeat_ = seat;
-    stateStore().setCampSelIdx(seat);
+    loginState<ChosenSeat>().seat = seat;
     strip_->highlight(seat);
 }
 

@@ -7,12 +7,15 @@
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/growth/general/LLRoleUpLevelLayer.h"
 #include "hub/Screens.h"
+#include "hub/navigation/ReturnTable.h"
 
 namespace drel {
 
 void addGrowthScreens(Screens& screens) {
+    using enum ScreenRow::Way;
+    using Gating = LLFunctionFilter;
     screens.add(kLayerRoleUpLevel, [](const Opening& opening) { return LLRoleUpLevelLayer::create(opening.card); });
-    screens.add(kLayerRoleNirvana,
+    screens.add({.type = kLayerRoleNirvana, .way = itemBag, .gate = rows::unlocked(Gating::kFunctionRoleNirvana, true)},
                 [](const Opening& opening) { return LLRoleNirvanaLayer::create(opening.card, opening.answer); });
     screens.add(kLayerEquipUpLevel, [](const Opening& opening) {
         LLUpEquipLvLayer* layer = LLUpEquipLvLayer::create();
@@ -20,10 +23,15 @@ void addGrowthScreens(Screens& screens) {
         if (layer && equip) layer->setTargetEquip(equip);
         return layer;
     });
-    screens.add(kLayerHorseNirvana, [](const Opening& opening) { return LLHorseNirvanaLayer::create(opening.card); });
-    screens.add(kLayerGodAnimal, [] { return LLGodAnimalLayer::create(); });
-    screens.add(kLayerTemperEquip,
+    screens.add({.type = kLayerHorseNirvana, .way = itemBag, .needs = ScreenRow::Needs::card},
+                [](const Opening& opening) { return LLHorseNirvanaLayer::create(opening.card); });
+    screens.add({.type = kLayerGodAnimal, .gate = rows::unlocked(Gating::kFunctionGodAnimal)},
+                [] { return LLGodAnimalLayer::create(); });
+    screens.add({.type = kLayerTemperEquip, .way = itemBag, .gate = rows::unlocked(Gating::kFunctionEquipTemper)},
                 [](const Opening& opening) { return LLTemperEquipLayer::create(opening.card, opening.answer); });
+
+    screens.addReturn(kSceneInitRoleUpLevel, returnJump(kLayerRoleUpLevel));
+    screens.addReturn(kSceneInitEquipUpLevel, returnJump(kLayerEquipUpLevel));
 }
 
 }  // namespace drel

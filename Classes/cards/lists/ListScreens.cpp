@@ -16,16 +16,18 @@
 namespace drel {
 
 void addListScreens(Screens& screens) {
-    screens.add(kLayerRoleList, [] { return LLCardListLayer::create(); });
-    screens.add(kLayerSellRole, [] { return LLCardSellChooseLayer::create(); });
-    screens.add(kLayerEquipList, [] { return LLEquipListLayer::create(); });
-    screens.add(kLayerCardPieces, [](const Opening& opening) {
+    using enum ScreenRow::Way;
+    screens.add({kLayerRoleList, roleBag}, [] { return LLCardListLayer::create(); });
+    screens.add({kLayerSellRole, roleBag}, [] { return LLCardSellChooseLayer::create(); });
+    screens.add({kLayerEquipList, equipBag}, [] { return LLEquipListLayer::create(); });
+    screens.add({kLayerCardPieces, request, "cardpiecelist"}, [](const Opening& opening) {
         LLBreakPointLayer* layer = LLBreakPointLayer::create();
         layer->successToGetPieceList(opening.answer);
         return layer;
     });
-    screens.add(kLayerCardBook, [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
-    screens.add(kLayerItemList, [](const Opening& opening) {
+    screens.add({kLayerCardBook, request, "manual"},
+                [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
+    screens.add({kLayerItemList, request, "luggage"}, [](const Opening& opening) {
         LLItemListLayer* layer = LLItemListLayer::create();
         layer->reload(opening.answer["luggage"]);
         return layer;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "campaign/story/LLTaskManager.h"
 #include "core/Arithmetic.h"
 #include "core/LLJson.h"
 #include "core/Notices.h"
@@ -47,8 +46,7 @@ LLPlayerManager::LLPlayerManager()
     : chat_(create<LLChartMgr>()),
       recharger_(create<LLRechargeMgr>()),
       errors_(create<LLErrorManager>()),
-      stateStore_(create<LLStateStore>()),
-      campaign_(create<LLTaskManager>()) {
+      stateStore_(create<LLStateStore>()) {
     stateStore_->startUpdateState();
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) { creditFood(leadingInt(away.text)); });
 }

@@ -17,7 +17,6 @@ class LLErrorManager;
 class LLPackage;
 class LLRechargeMgr;
 class LLStateStore;
-class LLTaskManager;
 
 class LLPlayerManager : public Ref {
 public:
@@ -44,7 +43,6 @@ public:
     LLChartMgr* getChatMgr() const { return chat_; }
     LLRechargeMgr* getRecharger() const { return recharger_; }
     LLStateStore* getStateStore() const { return stateStore_; }
-    LLTaskManager* getTaskmgr() const { return campaign_; }
 
     // The level only rises. A rise is reported to the channel, and the horses follow it.
     int getLevel() const { return level_; }
@@ -119,26 +117,6 @@ public:
     int getGoldOfBuyFood() const { return goldPerFoodPurchase_; }
     void setGoldOfBuyFood(int value) { goldPerFoodPurchase_ = value; }
 
-    // The tries left and the states of the events.
-    int getAdventuretimes() const { return adventureTimes_; }
-    void setAdventuretimes(int value) { adventureTimes_ = value; }
-    int getEightsidedtimes() const { return eightSidedTimes_; }
-    void setEightsidedtimes(int value) { eightSidedTimes_ = value; }
-    int getMinerobtimes() const { return mineRobTimes_; }
-    void setMinerobtimes(int value) { mineRobTimes_ = value; }
-    int getArenatimes() const { return arenaTimes_; }
-    void setArenatimes(int value) { arenaTimes_ = value; }
-    int getBossstate() const { return bossState_; }
-    void setBossstate(int value) { bossState_ = value; }
-    int getImmortalstate() const { return immortalState_; }
-    void setImmortalstate(int value) { immortalState_ = value; }
-    int getEvilLvbuState() const { return evilBossState_; }
-    void setEvilLvbuState(int value) { evilBossState_ = value; }
-    int getThroneState() const { return throneState_; }
-    void setThroneState(int value) { throneState_ = value; }
-    bool getHegemony() const { return hegemony_; }
-    void setHegemony(bool value) { hegemony_ = value; }
-
     // What the screens have to fetch or to point out.
     bool getIsFinishLoadCamp() const { return isCampLoaded_; }
     void setIsFinishLoadCamp(bool value) { isCampLoaded_ = value; }
@@ -165,7 +143,6 @@ private:
     RefPtr<LLRechargeMgr> recharger_;
     RefPtr<LLErrorManager> errors_;
     RefPtr<LLStateStore> stateStore_;
-    RefPtr<LLTaskManager> campaign_;
     RefPtr<LLPackage> package_;
     RefPtr<LLCamp> camp_;
 
@@ -193,15 +170,6 @@ private:
     int exploit_ = 0;
     int foodPurchasesLeft_ = 2;
     int goldPerFoodPurchase_ = 50;
-    int adventureTimes_ = 0;
-    int eightSidedTimes_ = 0;
-    int mineRobTimes_ = 0;
-    int arenaTimes_ = 0;
-    int bossState_ = 0;
-    int immortalState_ = 0;
-    int evilBossState_ = 0;
-    int throneState_ = 0;
-    bool hegemony_ = false;
     bool isCampLoaded_ = false;
     bool shouldReloadRoleCards_ = true;
     bool shouldReloadEquipCards_ = true;

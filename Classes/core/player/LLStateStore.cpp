@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Notices.h"
+#include "core/player/CachedAnswer.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "engine/scene/NotificationCenter.h"
@@ -34,32 +35,12 @@ void LLStateStore::startUpdateState() {
 
 void LLStateStore::endUpdateState() { notices().stopObserving(*this); }
 
-void LLStateStore::updateDungeonsFightCount(int dungeonId) {
-    dungeons_.edit([&](Json::Value& answer) {
-        for (Json::Value* dungeon : recordsAt(answer, "task/content")) {
-            const bool isAnother = dungeon->isMember("dunid") && numberOf(dungeon, "dunid") != dungeonId;
-            if (!isAnother && numberOf(dungeon, "fight") > 0) (*dungeon)["fight"] = numberOf(dungeon, "fight") - 1;
-        }
-    });
-}
-
-void LLStateStore::updateShopGoodsFree(int goodsId, bool isFree) {
-    cardShop_.edit([&](Json::Value& answer) {
-        if (Json::Value* good = firstWith(recordsAt(answer, "goods"), "goodsid", goodsId)) (*good)["isfree"] = isFree;
-    });
-}
-
 void LLStateStore::updateTaskGoldValueState(int target, int state) {
     if ((state != 1 && state != 2) || taskGold_.isNull()) return;
     Json::Value tasks = taskGold_.value();
     Json::Value* task = firstWith(recordsAt(tasks, ""), "target", target);
     if (task && numberOf(task, "state") == state - 1) (*task)["state"] = state;
     taskGold_ = std::move(tasks);
-}
-
-LLJson LLStateStore::getRanking(int kind) const {
-    const auto found = rankings_.find(kind);
-    return found != rankings_.end() ? found->second : LLJson();
 }
 
 bool LLStateStore::getShowBindPhone() const { return showBindPhone_ && LLAccount::Instance()->getShouldShowBind(); }

@@ -5,6 +5,7 @@
 
 #include "core/Notices.h"
 #include "core/host/ChannelSdkInterface.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -41,13 +42,6 @@ constexpr NumberKey kNumberKeys[] = {
     {"news", &LLPlayerManager::setUnReadNewsCount},
     {"taskid", &LLPlayerManager::setCurTaskId},
     {"heroictaskid", &LLPlayerManager::setCurEliteTaskid, LLPlayerManager::kNoEliteStageWon},
-    {"adventuretimes", &LLPlayerManager::setAdventuretimes, INT_MIN},
-    {"eightsidedtimes", &LLPlayerManager::setEightsidedtimes, INT_MIN},
-    {"bossstate", &LLPlayerManager::setBossstate, INT_MIN},
-    {"immortalstate", &LLPlayerManager::setImmortalstate, INT_MIN},
-    {"minerobtimes", &LLPlayerManager::setMinerobtimes, INT_MIN},
-    {"arenatimes", &LLPlayerManager::setArenatimes, INT_MIN},
-    {"evilbossstate", &LLPlayerManager::setEvilLvbuState, INT_MIN},
 };
 
 void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
@@ -57,8 +51,6 @@ void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
         (player.*set)(static_cast<int>(std::clamp<std::int64_t>(role[key].toInt64(), least, INT_MAX)));
     }
     player.setCountry(static_cast<eCountryType>(role["storyid"].toInt()));
-    player.setHegemony(role["compete"].toBool());
-    player.setThroneState(role["throne"].toBool());
     player.setIsFirstpayreward(role["firstpayreward"].toBool());
 }
 
@@ -105,6 +97,7 @@ void LLGameManager::refreshPlayerInfo(const LLJson& answer) {
     if (LLPackage* bag = player().getPackage()) applyToBag(role, *bag);
     if (LLCamp* camp = player().getCamp()) applyToFormation(role, *camp);
     applyToBadges(role, stateStore());
+    applyRoleMembers(role);
     if (!std::exchange(hasReportedRole_, true)) reportEnteredServer();
 }
 

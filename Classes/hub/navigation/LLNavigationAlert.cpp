@@ -10,15 +10,12 @@
 namespace drel {
 
 struct LLNavigationAlert::Entrance {
-    struct Status {
-        std::string caption;
-        std::optional<int> count = {};
-    };
+    using Status = Screens::PanelStatus;
 
     const char* picture;
     std::optional<LLLayerType> type;
     int level;
-    Status (*status)();  // from that level on
+    Status (*status)() = nullptr;  // from that level on; without it, what the screen's feature says
 
     // With a refusal the panel stays open below the level. Without one the button jumps all the same.
     const char* refusal = nullptr;
@@ -32,39 +29,36 @@ using Status = Entrance::Status;
 constexpr int kColumns = 4;
 constexpr int kPlaces = 8;
 constexpr const char* kComingSoon = "敬请期待";
-constexpr const char* kNotRunning = "尚未开启";
 
 Status food() { return {"剩余粮草", player().getFood()}; }
-Status adventures() { return {"剩余次数", player().getAdventuretimes()}; }
-Status trials() { return {"剩余次数", player().getEightsidedtimes()}; }
-Status challenges() { return {"剩余挑战", player().getArenatimes()}; }
-Status robberies() { return {"抢矿次数", player().getMinerobtimes()}; }
-Status hulaoPass() { return {player().getBossstate() ? "战斗中" : "12:30开启"}; }
-Status immortal() { return {player().getImmortalstate() ? "战斗中" : "19:30开启"}; }
-Status evilBoss() { return {player().getEvilLvbuState() ? "战斗中" : kNotRunning}; }
-Status throne() { return {player().getThroneState() ? "已开启" : kNotRunning}; }
-Status hegemony() { return {player().getHegemony() ? "已开启" : kNotRunning}; }
 
 constexpr Entrance kCampaignEntrances[] = {
     {"nav_alert_cg_btn.png", kLayerTask, 1, food},
-    {"nav_alert_qy_btn.png", kLayerAdventure, 12, adventures},
-    {"nav_alert_hlg_btn.png", kLayerHuLaoGuan, 24, hulaoPass, "大哥,24级开启虎牢关"},
-    {"nav_alert_zxr_btn.png", kLayerZhanXianRen, 48, immortal, "大哥,48级开启战仙人"},
+    {"nav_alert_qy_btn.png", kLayerAdventure, 12},
+    {"nav_alert_hlg_btn.png", kLayerHuLaoGuan, 24, nullptr, "大哥,24级开启虎牢关"},
+    {"nav_alert_zxr_btn.png", kLayerZhanXianRen, 48, nullptr, "大哥,48级开启战仙人"},
     {"nav_alert_zy_btn.png", kLayerDungeons, 1, food},
-    {"nav_alert_bzt_btn.png", kLayerBaZhen, 38, trials},
-    {"nav_alert_mlv_btn.png", kLayerWorldBoss, 35, evilBoss, "大哥,35级开启魔化吕布"},
+    {"nav_alert_bzt_btn.png", kLayerBaZhen, 38},
+    {"nav_alert_mlv_btn.png", kLayerWorldBoss, 35, nullptr, "大哥,35级开启魔化吕布"},
 };
 
 constexpr Entrance kPvpEntrances[] = {
-    {"nav_alert_dz_btn.png", kLayerArena, 15, challenges},
-    {"nav_alert_jk_btn.png", kLayerMine, 41, robberies},
-    {"nav_alert_dj_btn.png", kLayerThrone, 22, throne},
-    {"nav_alert_zb_btn.png", kLayerHegemonyRegistration, 70, hegemony},
+    {"nav_alert_dz_btn.png", kLayerArena, 15},
+    {"nav_alert_jk_btn.png", kLayerMine, 41},
+    {"nav_alert_dj_btn.png", kLayerThrone, 22},
+    {"nav_alert_zb_btn.png", kLayerHegemonyRegistration, 70},
 };
 
 constexpr Entrance kPlaceholder{"nav_alert_wait_btn.png", std::nullopt, 1, [] { return Status{kComingSoon}; }};
 
 bool isReached(const Entrance& entrance) { return player().getLevel() >= entrance.level; }
+
+Status statusOf(const Entrance& entrance) {
+    if (!isReached(entrance)) return {strf("%d级开启", entrance.level)};
+    if (entrance.status) return entrance.status();
+    const auto& featureStatus = entrance.type ? screens().entry(*entrance.type).panelStatus : nullptr;
+    return featureStatus ? featureStatus() : Status{kComingSoon};
+}
 
 }  // namespace
 
@@ -89,7 +83,7 @@ void LLNavigationAlert::addButton(const Entrance& entrance, int place) {
     const float y = frame_->height() - 50 - static_cast<float>(row) * (button->height() + 10);
     ui::put(button).at(x, y - button->height() / 2).in(frame_);
 
-    const Status status = isReached(entrance) ? entrance.status() : Status{strf("%d级开启", entrance.level)};
+    const Status status = statusOf(entrance);
     ui::label(status.caption, 22).fit(button->width() - 16).pin(kBottom, 8).z(1).in(button);
     if (!status.count) return;
     auto* badge = ui::picture("nav_alert_redbg.png").pin(kTopRight).z(1).in(button);

@@ -1,9 +1,13 @@
-// How each of the hub's screens is opened: its way, its request, its gate, and where its answer leads.
+// How each of the hub's screens is opened: its way, its request, its gate, and where its answer leads. A feature
+// gives the row of each of its screens with the screen's builder (`Screens::add`); the pieces below are what many
+// rows share.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/LLJson.h"
+#include "core/player/LLFunctionFilter.h"
 #include "hub/LayerType.h"
 
 namespace drel {
@@ -23,28 +27,43 @@ struct ScreenRow {
     enum class Needs { nothing, card, id, answer };
 
     struct Gate {
-        bool (*isOpen)() = nullptr;  // tells the player when it isn't
+        std::function<bool()> isOpen;  // tells the player when it isn't
         bool resultWhenClosed = false;
     };
 
-    LLLayerType type;
-    Way way;
+    LLLayerType type = kLayerHome;
+    Way way = Way::atOnce;
     const char* action = nullptr;
-    Json::Value (*members)(int id) = nullptr;
+    // The opening request's members, from the jump's id.
+    std::function<Json::Value(int id)> members;
     Needs needs = Needs::nothing;
     Gate gate = {};
-    std::optional<LLJson> (*cached)() = nullptr;
-    std::optional<Route> (*route)(LLLayerType asked, const LLJson& answer) = nullptr;
+    // While this gives an answer, the screen is built from it without a request.
+    std::function<std::optional<LLJson>()> cached;
+    std::function<std::optional<Route>(LLLayerType asked, const LLJson& answer)> route;
     bool ownChannel = false;
 
     // Whose builder has to be there before anything is asked.
     LLLayerType screen = type;
 };
 
-// Null for a number that is no type.
+// Null for a number that is no type. A type that no feature has given a row opens nothing.
 const ScreenRow* screenRow(LLLayerType type);
 
-// The registration while the answer has one, otherwise the bracket of its division.
-std::optional<Route> routeHegemony(LLLayerType asked, const LLJson& answer);
+namespace rows {
 
+// Opening members.
+template <int value>
+Json::Value withType(int) {
+    return jsonObject({{"type", value}});
+}
+inline Json::Value withId(int id) { return jsonObject({{"id", id}}); }
+
+// A gate: false, with the refusal shown, while the screen is closed.
+bool openOrToast(bool isOpen, const char* refusal);
+
+// Open once the feature gating opens the function, which tells the player its level otherwise.
+ScreenRow::Gate unlocked(LLFunctionFilter::FunctionId function, bool resultWhenClosed = false);
+
+}  // namespace rows
 }  // namespace drel

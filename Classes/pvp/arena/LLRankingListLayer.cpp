@@ -169,7 +169,7 @@ void LLRankingListLayer::chanllengeBtnClicked(int rid) {
     server_.call("fightuser", {{"prid", static_cast<unsigned>(rid)}}).then([rid](LLJson answer) {
         LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypePk, kSceneInitArena);
         if (!battle) return;
-        battle->setPkRoleID(rid);
+        battle->setContext(jsonObject({{"prid", rid}}));
         LLGameManager::replaceScene(LLBattleScene::create(battle));
     });
 }

@@ -4,8 +4,10 @@
 
 namespace drel {
 
+struct BattleLink;
 class Screens;
 
 void addPvpScreens(Screens& screens);
+void linkPvpBattles(BattleLink& link);
 
 }  // namespace drel

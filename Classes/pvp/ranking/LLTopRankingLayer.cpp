@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
+#include "pvp/ranking/KeptRankings.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
@@ -123,7 +124,7 @@ void LLTopRankingLayer::reload(const LLJson& answer) {
     }
 
     tabs_->select(board_);
-    stateStore().setRanking(board_, answer);
+    keptRankings().set(board_, answer);
     answer_ = answer;
     shownBoard_ = board_;
     createTitle(answer);
@@ -203,7 +204,7 @@ Node* LLTopRankingLayer::createRow(const LLJson& entry) {
 void LLTopRankingLayer::menuItemOnTouced(int board) {
     if (pager_ && pager_->isSliding()) return;
     board_ = board;
-    const LLJson kept = stateStore().getRanking(board);
+    const LLJson kept = keptRankings().get(board);
     if (isFresh(kept, wallClock())) return reload(kept);
     requestForTop();
 }

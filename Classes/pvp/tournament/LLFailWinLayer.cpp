@@ -27,8 +27,8 @@ LLFailWinLayer* LLFailWinLayer::create(LLBattleManager* battle) {
 LLFailWinLayer::LLFailWinLayer(const LLBattleManager& battle)
     : LLAlertLayerNew(kPanel, {winSize().width / 2, winSize().height * 0.55f}),
       initType_(battle.getGameSceneInitType()),
-      replayId_(battle.getReplayId()),
-      groupId_(battle.getGroupId()) {
+      replayId_(battle.getReceivedValue()["battleid"].toInt()),
+      groupId_(battle.context()["group"].toInt()) {
     // Everything is read now: the battle goes with its layer, which may be removed before this.
     const Side players = sideOf(battle.getPlayerName(), battle.getPlayerArray());
     const Side enemies = sideOf(battle.getEnemyName(), battle.getEnemyArray());
@@ -93,7 +93,7 @@ void LLFailWinLayer::playAgain(const LLJson& answer) {
     LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypeReplay, initType_);
     Scene* scene = director().runningScene();
     if (!battle || !scene) return;
-    if (tournament::replayRoute(initType_)->keepsGroup) battle->setGroupId(groupId_);
+    if (tournament::replayRoute(initType_)->keepsGroup) battle->setContext(jsonObject({{"group", groupId_}}));
     // The battle scene stays, with the sheets of this same battle; the old battle and this overlay go.
     RefPtr<LLBattleLayer> layer = LLBattleLayer::create(battle);
     scene->removeAllChildren();

@@ -93,7 +93,7 @@ void startReplay(const LLJson& answer, eGameSceneInitType initType, int groupId)
     const ReplayRoute* route = replayRoute(initType);
     LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypeReplay, initType);
     if (!route || !battle) return;
-    if (route->keepsGroup) battle->setGroupId(groupId);
+    if (route->keepsGroup) battle->setContext(jsonObject({{"group", groupId}}));
     LLGameManager::replaceScene(LLBattleScene::create(battle));
 }
 

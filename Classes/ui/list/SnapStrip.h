@@ -1,6 +1,6 @@
 // Large pictures side by side in a horizontal view that comes to rest on one of them once the finger lifts:
 //     strip_ = ui::put(create<ui::SnapStrip>(Size{640, 400}, 320, pictures, 4)).atDesign(0, 300).in(this);
-//     strip_->select(stateStore().getSelectedHero());
+//     strip_->select(loginState<ChosenHero>().index);
 //     const int chosen = strip_->selected();  // -1 without pictures
 #pragma once
 

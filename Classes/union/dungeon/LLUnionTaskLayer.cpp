@@ -12,6 +12,7 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
+#include "union/dungeon/UnionChapter.h"
 
 namespace drel {
 namespace {
@@ -60,7 +61,7 @@ void LLUnionBigTaskListLayer::clickOnTouched(int chapterId, bool locked) {
         LLTools::showAlertBar("副本尚未开启");
         return;
     }
-    stateStore().setUnionBigTaskID(chapterId);
+    unionChapterId() = chapterId;
     hub().jumpToLayer(kLayerUnionSmallTask);
 }
 
@@ -120,7 +121,7 @@ void LLUnionSamllTaskListLayer::reload(const LLJson& answer) {
 }
 
 void LLUnionSamllTaskListLayer::requestForBattle(int taskId) {
-    server_.call("guildtaskfight", {{"btaskid", stateStore().getUnionBigTaskID()}, {"taskid", taskId}})
+    server_.call("guildtaskfight", {{"btaskid", unionChapterId()}, {"taskid", taskId}})
         .paying()
         .then([](LLJson answer) {
             if (LLBattleManager* battle =

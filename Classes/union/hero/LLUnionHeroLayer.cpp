@@ -2,8 +2,8 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/TouchRules.h"
@@ -13,6 +13,14 @@
 #include "ui/layout/TopBar.h"
 
 namespace drel {
+namespace {
+
+// The hero picked before a fight, on whom the strip opens again after it.
+struct ChosenHero {
+    int index = 0;
+};
+
+}  // namespace
 namespace {
 
 constexpr float kBarBottomFromTop = 220;
@@ -54,8 +62,8 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
                                            kMostSelectable))
                  .at(pointWithPlank(0, bottom))
                  .in(this);
-    strip_->select(stateStore().getSelectedHero());
-    stateStore().setSelectedHero(0);
+    strip_->select(loginState<ChosenHero>().index);
+    loginState<ChosenHero>().index = 0;
     setTouchPriority(touch_priority::kList);
     setSwallowsTouches(false);
     setTouchEnabled(true);
@@ -97,7 +105,7 @@ void LLUnionHeroLayer::battleBtnOnTouched() {
     server_.call("guildchallengehero", {{"type", freeTimes_ != 0 ? 1 : 2}, {"targettid", heroes_[index]}})
         .paying()
         .then([index](LLJson answer) {
-            stateStore().setSelectedHero(index);
+            loginState<ChosenHero>().index = index;
             if (LLBattleManager* battle = LLBattleManager::create(answer, kBattleTypeUnionHero, kSceneInitUnionHero)) {
                 LLGameManager::replaceScene(LLBattleScene::create(battle));
             }

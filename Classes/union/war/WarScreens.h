@@ -3,8 +3,10 @@
 
 namespace drel {
 
+struct BattleLink;
 class Screens;
 
 void addUnionWarScreens(Screens& screens);
+void linkUnionWarBattles(BattleLink& link);
 
 }  // namespace drel

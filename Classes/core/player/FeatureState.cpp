@@ -1,0 +1,45 @@
+#include "core/player/FeatureState.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace drel {
+namespace {
+
+struct States {
+    std::unordered_map<std::type_index, std::shared_ptr<void>> slots;
+};
+
+struct RoleReader {
+    const char* key;
+    std::function<void(const LLJson&)> apply;
+};
+
+struct RoleReaders {
+    std::vector<RoleReader> readers;
+};
+
+Singleton<States> sharedStates(Lifetime::login);
+Singleton<RoleReaders> sharedReaders(Lifetime::launch);
+
+}  // namespace
+
+std::shared_ptr<void>& detail::loginStateSlot(std::type_index type) { return sharedStates.get()->slots[type]; }
+
+void readRoleMember(const char* key, std::function<void(const LLJson& value)> apply) {
+    sharedReaders.get()->readers.push_back({key, std::move(apply)});
+}
+
+void applyRoleMembers(const LLJson& role) {
+    for (const RoleReader& reader : sharedReaders.get()->readers) reader.apply(role[reader.key]);
+}
+
+int roleCount(const LLJson& value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value.toInt64(), INT_MIN, INT_MAX));
+}
+
+}  // namespace drel
