@@ -30,6 +30,7 @@ Faults::Faults(Tester& tester) : tester_(tester) {
     tester.devServer().setAnswerHook([this](const Json::Value& request, Json::Value& answer) {
         pass(request, answer);
         tester_.wire.pass(request, answer);
+        ++answered_;
     });
 }
 

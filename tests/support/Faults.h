@@ -36,6 +36,9 @@ public:
     bool holding() const { return holding_; }
     void release();
 
+    // The answers that have left the server.
+    int answered() const { return answered_; }
+
     int count(Fault fault) const { return counts_[static_cast<std::size_t>(fault)]; }
     // One line for the soak's figures, "Faulted: refused N, lost N, ...".
     std::string figures() const;
@@ -51,6 +54,7 @@ private:
     int number_ = 0;
     bool releasing_ = false;
     std::atomic<bool> holding_ = false;
+    std::atomic<int> answered_ = 0;
     std::array<std::atomic<int>, kFaultKinds> counts_{};
 };
 

@@ -4,13 +4,16 @@
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <thread>
 
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/io/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/Faults.h"
@@ -24,7 +27,8 @@ constexpr Fault kPlanned[] = {Fault::refused, Fault::lost, Fault::late, Fault::t
 constexpr int kUsualRuns = 1;              // of a kind that the seed picks; DREL_FAULT_RUNS asks for more
 constexpr unsigned kOddsForMore = 4;       // after the planned fault, one request in so many is faulted too
 constexpr double kLongestWaitForHeld = 5;  // seconds for a chain of requests to reach the one to hold
-constexpr double kAway = 600;              // seconds in the background, short of a long absence
+constexpr auto kMostWaitForAnswer = std::chrono::milliseconds(200);  // real time, for an answer on its way
+constexpr double kAway = 600;  // seconds in the background, short of a long absence
 
 struct Request {
     int number = 0;
@@ -98,7 +102,22 @@ private:
         armed_ = true;
         tour_->driver.setWaitsForAnswers(false);
         step();
-        tour_->driver.until([this] { return faults_->holding(); }, kLongestWaitForHeld);
+        // Time goes on while a request is out, which the sound replay didn't see; so it stands still until the server
+        // has answered, or for a moment at most when the answer is already on its way.
+        int answered = faults_->answered();
+        for (double waited = 0; !faults_->holding() && waited < kLongestWaitForHeld;) {
+            if (HttpClient::shared().isBusy()) {
+                const auto until = std::chrono::steady_clock::now() + kMostWaitForAnswer;
+                while (faults_->answered() == answered && !faults_->holding() &&
+                       std::chrono::steady_clock::now() < until) {
+                    std::this_thread::yield();
+                }
+                answered = faults_->answered();
+            } else {
+                waited += director().frameInterval();
+            }
+            tour_->driver.step();
+        }
         armed_ = false;
         const bool held = faults_->holding();
         if (held) leave(static_cast<Leaving>(plan_->seed % 3));
