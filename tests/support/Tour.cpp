@@ -176,8 +176,8 @@ void Tour::logIn(Profile profile, bool damageable, Here here) {
     sparingAnswers_ = false;
 }
 
-void Tour::screenshot(const std::string& name, Here here) {
-    if (!replaying_) return Tester::screenshot(name, here);
+void Tour::screenshot(const std::string& name, InMotion, Here here) {
+    if (!replaying_) return Tester::screenshot(name, InMotion{}, here);
     if (damaged_) driver.draw();
 }
 
