@@ -46,11 +46,13 @@ Node* topmost(Node* node, const std::function<bool(Node*)>& matches) {
     return matches(node) ? node : nullptr;
 }
 
-// Where every shown node stands and how clear it is, but for those that loop forever, whose children go with them.
+// Where every shown node stands and how clear it is, but for those that loop forever, whose children go with them,
+// and what scrolls inside a clip, such as a list or the news ticker.
 void addRestingState(const Node& node, std::vector<float>& state) {
     if (!node.isVisible() || node.runsForever()) return;
     const Rect bounds = node.worldBounds();
     state.insert(state.end(), {bounds.x, bounds.y, bounds.width, bounds.height, static_cast<float>(node.opacity())});
+    if (node.clipRect()) return;
     for (const Node* child : node.children()) addRestingState(*child, state);
 }
 
