@@ -146,6 +146,20 @@ TEST_F(Adventure, AnEventsMissionIsFoughtAndTheScreenComesBackWithItsProgress) {
     EXPECT_EQ(wire.count("adventuremission"), 3) << "the slots open after a fight";
 }
 
+TEST_F(Adventure, AMissionsProgressReadsAsItsWholeNumber) {
+    logIn();
+    ASSERT_FALSE(findEvents(*this, 1).empty());
+    openAdventure(*this);
+    wire.changeNext("adventuremission", [](Json::Value& answer) {
+        answer["missions"][0]["progress"] = 150;
+        answer["missions"][1]["progress"] = 99.5;
+    });
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    shows(Thing("150%").exactly());
+    shows(Thing("99%").exactly());
+}
+
 TEST_F(Adventure, AFightRefusedForFoodOrAFullBagShowsItsPrompt) {
     logIn();
     findEvents(*this, 1);

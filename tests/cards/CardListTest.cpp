@@ -41,6 +41,11 @@ TEST_F(CardLists, DetailPopupsAndFormationsOpenThroughTheHub) {
     until([&] { return nodeOf<LLRoleBriefLayer>() != nullptr; });  // a fragment shows its whole card
     shows(makeCard(kGuanPing)->getCardName());
     absent("更 换");
+    // Every tab, the one shown too, builds its page anew.
+    const RefPtr<LLScrollView> skills = nodeOf<LLScrollView>();
+    ASSERT_NE(skills, nullptr);
+    tap("brief_jinengfont.png");
+    EXPECT_EQ(skills->parent(), nullptr);
     tap("common_closebtn.png");
     untilGone("brief_jibanfont.png");
 

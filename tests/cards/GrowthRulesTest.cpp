@@ -171,6 +171,8 @@ TEST_F(GrowthRules, EquipmentPricesAndResults) {
     }
     EXPECT_EQ(temperPercent(0.07, 3), 21);
     EXPECT_EQ(temperPercent(0.07, 4), 28);
+    EXPECT_EQ(extraPerTenLevels(0.05, 3), 0) << "the floor of 0.15";
+    EXPECT_EQ(extraPerTenLevels(0.5, 5), 2);
 
     LLEquipCardData* axe = card<LLEquipCardData>(16004, 13);
     const EquipLevelResult three = equipLevelResult(*axe, 3);
@@ -193,6 +195,8 @@ TEST_F(GrowthRules, AbsurdRoundsLevelsAndRatesStopAtTheEnds) {
     EXPECT_EQ(temperPercent(1e300, 5), INT_MAX);
     EXPECT_EQ(temperPercent(-1e300, 5), INT_MIN);
     EXPECT_EQ(temperPercent(std::nan(""), 5), 0);
+    EXPECT_EQ(extraPerTenLevels(3e38, INT_MAX), INT_MAX);
+    EXPECT_EQ(extraPerTenLevels(3e38, INT_MIN), INT_MIN);
     EXPECT_EQ(temperCost(*card<LLEquipCardData>(16004, 1, INT_MAX)).material, kRefineMaterialLow);
     EXPECT_EQ(equipLevelResult(*card<LLEquipCardData>(16004, INT_MIN), INT_MAX).oldLevel, 1);
     EXPECT_EQ(equipLevelResult(*card<LLEquipCardData>(16004, 5), INT_MIN).oldLevel, INT_MAX);

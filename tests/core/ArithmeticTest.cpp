@@ -62,5 +62,32 @@ TEST(Arithmetic, ConversionsGiveTheNearerEndOrZeroForNoNumber) {
     EXPECT_EQ(narrowed<int>(std::int64_t{-12}), -12);
 }
 
+// Multiplying in doubles would give 28 for 0.29, 56 for 0.57 and 112 for 1.13.
+TEST(Arithmetic, AWholePercentIsTakenOnTheDecimalThatWasSent) {
+    const struct {
+        double fraction;
+        int percent;
+    } cases[] = {
+        {0.29, 29},
+        {0.57, 57},
+        {0.58, 58},
+        {1.13, 113},
+        {0.155, 15},
+        {0.07, 7},
+        {0.009, 0},
+        {0, 0},
+        {5, 500},
+        {-0.29, -29},
+        {21474836.47, INT_MAX},
+        {21474836.46, 2147483646},
+        {1e300, INT_MAX},
+        {-1e300, INT_MIN},
+        {NAN, 0},
+        {INFINITY, INT_MAX},
+        {1e-300, 0},
+    };
+    for (const auto& each : cases) EXPECT_EQ(wholePercent(each.fraction), each.percent) << each.fraction;
+}
+
 }  // namespace
 }  // namespace drel

@@ -155,6 +155,7 @@ TEST(Bracket, TellsPlayersOfTwoServersWithOneRoleIdApart) {
     const Contestant other{.rid = 7, .service = 1};
     EXPECT_EQ(findDrawn(progress, other), &progress[7]);
     EXPECT_EQ(findDrawn(progress, Contestant{.rid = 7, .service = 3}), nullptr);
+    EXPECT_EQ(findDrawn(progress, Contestant{.rid = 7}), &progress[0]) << "without a server, the first of that id";
 }
 
 }  // namespace

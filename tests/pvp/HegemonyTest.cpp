@@ -85,6 +85,26 @@ TEST_F(Hegemony, TellsPlayersOfTwoServersWithOneRoleIdApart) {
     EXPECT_EQ(wire.count("competetroopcompare"), 2);
 }
 
+// The final's record names no server: its players are found by their role ids.
+TEST_F(Hegemony, AFinalWithoutServersLightsTheChampionsWholePathAndHisIconAsks) {
+    logIn();
+    Json::Value fight = fightObject(2, 0);
+    Json::Value& final = fight["group"][5];
+    final.removeMember("service");
+    final.removeMember("rivalservice");
+    auto* hegemony = show(LLHegemonyLayer::create(LLJson(fight)));
+    const auto& lit = hegemony->bracket()->litPaths();
+    ASSERT_EQ(lit.size(), 4u);
+    EXPECT_EQ(lit[0].size(), 6u);
+    EXPECT_EQ(hegemony->progress()[0].level, 3);
+
+    wire.refuseNext("competetroopcompare", 1001, "大哥,找不到这位玩家");
+    tap(hegemony->bracket()->geometry().centre);
+    EXPECT_EQ(wire.count("competetroopcompare"), 1);
+    EXPECT_EQ(wire.sent("competetroopcompare")["target"].toInt(), 7);
+    EXPECT_EQ(wire.sent("competetroopcompare")["tarservice"].toInt(), 2);
+}
+
 TEST_F(Hegemony, OutsideItsCountingStateTheClockNeitherShowsNorAsks) {
     logIn();
     show(LLHegemonyLayer::create(LLJson(fightObject(0, 500))));

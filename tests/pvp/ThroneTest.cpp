@@ -24,9 +24,15 @@ TEST_F(Throne, ABetNamesTheMissingChoiceThenTakesTheSilverAndEndsTheBets) {
     logIn();
     openThrone(*this);
     EXPECT_EQ(countOf(Thing("竞 猜").exactly()), 3) << "the two semi-finals and the final";
+    // The match and the players' role ids go back as they came, here as texts.
+    wire.changeNext("thronegambleinfo", [](Json::Value& answer) {
+        answer["againstid"] = std::to_string(answer["againstid"].asInt());
+        for (Json::Value& each : answer["players"]) each["rid"] = std::to_string(each["rid"].asInt());
+    });
     tap(bracketOf(*this).geometry().semiButtons[1]);
     until("选择晋级的大哥：");
     const LLJson info = wire.answered("thronegambleinfo");
+    ASSERT_TRUE(info["againstid"].isText());
 
     tap(Thing("wash_point_n.png").nth(2));
     tap(Thing("竞 猜").exactly());
@@ -38,10 +44,10 @@ TEST_F(Throne, ABetNamesTheMissingChoiceThenTakesTheSilverAndEndsTheBets) {
     tap(Thing("竞 猜").exactly());
     until("下注成功");
     const LLJson sent = wire.sent("thronegamble");
-    EXPECT_EQ(sent["againstid"].toInt(), info["againstid"].toInt());
+    EXPECT_EQ(sent["againstid"], info["againstid"]);
     EXPECT_EQ(sent["grade"].toInt(), 2);
+    EXPECT_EQ(sent["target"], players[1]["rid"]) << "the second choice replaces the first";
     const int target = sent["target"].toInt();
-    EXPECT_EQ(target, players[1]["rid"].toInt()) << "the second choice replaces the first";
     EXPECT_EQ(player().getCopper(), silver - info["bet"][2].toInt());
 
     untilGone("选择晋级的大哥：");

@@ -50,6 +50,26 @@ TEST_F(Messages, AClaimShowsTheRewardAndThenTheClaimedMark) {
     absent("unreadnew_frame.png");
 }
 
+// A claimed reward keeps its row until a tab, the one shown too, sorts the messages anew.
+TEST_F(Messages, PressingTheTabShownSortsAClaimedRewardAfterTheOpenOnes) {
+    logIn();
+    const auto reward = [](int id, const char* text) {
+        return jsonObject({{"id", id}, {"type", 1}, {"rewardstate", 1}, {"message", text}, {"dateline", "1天前"}});
+    };
+    wire.replaceNext("message",
+                     jsonObject({{"code", 1000}, {"message", std::vector{reward(1, "甲奖励"), reward(2, "乙奖励")}}}));
+    tap("home_msgbtn.png");
+    until("甲奖励");
+    const auto firstIsHigher = [&] { return rectOf("甲奖励").y > rectOf("乙奖励").y; };
+    EXPECT_TRUE(firstIsHigher());
+    wire.replaceNext("receivereward", jsonObject({{"code", 1000}}));
+    tap(Thing("领 取").near("甲奖励"));
+    until("msg_hasgetbtn.png");
+    EXPECT_TRUE(firstIsHigher()) << "the claim leaves the row where it was";
+    tap("msg_allbtn_text.png");
+    EXPECT_FALSE(firstIsHigher());
+}
+
 TEST_F(Messages, AnsweredRequestsLeaveEveryTab) {
     logIn();
     wire.changeNext("message", [](Json::Value& answer) {

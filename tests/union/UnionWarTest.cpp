@@ -103,8 +103,9 @@ TEST(UnionWarTexts, PricesBonusesAndAllotmentsFollowTheirRules) {
     EXPECT_EQ(war::priceText(20000), "2万");
     EXPECT_EQ(war::priceText(15000), "1.5万");
     EXPECT_EQ(war::bonusText(LLJson(Json::Value(0.155))), "15%");
-    EXPECT_EQ(war::bonusText(LLJson(Json::Value("15%"))), "15%");
-    EXPECT_EQ(war::bonusText(LLJson()), "");
+    EXPECT_EQ(war::bonusText(LLJson(Json::Value(0.29))), "29%");
+    EXPECT_EQ(war::bonusText(LLJson(Json::Value("0.57"))), "57%");
+    EXPECT_EQ(war::bonusText(LLJson()), "0%");
     // A reserve of 35: +100, then -10, then -100.
     EXPECT_EQ(LLUnionSuppliesAllocateAlert::stepped(1, 100, 35), 35);
     EXPECT_EQ(LLUnionSuppliesAllocateAlert::stepped(35, -10, 35), 25);
@@ -285,6 +286,37 @@ TEST_F(UnionWar, OnlySupplyingSpendsOnEggsAtTheLatestPrice) {
     EXPECT_EQ(wire.sent("strongholdsupply")["id"].toInt(), kRebelTown);
 }
 
+// The garrison shows its bonuses as they came, the reinforcements as whole percentages; an offer's "type" goes back as
+// it came, here as a text.
+TEST_F(UnionWar, EachScreenReadsItsBonusesItsOwnWayAndSendsTheOffersTypeAsItCame) {
+    logIn();
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    const auto tamper = [](Json::Value& answer) {
+        answer["atkattr"] = 0.29;
+        answer["hpattr"] = "8%";
+        answer["list"][1]["type"] = "2";
+    };
+    wire.changeNext("strongholddefendinginfo", tamper);
+    hub().jumpToLayer(kLayerUnionDefReforce, kRebelTown);
+    until("招募守军");
+    shows("军队加成:  攻击+0.3  血量+8%");
+    tap(Thing("招 募").nth(1));
+    until("军队人数:  10");
+    EXPECT_EQ(wire.sent("strongholdrecruitdefending")["type"].value(), Json::Value("2"));
+
+    wire.changeNext("strongholdreinforcements", [](Json::Value& answer) {
+        answer["atkattr"] = 0.29;
+        answer["hpattr"] = "0.57";
+        answer["list"][1]["type"] = "2";
+    });
+    open(kLayerUnionAttackReforce);
+    until("招募援军");
+    shows("攻击+29% 血量+57%");
+    tap(Thing("招 募").nth(1));
+    until([&] { return wire.count("strongholdrecruitreinforcements") == 1; });
+    EXPECT_EQ(wire.sent("strongholdrecruitreinforcements")["type"].value(), Json::Value("2"));
+}
+
 TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut) {
     logIn();
     devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
@@ -434,6 +466,7 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
         answer["myattackinfo"]["eMaxHp"] = 0;
         answer["myattackinfo"]["eHp"] = 0;
         answer["myattackinfo"]["atkattr"] = 0.155;
+        answer["myattackinfo"]["hpattr"] = 0.29;
         answer["myattackinfo"]["time"] = 2;
     });
     hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
@@ -444,6 +477,7 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
     shows("common_unknow.png");
     shows("0/0");
     shows("攻击+15%");
+    shows("血量+29%");
     until([&] { return wire.count("strongholdmap") == 1; }, 5);
     wait(2);
     shows("00 : 00");

@@ -1,5 +1,7 @@
 #include "campaign/adventure/LLAdventureEventLayer.h"
 
+#include "core/Arithmetic.h"
+
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
 #include "core/player/LLGameManager.h"
@@ -106,7 +108,8 @@ LLTableViewCell* LLAdventureEventLayer::createTaskCell(const LLJson& mission, in
     NinePatch* frame = ui::panel("info_frame.png", {120, 30}).anchor(kLeft).at(340, middle).in(upper);
     ProgressBar* bar = ui::progressBar("playerexp_pgr_bar.png", static_cast<float>(shown)).centered().in(frame);
     bar->setScale(116 / std::max(bar->width(), 1.0f), 26 / std::max(bar->height(), 1.0f));
-    ui::label(strf("%d%%", static_cast<int>(shown)), 24, palette::kGreen).centered().in(frame);
+    // The bar stops at its ends; the text is the progress's whole part, past 100 too.
+    ui::label(strf("%d%%", truncated<int>(progress)), 24, palette::kGreen).centered().in(frame);
     if (current) {
         ui::button("开 战", 32, kButton, [this, id] { challengeBtnClicked(id); })
             .tag(id)

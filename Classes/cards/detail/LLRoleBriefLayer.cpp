@@ -72,6 +72,7 @@ LLRoleBriefLayer::LLRoleBriefLayer(LLRoleCardData& role, LLBaseCamp* camp)
     const std::vector<std::string> captions{"brief_jinengfont.png", "brief_jibanfont.png", "brief_attrfont.png"};
     auto* tabs = drel::create<ui::Tabs>(
         captions, [this](int tab) { showTab(tab); }, 10);
+    tabs->setReportsEveryTap(true);  // the tab shown is built anew too, from its top
     ui::put(tabs).anchor(kLeft).at(kTopLeft, 20, -2).in(panel);
     page_ = ui::group(kPageSize).at(10, 10).in(panel);
     showTab(kSkillTab);

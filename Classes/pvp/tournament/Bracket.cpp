@@ -11,8 +11,9 @@ constexpr std::size_t kSemiCount = 2;
 // The player of a record under its keys: "rid" and the rest, or "rivalrid" and the rest.
 Contestant contestant(const LLJson& record, std::string_view prefix) {
     const auto key = [prefix](std::string_view name) { return std::string(prefix) + std::string(name); };
+    const LLJson service = record[key("service")];
     return {.rid = record[key("rid")].toInt(),
-            .service = record[key("service")].toInt(),
+            .service = service.isNull() ? std::nullopt : std::optional(service.toInt()),
             .tid = record[key("tid")].toInt(),
             .cardRound = record[key("cardround")].toInt(),
             .name = record[key("username")].toText(),

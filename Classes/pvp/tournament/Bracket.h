@@ -12,19 +12,21 @@
 
 namespace drel::tournament {
 
-// A player of a match. Two servers may give one role id to two players, so only the id and the server together
-// tell one from another.
+// A player of a match. Two servers may give one role id to two players, so the id and the server together tell one
+// from another; where a record names no server, as the final's may not, the role id alone does.
 struct Contestant {
     int rid = 0;
-    int service = 0;
-    int tid = 0;        // the general shown as his icon
-    int cardRound = 0;  // that general's advancement
+    std::optional<int> service;  // none where the record has no server
+    int tid = 0;                 // the general shown as his icon
+    int cardRound = 0;           // that general's advancement
     std::string name;
     std::string serverName;
 
     // An empty slot has no role or no general.
     bool isPresent() const { return rid > 0 && tid > 0; }
-    bool isSameAs(const Contestant& other) const { return rid == other.rid && service == other.service; }
+    bool isSameAs(const Contestant& other) const {
+        return rid == other.rid && (!service || !other.service || *service == *other.service);
+    }
 };
 
 enum class Side { none, first, second };

@@ -176,7 +176,7 @@ void LLHegemonyLayer::requestForCompare(const Contestant& player) {
     if (!drawn) return;
     server_
         .call("competetroopcompare",
-              {{"target", drawn->player.rid}, {"tarservice", drawn->player.service}, {"type", type_}})
+              {{"target", drawn->player.rid}, {"tarservice", drawn->player.service.value_or(0)}, {"type", type_}})
         .then([](LLJson answer) { LLFormationContrastLayer::create(answer)->show(); });
 }
 

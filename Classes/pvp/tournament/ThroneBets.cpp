@@ -89,7 +89,7 @@ LLGameQuizLayer::LLGameQuizLayer(const LLJson& answer)
 }
 
 void LLGameQuizLayer::chooseCallback(int player) {
-    target_ = answer_["players"][player]["rid"].toInt();
+    target_ = answer_["players"][player]["rid"];
     chosenName_ = answer_["players"][player]["name"].toText();
     players_[player]->selected();
     players_[1 - player]->unselected();
@@ -105,7 +105,8 @@ void LLGameQuizLayer::quizCallback() {
     if (!target_) return LLTools::showAlertBar("请选择晋级的大哥");
     if (!grade_) return LLTools::showAlertBar("请选择竞猜的金额");
     server_
-        .call("thronegamble", {{"againstid", answer_["againstid"].toInt()}, {"target", *target_}, {"grade", *grade_}})
+        // The match and the player go back as they came.
+        .call("thronegamble", {{"againstid", answer_["againstid"]}, {"target", *target_}, {"grade", *grade_}})
         .paying()
         .then([this] {
             LLTools::showAlertBar("下注成功");

@@ -29,7 +29,7 @@ public:
 private:
     LLJson answer_;
     Server server_;
-    std::optional<int> target_;
+    std::optional<LLJson> target_;  // the chosen player's "rid", as it came
     std::optional<int> grade_;
     std::string chosenName_;
     int chosenMoney_ = 0;

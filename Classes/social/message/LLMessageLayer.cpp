@@ -51,6 +51,7 @@ LLMessageLayer::LLMessageLayer() {
     tabs_ = bar->addTabs(
         {"msg_allbtn_text.png", "msg_figbtn_text.png", "msg_fribtn_text.png", "msg_sysbtn_text.png"},
         [this](int tab) { showTab(static_cast<Tab>(tab)); }, 45);
+    tabs_->setReportsEveryTap(true);                      // the tab shown sorts its messages anew too
     tabs_->setPosition(tabs_->position() + Point{0, 2});  // a little above the bar's middle
     const Rect area{pointWithPlank(0, 80), {kDesignWidth, winSize().height - 305}};
     table_ = ui::jsonTable(hub().listClearOfChat(area, kPlateSize.width), kRowSize,

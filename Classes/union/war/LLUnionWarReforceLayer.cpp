@@ -29,7 +29,7 @@ LLUnionWarDefReforceLayer::LLUnionWarDefReforceLayer(const LLJson& answer) : id_
     int index = 0;
     for (LLJson offer : answer["list"]) {
         if (index == kOffersShown) break;
-        Node* cell = war::recruitOffer(offer, [this](int type) { recruitBtnOnTouched(type); });
+        Node* cell = war::recruitOffer(offer, [this](const LLJson& type) { recruitBtnOnTouched(type); });
         ui::put(cell).anchor(kCenter).atDesign(120 + 200 * index++, 210).in(this);
     }
     startReloadCounter();
@@ -63,8 +63,8 @@ void LLUnionWarDefReforceLayer::buildTopContent(const LLJson& answer) {
 
     const float first = icon->y() - 60;
     ui::label(strf("军队人数:  %d", troops), kLineSize, palette::kGreen).anchor(kLeft).at(40, first).in(top_);
-    ui::label(strf("军队加成:  攻击+%s  血量+%s", war::bonusText(answer["atkattr"]), war::bonusText(answer["hpattr"])),
-              kLineSize, palette::kHint)
+    ui::label(strf("军队加成:  攻击+%s  血量+%s", answer["atkattr"].toText(), answer["hpattr"].toText()), kLineSize,
+              palette::kHint)
         .anchor(kLeft)
         .at(40, first - 50)
         .in(top_);
@@ -92,7 +92,7 @@ void LLUnionWarDefReforceLayer::answered(const LLJson& answer) {
     buildTopContent(answer);
 }
 
-void LLUnionWarDefReforceLayer::requestForRecruit(int type) {
+void LLUnionWarDefReforceLayer::requestForRecruit(const LLJson& type) {
     held_.order(server_.call("strongholdrecruitdefending", {{"id", id_}, {"type", type}}).paying())
         .then([this](LLJson answer) { answered(answer); });
 }
@@ -187,7 +187,7 @@ void LLUnionWarReforceLayer::reload(const LLJson& answer) {
     int index = 0;
     for (LLJson offer : answer["list"]) {
         if (index == kOffersShown) break;
-        Node* cell = war::recruitOffer(offer, [this](int type) { recruitBtnOnTouched(type); });
+        Node* cell = war::recruitOffer(offer, [this](const LLJson& type) { recruitBtnOnTouched(type); });
         ui::put(cell)
             .anchor(kCenter)
             .atDesign(kDesignWidth * (0.5f + (index++ - 1) * 0.3f), cell->height() / 2 + 40 + 90)
@@ -195,7 +195,7 @@ void LLUnionWarReforceLayer::reload(const LLJson& answer) {
     }
 }
 
-void LLUnionWarReforceLayer::requestForRecruit(int type) {
+void LLUnionWarReforceLayer::requestForRecruit(const LLJson& type) {
     server_.call("strongholdrecruitreinforcements", {{"type", type}}).paying().then([this](LLJson answer) {
         LLTools::showUnionContributionBar(answer);
         reload(answer);

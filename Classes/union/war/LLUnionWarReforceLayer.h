@@ -24,8 +24,9 @@ public:
 
     void buildTopContent(const LLJson& answer);
     void reload(const LLJson& answer) { buildTopContent(answer); }
-    void recruitBtnOnTouched(int type) { requestForRecruit(type); }
-    void requestForRecruit(int type);
+    void recruitBtnOnTouched(const LLJson& type) { requestForRecruit(type); }
+    // The offer's "type" goes out as it came.
+    void requestForRecruit(const LLJson& type);
     void addEggsBtnOnTouched();
     void requestForAddEggs();
     void requestForReload();
@@ -71,8 +72,9 @@ public:
     explicit LLUnionWarReforceLayer(const LLJson& answer);
 
     void reload(const LLJson& answer);
-    void recruitBtnOnTouched(int type) { requestForRecruit(type); }
-    void requestForRecruit(int type);
+    void recruitBtnOnTouched(const LLJson& type) { requestForRecruit(type); }
+    // The offer's "type" goes out as it came.
+    void requestForRecruit(const LLJson& type);
     void ruleBtnOnTouched();
     void closeBtnOnTouched();
 

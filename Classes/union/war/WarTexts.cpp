@@ -13,14 +13,12 @@ std::string priceText(int price) {
     return strf("%.1f万", price / static_cast<double>(kTenThousand));
 }
 
-std::string bonusText(const LLJson& bonus) {
-    if (!bonus.isNumber()) return bonus.toText();
-    return strf("%d%%", truncated<int>(bonus.toDouble() * 100));
-}
+std::string bonusText(const LLJson& fraction) { return strf("%d%%", wholePercent(fraction.toDouble())); }
 
-Node* recruitOffer(const LLJson& offer, std::function<void(int type)> onRecruit) {
-    const int type = offer["type"].toInt();
-    LLCellMenu* recruit = ui::button("招 募", 30, {115, 55}, [onRecruit, type] { onRecruit(type); }).tag(type).get();
+Node* recruitOffer(const LLJson& offer, std::function<void(const LLJson& type)> onRecruit) {
+    const LLJson type = offer["type"];
+    LLCellMenu* recruit =
+        ui::button("招 募", 30, {115, 55}, [onRecruit, type] { onRecruit(type); }).tag(type.toInt()).get();
     const Size button = recruit->size();
     Node* cell = ui::group().get();
 

@@ -17,6 +17,10 @@ int temperPercent(double roundPercent, int round) {
     return truncated<int>(std::floor(static_cast<float>(roundPercent * 100 * round)));
 }
 
+int extraPerTenLevels(double roundPercent, int round) {
+    return truncated<int>(std::floor(static_cast<float>(roundPercent * round)));
+}
+
 EquipLevelResult equipLevelResult(const LLEquipCardData& equip, int levelsGained) {
     EquipLevelResult result;
     result.newLevel = equip.getLevel();

@@ -15,6 +15,9 @@ RefineCost temperCost(const LLEquipCardData& equip);
 // What the main attribute gains by so many rounds, in whole percent, as the tempering screen writes it.
 int temperPercent(double roundPercent, int round);
 
+// What every ten levels add to the main attribute at a round: the floor of round percent x round, in single precision.
+int extraPerTenLevels(double roundPercent, int round);
+
 // The first screen of an equipment level-up: the levels before and after, and the main attribute.
 struct EquipLevelResult {
     int oldLevel = 1;

@@ -1,7 +1,6 @@
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 
-#include <cmath>
-
+#include "cards/growth/equipment/EquipGrowth.h"
 #include "engine/base/Format.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
@@ -37,7 +36,7 @@ LLTemperRetAlertLayer::LLTemperRetAlertLayer(LLEquipCardData& card, int previous
 
     const float step = name->height() + 10;
     const Label* effect = ui::label("淬炼等级效果提升", kFontSize, palette::kBrown).below(arrow, 10);
-    const int perTen = static_cast<int>(std::floor(static_cast<float>(card.getRoundPercent() * card.getRound())));
+    const int perTen = growth::extraPerTenLevels(card.getRoundPercent(), card.getRound());
     ui::row({ui::label("每10级额外加  ", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
              ui::label(perTen, kFontSize, palette::kValue).outline(1, palette::kBrown)},
             4)
