@@ -20,6 +20,7 @@
 #include "model/card/LLRandCardData.h"
 #include "platform/pay/LLRechargeMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 
 namespace drel {
 namespace {
@@ -65,6 +66,52 @@ TEST_F(ActivityPages, TierCaptionsAndTheTimesATierIsLeft) {
     Json::Value spending = row(3);
     LLActivity_9::markClaimed(spending, false);
     EXPECT_EQ(spending["state"].asInt(), 2);
+}
+
+TEST_F(ActivityPages, EveryTierRowTakesTenPointsUnderIt) {
+    logIn();
+    // A plain row, a choice, a choice with rewards and rewards alone: 180, 210, 360 and 180 high.
+    wire.changeNext("eventlist", [](Json::Value& answer) {
+        const Json::Value reward = jsonObject({{"tid", 10104}, {"num", 1}});
+        const Json::Value rewards = toJson(std::vector<Json::Value>{reward, reward});
+        for (Json::Value& entry : answer["event"]) {
+            if (entry["type"].asInt() != 60000) continue;
+            Json::Value rows(Json::arrayValue);
+            for (const Json::Value& given :
+                 {Json::Value(Json::objectValue), jsonObject({{"choose", rewards}}),
+                  jsonObject({{"normal", rewards}, {"choose", rewards}}), jsonObject({{"normal", rewards}})}) {
+                rows.append(
+                    jsonObject({{"eid", 6000001 + rows.size()}, {"desc", "充值"}, {"state", 0}, {"reward", given}}));
+            }
+            entry["content"] = rows;
+        }
+    });
+    openPage(*this, 60000);
+    LLScrollView& list = *nodeOf<LLActivity_9>()->list();
+    until([&] { return nodesUnder<LLActivity_9_Cell>(list.getContainer()).size() == 4; });
+    EXPECT_EQ(contentAndTops(list, nodesUnder<LLActivity_9_Cell>(list.getContainer())),
+              (std::vector<float>{970, 970, 780, 560, 190}));
+}
+
+TEST_F(ActivityPages, EveryExchangeRowTakesTwentyPointsUnderIt) {
+    logIn();
+    openPage(*this, 45000);
+    until("act_2_exchange.png");
+    const std::vector<LLActivity_2_Cell*> rows = nodesUnder<LLActivity_2_Cell>(nodeOf<LLActivity_2_new>());
+    ASSERT_GT(rows.size(), 2u);
+    EXPECT_EQ(contentAndTops(rows),
+              rowsWithGapAfterEach(std::vector<float>(rows.size(), 220), 20, scrollViewAbove(rows[0])->height()));
+
+    // Its description panel is as high as both texts wrapped at 560 points in size 30, and 20 more.
+    const LLJson slice = shownSlice(*this, 45000);
+    float texts = 20;
+    for (const char* key : {"des", "duration"}) texts += ui::label(slice[key].toText(), 30).box(560).get()->height();
+    Node* page = nodeOf<LLActivity_2_new>();
+    const auto panel = std::ranges::find_if(page->children(), [&](const RefPtr<Node>& child) {
+        return dynamic_cast<NinePatch*>(child.get()) && child->width() == 600;
+    });
+    ASSERT_NE(panel, page->children().end());
+    EXPECT_EQ((*panel)->height(), texts);
 }
 
 TEST_F(ActivityPages, AChoiceTierWantsAChoiceAndSendsItsPlace) {

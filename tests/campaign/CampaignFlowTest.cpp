@@ -8,6 +8,7 @@
 #include "tests/campaign/CampaignSteps.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 
 namespace drel {
 namespace {
@@ -82,6 +83,22 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     tap("讨伐董卓");
     until("酸枣会盟");
     EXPECT_FALSE(fightMarkedStage(*this)) << "the second chapter needs stronger generals";
+}
+
+TEST_F(Campaign, EveryChapterRowHasFivePointsAboveIt) {
+    logIn();
+    openCampaign(*this);
+    const std::vector<LLTaskMainCell*> rows = nodesUnder<LLTaskMainCell>(nodeOf<LLTaskMainLayer>());
+    ASSERT_GT(rows.size(), 1u);
+    float content = 0;
+    for (const LLTaskMainCell* row : rows) content += row->height() + 5;
+    content = std::max(content, scrollViewAbove(rows[0])->height());
+    std::vector<float> places{content};
+    for (float top = content - 5; const LLTaskMainCell* row : rows) {
+        places.push_back(top);
+        top -= row->height() + 5;
+    }
+    EXPECT_EQ(contentAndTops(rows), places);
 }
 
 TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {

@@ -167,6 +167,17 @@ TEST_F(CampaignModel, TheSweepCountStaysWithinFightsFoodAndTwenty) {
     EXPECT_EQ(clampSweepCount(25, 20), 20);
 }
 
+TEST(SweepLog, ALineStandsFortyPointsHighForEveryLineItStarts) {
+    struct Case {
+        float drawn;
+        float height;
+    };
+    for (const Case& c : {Case{100, 40}, Case{513, 40}, Case{514, 80}, Case{515, 80}, Case{1100, 120}, Case{0, 40}}) {
+        EXPECT_EQ(sweepLogLineHeight(c.drawn, 514), c.height) << c.drawn;
+    }
+    EXPECT_EQ(sweepLogLineHeight(300, 0), 40);
+}
+
 TEST_F(CampaignModel, TheSweepResultSumsTheRoundsAndTellsOfANewLevel) {
     logIn();  // for the card names
     const LLJson answer = LLJson::parse(R"({"logs": [{"exp": 30, "silver": 300, "cards": []},

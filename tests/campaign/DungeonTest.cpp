@@ -73,6 +73,20 @@ void changeCached(const char* key, const Json::Value& value, int dungeonId) {
     stateStore().setDungeonsValue(cached);
 }
 
+TEST_F(Dungeons, TheDescriptionRowTakesADungeonRowsRoom) {
+    logIn();
+    openDungeons(*this);
+    LLTimeTaskLayer* page = shownPage(*this);
+    ASSERT_NE(page, nullptr);
+    int rows = 0;
+    while (page->list()->cellAtIndex(rows)) ++rows;
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(page->list()->getContentSize().height, 130.0f * rows);
+    const LLDetailTableViewCell* description = page->list()->cellAtIndex(rows - 1);
+    EXPECT_EQ(description->bounds(), Rect(0, 0, 640, 118));
+    EXPECT_EQ(page->list()->cellAtIndex(rows - 2)->y(), 130);
+}
+
 TEST_F(Dungeons, AWonDungeonComesBackToItsPageWithOneFightFewer) {
     logIn();
     openDungeons(*this);

@@ -3,6 +3,7 @@
 #include "battle/LLBattleScene.h"
 #include "campaign/trial/LLBaZhenBonusLayer.h"
 #include "campaign/trial/LLBaZhenMgr.h"
+#include "campaign/trial/LLBaZhenRewardLayer.h"
 #include "campaign/trial/LLBazhenFinfoLayer.h"
 #include "campaign/trial/LLBazhenRankLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
@@ -11,6 +12,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "tests/campaign/TrialSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/button/LLCellMenu.h"
 
 namespace drel {
@@ -220,6 +222,12 @@ TEST_F(Trial, TheRulesScrollToTheirLastParagraph) {
     tap(Thing("选 择").nth(0));
     tap("规 则");
     until("rule_title.png");
+    // Every paragraph takes its own height and 10 points under it.
+    LLScrollView* rules = nodesUnder<LLScrollView>(nodeOf<LLBazhenRuleAlert>())[0];
+    const std::vector<Label*> paragraphs = nodesUnder<Label>(rules->getContainer());
+    std::vector<float> heights;
+    for (const Label* paragraph : paragraphs) heights.push_back(paragraph->height());
+    EXPECT_EQ(contentAndTops(*rules, paragraphs), rowsWithGapAfterEach(heights, 10, rules->height()));
     const char* last = "排行按当天闯过的关数排名";
     EXPECT_FALSE(isShown(last));
     const Rect frame = rectOf("rule_title.png");

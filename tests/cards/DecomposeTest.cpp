@@ -9,6 +9,7 @@
 #include "model/card/LLPackage.h"
 #include "tests/cards/SpareCards.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/dialog/LLSmallAlertMgr.h"
 
 namespace drel {
@@ -62,6 +63,23 @@ TEST_F(Decompose, TheConfirmationNamesRareAndAdvancedCardsOnly) {
     EXPECT_LT(rectOf("神·关平 +1").x, rectOf("蜀军枪兵 +2").x);
     absent("蜀军弩手");
     absent("行商");
+}
+
+TEST_F(Decompose, EveryPairOfNamesTakesItsHeightAndTenPointsUnderIt) {
+    logIn();
+    CardArray cards = cardsOf(std::vector<int>(16, kSoldier));
+    for (const auto& card : cards) card->setRound(1);
+    emptyScene();
+    LLUseRareCardAlertLayer::create(cards)->show();
+    LLScrollView* names = nodesUnder<LLScrollView>(nodeOf<LLUseRareCardAlertLayer>())[0];
+    std::vector<Node*> lines;
+    for (Label* name : nodesUnder<Label>(names->getContainer())) {
+        if (lines.empty() || lines.back() != name->parent()) lines.push_back(name->parent());
+    }
+    ASSERT_EQ(lines.size(), 8u);
+    const float height = lines[0]->height();
+    EXPECT_EQ(height, ui::label("蜀军枪兵 +1", 26).get()->height());
+    EXPECT_EQ(contentAndTops(*names, lines), rowsWithGapAfterEach(std::vector<float>(8, height), 10, names->height()));
 }
 
 TEST_F(Decompose, CommonGeneralsGoAtOnceInTheOrderOfTicking) {

@@ -7,6 +7,7 @@
 #include "pvp/mine/LLMiningLayer.h"
 #include "pvp/mine/MiningDialogs.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 
 namespace drel {
 namespace {
@@ -52,6 +53,24 @@ TEST(MineTexts, RobberiesAreAgedInWholeDaysHoursOrMinutes) {
                           Case{60, "1分钟前"}, Case{86399, "23小时前"}, Case{3 * 86400 + 5, "3天前"}}) {
         EXPECT_EQ(robberyAge(c.seconds), c.age) << c.seconds;
     }
+}
+
+TEST_F(Mines, EachMineAndEachMineToRobTakesItsRowAndFivePointsUnderIt) {
+    logIn();
+    openDigging();
+    const std::vector<LLMiningCell*> mines = nodesUnder<LLMiningCell>(nodeOf<LLMiningLayer>());
+    ASSERT_GT(mines.size(), 3u);
+    std::vector<float> places{145.0f * mines.size()};
+    for (std::size_t i = 0; i < mines.size(); ++i) places.push_back(145.0f * (mines.size() - i));
+    EXPECT_EQ(contentAndTops(mines), places);
+
+    tap("返 回");
+    tap("抢 矿");
+    until("最多可获");
+    const std::vector<LLGrabMineCell*> robbed = nodesUnder<LLGrabMineCell>(nodeOf<LLGrabMineLayer>());
+    ASSERT_GT(robbed.size(), 3u);
+    EXPECT_EQ(contentAndTops(robbed),
+              rowsWithGapAfterEach(std::vector<float>(robbed.size(), 140), 5, scrollViewAbove(robbed[0])->height()));
 }
 
 TEST_F(Mines, ADigRunsOnItsClockIsProtectedInTwoStepsAndYieldsItsCrystals) {

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 
 namespace drel {
 namespace {
@@ -58,6 +59,20 @@ TEST_F(Rankings, TheBoardsComeInPagesOfTenThatSlideAndWrap) {
     shows("1/3");  // the first page has none before it
     shows(rows[0]["username"].toText());
     EXPECT_EQ(wire.count("top"), 1);
+}
+
+TEST_F(Rankings, EveryRowOfAPageTakesSixPointsUnderIt) {
+    logIn();
+    openRankings(*this);
+    LLScrollView& page = *nodeOf<LLTopRankingLayer>()->pager()->pageView();
+    std::vector<NinePatch*> rows;
+    for (NinePatch* patch : nodesUnder<NinePatch>(page.getContainer())) {
+        if (patch->parent()->parent() == page.getContainer()) rows.push_back(patch);
+    }
+    ASSERT_EQ(rows.size(), 10u);
+    std::vector<float> expected{1760};
+    for (int row = 0; row < 10; ++row) expected.push_back(1760 - 176.0f * row);
+    EXPECT_EQ(contentAndTops(page, rows), expected);
 }
 
 TEST_F(Rankings, EachTabKeepsItsAnswerForHalfAnHourAndTheLevelIsThePlayers) {

@@ -54,7 +54,7 @@ Layer* pagedScreen() {
                              ui::editBox({245, 65}, "common_blackframe.png", 30)},
                             20);
 
-    LLScrollView* page = ui::scrollStack(ui::listArea(), {frame, cell, buttons}, 10);
+    LLScrollView* page = ui::scrollStack(ui::listArea(), {frame, cell, buttons}, ui::between(10));
     ui::put(LLPageScrollLayerWithCode::create(3, page, nullptr)).in(screen);
     return screen;
 }

@@ -1,6 +1,8 @@
 // The list pieces that features share: ten rows a page, a table over a JSON array and the strip that snaps.
 #include "tests/ui/UiTest.h"
+#include "ui/layout/Line.h"
 #include "ui/list/JsonTable.h"
+#include "ui/list/Lists.h"
 #include "ui/list/RowPager.h"
 #include "ui/list/SnapStrip.h"
 
@@ -13,6 +15,47 @@ Json::Value entries(int count) {
     Json::Value array(Json::arrayValue);
     for (int i = 0; i < count; ++i) array.append(jsonObject({{"name", strf("行%d", i)}}));
     return array;
+}
+
+TEST(LinePlacesRule, PutsTheGapWhereTheListSaysItGoes) {
+    struct Case {
+        std::vector<float> lengths;
+        ui::Spacing spacing;
+        float length;
+        std::vector<float> starts;
+    };
+    const std::vector<Case> cases{
+        {{180, 210, 360, 180}, ui::afterEach(10), 970, {0, 190, 410, 780}},
+        {{180, 210, 360, 180}, ui::between(10), 960, {0, 190, 410, 780}},
+        {{180, 210, 360, 180}, ui::beforeEach(10), 970, {10, 200, 420, 790}},
+        {{170}, ui::afterEach(6), 176, {0}},
+        {{170}, ui::between(6), 170, {0}},
+        {{170}, ui::beforeEach(5), 175, {5}},
+        {{100, 100, 100}, ui::between(2), 304, {0, 102, 204}},
+        {{100, 100, 100}, {}, 300, {0, 100, 200}},
+        {{}, ui::afterEach(10), 0, {}},
+        {{}, ui::beforeEach(10), 0, {}},
+    };
+    for (const Case& c : cases) {
+        const ui::LinePlaces places = ui::linePlaces(c.lengths, c.spacing);
+        EXPECT_EQ(places.length, c.length) << c.lengths.size() << " rows, gap " << c.spacing.points;
+        EXPECT_EQ(places.starts, c.starts) << c.lengths.size() << " rows, gap " << c.spacing.points;
+    }
+}
+
+TEST_F(ListPieces, AStackSizesItsContentAndPlacesItsRowsByItsSpacing) {
+    // Rows of 180, 210, 360 and 180 with 10 after each: 970 high, tops at 970, 780, 560 and 190.
+    const auto tops = [](ui::Spacing spacing) {
+        std::vector<Node*> rows;
+        for (float height : {180.f, 210.f, 360.f, 180.f}) rows.push_back(ui::group({580, height}));
+        auto* view = ui::scrollStack({0, 0, 580, 600}, rows, spacing).get();
+        std::vector<float> found{view->getContentSize().height};
+        for (Node* row : rows) found.push_back(view->getContainer()->toLocal({0, row->worldBounds().top()}).y);
+        return found;
+    };
+    EXPECT_EQ(tops(ui::afterEach(10)), (std::vector<float>{970, 970, 780, 560, 190}));
+    EXPECT_EQ(tops(ui::between(10)), (std::vector<float>{960, 960, 770, 550, 180}));
+    EXPECT_EQ(tops(ui::beforeEach(5)), (std::vector<float>{950, 945, 760, 545, 180}));
 }
 
 TEST(Pages, AreWholeForEveryTenRows) {

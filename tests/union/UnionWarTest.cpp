@@ -12,6 +12,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "hub/navigation/ScreenTable.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/list/RowPager.h"
 #include "ui/list/SnapStrip.h"
 #include "union/war/LLUnionBattleMap.h"
@@ -157,6 +158,23 @@ TEST_F(UnionWar, TheMapPlacesEveryTownCountsItsProtectionDownAndLeavesAHolderIts
     absent("仓 库");
 }
 
+// The defender chooser of the union's own stronghold, with that many members: the real ones, and made-up ones after
+// them.
+void openDefenderChooser(Tester& tester, int members) {
+    tester.devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    tester.open(kLayerUnionBattleMap);
+    tester.tap("防 守");
+    tester.until("伍长");
+    tester.wire.changeNext("strongholdgenerallist", [members](Json::Value& answer) {
+        for (int k = answer["list"].size(); k < members; ++k) {
+            answer["list"][k] = parse(R"({"name":"路人","lv":10,"battle":100,"jobname":"小弟","jname":""})");
+            answer["list"][k]["rid"] = 900000 + k;
+        }
+    });
+    tester.tap(Thing("default_icon.png").near("伍长"));
+    tester.until("选 中");
+}
+
 TEST_F(UnionWar, AnEventOfAnyOtherTypeThanNoughtIsRed) {
     logIn();
     wire.replaceNext(
@@ -167,6 +185,30 @@ TEST_F(UnionWar, AnEventOfAnyOtherTypeThanNoughtIsRed) {
     Scene* scene = director().runningScene();
     EXPECT_EQ(labelWith(scene, "甲")->color(), palette::kGreen);
     EXPECT_EQ(labelWith(scene, "乙")->color(), palette::kRed);
+}
+
+TEST_F(UnionWar, EveryEventAndEveryDefenderTakesItsRowAndAGapUnderIt) {
+    logIn();
+    Json::Value log = parse(R"({"code":1000,"list":[]})");
+    for (int k = 0; k < 12; ++k)
+        log["list"].append(jsonObject({{"msg", strf("事件%d", k)}, {"type", 0}, {"time", "t"}}));
+    wire.replaceNext("strongholdfightlog", log);
+    open(kLayerUnionBattleDynamic);
+    until("事件0");
+    std::vector<Node*> events;
+    for (int k = 0; k < 12; ++k) events.push_back(labelWith(director().runningScene(), strf("事件%d", k))->parent());
+    std::vector<float> heights;
+    for (const Node* event : events) heights.push_back(event->height());
+    EXPECT_EQ(contentAndTops(events), rowsWithGapAfterEach(heights, 20, scrollViewAbove(events[0])->height()));
+
+    openDefenderChooser(*this, 12);
+    LLScrollView& page = *nodeOf<LLUnionDefCampChooseLayer>()->pager()->pager()->pageView();
+    std::vector<NinePatch*> cells;
+    for (NinePatch* frame : nodesUnder<NinePatch>(page.getContainer())) {
+        if (frame->size() == Size(620, 146)) cells.push_back(frame);
+    }
+    ASSERT_EQ(cells.size(), 10u);
+    EXPECT_EQ(contentAndTops(page, cells), rowsWithGapAfterEach(std::vector<float>(10, 146), 10));
 }
 
 TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
@@ -199,19 +241,7 @@ TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
 
 TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
     logIn();
-    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
-    open(kLayerUnionBattleMap);
-    tap("防 守");
-    until("伍长");
-    // 25 members: the real ones, and made-up ones after them.
-    wire.changeNext("strongholdgenerallist", [](Json::Value& answer) {
-        for (int k = answer["list"].size(); k < 25; ++k) {
-            answer["list"][k] = parse(R"({"name":"路人","lv":10,"battle":100,"jobname":"小弟","jname":""})");
-            answer["list"][k]["rid"] = 900000 + k;
-        }
-    });
-    tap(Thing("default_icon.png").near("伍长"));
-    until("选 中");
+    openDefenderChooser(*this, 25);
     ui::RowPager* pager = nodeOf<LLUnionDefCampChooseLayer>()->pager();
     EXPECT_EQ(pager->pageCount(), 3);
     const int first = wire.answered("strongholdgenerallist")["list"][1]["rid"].toInt();

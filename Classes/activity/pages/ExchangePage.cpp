@@ -173,8 +173,10 @@ bool LLActivity_2_new::init(LLActivityDataSource* source, int type, unsigned ind
         ui::column({ui::label(description, 28, palette::kSand).box(560).get(), ui::label(duration, 28).box(560).get()},
                    6)
             .get();
-    text->arrange();
-    auto* panel = ui::panel("act_c9_bg1.png", {600, text->height() + 20}).anchor(kTop).in(this);
+    // The panel is measured for both texts a size larger than they are drawn.
+    const auto measured = [](const std::string& shown) { return ui::label(shown, 30).box(560).get()->height(); };
+    auto* panel =
+        ui::panel("act_c9_bg1.png", {600, measured(description) + measured(duration) + 20}).anchor(kTop).in(this);
     panel->setPosition({winSize().width / 2, pageTop()});
     ui::put(text).anchor(kTopLeft).at(20, panel->height() - 10).in(panel);
     panel_ = panel;
@@ -236,7 +238,7 @@ void LLActivity_2_new::addCellsToTable() {
         rows.push_back(cell);
         ++index;
     }
-    ui::stackFromTop(*list_, rows, 20);
+    ui::stackFromTop(*list_, rows, ui::afterEach(20));
 }
 
 void LLActivity_2_new::sourceBtnOnTouced(LLBaseCardData* need, int row, int slot) {

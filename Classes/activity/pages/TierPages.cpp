@@ -274,7 +274,7 @@ void LLActivity_9::showRows(bool keepScroll) {
     const Point offset = list_->getContentOffset();
     std::vector<Node*> rows;
     for (LLJson row : view()["content"]) rows.push_back(cellFactory(row));
-    ui::stackFromTop(*list_, rows, kRowGap);
+    ui::stackFromTop(*list_, rows, ui::afterEach(kRowGap));
     if (keepScroll) {
         const Point least = list_->minContainerOffset();
         list_->setContentOffset({0, std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});

@@ -101,8 +101,7 @@ LLScrollView* LLPriceListLayer::createPirceList() {
     if (player().getIsFirstpayreward()) cells.push_back(firstRechargeCell());
     const std::vector<Product>& products = LLProducts::create();
     for (int row = std::ssize(products) - 1; row >= 0; --row) cells.push_back(priceCell(products[row], row));
-    cells.push_back(ui::space(0));
-    return ui::scrollStack({{}, kListSize}, cells, kGap);
+    return ui::scrollStack({{}, kListSize}, cells, ui::afterEach(kGap));
 }
 
 Node* LLPriceListLayer::firstRechargeCell() {

@@ -145,9 +145,8 @@ int LLTimeTaskLayer::numberOfCellsInTableView(LLDetailTableView*) {
     return dungeons_.isNull() ? 0 : dungeons_.size() + 1;
 }
 
-Size LLTimeTaskLayer::cellSizeForTable(LLDetailTableView* list, int index) {
-    return {list->getViewSize().width, index < dungeons_.size() ? kRowHeight : kDescriptionRow.height};
-}
+// The description row is lower than the others but takes a dungeon row's room, standing at its bottom.
+Size LLTimeTaskLayer::cellSizeForTable(LLDetailTableView* list, int) { return {list->getViewSize().width, kRowHeight}; }
 
 LLDetailTableViewCell* LLTimeTaskLayer::tableCellAtIndex(LLDetailTableView* list, int index) {
     if (LLDetailTableViewCell* row = list->cellAtIndex(index)) return row;

@@ -1,6 +1,7 @@
 #include "campaign/story/LLSaodangAlert.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/story/LLTaskManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -133,6 +134,12 @@ std::vector<std::string> sweepLogLines(const LLJson& answer, int levelBefore, in
     return lines;
 }
 
+float sweepLogLineHeight(float drawnWidth, float width) {
+    constexpr float kLineHeight = 40;
+    if (!(width > 0) || !(drawnWidth > 0)) return kLineHeight;
+    return std::floor(drawnWidth / width) * kLineHeight + kLineHeight;
+}
+
 LLSaodangRetAlert* LLSaodangRetAlert::create(const LLJson& answer, int levelBefore) {
     if (answer.isNull()) return nullptr;
     return drel::create<LLSaodangRetAlert>(answer, levelBefore);
@@ -147,10 +154,15 @@ LLSaodangRetAlert::LLSaodangRetAlert(const LLJson& answer, int levelBefore)
     const float width = kResultFrame.width - 60;
     std::vector<Node*> lines;
     for (const std::string& line : sweepLogLines(answer, levelBefore, player().getLevel())) {
-        lines.push_back(ui::label(line, 28, palette::kSand).box(width));
+        Label* label = ui::label(line, 28, palette::kSand).get();
+        const float height = sweepLogLineHeight(label->width(), width);
+        // Never lower than the wrapped text, which would be cut off.
+        ui::put(label).box(width);
+        ui::put(label).box(width, std::max(height, label->height()));
+        lines.push_back(label);
     }
     const Rect area{{(kResultFrame.width - width) / 2, 10}, {width, kResultFrame.height - 90}};
-    ui::scrollStack(area, lines, 10).in(frame());
+    ui::scrollStack(area, lines, ui::between(10)).in(frame());
 }
 
 }  // namespace drel

@@ -63,6 +63,10 @@ private:
 // The lines of the result: a summary, and then one for each round.
 std::vector<std::string> sweepLogLines(const LLJson& answer, int levelBefore, int levelNow);
 
+// How high a line of the sweep's log stands: 40 points for every line of that width its text starts, drawn on one line
+// as wide as `drawnWidth`.
+float sweepLogLineHeight(float drawnWidth, float width);
+
 class LLSaodangRetAlert : public LLAlertLayerNew {
 public:
     // Null for a null answer.

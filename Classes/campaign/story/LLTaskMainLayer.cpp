@@ -84,7 +84,7 @@ ChapterList::ChapterList(const CampaignKind& kind, const Chapters& chapters) : k
         rows.push_back(
             drel::create<LLTaskMainCell>(kind, *chapter, isNewest, [this, id = chapter->id] { cellBtnOnTouched(id); }));
     }
-    ui::stackFromTop(*view, rows, kRowGap);
+    ui::stackFromTop(*view, rows, ui::beforeEach(kRowGap));
 }
 
 void ChapterList::cellBtnOnTouched(int chapterId) {

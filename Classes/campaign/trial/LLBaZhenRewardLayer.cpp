@@ -103,7 +103,7 @@ LLBazhenRuleAlert::LLBazhenRuleAlert() : LLAlertLayerNew({600, 500}) {
     for (const Plist& paragraph : Plist::load("bazhenrule.plist")) {
         paragraphs.push_back(ui::label(paragraph.toText(), 28, palette::kSand).box(view.width).get());
     }
-    ui::scrollStack({{(frame()->width() - view.width) / 2, 10}, view}, paragraphs, 10).in(frame());
+    ui::scrollStack({{(frame()->width() - view.width) / 2, 10}, view}, paragraphs, ui::afterEach(10)).in(frame());
 }
 
 // The reset.

@@ -12,7 +12,7 @@ namespace {
 constexpr int kHighestCommonStar = 2;
 constexpr float kTextWidth = 490;
 constexpr float kButtonY = 80;
-constexpr float kNameLineHeight = 40;
+constexpr float kNameGap = 10;
 constexpr float kWellPadding = 12;
 
 std::string nameWithRound(const LLBaseCardData& card) {
@@ -68,18 +68,20 @@ LLUseRareCardAlertLayer::LLUseRareCardAlertLayer(const CardArray& rareCards) : L
 
 void LLUseRareCardAlertLayer::addNames(const CardArray& cards, Rect area) {
     const float lineWidth = area.width - 4 * kWellPadding;
+    // Each pair of names takes its own height and 10 points under it.
     std::vector<Node*> lines;
     for (std::size_t index = 0; index < cards.size(); ++index) {
         const bool startsLine = index % 2 == 0;
-        if (startsLine) lines.push_back(ui::group({lineWidth, kNameLineHeight}));
-        ui::label(nameWithRound(*cards[index]), 26, star2Coloer(cards[index]->getIntRealStar()))
-            .fit(lineWidth / 2 - kWellPadding)
-            .pin(kLeft, startsLine ? 0 : lineWidth / 2)
-            .in(lines.back());
+        Label* name = ui::label(nameWithRound(*cards[index]), 26, star2Coloer(cards[index]->getIntRealStar()))
+                          .fit(lineWidth / 2 - kWellPadding)
+                          .get();
+        if (startsLine) lines.push_back(ui::group({lineWidth, name->height()}));
+        ui::put(name).anchor(kBottomLeft).at(startsLine ? 0 : lineWidth / 2, 0).in(lines.back());
     }
 
     Node* well = ui::panel("common_blackframe.png", area.size()).anchor(kBottomLeft).at(area.origin()).in(frame());
-    ui::scrollStack({0, kWellPadding, area.width, area.height - 2 * kWellPadding}, lines).in(well);
+    ui::scrollStack({0, kWellPadding, area.width, area.height - 2 * kWellPadding}, lines, ui::afterEach(kNameGap))
+        .in(well);
 }
 
 void LLUseRareCardAlertLayer::confirmBtnOnTouched() {

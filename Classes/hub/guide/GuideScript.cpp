@@ -20,9 +20,9 @@ constexpr float kShopTab = 560;
 constexpr float kTabY = 50;
 constexpr float kTabSide = 90;
 
-// The chapter list's first row, whole: a touch anywhere on it opens the chapter.
+// The chapter list's first row, whole, 5 points under the list's top: a touch anywhere on it opens the chapter.
 constexpr float kChapterX = 320;
-constexpr GuideLength kChapterY{682.5f};
+constexpr GuideLength kChapterY{677.5f};
 constexpr float kChapterWidth = 620;
 constexpr float kChapterHeight = 115;
 

@@ -121,7 +121,7 @@ void LLGrabMineLayer::createSc(const LLJson& list) {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    ui::stackFromTop(*view_, nodes, kRowGap);
+    ui::stackFromTop(*view_, nodes, ui::afterEach(kRowGap));
     emptyNote_->setText(shownKind_ == kEnemy ? "还没有仇家在开采矿洞" : "暂时没有可以抢夺的矿洞");
     emptyNote_->setVisible(nodes.empty());
 }

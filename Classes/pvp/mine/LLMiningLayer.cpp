@@ -192,7 +192,7 @@ LLMiningLayer::LLMiningLayer(const LLJson& answer)
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    ui::scrollStack(mine::listArea(*panel), nodes, kRowGap).in(this);
+    ui::scrollStack(mine::listArea(*panel), nodes, ui::afterEach(kRowGap)).in(this);
 
     every("mine tick", 1.0, [this] { minedigTimeUpdate(); });
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& notice) {

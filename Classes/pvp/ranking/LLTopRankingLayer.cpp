@@ -154,7 +154,7 @@ LLScrollView* LLTopRankingLayer::scrollViewAtIndex(LLPageScrollLayer*, int page)
     for (int index = page * kRowsAPage; index < std::min(page * kRowsAPage + kRowsAPage, count); ++index) {
         cells.push_back(createRow(rows[index]));
     }
-    return ui::scrollStack(pageRect(), cells, kRowGap);
+    return ui::scrollStack(pageRect(), cells, ui::afterEach(kRowGap));
 }
 
 Node* LLTopRankingLayer::createRow(const LLJson& entry) {

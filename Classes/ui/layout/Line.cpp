@@ -7,9 +7,9 @@ namespace {
 
 constexpr float kFieldGap = 4;
 
-Put<Line> line(Line::Axis axis, const std::vector<Node*>& nodes, float gap, Point anchor) {
+Put<Line> line(Line::Axis axis, const std::vector<Node*>& nodes, Spacing spacing, Point anchor) {
     const float across = axis == Line::Axis::leftToRight ? anchor.y : anchor.x;
-    Line* line = create<Line>(axis, gap, across);
+    Line* line = create<Line>(axis, spacing, across);
     for (Node* node : nodes) line->addChild(node);
     line->setAnchor(anchor);
     return put(line);
@@ -20,7 +20,22 @@ class Space : public Node {};
 
 }  // namespace
 
-Line::Line(Axis axis, float gap, float across) : axis_(axis), gap_(gap), across_(across) { setCascadesOpacity(true); }
+LinePlaces linePlaces(const std::vector<float>& lengths, Spacing spacing) {
+    LinePlaces places;
+    for (const float length : lengths) {
+        const bool gapBefore = spacing.where == Spacing::Where::beforeEach ||
+                               (spacing.where == Spacing::Where::between && !places.starts.empty());
+        if (gapBefore) places.length += spacing.points;
+        places.starts.push_back(places.length);
+        places.length += length;
+        if (spacing.where == Spacing::Where::afterEach) places.length += spacing.points;
+    }
+    return places;
+}
+
+Line::Line(Axis axis, Spacing spacing, float across) : axis_(axis), spacing_(spacing), across_(across) {
+    setCascadesOpacity(true);
+}
 
 void Line::addChild(Node* child) {
     if (auto* gap = dynamic_cast<Space*>(child)) {
@@ -30,31 +45,33 @@ void Line::addChild(Node* child) {
     arrange();
 }
 
-Size Line::measure() const {
-    const bool horizontal = axis_ == Axis::leftToRight;
-    float length = 0;
-    float breadth = 0;
-    int shown = 0;
-    for (const Node* child : children()) {
-        if (!child->isVisible()) continue;
-        const Rect box = child->bounds();
-        length += (horizontal ? box.width : box.height) + (shown++ > 0 ? gap_ : 0);
-        breadth = std::max(breadth, horizontal ? box.height : box.width);
+std::vector<Node*> Line::shownChildren() const {
+    std::vector<Node*> shown;
+    for (Node* child : children()) {
+        if (child->isVisible()) shown.push_back(child);
     }
-    return horizontal ? Size(length, breadth) : Size(breadth, length);
+    return shown;
 }
 
 void Line::arrange() {
-    setSize(measure());
     const bool horizontal = axis_ == Axis::leftToRight;
-    float used = 0;
-    for (Node* child : children()) {
-        if (!child->isVisible()) continue;
+    const std::vector<Node*> shown = shownChildren();
+    std::vector<float> lengths;
+    float breadth = 0;
+    for (const Node* child : shown) {
         const Rect box = child->bounds();
-        const Point corner = horizontal ? Point(used, (height() - box.height) * across_)
-                                        : Point((width() - box.width) * across_, height() - used - box.height);
+        lengths.push_back(horizontal ? box.width : box.height);
+        breadth = std::max(breadth, horizontal ? box.height : box.width);
+    }
+    const LinePlaces places = linePlaces(lengths, spacing_);
+    setSize(horizontal ? Size(places.length, breadth) : Size(breadth, places.length));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Node* child = shown[i];
+        const Rect box = child->bounds();
+        const float start = places.starts[i];
+        const Point corner = horizontal ? Point(start, (height() - box.height) * across_)
+                                        : Point((width() - box.width) * across_, height() - start - box.height);
         child->setPosition(child->position() + corner - box.origin());
-        used += (horizontal ? box.width : box.height) + gap_;
     }
 }
 
@@ -64,7 +81,7 @@ void Line::visit(Renderer& renderer, const Placement& parent) {
 }
 
 Field::Field(Label* caption, Label* value, float gap)
-    : Line(Axis::leftToRight, gap, kLeft.y), caption_(caption), value_(value) {
+    : Line(Axis::leftToRight, between(gap), kLeft.y), caption_(caption), value_(value) {
     setAnchor(kLeft);
     addChild(caption);
     addChild(value);
@@ -75,12 +92,16 @@ void Field::setValue(const Text& text) {
     arrange();
 }
 
-Put<Line> row(const std::vector<Node*>& nodes, float gap) { return line(Line::Axis::leftToRight, nodes, gap, kLeft); }
+Put<Line> row(const std::vector<Node*>& nodes, float gap) {
+    return line(Line::Axis::leftToRight, nodes, between(gap), kLeft);
+}
 
-Put<Line> column(const std::vector<Node*>& nodes, float gap) { return line(Line::Axis::topDown, nodes, gap, kTopLeft); }
+Put<Line> column(const std::vector<Node*>& nodes, float gap) {
+    return line(Line::Axis::topDown, nodes, between(gap), kTopLeft);
+}
 
-Put<Line> centeredColumn(const std::vector<Node*>& nodes, float gap) {
-    return line(Line::Axis::topDown, nodes, gap, kTop);
+Put<Line> centeredColumn(const std::vector<Node*>& nodes, Spacing spacing) {
+    return line(Line::Axis::topDown, nodes, spacing, kTop);
 }
 
 Node* space(float points) {

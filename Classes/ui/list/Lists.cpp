@@ -68,16 +68,16 @@ Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction) {
     return put(view).at(area.origin());
 }
 
-void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {
-    fill(view, centeredColumn(nodes, gap), kTop);
+void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, Spacing spacing) {
+    fill(view, centeredColumn(nodes, spacing), kTop);
 }
 
 void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {
     fill(view, row(nodes, gap), kLeft);
 }
 
-Put<LLScrollView> scrollStack(Rect area, const std::vector<Node*>& nodes, float gap) {
-    return scrollView(area).with([&](LLScrollView& view) { stackFromTop(view, nodes, gap); });
+Put<LLScrollView> scrollStack(Rect area, const std::vector<Node*>& nodes, Spacing spacing) {
+    return scrollView(area).with([&](LLScrollView& view) { stackFromTop(view, nodes, spacing); });
 }
 
 Put<LLScrollView> scrollText(Rect area, const Text& text, float fontSize, Color color) {

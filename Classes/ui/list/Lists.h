@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/layout/Layout.h"
+#include "ui/layout/Line.h"
 #include "ui/list/LLTableView.h"
 
 namespace drel::ui {
@@ -90,14 +91,15 @@ Put<RecordTable<Record>> table(Rect area, Size rowSize, typename RecordTable<Rec
 // An empty scroll view that covers the area.
 Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction = LLScrollViewDirection::vertical);
 
-// Replaces the view's content by the nodes, centred and stacked from the top, and shows the first.
-void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, float gap = 0);
+// Replaces the view's content by the nodes, centred and stacked from the top, and shows the first. The spacing says
+// whether the content holds a gap after the last node too: `between(6)` or `afterEach(6)`.
+void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, Spacing spacing = {});
 
 // The same from the left, for a horizontal view.
 void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap = 0);
 
 // A vertical scroll view with the nodes stacked in it.
-Put<LLScrollView> scrollStack(Rect area, const std::vector<Node*>& nodes, float gap = 0);
+Put<LLScrollView> scrollStack(Rect area, const std::vector<Node*>& nodes, Spacing spacing = {});
 
 // A long text, such as rules, wrapped at the area's width.
 Put<LLScrollView> scrollText(Rect area, const Text& text, float fontSize, Color color = kWhite);

@@ -9,7 +9,8 @@ namespace drel::ui {
 
 int pagesFor(int rows, int perPage) { return rows <= 0 || perPage <= 0 ? 0 : (rows + perPage - 1) / perPage; }
 
-RowPager::RowPager(Rect area, RowMaker makeRow) : area_(area), makeRow_(std::move(makeRow)) {}
+RowPager::RowPager(Rect area, RowMaker makeRow, Spacing spacing)
+    : area_(area), makeRow_(std::move(makeRow)), spacing_(spacing) {}
 
 void RowPager::setEmptyText(const Text& text, float fontSize, Color color, std::string_view plaque) {
     removeChild(emptyNote_);
@@ -53,11 +54,11 @@ LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
     std::vector<Node*> rows;
     const int end = std::min((page + 1) * kRowsPerPage, rows_);
     for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
-    return scrollStack(area_, rows).get();
+    return scrollStack(area_, rows, spacing_).get();
 }
 
-Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow) {
-    return put(create<RowPager>(area, std::move(makeRow)));
+Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow, Spacing spacing) {
+    return put(create<RowPager>(area, std::move(makeRow), spacing));
 }
 
 }  // namespace drel::ui

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/layout/Layout.h"
+#include "ui/layout/Line.h"
 #include "ui/list/LLPageScrollLayer.h"
 
 namespace drel::ui {
@@ -21,7 +22,7 @@ public:
     // A row, stacked from the top of its page and centred across it. Never null.
     using RowMaker = std::function<Node*(int index)>;
 
-    RowPager(Rect area, RowMaker makeRow);
+    RowPager(Rect area, RowMaker makeRow, Spacing spacing = {});
 
     // Shown in the middle of the window while there are no rows; on a plaque of that picture when one is given.
     void setEmptyText(const Text& text, float fontSize = 40, Color color = palette::kBrown,
@@ -41,11 +42,12 @@ private:
 
     Rect area_;
     RowMaker makeRow_;
+    Spacing spacing_;
     int rows_ = 0;
     RefPtr<LLPageScrollLayer> pager_;
     RefPtr<Node> emptyNote_;
 };
 
-Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow);
+Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow, Spacing spacing = {});
 
 }  // namespace drel::ui

@@ -132,7 +132,8 @@ LLUnionBattleDynamic::LLUnionBattleDynamic(const LLJson& answer) {
         ui::put(time).at(0, time->height()).in(holder);
         entries.push_back(holder);
     }
-    ui::scrollStack({(frameSize.width - view.width) / 2, 40, view.width, view.height}, entries, 20).in(frame);
+    ui::scrollStack({(frameSize.width - view.width) / 2, 40, view.width, view.height}, entries, ui::afterEach(20))
+        .in(frame);
 }
 
 void LLUnionBattleDynamic::closeBtnOnTouched() { hub().jumpToLayer(kLayerUnionBattleMap); }

@@ -115,8 +115,9 @@ LLUnionDefCampChooseLayer::LLUnionDefCampChooseLayer(const LLJson& answer) {
     ui::TopBar* bar = ui::listScreen(*this, "防守", {}, "common_bg7.png");
     ui::button("确 认", 30, {130, 60}, [this] { confirmBtnOnTouched(); }).pin(kRight, 20).in(bar);
     const Size window = winSize();
-    pager_ = ui::rowPager(hub().listClearOfChat({{0, 90}, {window.width, window.height - 320}}, kCell.width),
-                          [this](int index) { return createCell(members_[index]); })
+    pager_ = ui::rowPager(
+                 hub().listClearOfChat({{0, 90}, {window.width, window.height - 320}}, kCell.width),
+                 [this](int index) { return createCell(members_[index]); }, ui::afterEach(kCellGap))
                  .in(this);
     reload(answer);
 }
@@ -133,7 +134,7 @@ void LLUnionDefCampChooseLayer::reload(const LLJson& answer) {
 }
 
 Node* LLUnionDefCampChooseLayer::createCell(const LLJson& member) {
-    Node* cell = ui::group({kCell.width, kCell.height + kCellGap}).get();
+    Node* cell = ui::group(kCell).get();
     NinePatch* frame = ui::panel("common_frame5.png", kCell).at(kCell.width / 2, kCell.height / 2).in(cell);
     const float divider = kCell.height / 2;
     ui::picture("common_cellline.png").at(kCell.width / 2, divider).in(frame);

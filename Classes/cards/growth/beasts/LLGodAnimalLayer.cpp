@@ -75,7 +75,7 @@ LLGodAnimalLayer::LLGodAnimalLayer() {
     }
     const float top = header->y() - header->height() / 2 - 4;
     constexpr float kBottom = 100;  // above the hub's tabs
-    ui::scrollStack({pointWithPlank(0, kBottom), {kDesignWidth, top - kBottom}}, nodes, 2).in(this);
+    ui::scrollStack({pointWithPlank(0, kBottom), {kDesignWidth, top - kBottom}}, nodes, ui::between(2)).in(this);
 }
 
 void LLGodAnimalLayer::onEnter() {
