@@ -40,17 +40,22 @@ DREL_FIGURES(CardBook) {
     for (int index = 0; index < kBookSize; index += 3) owned.append(entries[index].id);
     const LLJson answer(jsonObject({{"content", owned}}));
 
-    const double opening = milliseconds([&] {
-        director().runningScene()->removeAllChildren();
-        driver.step();
-        textureCache().removeUnused();
-        LLCardBookLayer* book = LLCardBookLayer::create(answer);
-        book->setCatalogue(CardBook(entries, {}, answer["content"]));
-        director().runningScene()->addChild(book);
-        driver.step();
-    });
+    const auto open = [&](bool afresh) {
+        return milliseconds([&] {
+            director().runningScene()->removeAllChildren();
+            driver.step();
+            if (afresh) textureCache().removeUnused();
+            LLCardBookLayer* book = LLCardBookLayer::create(answer);
+            book->setCatalogue(CardBook(entries, {}, answer["content"]));
+            director().runningScene()->addChild(book);
+            driver.step();
+        });
+    };
+    const double opening = open(true);
+    const double again = open(false);
     require(desktop::Thing("book_shubtn.png").find().has_value(), "the book shows");
     figure("opening the card book of 2,000 cards", opening, "ms").atMost(100);
+    figure("  opening it again, with its pictures kept", again, "ms").atMost(33);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "bench/Figure.h"
 #include "desktop/Folders.h"
 #include "desktop/headless/OffscreenSurface.h"
+#include "desktop/headless/RawQuads.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Sprite.h"
@@ -22,67 +23,22 @@ constexpr int kSprites = 300;
 constexpr int kLabels = 40;
 constexpr float kFontSize = 24;
 
-// The yardstick: textured quads from one texture in one call, with nothing of the engine in between.
-class RawQuads {
+// The yardstick, with a cell of its texture for each of the pictures.
+class RawQuads : public desktop::RawQuads {
 public:
-    RawQuads() {
-        addShader(GL_VERTEX_SHADER, R"(attribute vec4 corner; varying vec2 texel;
-            void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); texel = corner.zw; })");
-        addShader(GL_FRAGMENT_SHADER, R"(precision highp float; uniform sampler2D picture; varying vec2 texel;
-            void main() { gl_FragColor = texture2D(picture, texel); })");
-        glBindAttribLocation(program_, 0, "corner");
-        glLinkProgram(program_);
-
-        const Image atlas(kAtlasSide, kAtlasSide, {100, 50, 20, 200});
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, atlas.row(0));
-    }
-
-    int count() const { return static_cast<int>(corners_.size() / 6); }
+    RawQuads() : desktop::RawQuads(kAtlasSide) {}
 
     void add(const Rect& rect) {
         constexpr int kCellsPerRow = 10;
         const int cell = count() % kPictures;
         const Point source(cell % kCellsPerRow * kPictureSide, cell / kCellsPerRow * kPictureSide);
-        for (Point corner : {kBottomLeft, kBottomRight, kTopLeft, kTopLeft, kBottomRight, kTopRight}) {
-            const Point place = rect.origin() + rect.size().at(corner);
-            corners_.push_back({{place.x * 2 / kWidth - 1, place.y * 2 / kHeight - 1},
-                                (source + rect.size().at(corner)) / kAtlasSide});
-        }
-    }
-
-    void draw() const {
-        glClear(GL_COLOR_BUFFER_BIT);
-        glUseProgram(program_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Corner), corners_.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners_.size()));
-        glFinish();
+        desktop::RawQuads::add({{rect.x * 2 / kWidth - 1, rect.y * 2 / kHeight - 1},
+                                Size(rect.width * 2 / kWidth, rect.height * 2 / kHeight)},
+                               {source / kAtlasSide, Size(rect.width / kAtlasSide, rect.height / kAtlasSide)});
     }
 
 private:
     static constexpr int kAtlasSide = 1024;
-
-    struct Corner {
-        Point place;
-        Point texel;
-    };
-
-    void addShader(GLenum kind, const char* source) const {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-    }
-
-    GLuint program_ = glCreateProgram();
-    GLuint texture_ = 0;
-    std::vector<Corner> corners_;
 };
 
 Point somewhere() { return {100 + randomBelow(kWidth - 200), 50 + randomBelow(kHeight - 100)}; }

@@ -1,3 +1,8 @@
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <ctime>
+
 #include "bench/Figure.h"
 #include "bench/LaunchedGame.h"
 #include "core/player/LLStateStore.h"
@@ -8,6 +13,32 @@
 
 namespace drel::bench {
 namespace {
+
+double processorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The processor time of each of `count` frames, a frame's time apart, drawn whole or as they come, in rising order.
+// Processor time, with software GL's threads in it, is what a busy machine changes least.
+std::vector<double> frameTimes(desktop::Driver& driver, int count, bool whole) {
+    std::vector<double> times;
+    for (int frame = 0; frame < count; ++frame) {
+        driver.step();
+        if (whole) director().forgetFrame();
+        const double start = processorMilliseconds();
+        director().draw();
+        glFinish();
+        times.push_back(processorMilliseconds() - start);
+    }
+    std::ranges::sort(times);
+    return times;
+}
+
+double percentile(const std::vector<double>& sorted, double share) {
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
+}
 
 const LLPlayerInfoLayer* topBar() {
     for (const Node* child : hub().children()) {
@@ -31,6 +62,15 @@ DREL_FIGURES(HomeScreen) {
     const int before = topBar()->rewrites();
     driver.wait(10);
     figure("top bar in 300 frames without a change", topBar()->rewrites() - before, "rewrites").atMost(0);
+
+    // The tip text scrolls and the boxes glow all the while.
+    const std::vector<double> whole = frameTimes(driver, 90, true);
+    figure("  a frame of it drawn whole: median", percentile(whole, 0.5), "ms").note();
+    figure("  a frame of it drawn whole: p99", percentile(whole, 0.99), "ms").atMost(16);
+    const std::vector<double> changed = frameTimes(driver, 90, false);
+    figure("  a frame of it as it changes: median", percentile(changed, 0.5), "ms").note();
+    figure("  a frame of it as it changes: p99", percentile(changed, 0.99), "ms").note();
+    figure("  the share of it drawn again", renderer().counters().redrawn * 100, "%").atMost(15);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 namespace drel::bench {
 namespace {
 
-constexpr Size kSmallPhone = {640, 960};
-
 std::string prepareHome(std::string_view name, LaunchedGame::Home home) {
     const std::filesystem::path path = LaunchedGame::homeOf(name);
     if (home == LaunchedGame::Home::fresh) std::filesystem::remove_all(path);

@@ -11,6 +11,8 @@ namespace drel::bench {
 
 class LaunchedGame {
 public:
+    static constexpr Size kSmallPhone{640, 960};
+
     enum class Home { fresh, kept };  // kept: as the last game of that name left it
 
     // Launches at the small phone's size, with a fixed seed; a failed launch is a miss.

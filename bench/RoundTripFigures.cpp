@@ -182,5 +182,40 @@ DREL_FIGURES(RoundTrips) {
         .atMost(2);
 }
 
+constexpr int kLaunches = 20;
+
+// Launched and shut down again and again in the same process and GL context, as a host may do with the activity, and
+// logged in to the home screen each time; then logged in again and again through the setting "切换账号".
+DREL_FIGURES(Relaunches) {
+    LaunchedGame launched("relaunches", server::Profile::veteran);
+    desktop::Driver& driver = launched.driver;
+    Player player(driver);
+    const auto enter = [&] {
+        if (!enterAsVeteran(player)) return false;
+        driver.draw();
+        return true;
+    };
+    if (!enter()) return require(false, "launch 1: " + player.stuck());
+    const Census first = Census::take();
+    for (int launch = 2; launch <= kLaunches; ++launch) {
+        launched.game.shutDown();
+        require(launched.game.launch(LaunchedGame::kSmallPhone), "the game launches again");
+        if (!enter()) return require(false, strf("launch %d: %s", launch, player.stuck()));
+    }
+    const Census relaunched = Census::take();
+    for (int login = 2; login <= kLaunches; ++login) {
+        LLGameManager::Instance()->restartGameNotLoginOut();
+        driver.wait(1);  // the login screen comes in
+        if (!enter()) return require(false, strf("login %d: %s", login, player.stuck()));
+    }
+    const Census loggedIn = Census::take();
+    figure(strf("resident memory after %d launches in one GL context, more than after the first", kLaunches),
+           (relaunched.bytes - first.bytes) / kMegabyte, "MB")
+        .atMost(2);
+    figure(strf("resident memory after %d logins through \"切换账号\", more than after the first", kLaunches),
+           (loggedIn.bytes - relaunched.bytes) / kMegabyte, "MB")
+        .atMost(2);
+}
+
 }  // namespace
 }  // namespace drel::bench

@@ -7,6 +7,7 @@
 #include "core/cipher/Md5.h"
 #include "core/host/HostEvents.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/io/Checksum.h"
 #include "engine/io/Files.h"
 #include "engine/scene/NotificationCenter.h"
@@ -30,6 +31,8 @@ std::optional<Number> numberIn(const std::string& text, int base) {
 }  // namespace
 
 PackCopy::PackCopy(fs::path pack) : pack_(std::move(pack)) {}
+
+PackCopy::~PackCopy() { stopCopying(); }
 
 PackCopy::Listing PackCopy::list() const {
     Listing listing;
@@ -115,6 +118,7 @@ void PackCopy::verify(const std::string& copied) {
 
 void PackCopy::copyTo(const std::string& folder) {
     scheduler().cancel(work_, "copy");
+    stopCopying();
     scheduler().after(work_, "begin", 0, [this, folder] {
         Listing listing = list();
         if (!listing.error.empty()) return fail(listing.error);
@@ -126,25 +130,54 @@ void PackCopy::copyTo(const std::string& folder) {
         for (Entry& entry : listing.files) toCopy_.push_back(std::move(entry.name));
         code_ = listing.code;
         copied_ = 0;
+        reported_ = 0;
+        ended_ = false;
+        failure_.reset();
         notices().post(kNoticeCopyBegan, {.text = std::to_string(toCopy_.size())});
+        workers::started();
+        copier_ = std::thread([this] {
+            copyAll();
+            ended_ = true;
+            workers::finished();
+        });
         scheduler().everyFrame(
-            work_, "copy", [this](double) { copyNext(); }, Pace::real);
+            work_, "copy", [this](double) { report(); }, Pace::real);
     });
 }
 
-void PackCopy::copyNext() {
-    for (int count = 0; count < kFilesPerFrame && copied_ < toCopy_.size(); ++count) {
-        const std::string& name = toCopy_[copied_];
+// On the copying thread.
+void PackCopy::copyAll() {
+    for (const std::string& name : toCopy_) {
+        if (stopping_) return;
         std::error_code error;
         fs::copy_file(pack_ / name, target_ / name, fs::copy_options::overwrite_existing, error);
-        if (error) return fail(error == std::errc::no_space_on_device ? "" : "复制资源失败:" + name);
+        if (error) {
+            failure_ = error == std::errc::no_space_on_device ? "" : "复制资源失败:" + name;
+            return;
+        }
         ++copied_;
-        notices().post(kNoticeFileCopied, {.text = name});
     }
-    if (copied_ < toCopy_.size()) return;
+    if (!files::writePath((target_ / kFinishedCopy).string(), code_)) failure_ = "";
+}
+
+// Each frame, what the thread has copied since the last, and at the end how it ended.
+void PackCopy::report() {
+    const bool ended = ended_;
+    for (const std::size_t copied = copied_; reported_ < copied; ++reported_) {
+        notices().post(kNoticeFileCopied, {.text = toCopy_[reported_]});
+    }
+    if (!ended) return;
+    stopCopying();
     scheduler().cancel(work_, "copy");
-    if (!files::writePath((target_ / kFinishedCopy).string(), code_)) return fail({});
+    if (failure_) return fail(*failure_);
     notices().post(kNoticeCopyFinished);
+}
+
+void PackCopy::stopCopying() {
+    if (!copier_.joinable()) return;
+    stopping_ = true;
+    copier_.join();
+    stopping_ = false;
 }
 
 // Without a reason the game speaks of a full storage, which is the likely cause.

@@ -105,8 +105,8 @@ Account DevServer::account() {
     return world_.current() ? *world_.current() : Account();
 }
 
-LLJson DevServer::answer(const LLJson& request) {
-    return inWorld([&] { return world_.answer(request); });
+LLJson DevServer::answer(const LLJson& request, std::set<std::string>* read) {
+    return inWorld([&] { return world_.answer(request, read); });
 }
 
 void DevServer::setAnswerHook(AnswerHook hook) {

@@ -55,8 +55,8 @@ public:
     // A copy of the account that asked last; an empty one before any has.
     Account account();
 
-    // Answers a request at once, with no wire and no hook.
-    LLJson answer(const LLJson& request);
+    // Answers a request at once, with no wire and no hook; see `World::answer`.
+    LLJson answer(const LLJson& request, std::set<std::string>* read = nullptr);
 
 private:
     // Runs a job alone, and on a thread whose autorelease pool is not the game's.

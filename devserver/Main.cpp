@@ -1,4 +1,4 @@
-// The dev server as a program: it prints its address and serves until it is interrupted.
+// The dev server as a program: it prints its address and serves until it is interrupted, or prints the saved records.
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -28,9 +28,11 @@ void serve(Options options) {
 int main(int argc, char** argv) {
     Options options;
     std::string profile = "new";
+    bool dump = false;
     CLI::App app("The stand-in game server of Drel. It listens on loopback only.");
     app.add_option("--home", options.homeFolder, "Folder for the saved accounts")->required();
-    app.add_option("--pack", options.packFolder, "Folder of the asset pack")->required()->check(CLI::ExistingDirectory);
+    app.add_flag("--dump", dump, "Prints every saved record of the home as JSON, and serves nothing");
+    app.add_option("--pack", options.packFolder, "Folder of the asset pack")->check(CLI::ExistingDirectory);
     app.add_option("--port", options.port, "Port to listen on; any free one by default")->check(CLI::Range(0, 65535));
     app.add_option("--profile", profile, "What a new account starts as")->check(CLI::IsMember({"new", "veteran"}));
     app.add_option("--seed", options.seed, "Makes the server's luck repeatable");
@@ -38,6 +40,14 @@ int main(int argc, char** argv) {
     options.profile = *profileNamed(profile);
 
     try {
+        if (dump) {
+            Json::StreamWriterBuilder indented;
+            indented["indentation"] = "  ";
+            indented["emitUTF8"] = true;
+            std::cout << Json::writeString(indented, AccountStore::dump(options.homeFolder)) << std::endl;
+            return 0;
+        }
+        if (options.packFolder.empty()) throw std::runtime_error("--pack is required");
         serve(std::move(options));
     } catch (const std::exception& fault) {
         std::cerr << "drel_server: " << fault.what() << '\n';

@@ -5,6 +5,7 @@
 #include "devserver/Feature.h"
 #include "devserver/rules/Profiles.h"
 #include "devserver/rules/Rivals.h"
+#include "devserver/state/SaveCheck.h"
 #include "engine/base/Log.h"
 
 namespace drel::server {
@@ -98,7 +99,7 @@ Json::Value answerOf(const Refusal& refusal) {
 World::World(Options given)
     : options(std::move(given)),
       catalogue(options.packFolder),
-      accounts(options.homeFolder),
+      accounts(options.homeFolder, [this](const Account& account) { return absurdityIn(account, catalogue); }),
       seed(options.seed ? *options.seed : std::random_device()()),
       dice(seed) {}
 
@@ -119,10 +120,10 @@ const Account& World::rival(int rid) {
     return rivals()[rid - kFirstInventedRid];
 }
 
-Json::Value World::answer(const LLJson& request) {
+Json::Value World::answer(const LLJson& request, std::set<std::string>* read) {
     try {
         require(request.isObject(), "请求无法识别", kCodeBadRequest);
-        Json::Value answer = carryOut(Params(request));
+        Json::Value answer = carryOut(Params(request, read));
         if (!answer.isMember("code")) answer["code"] = kCodeSuccess;
         return answer;
     } catch (const Refusal& refusal) {
@@ -143,7 +144,7 @@ Json::Value World::carryOut(const Params& params) {
     const auto handler = handlerOf(action, params);
     require(handler, "服务器不支持这个操作", kCodeUnknownAction);
 
-    const AccountKey key{ownerOf(params), params.whole("service")};
+    const AccountKey key{ownerOf(params), params.whole("service", kNoService)};
     Json::Value answer;
     transact([&] {
         Call call(*this, player(key).account, params);
@@ -186,6 +187,11 @@ Player& World::player(int rid) {
     return open.add(*this, found->second, false);
 }
 
+bool World::knows(int rid) {
+    if (isInvented(rid) || (deal_ && deal_->roles.contains(rid))) return true;
+    return std::ranges::any_of(accounts.all(), [rid](const auto& saved) { return saved.second.rid == rid; });
+}
+
 Player& World::player(const AccountKey& key) {
     Deal& open = deal();
     for (const auto& [rid, role] : open.roles) {
@@ -209,7 +215,7 @@ void World::requireDeclared(const char* key, const std::type_info& type) {
 
 // Only what the request changed is written.
 void World::commit(Deal& open) {
-    Changes changes;
+    Changes changes{.nextRoleId = open.nextRoleId};
     for (const auto& [rid, role] : open.roles) {
         if (role->opened && *role->opened == store(role->account)) continue;
         (role->invented ? changes.invented : changes.accounts).push_back(role->account);

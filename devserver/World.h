@@ -19,6 +19,9 @@ struct Page;
 struct PageRequest;
 struct SharedRecord;
 
+// The "service" of a client that has chosen no server yet, who keeps an account of his own under it.
+inline constexpr int kNoService = -1;
+
 // For one thread at a time, which drains its autorelease pool afterwards.
 class World {
 public:
@@ -41,8 +44,9 @@ public:
     // Refuses when no invented player has this role id.
     const Account& rival(int rid);
 
-    // Whatever the request is, the answer has a "code", and an "errorMsg" unless that is success.
-    Json::Value answer(const LLJson& request);
+    // Whatever the request is, the answer has a "code", and an "errorMsg" unless that is success. The names of the
+    // members that were read go into `read`, if one is given.
+    Json::Value answer(const LLJson& request, std::set<std::string>* read = nullptr);
     Page serve(const PageRequest& request);
 
     // Runs `work` on copies of every account and shared record that it opens, and saves them all together once it
@@ -53,6 +57,9 @@ public:
     // none; or a client's role by its key, which is made if need be. The same role gives the same copy every time.
     Player& player(int rid);
     Player& player(const AccountKey& key);
+
+    // Whether a role of this id is there: an invented player, or a client whose save was not set aside.
+    bool knows(int rid);
 
     // Within `transact`: the copy of a shared record, which a feature declares.
     template <class T>

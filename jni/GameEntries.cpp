@@ -28,8 +28,9 @@ namespace {
 constexpr int kKeyBack = 4;                   // Android's KeyEvent.KEYCODE_BACK
 constexpr float kStandardGravity = 9.80665f;  // Android reports m/s², the game multiples of gravity
 
-std::string serverUrl;  // empty for the build's setting
-bool stepped = false;   // the host has stepped the game since the last frame it rendered
+std::string serverUrl;   // empty for the build's setting
+bool stepped = false;    // the host has stepped the game since the last frame it rendered
+bool preserved = false;  // the host's surface keeps its pixels over a swap
 
 std::string asFolder(std::string path) {
     if (!path.empty() && !path.ends_with('/')) path += '/';
@@ -84,6 +85,8 @@ JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeSetUp(JNIEnv* env, jclas
 // was lost, and everything it held is made again.
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     const Size frame(std::max(width, 1), std::max(height, 1));
+    preserved = false;  // a new surface swaps as EGL's default has it, until the host says otherwise
+    director().setSurfaceKeepsFrame(false);
     if (director().isLaunched()) {
         director().setFrameSize(frame);
         director().contextLost();
@@ -104,13 +107,36 @@ JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeResize(JNIEnv*, jclass, 
     if (director().isLaunched() && width > 0 && height > 0) director().setFrameSize(Size(width, height));
 }
 
-// A GLSurfaceView swaps after every frame that it renders, drawn or not, so each one is drawn whole. Unless the host
-// has stepped the game itself since the last one, the clock steps first.
+// A GLSurfaceView swaps after every frame that it renders, drawn or not, so each one is drawn whole, unless the host
+// has made its surface keep its pixels over a swap. Unless the host has stepped the game itself since the last one,
+// the clock steps first.
 JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeRender(JNIEnv*, jclass) {
     if (!director().isLaunched()) return;
     if (!std::exchange(stepped, false)) director().step();
-    director().forgetFrame();
+    if (!preserved) director().forgetFrame();
     director().draw();
+}
+
+// The host has set EGL_SWAP_BEHAVIOR to EGL_BUFFER_PRESERVED on its surface, or has stopped: from then on a frame
+// draws only the rectangles in which it differs from the last one. Each new surface is taken to swap as EGL's default
+// has it, so a host says it again after each nativeInit.
+JNIEXPORT void JNICALL Java_com_drel_game_GameLib_nativeSetSurfacePreserved(JNIEnv*, jclass, jboolean keeps) {
+    preserved = keeps == JNI_TRUE;
+    director().setSurfaceKeepsFrame(preserved);
+}
+
+// What the last nativeRender drew, as x, y, width and height for each rectangle, in pixels from the surface's bottom
+// left as eglSwapBuffersWithDamageKHR takes them; none when it drew nothing.
+JNIEXPORT jintArray JNICALL Java_com_drel_game_GameLib_nativeChangedRects(JNIEnv* env, jclass) {
+    std::vector<jint> sides;
+    if (director().isLaunched()) {
+        for (const Rect& rect : director().changedRects()) {
+            for (const float side : {rect.x, rect.y, rect.width, rect.height}) sides.push_back(std::lround(side));
+        }
+    }
+    const jintArray array = env->NewIntArray(static_cast<jsize>(sides.size()));
+    if (array) env->SetIntArrayRegion(array, 0, static_cast<jsize>(sides.size()), sides.data());
+    return array;
 }
 
 // For a host that renders only when dirty: steps the clock, and says whether the next frame would differ from the

@@ -40,15 +40,20 @@ void LLBattleScene::loadResources(const LLBattleManager& manager) {
             }
         }
     }
-    sheets_.emplace_back("battleEffect_font");
-    for (const int number : numbers) sheets_.emplace_back(strf("battleEffect%d", number));
+    std::vector<std::string> stems{"battleEffect_font"};
+    for (const int number : numbers) stems.push_back(strf("battleEffect%d", number));
+    // Each sheet is inflated on a thread of its own, those that the last fight left loaded not at all.
+    std::vector<std::string> pictures;
+    for (const std::string& stem : stems) pictures.push_back(stem + ".pvr.ccz");
+    textureCache().prefetch(pictures);
+    for (const std::string& stem : stems) sheets_.emplace_back(stem);
 }
 
 void LLBattleScene::removeResources() {
     sheets_.clear();
     // The map and the roles hold their textures until the pool lets them go, so the sweep waits for a later frame.
     if (Scene* next = director().runningScene(); next && next != this) {
-        next->after(0, [] { textureCache().removeUnused(); });
+        next->after(0, [] { textureCache().trim(); });
     }
 }
 

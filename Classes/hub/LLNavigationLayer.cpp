@@ -57,7 +57,7 @@ std::optional<LLJson> cachedAnswer(const ScreenRow& row) {
 
 }  // namespace
 
-TextureSweeper::~TextureSweeper() { textureCache().removeUnused(); }
+TextureSweeper::~TextureSweeper() { textureCache().trim(); }
 
 LLNavigationLayer* LLNavigationLayer::shareNav() { return sharedHub.get(); }
 

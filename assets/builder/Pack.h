@@ -16,10 +16,21 @@ void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 
 class Pack {
 public:
+    // A file's bytes, and notes on what it holds, by key, which the pack gathers into one property list.
+    struct Made {
+        std::string bytes;
+        std::map<std::string, std::string> notes;
+    };
+
     // For a file that is costly to make: `make` runs, on any thread, only when the recipe has changed.
     void add(const std::string& name, const Origin& origin, std::string_view recipe, std::function<std::string()> make);
 
     void addFile(const std::string& name, const Origin& origin, std::string bytes);
+
+    // As `add`, for a file whose notes go into the property list named by `gatherNotes`. The notes are kept with the
+    // file's stamp in "<folder>.notes", so a file that isn't made again keeps them.
+    void addNoted(const std::string& name, const Origin& origin, std::string_view recipe, std::function<Made()> make);
+    void gatherNotes(const std::string& name) { notesFile_ = name; }
 
     bool has(const std::string& name) const { return outputs_.contains(name); }
 
@@ -30,10 +41,12 @@ private:
     struct Output {
         Origin origin;
         std::string stamp;
-        std::function<std::string()> make;
+        std::function<Made()> make;
+        bool noted = false;
     };
 
     std::map<std::string, Output> outputs_;
+    std::string notesFile_;
 };
 
 }  // namespace drel::assets

@@ -51,6 +51,7 @@ int run(const std::vector<std::string>& arguments) {
 
     Art art(sources / "templates");
     Pack pack;
+    pack.gatherNotes(kOpaqueParts);
     collect(sources, art, pack);
     if (wantsContact) {
         showContactSheets(art, arguments[2], std::span(arguments).subspan(3));

@@ -1,5 +1,7 @@
 #include "desktop/headless/Driver.h"
 
+#include <chrono>
+
 #include "desktop/Shake.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Utf8.h"
@@ -13,6 +15,7 @@ namespace drel::desktop {
 namespace {
 
 constexpr int kFinger = 0;
+constexpr std::size_t kMostStepsKept = 100000;  // for a driver that nobody asks
 constexpr int kDragFrames = 10;
 constexpr int kRestFrames = 6;
 constexpr int kLongestChainOfRequests = 30;
@@ -33,7 +36,11 @@ void Driver::advance(double seconds) {
         workers::waitForAll();
     }
     now_ += seconds;
+    const bool answers = HttpClient::shared().isBusy();
+    const auto start = std::chrono::steady_clock::now();
     director().update(seconds);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (steps_.size() < kMostStepsKept) steps_.push_back({spent.count(), answers});
     if (present_) present_(director().draw());
 }
 
@@ -130,7 +137,10 @@ void Driver::background(double seconds) {
 bool Driver::draw() {
     if (!present_) {
         const Size size = director().frameSize();
-        if (!surface_) surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
+        if (!surface_) {
+            surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
+            director().setSurfaceKeepsFrame(true);  // a pixel buffer is never swapped
+        }
         if (!surface_->isValid()) return false;
     }
     director().draw();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "desktop/headless/OffscreenSurface.h"
 #include "engine/base/Geometry.h"
@@ -53,6 +55,14 @@ public:
     bool draw();
     Snapshot snapshot();
 
+    // What the game took over each step since this was last asked, in milliseconds of the wall, waiting for answers
+    // and workers left out.
+    struct Step {
+        double milliseconds;
+        bool answered;  // delivered answers
+    };
+    std::vector<Step> takeSteps() { return std::exchange(steps_, {}); }
+
     // Draws every frame into the GL context that is current, and calls `present` after each, with whether it drew.
     void showFrames(std::function<void(bool drawn)> present) { present_ = std::move(present); }
 
@@ -62,6 +72,7 @@ private:
     std::atomic<double> now_;  // the dev server's threads read it too
     Point finger_;
     bool waitsForAnswers_ = true;
+    std::vector<Step> steps_;
     std::function<void(bool drawn)> present_;
     std::unique_ptr<OffscreenSurface> surface_;  // made by the first draw
 };

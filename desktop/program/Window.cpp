@@ -1,5 +1,10 @@
 #include "desktop/program/Window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstring>
+
 #include "desktop/Shake.h"
 #include "engine/scene/Director.h"
 
@@ -9,6 +14,31 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kShareOfDisplay = 0.92f;  // leaves room for a title bar
 constexpr int kSmallestSide = 160;
+
+// Asks EGL to keep the window's pixels over a swap, so that a frame need only draw what changed. False where the
+// window's configuration can't.
+bool preserveSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// Null where EGL can't be told which part of the window changed.
+PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage() {
+    const char* extensions = eglQueryString(eglGetCurrentDisplay(), EGL_EXTENSIONS);
+    if (!extensions) return nullptr;
+    for (const char* name : {"eglSwapBuffersWithDamageKHR", "eglSwapBuffersWithDamageEXT"}) {
+        const std::string_view extension = std::string_view(name).ends_with("KHR") ? "EGL_KHR_swap_buffers_with_damage"
+                                                                                   : "EGL_EXT_swap_buffers_with_damage";
+        if (std::strstr(extensions, std::string(extension).c_str())) {
+            return reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(eglGetProcAddress(name));
+        }
+    }
+    return nullptr;
+}
 
 Size fitToDisplay(Size size) {
     SDL_Rect room;
@@ -73,7 +103,10 @@ bool Window::open(Size size) {
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
     context_ = SDL_GL_CreateContext(window_);
-    return context_ != nullptr;
+    if (!context_) return false;
+    director().setSurfaceKeepsFrame(preserveSwaps());
+    swapWithDamage_ = reinterpret_cast<void*>(swapWithDamage());
+    return true;
 }
 
 void Window::run() {
@@ -81,13 +114,25 @@ void Window::run() {
 }
 
 void Window::present(bool drawn) {
-    if (drawn) SDL_GL_SwapWindow(window_);
+    if (drawn) swap();
     const std::chrono::duration<double> interval(director().frameInterval());
     nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Clock::duration>(interval), Clock::now());
     handleEventsUntil(nextFrame_);
     if (shakeToCome_.empty()) return;
     input().accelerated(shakeToCome_.front());
     shakeToCome_ = shakeToCome_.subspan(1);
+}
+
+// EGL's rectangles count from the bottom left, as the director's do.
+void Window::swap() {
+    const std::vector<Rect>& changed = director().changedRects();
+    if (!swapWithDamage_ || changed.empty()) return SDL_GL_SwapWindow(window_);
+    std::vector<EGLint> rects;
+    for (const Rect& rect : changed) {
+        for (const float side : {rect.x, rect.y, rect.width, rect.height}) rects.push_back(static_cast<EGLint>(side));
+    }
+    reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(swapWithDamage_)(
+        eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), rects.data(), static_cast<EGLint>(changed.size()));
 }
 
 void Window::handleEventsUntil(Clock::time_point deadline) {

@@ -40,6 +40,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool open(Size size);
+    void swap();
     void handleEventsUntil(Clock::time_point deadline);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -52,6 +53,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    void* swapWithDamage_ = nullptr;  // EGL's call that swaps with the changed rectangles, where it has one
     std::string problem_;
     Clock::time_point nextFrame_;
     std::span<const Acceleration> shakeToCome_;

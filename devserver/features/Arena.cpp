@@ -75,7 +75,7 @@ void arena(Call& call) {
 
     Json::Value rows = jsonArray();
     for (int rank = 1; rank <= std::ssize(ladder.rids); ++rank) {
-        if (!isListed(rank, own)) continue;
+        if (!isListed(rank, own) || !call.world.knows(ladder.rids[rank - 1])) continue;
         const Account& listed = call.other(ladder.rids[rank - 1]).account;
         rows.append(jsonObject({{"username", listed.name},
                                 {"num", rank},

@@ -313,7 +313,9 @@ void taskList(Call& call) {
     const int kind = kindOf(call);
     const std::vector<ChapterData>& chapters = book().of(kind);
     call.answer["taskversion"] = book().version;
-    if (call.params.wholeOr("taskversion", -1) != book().version) call.answer["tasklist"] = tableRecord(chapters);
+    // Only compared: a version that the client kept from a damaged answer gets the table anew.
+    if (call.params.wholeOr("taskversion", -1, INT_MIN, INT_MAX) != book().version)
+        call.answer["tasklist"] = tableRecord(chapters);
     Json::Value stars = jsonArray();
     for (const ChapterData& chapter : chapters) {
         stars.append(jsonObject(
@@ -387,7 +389,7 @@ void fightResult(Call& call) {
     const ChapterData& chapter = chapterOf(fought.kind, fought.chapter);
     const auto stage = std::ranges::find(chapter.stages, fought.stage, &StageData::id);
     if (call.params.wholeOr("result", 0) == 1 && stage != chapter.stages.end()) {
-        const int fallen = std::max(call.params.wholeOr("dienum", 0), 0);
+        const int fallen = std::max(call.params.wholeOr("dienum", 0, INT_MIN), 0);
         call.answer = payWin(call, chapter, *stage, starsFor(fallen));
     }
     progress.settled = {fought.stage, call.answer};

@@ -58,7 +58,7 @@ void readChat(Call& call) {
 }
 
 void sendChat(Call& call) {
-    const std::string content = call.params.text("content");
+    const std::string content = call.params.typed("content");
     require(!content.empty(), "请不要发送空消息");
     require(utf8::length(content) <= kLongestLine, "大哥,这句话太长了");
     call.charge(Reward{kHorn, 1});

@@ -78,6 +78,13 @@ public:
     explicit Society(Player& player) : player_(player), shared_(player.shared<Friendships>()) {}
 
     std::vector<int>& friendsOf(int rid) { return shared_.friends[rid]; }
+
+    // Those whose saves are there: a friend whose save was set aside is left out.
+    std::vector<int> knownFriendsOf(int rid) {
+        std::vector<int> known = friendsOf(rid);
+        std::erase_if(known, [this](int other) { return !player_.world.knows(other); });
+        return known;
+    }
     bool areFriends(int one, int other) { return std::ranges::count(friendsOf(one), other) > 0; }
 
     void befriend(int one, int other) {
@@ -150,7 +157,7 @@ void answerFriends(Call& call) {
     Society society(call);
     const std::vector<int>& given = call.stateToday<FoodGiven>().rids;
     Json::Value friends = jsonArray();
-    for (int rid : society.friendsOf(call.account.rid)) {
+    for (int rid : society.knownFriendsOf(call.account.rid)) {
         Json::Value record = society.playerRecord(rid);
         record["state"] = std::ranges::count(given, rid) > 0 ? 1 : 0;
         friends.append(record);
@@ -195,7 +202,7 @@ void requestFriend(Call& call) {
     Society society(call);
     int target = call.params.wholeOr("trid", 0);
     if (target == 0) {
-        const std::string name = call.params.text("username");
+        const std::string name = call.params.typed("username");
         require(!name.empty(), "大哥,请输入好友昵称或邀请码");
         const Account* found = byName(call, name);
         require(found, "大哥,找不到这位玩家");
@@ -218,7 +225,7 @@ void deleteFriend(Call& call) {
 
 void sendLetter(Call& call) {
     require(call.params.whole("type") == kLetter, "大哥,没有这种消息");
-    const std::string text = call.params.text("message");
+    const std::string text = call.params.typed("message");
     require(!text.empty(), "请不要发送空消息");
     require(utf8::length(text) <= kLongestLetter, strf("大哥,留言最多%d个字", static_cast<int>(kLongestLetter)));
     const Account& other = call.other(call.params.whole("trid")).account;
@@ -250,7 +257,7 @@ void giveFoodToAll(Call& call) {
     requireLevelToGiveFood(call);
     Society society(call);
     int given = 0;
-    for (int rid : society.friendsOf(call.account.rid)) {
+    for (int rid : society.knownFriendsOf(call.account.rid)) {
         if (std::ranges::count(call.stateToday<FoodGiven>().rids, rid) > 0) continue;
         feed(call, rid);
         ++given;

@@ -52,10 +52,13 @@ bool isTaken(Call& call, const std::string& name) {
 }
 
 void setUserName(Call& call) {
-    const std::string name = call.params.text("username");
+    // A control character or a mark that turns the direction of writing is none that a name may hold, though it
+    // takes three bytes as a Chinese character does.
+    const std::string name = call.params.typed("username");
+    const bool showsAsTyped = name == call.params.raw()["username"].toText();
     int chinese = 0;
     int letters = 0;
-    require(LLTools::checkNameValid(name, chinese, letters), "昵称只支持中文或者英文字符");
+    require(showsAsTyped && LLTools::checkNameValid(name, chinese, letters), "昵称只支持中文或者英文字符");
     require(std::ssize(name) <= kLongestNameBytes, "大哥,昵称太长了");
     // A name once given stays; sending it again, after an answer that was lost, does no harm.
     require(call.account.name.empty() || call.account.name == name, "大哥,你已经有名字了");

@@ -37,7 +37,7 @@ struct Services {
 int codeOf(const Account& account) { return kFirstCode + account.rid; }
 
 void proposal(Call& call) {
-    const std::string content = call.params.text("content");
+    const std::string content = call.params.typed("content");
     require(!content.empty(), "大哥,意见不能为空");
     require(utf8::length(content) <= kLongestFeedback, "大哥,意见最多50字");
     std::vector<std::string>& kept = call.state<Services>().feedback;

@@ -208,8 +208,12 @@ struct HeroTries {
     int free = 0;
     int paid = 0;
     int pending = 0;  // the general of the fight whose result is still to come
+    int settled = 0;  // the general of the latest result, and its answer, for a result that comes again
+    Json::Value settledAnswer;
 
-    void fields(Fields& field) { field("free", free)("paid", paid)("pending", pending); }
+    void fields(Fields& field) {
+        field("free", free)("paid", paid)("pending", pending)("settled", settled)("answer", settledAnswer);
+    }
 };
 
 std::vector<int> heroesOf(const Catalogue& catalogue) {
@@ -267,7 +271,9 @@ void heroResult(Call& call) {
     const UnionRoll::Union& own = society.requireOwn();
     HeroTries& tries = call.stateToday<HeroTries>();
     const int tid = call.params.whole("targettid");
-    require(tries.pending != 0 && tries.pending == tid, "大哥,这场战斗已经结束");
+    if (tries.pending == 0 || tries.pending != tid) {
+        return answerAgain(call.answer, tries.settled, tries.settledAnswer, tid);
+    }
     tries.pending = 0;
     int devotion = 0;
     if (call.params.wholeOr("result", 0) == 1) {
@@ -279,6 +285,8 @@ void heroResult(Call& call) {
     }
     answerHeroes(call, society, own);
     call.answer["getdevote"] = devotion;
+    tries.settled = tid;
+    tries.settledAnswer = call.answer;
 }
 
 // The dungeon: three chapters of the era, opening at levels of the union, of three stages each, three tries a day.
@@ -327,9 +335,12 @@ struct StageTries {
     std::map<int, int> times;  // by stage
     int pendingStage = 0;
     int pendingChapter = 0;
+    int settledStage = 0;  // the stage of the latest result, and its answer, for a result that comes again
+    Json::Value settledAnswer;
 
     void fields(Fields& field) {
-        field("times", times)("pendingStage", pendingStage)("pendingChapter", pendingChapter);
+        field("times", times)("pendingStage", pendingStage)("pendingChapter", pendingChapter)(
+            "settledStage", settledStage)("answer", settledAnswer);
     }
 };
 
@@ -436,7 +447,9 @@ void stageResult(Call& call) {
     const UnionRoll::Union& own = society.requireOwn();
     StageTries& tries = call.stateToday<StageTries>();
     const int id = call.params.whole("taskid");
-    require(tries.pendingStage != 0 && tries.pendingStage == id, "大哥,这场战斗已经结束");
+    if (tries.pendingStage == 0 || tries.pendingStage != id) {
+        return answerAgain(call.answer, tries.settledStage, tries.settledAnswer, id);
+    }
     const UnionChapter& chapter = chapterOf(std::exchange(tries.pendingChapter, 0));
     tries.pendingStage = 0;
     const auto stage = std::ranges::find(chapter.stages, id, &UnionStage::id);
@@ -453,6 +466,8 @@ void stageResult(Call& call) {
     }
     answerStages(call, chapter);
     call.answer["getdevote"] = devotion;
+    tries.settledStage = id;
+    tries.settledAnswer = call.answer;
 }
 
 const bool added =

@@ -141,7 +141,7 @@ struct Society {
                 if (place < invented.size()) members.push_back(invented[place].rid);
             }
             if (members.empty()) continue;
-            UnionRoll::Union& made = roll.found(founding.name, members.front());
+            UnionRoll::Union& made = found(freeName(founding.name), members.front());
             made.members = members;
             Guild& guild = guilds.guilds[made.id];
             guild.declaration = founding.declaration;
@@ -203,6 +203,24 @@ struct Society {
         return nullptr;
     }
 
+    // Every union is founded and renamed through these, so that no two ever share a name.
+    UnionRoll::Union& found(const std::string& name, int leader) {
+        requireFree(name, nullptr);
+        return roll.found(name, leader);
+    }
+
+    void rename(const UnionRoll::Union& of, const std::string& name) {
+        requireFree(name, &of);
+        roll.unions.at(of.id).name = name;
+    }
+
+    // The name, or else the first of it with a number after it that no union has.
+    std::string freeName(const std::string& name) const {
+        std::string free = name;
+        for (int number = 2; byName(free); ++number) free = strf("%s%d", name, number);
+        return free;
+    }
+
     const UnionRoll::Union& byId(int id) const {
         const auto found = roll.unions.find(id);
         require(found != roll.unions.end(), "大哥,这个势力已经不存在了");
@@ -246,6 +264,11 @@ struct Society {
                            {"lastlogin", timeText(lastSeen(account, player.now))},
                            {"authority", rank},
                            {"devote", guildOf(of.id).devotion[rid]}});
+    }
+
+    void requireFree(const std::string& name, const UnionRoll::Union* renamed) const {
+        const UnionRoll::Union* taken = byName(name);
+        require(!taken || taken == renamed, "大哥,这个名字已经有人用了");
     }
 
     void takeIn(const UnionRoll::Union& of, int rid) {

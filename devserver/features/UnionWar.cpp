@@ -183,6 +183,7 @@ void supply(Call& call) {
 Json::Value lineupOf(Front& front, const Town& town) {
     Json::Value list = jsonArray();
     for (const auto& [job, rid] : town.posts) {
+        if (!front.player.world.knows(rid)) continue;
         const auto [tid, round] = front.leaderOf(rid);
         list.append(jsonObject({{"jobid", job},
                                 {"tid", tid},
@@ -209,6 +210,7 @@ void members(Call& call) {
     const UnionRoll::Union& mine = front.own();
     Json::Value list = jsonArray();
     for (int rid : mine.members) {
+        if (!call.world.knows(rid)) continue;
         const Account& account = call.other(rid).account;
         std::string post;
         for (const auto& [job, holder] : town.posts) {
@@ -245,6 +247,7 @@ void depot(Call& call) {
     Guild& guild = front.society.guildOf(mine.id);
     Json::Value list = jsonArray();
     for (int rid : mine.members) {
+        if (!call.world.knows(rid)) continue;
         const Account& account = call.other(rid).account;
         list.append(jsonObject({{"rid", rid},
                                 {"rname", account.name},
@@ -266,7 +269,7 @@ void allot(Call& call) {
     const int rid = call.params.whole("mrid");
     require(std::ranges::count(mine.members, rid) > 0, "大哥,此人不是本势力成员");
     int& reserve = front.war.reserves[mine.id];
-    const int amount = call.params.whole("num", 1, INT_MAX);
+    const int amount = call.params.whole("num", 1);
     require(amount <= reserve, "大哥，军资不足，无法分配");
     reserve -= amount;
     front.society.guildOf(mine.id).supplies[rid] += amount;

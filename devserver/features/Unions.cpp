@@ -58,10 +58,9 @@ void setUp(Call& call) {
     requireLevelToJoin(call);
     Society society(call);
     require(!society.own(), "大哥,你已经有势力了");
-    const std::string name = call.params.text("guildname");
+    const std::string name = call.params.typed("guildname");
     require(!name.empty(), "大哥,请输入势力名称");
     require(utf8::length(name) <= kLongestName, "大哥,公会名称不能多于5个字");
-    require(!society.byName(name), "大哥,这个名字已经有人用了");
     // Gold when he has enough of it, silver otherwise.
     if (call.account.gold >= kFoundingGold) {
         call.chargeGold(kFoundingGold);
@@ -69,7 +68,7 @@ void setUp(Call& call) {
         call.chargeSilver(kFoundingSilver);
     }
     for (auto& [id, guild] : society.guilds.guilds) std::erase(guild.applicants, call.account.rid);
-    const UnionRoll::Union& made = society.roll.found(name, call.account.rid);
+    const UnionRoll::Union& made = society.found(name, call.account.rid);
     Guild& guild = society.guildOf(made.id);
     guild = Guild{};
     guild.ranks[call.account.rid] = kLeader;
@@ -86,7 +85,7 @@ void apply(Call& call) {
     if (call.params.has("guildid")) {
         target = &society.byId(call.params.whole("guildid"));
     } else {
-        target = society.byName(call.params.text("guildname"));
+        target = society.byName(call.params.typed("guildname"));
         require(target, "大哥,没有找到这个势力");
     }
     Guild& guild = society.guildOf(target->id);
@@ -111,7 +110,9 @@ void answerMembers(Call& call, Society& society, const UnionRoll::Union& own) {
     Json::Value members = jsonArray();
     std::vector<int> rids = own.members;
     std::ranges::stable_sort(rids, {}, [&](int rid) { return society.rankOf(own, rid); });
-    for (int rid : rids) members.append(society.memberOf(own, rid));
+    for (int rid : rids) {
+        if (call.world.knows(rid)) members.append(society.memberOf(own, rid));
+    }
     call.answer["guildid"] = own.id;
     call.answer["authority"] = society.rankOf(own, call.account.rid);
     call.answer["maxnum"] = maxMembersOf(society.guildOf(own.id).level);
@@ -200,8 +201,8 @@ void manageInfo(Call& call) {
 void manage(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = requireManager(call, society);
-    const std::string declaration = call.params.text("declaration");
-    const std::string bulletin = call.params.text("bulletin");
+    const std::string declaration = call.params.typed("declaration");
+    const std::string bulletin = call.params.typed("bulletin");
     require(utf8::length(declaration) <= kLongestDeclaration, "大哥，宣言不能超过15个字");
     require(utf8::length(bulletin) <= kLongestBulletin, "大哥，公告不能超过50个字");
     Guild& guild = society.guildOf(own.id);
@@ -214,13 +215,11 @@ void rename(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = society.requireOwn();
     require(society.rankOf(own, call.account.rid) == kLeader, kNoRight);
-    const std::string name = call.params.text("guildname");
+    const std::string name = call.params.typed("guildname");
     require(!name.empty(), "大哥,请输入工会名称");
     require(utf8::length(name) <= kLongestName, "大哥,公会名称不能多于5个字");
-    const UnionRoll::Union* taken = society.byName(name);
-    require(!taken || taken->id == own.id, "大哥,这个名字已经有人用了");
     call.chargeGold(kRenamingGold);
-    society.roll.unions.at(own.id).name = name;
+    society.rename(own, name);
     Society::addNews(society.guildOf(own.id), strf("势力更名为%s", name), call.now);
     manageInfo(call);
 }
@@ -230,6 +229,7 @@ void rename(Call& call) {
 void answerApplicants(Call& call, Society& society, const UnionRoll::Union& own) {
     Json::Value list = jsonArray();
     for (int rid : society.guildOf(own.id).applicants) {
+        if (!call.world.knows(rid)) continue;
         const Account& account = call.other(rid).account;
         list.append(jsonObject({{"rid", rid},
                                 {"username", account.name},
@@ -279,7 +279,7 @@ void ranking(Call& call) {
         const Guild& guild = society.guildOf(of->id);
         list.append(jsonObject({{"rank", ++place},
                                 {"guildname", of->name},
-                                {"username", call.other(of->leader).account.name},
+                                {"username", call.world.knows(of->leader) ? call.other(of->leader).account.name : ""},
                                 {"lv", guild.level},
                                 {"num", static_cast<int>(of->members.size())},
                                 {"maxnum", maxMembersOf(guild.level)}}));
@@ -306,7 +306,7 @@ void chat(Call& call) {
 void chatSend(Call& call) {
     Society society(call);
     const UnionRoll::Union& own = society.requireOwn();
-    const std::string content = call.params.text("content");
+    const std::string content = call.params.typed("content");
     require(!content.empty(), "请不要发送空消息");
     require(utf8::length(content) <= kLongestChatLine, "大哥,这句话太长了");
     call.shared<ChatChannels>().add(channelOf(own), {call.account.rid, call.account.name, content, call.now});
@@ -364,7 +364,7 @@ void answerPlayers(Turn& turn) {
 void addToProfile(Player& player, Profile profile) {
     if (profile != Profile::veteran) return;
     Society society(player);
-    const UnionRoll::Union& made = society.roll.found(kVeteranUnion, player.account.rid);
+    const UnionRoll::Union& made = society.found(society.freeName(kVeteranUnion), player.account.rid);
     Guild& guild = society.guildOf(made.id);
     guild = Guild{.level = 4, .exp = 2100};
     guild.declaration = "洛阳城下,铁卫如山";

@@ -1,69 +1,197 @@
 #include "devserver/state/AccountStore.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
+#include <set>
 
 #include "core/cipher/Md5.h"
+#include "devserver/rules/Rivals.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace drel::server {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr const char* kImported = "imported-json";
 constexpr const char* kSharedFile = "shared.json";
 constexpr const char* kInventedPrefix = "invented-";
-constexpr const char* kDraft = ".draft";
-constexpr int kFirstRoleId = 10001;
+constexpr const char* kSetAsideSuffix = ".damaged";
 
-// The owner's name comes from the client, so only its digest goes into a path.
+// The journal in its own file keeps a save whole when the process is killed, and saving costs no wait for the disk.
+constexpr const char* kTables = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS roles (rid INTEGER PRIMARY KEY, owner TEXT, service INTEGER, save TEXT NOT NULL);
+    CREATE UNIQUE INDEX IF NOT EXISTS roles_by_owner ON roles (owner, service) WHERE owner IS NOT NULL;
+    CREATE TABLE IF NOT EXISTS shared (key TEXT PRIMARY KEY, save TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS set_aside (id INTEGER PRIMARY KEY, rid INTEGER, save TEXT NOT NULL, reason TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+)";
+
+std::string pathIn(const std::string& folder) { return (fs::path(folder) / AccountStore::kFileName).string(); }
+
+// The names under which the older servers kept a role; the owner's name comes from the client, so only its digest.
 std::string fileNameOf(const AccountKey& key) { return strf("role-%s-%d.json", LLTools::md5(key.owner), key.service); }
-
 std::string inventedFileName(int rid) { return strf("%s%d.json", kInventedPrefix, rid); }
 
-template <class T>
-std::optional<Json::Value> storedOrNone(const T* value) {
-    return value ? std::optional(store(*value)) : std::nullopt;
+SqlValue ownerOf(const Account& account, bool invented) {
+    return invented ? SqlValue(nullptr) : SqlValue(account.key.owner);
+}
+
+SqlValue serviceOf(const Account& account, bool invented) {
+    return invented ? SqlValue(nullptr) : SqlValue(std::int64_t{account.key.service});
 }
 
 }  // namespace
 
-AccountStore::AccountStore(std::string folder) : folder_(std::move(folder)) {
-    std::error_code noFolderYet;
-    for (const auto& file : std::filesystem::directory_iterator(folder_, noFolderYet)) {
-        const std::string name = file.path().filename();
-        const bool role = name.starts_with("role-") || name.starts_with(kInventedPrefix);
-        if (name == kSharedFile || (role && name.ends_with(".json"))) load(file.path());
+AccountStore::AccountStore(const std::string& folder, SaveCheck check) : db_(pathIn(folder)) {
+    createTables();
+    importJsonFiles(folder);
+    load(check);
+}
+
+void AccountStore::createTables() {
+    const std::string tables = kTables;
+    std::size_t start = 0;
+    for (std::size_t end; (end = tables.find(';', start)) != std::string::npos; start = end + 1) {
+        db_.run(tables.substr(start, end - start));
     }
 }
 
-// A save has to name the player that its file is named after: a file that parses but holds something else (an empty
-// object, another role's save) would otherwise be passed over, and the role started anew over it.
-void AccountStore::load(const std::string& path) {
-    const LLJson content = LLJson::parse(files::readPath(path).value_or(""));
-    const std::string name = std::filesystem::path(path).filename();
-    if (content.isObject() && name == kSharedFile) {
-        shared_ = Corner(content);
-        return;
-    }
-    const auto account = content.isObject() ? restored<Account>(content) : Account();
-    if (name.starts_with(kInventedPrefix)) {
-        if (name != inventedFileName(account.rid)) return setAside(path);
-        invented_[account.rid] = account;
-    } else {
-        if (account.key.owner.empty() || name != fileNameOf(account.key)) return setAside(path);
-        accounts_[account.key] = account;
-    }
-}
+// Taken in once, in one transaction; the files are moved away only after it.
+void AccountStore::importJsonFiles(const std::string& folder) {
+    bool imported = false;
+    db_.run("SELECT 1 FROM counters WHERE name = 'imported'", {}, [&](const Database::Row&) { imported = true; });
+    if (imported) return;
 
-void AccountStore::setAside(const std::string& path) {
+    std::vector<fs::path> taken;
+    std::vector<Account> roles;
+    int next = kFirstRoleId;
+    const auto count = [&](int rid) { next = std::max(next, isInvented(rid) ? next : rid + 1); };
+    db_.transact([&] {
+        std::error_code noFolderYet;
+        for (const auto& file : fs::directory_iterator(folder, noFolderYet)) {
+            const std::string name = file.path().filename();
+            const bool role = name.starts_with("role-") || name.starts_with(kInventedPrefix);
+            const bool setAsideBefore = name.ends_with(std::string(".json") + kSetAsideSuffix);
+            if (name != kSharedFile && !(role && (name.ends_with(".json") || setAsideBefore))) continue;
+            taken.push_back(file.path());
+            const std::string text = files::readPath(file.path()).value_or("");
+            const LLJson content = LLJson::parse(text);
+            if (name == kSharedFile) {
+                for (const auto& [key, value] : content.members()) {
+                    db_.run("INSERT INTO shared (key, save) VALUES (?, ?)", {key, writeJson(value.value())});
+                }
+                if (!content.isObject()) setAside(std::nullopt, kSharedFile, text, "it does not parse");
+                continue;
+            }
+            const Account account = content.isObject() ? restored<Account>(content) : Account();
+            const bool invented = name.starts_with(kInventedPrefix);
+            const bool named = isInvented(account.rid) == invented &&
+                               (invented ? name == inventedFileName(account.rid)
+                                         : !account.key.owner.empty() && name == fileNameOf(account.key));
+            if (setAsideBefore || !named) {
+                const bool known = account.rid > 0;
+                if (known) count(account.rid);
+                setAside(known ? std::optional(account.rid) : std::nullopt, name, text,
+                         setAsideBefore ? "it was set aside before" : "it does not hold its role");
+                continue;
+            }
+            roles.push_back(account);
+        }
+
+        // A role id that an older server gave twice stays with the first account, and the later one takes a new one.
+        std::ranges::stable_sort(roles, {}, &Account::createdAt);
+        for (const Account& account : roles) count(account.rid);
+        std::set<int> given;
+        for (Account& account : roles) {
+            const bool invented = isInvented(account.rid);
+            if (!given.insert(account.rid).second) {
+                logInfo("dev server: role %d of %s was given twice; this one becomes %d", account.rid,
+                        account.key.owner, next);
+                account.rid = next++;
+            }
+            db_.run("INSERT INTO roles (rid, owner, service, save) VALUES (?, ?, ?, ?)",
+                    {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
+                     writeJson(store(account))});
+        }
+        db_.run("INSERT INTO counters (name, value) VALUES ('imported', 1), ('nextRoleId', ?)", {std::int64_t{next}});
+    });
+
+    if (taken.empty()) return;
     std::error_code error;
-    std::filesystem::rename(path, path + ".damaged", error);
-    if (error) {
-        logInfo("dev server: the damaged save %s is passed over, and cannot be set aside: %s", path, error.message());
-    } else {
-        logInfo("dev server: the damaged save %s is set aside as %s.damaged; its role starts anew", path, path);
-    }
+    fs::create_directories(fs::path(folder) / kImported, error);
+    for (const fs::path& path : taken) fs::rename(path, fs::path(folder) / kImported / path.filename(), error);
+    logInfo("dev server: %d saved files of %s are taken into %s", taken.size(), folder, kFileName);
+}
+
+// A client's row has to hold the role of its owner and id, and an invented player's his id: a save that parses but
+// holds something else (an empty object, another role's save) would otherwise be passed over, and started anew.
+void AccountStore::load(const SaveCheck& check) {
+    struct Read {
+        int rid;
+        std::optional<AccountKey> key;
+        std::string save;
+    };
+    std::vector<Read> rows;
+    db_.run("SELECT rid, owner, service, save FROM roles", {}, [&](const Database::Row& row) {
+        std::optional<AccountKey> key;
+        if (!row.isNull(1)) key = AccountKey{row.text(1), static_cast<int>(row.whole(2))};
+        rows.push_back({static_cast<int>(row.whole(0)), key, row.text(3)});
+    });
+    std::vector<std::pair<std::string, std::string>> records;
+    db_.run("SELECT key, save FROM shared", {},
+            [&](const Database::Row& row) { records.emplace_back(row.text(0), row.text(1)); });
+    db_.run("SELECT value FROM counters WHERE name = 'nextRoleId'", {},
+            [&](const Database::Row& row) { nextRoleId_ = std::max<std::int64_t>(nextRoleId_, row.whole(0)); });
+    db_.run("SELECT MAX(rid) FROM set_aside WHERE rid < ?", {std::int64_t{kFirstInventedRid}},
+            [&](const Database::Row& row) { nextRoleId_ = std::max<std::int64_t>(nextRoleId_, row.whole(0) + 1); });
+
+    db_.transact([&] {
+        for (const Read& row : rows) {
+            const LLJson content = LLJson::parse(row.save);
+            const auto account = content.isObject() ? restored<Account>(content) : Account();
+            std::string problem;
+            if (!content.isObject()) {
+                problem = "it does not parse";
+            } else if (account.rid != row.rid || (row.key ? account.key != *row.key : !isInvented(row.rid))) {
+                problem = "it holds another role";
+            } else if (check) {
+                problem = check(account);
+            }
+            if (row.key) nextRoleId_ = std::max(nextRoleId_, row.rid + 1);
+            if (!problem.empty()) {
+                setAside(row.rid, "", row.save, problem);
+                db_.run("DELETE FROM roles WHERE rid = ?", {std::int64_t{row.rid}});
+            } else if (row.key) {
+                accounts_[*row.key] = account;
+            } else {
+                invented_[row.rid] = account;
+            }
+        }
+        Json::Value shared = jsonObject();
+        for (const auto& [key, save] : records) {
+            if (const auto value = LLJson::tryParse(save)) {
+                shared[key] = value->value();
+                continue;
+            }
+            setAside(std::nullopt, "the shared record " + key, save, "it does not parse");
+            db_.run("DELETE FROM shared WHERE key = ?", {key});
+        }
+        shared_ = Corner(shared);
+        db_.run("INSERT OR REPLACE INTO counters (name, value) VALUES ('nextRoleId', ?)", {std::int64_t{nextRoleId_}});
+    });
+}
+
+// Kept with its reason, for `--dump` to show; the role or the record starts anew.
+void AccountStore::setAside(std::optional<int> rid, const std::string& what, const std::string& save,
+                            const std::string& reason) {
+    db_.run("INSERT INTO set_aside (rid, save, reason) VALUES (?, ?, ?)",
+            {rid ? SqlValue(std::int64_t{*rid}) : SqlValue(nullptr), save, reason});
+    const std::string named = rid ? strf("the save of role %d%s", *rid, what.empty() ? "" : " in " + what) : what;
+    logInfo("dev server: %s is set aside, as %s; it starts anew", named, reason);
 }
 
 const Account* AccountStore::find(const AccountKey& key) const {
@@ -71,24 +199,26 @@ const Account* AccountStore::find(const AccountKey& key) const {
     return found == accounts_.end() ? nullptr : &found->second;
 }
 
-int AccountStore::nextRoleId() const {
-    int next = kFirstRoleId;
-    for (const auto& [key, account] : accounts_) next = std::max(next, account.rid + 1);
-    return next;
-}
-
 void AccountStore::save(Changes changes) {
-    std::vector<File> files;
-    for (const Account& account : changes.accounts) {
-        files.push_back({fileNameOf(account.key), store(account), storedOrNone(find(account.key))});
-    }
-    for (const Account& account : changes.invented) {
-        const auto saved = invented_.find(account.rid);
-        files.push_back({inventedFileName(account.rid), store(account),
-                         storedOrNone(saved == invented_.end() ? nullptr : &saved->second)});
-    }
-    if (changes.shared) files.push_back({kSharedFile, changes.shared->toJson(), shared_.toJson()});
-    write(files);
+    const auto put = [&](const Account& account, bool invented) {
+        db_.run("INSERT OR REPLACE INTO roles (rid, owner, service, save) VALUES (?, ?, ?, ?)",
+                {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
+                 writeJson(store(account))});
+    };
+    db_.transact([&] {
+        for (const Account& account : changes.accounts) put(account, false);
+        for (const Account& account : changes.invented) put(account, true);
+        if (changes.shared) {
+            const Json::Value before = shared_.toJson();
+            for (const auto& [key, value] : LLJson(changes.shared->toJson()).members()) {
+                if (before.isMember(key) && before[key] == value.value()) continue;
+                db_.run("INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(value.value())});
+            }
+        }
+        if (changes.nextRoleId > nextRoleId_) {
+            db_.run("UPDATE counters SET value = ? WHERE name = 'nextRoleId'", {std::int64_t{changes.nextRoleId}});
+        }
+    });
 
     for (Account& account : changes.accounts) {
         const AccountKey key = account.key;
@@ -99,37 +229,30 @@ void AccountStore::save(Changes changes) {
         invented_[rid] = std::move(account);
     }
     if (changes.shared) shared_ = std::move(*changes.shared);
+    nextRoleId_ = std::max(nextRoleId_, changes.nextRoleId);
 }
 
-std::string AccountStore::pathOf(const std::string& name) const { return std::filesystem::path(folder_) / name; }
-
-// Only renames are left once every draft is written, and those that went through are undone if a later one fails.
-void AccountStore::write(const std::vector<File>& files) const {
-    std::error_code ignored;
-    const auto discardDrafts = [&](std::size_t from) {
-        for (std::size_t index = from; index < files.size(); ++index) {
-            std::filesystem::remove(pathOf(files[index].name) + kDraft, ignored);
-        }
+Json::Value AccountStore::dump(const std::string& folder) {
+    const std::string path = pathIn(folder);
+    if (!fs::exists(path)) throw std::runtime_error("no saved records in " + folder);
+    Database db(path, true);
+    const auto parsed = [](const std::string& text) {
+        const auto value = LLJson::tryParse(text);
+        return value ? value->value() : Json::Value(text);
     };
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const std::string path = pathOf(files[index].name);
-        if (!files::writePath(path + kDraft, writeJson(files[index].content))) {
-            discardDrafts(0);
-            throw std::runtime_error("cannot write " + path);
-        }
-    }
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const std::string path = pathOf(files[index].name);
-        if (std::rename((path + kDraft).c_str(), path.c_str()) == 0) continue;
-        discardDrafts(index);
-        for (std::size_t done = 0; done < index; ++done) {
-            const File& file = files[done];
-            const bool undone = file.before ? files::writePath(pathOf(file.name), writeJson(*file.before))
-                                            : std::filesystem::remove(pathOf(file.name), ignored);
-            if (!undone) logWarning("dev server: %s keeps a change that was not saved", file.name);
-        }
-        throw std::runtime_error("cannot write " + path);
-    }
+    Json::Value dumped = jsonObject({{"roles", jsonObject()}, {"shared", jsonObject()}, {"setAside", jsonArray()}});
+    db.run("SELECT rid, save FROM roles ORDER BY rid", {},
+           [&](const Database::Row& row) { dumped["roles"][std::to_string(row.whole(0))] = parsed(row.text(1)); });
+    db.run("SELECT key, save FROM shared ORDER BY key", {},
+           [&](const Database::Row& row) { dumped["shared"][row.text(0)] = parsed(row.text(1)); });
+    db.run("SELECT rid, reason, save FROM set_aside ORDER BY id", {}, [&](const Database::Row& row) {
+        Json::Value entry = jsonObject({{"reason", row.text(1)}, {"save", parsed(row.text(2))}});
+        entry["rid"] = row.isNull(0) ? Json::Value() : Json::Value(Json::Int64(row.whole(0)));
+        dumped["setAside"].append(entry);
+    });
+    db.run("SELECT value FROM counters WHERE name = 'nextRoleId'", {},
+           [&](const Database::Row& row) { dumped["nextRoleId"] = Json::Int64(row.whole(0)); });
+    return dumped;
 }
 
 }  // namespace drel::server

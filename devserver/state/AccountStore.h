@@ -1,10 +1,12 @@
-// The saved accounts: one JSON file for each client's role and for each invented player that has changed, and one for
-// the records that many players share.
+// The saved accounts, in one SQLite file of the server's home: a row for each client's role and for each invented
+// player that has changed, one for each record that many players share, and the saves set aside as unusable.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "devserver/state/Account.h"
+#include "devserver/state/Database.h"
 
 namespace drel::server {
 
@@ -13,17 +15,25 @@ struct Changes {
     std::vector<Account> accounts;  // of clients
     std::vector<Account> invented;  // invented players, whom their role id names
     std::optional<Corner> shared;
+    int nextRoleId = 0;  // the role id that the next new account takes, once the request has made some
 };
+
+// What is wrong with a save that parsed, in a few words; empty when it can be used.
+using SaveCheck = std::function<std::string(const Account&)>;
 
 class AccountStore {
 public:
-    // Reads what the folder holds. A file that is damaged, or that holds no account of its name, is set aside as
-    // "<name>.damaged", and the log says so.
-    explicit AccountStore(std::string folder);
+    static constexpr const char* kFileName = "records.sqlite";
+    static constexpr int kFirstRoleId = 10001;
+
+    // Opens the records of the folder. The first time, the JSON files that older servers wrote there are taken in
+    // and moved to "imported-json/". A save that doesn't parse, that holds another role or that `check` finds
+    // unusable is set aside, and the log says so; its role id is never given again.
+    explicit AccountStore(const std::string& folder, SaveCheck check = nullptr);
 
     const Account* find(const AccountKey& key) const;
     const std::map<AccountKey, Account>& all() const { return accounts_; }
-    int nextRoleId() const;
+    int nextRoleId() const { return nextRoleId_; }
 
     // The invented players as they were last saved, by role id; only those that have ever changed.
     const std::map<int, Account>& invented() const { return invented_; }
@@ -31,27 +41,25 @@ public:
     // The shared records, each under its key.
     const Corner& shared() const { return shared_; }
 
-    // Writes every file aside first and then puts them all in place. When one fails, it throws, and every file and
-    // value stays as it was.
+    // Saves all of it in one transaction. When that fails, it throws, and every row and value stays as it was.
     void save(Changes changes);
     void save(Account account) { save(Changes{.accounts = {std::move(account)}}); }
 
+    // Every record of the folder, as JSON: "roles" by role id, "shared" by key, "setAside" and "nextRoleId". Only
+    // reads; throws when the folder has no records.
+    static Json::Value dump(const std::string& folder);
+
 private:
-    struct File {
-        std::string name;
-        Json::Value content;
-        std::optional<Json::Value> before;  // none: there was no such file
-    };
+    void createTables();
+    void importJsonFiles(const std::string& folder);
+    void load(const SaveCheck& check);
+    void setAside(std::optional<int> rid, const std::string& what, const std::string& save, const std::string& reason);
 
-    void load(const std::string& path);
-    void setAside(const std::string& path);
-    void write(const std::vector<File>& files) const;
-    std::string pathOf(const std::string& name) const;
-
-    std::string folder_;
+    Database db_;
     std::map<AccountKey, Account> accounts_;
     std::map<int, Account> invented_;
     Corner shared_;
+    int nextRoleId_ = kFirstRoleId;
 };
 
 }  // namespace drel::server

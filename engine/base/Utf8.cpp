@@ -40,6 +40,20 @@ void append(std::string& text, char32_t character) {
     }
 }
 
+char32_t takeStrictly(std::string_view& text) {
+    const std::size_t before = text.size();
+    const char32_t character = take(text);
+    // A malformed sequence loses one byte, where a true U+FFFD takes three.
+    return character == kInvalid && before - text.size() == 1 ? kMalformed : character;
+}
+
+bool isValid(std::string_view text) {
+    while (!text.empty()) {
+        if (takeStrictly(text) == kMalformed) return false;
+    }
+    return true;
+}
+
 std::size_t length(std::string_view text) {
     std::size_t count = 0;
     for (; !text.empty(); ++count) take(text);

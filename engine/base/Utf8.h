@@ -13,6 +13,13 @@ char32_t take(std::string_view& text);
 
 void append(std::string& text, char32_t character);
 
+// Like `take`, but a malformed sequence gives `kMalformed`, which no character is, rather than U+FFFD.
+inline constexpr char32_t kMalformed = 0x110000;
+char32_t takeStrictly(std::string_view& text);
+
+// Whether every byte is part of a well-formed character.
+bool isValid(std::string_view text);
+
 // In characters.
 std::size_t length(std::string_view text);
 

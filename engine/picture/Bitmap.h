@@ -16,6 +16,9 @@ struct Residence {
     bool opaque = false;
 };
 
+// The rectangle that both cover, or an empty one.
+PixelRect intersect(const PixelRect& one, const PixelRect& other);
+
 // The pixels stay in memory, so the GPU's copy can be dropped, or lost with the context, at any time.
 struct Bitmap {
     Bitmap() = default;
@@ -27,11 +30,20 @@ struct Bitmap {
 
     // `inner` counts from this bitmap's top left and lies inside it.
     Bitmap part(PixelRect inner) const {
-        return {image, {area.x + inner.x, area.y + inner.y, inner.width, inner.height}};
+        Bitmap part(image, {area.x + inner.x, area.y + inner.y, inner.width, inner.height});
+        part.opaque = intersect(opaque, inner);
+        part.opaque.x -= inner.x;
+        part.opaque.y -= inner.y;
+        return part;
     }
+
+    // Whether `part`, in fractions from the bottom left, and the texels next to it that filtering reads, lie in the
+    // rectangle with no transparent pixel, or in a bitmap that is all opaque.
+    bool hasNoTransparentPixelIn(const Rect& part) const;
 
     std::shared_ptr<const Image> image;
     PixelRect area;
+    PixelRect opaque;  // counted from the bitmap's top left, where no pixel is transparent; empty when unknown
     mutable Residence residence;
 };
 

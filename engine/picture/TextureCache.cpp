@@ -1,9 +1,11 @@
 #include "engine/picture/TextureCache.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/io/Files.h"
 #include "engine/io/Plist.h"
 
@@ -11,6 +13,25 @@ namespace drel {
 namespace {
 
 constexpr auto isUnused = [](const auto& entry) { return entry.second->referenceCount() == 1; };
+
+bool isIdle(const RefPtr<Texture>& texture) { return texture->referenceCount() == 1; }
+
+// A clock of uses, by which the least recently used picture is told. Only the main thread reads or turns it.
+unsigned long nextUse() {
+    static unsigned long uses = 0;
+    return ++uses;
+}
+
+std::size_t bytesOf(const Texture& texture) {
+    const Image& image = *texture.bitmap().image;
+    return static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel);
+}
+
+// Silent, so that only the main thread warns.
+std::optional<Image> decodeQuietly(const std::string& path) {
+    const std::optional<std::string> bytes = files::readPath(path);
+    return bytes ? Image::decode(*bytes) : std::nullopt;
+}
 
 template <class Map>
 void eraseKey(Map& map, std::string_view key) {
@@ -31,30 +52,112 @@ Texture* readFrame(const std::string& name, const Plist& frame, Texture& sheet) 
 }  // namespace
 
 Texture* TextureCache::get(std::string_view file) {
-    if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
+    if (const auto found = textures_.find(file); found != textures_.end()) {
+        found->second.lastUse = nextUse();
+        return found->second.texture;
+    }
 
-    // A file that failed is tried again only if it can be found, since an update may have brought it.
-    if (reported_.contains(file) && files::find(file).empty()) return nullptr;
-    std::optional<Image> image = Image::load(file);
+    std::optional<Image> image = takePrefetched(file);
+    if (!image) {
+        // A file that failed is tried again only if it can be found, since an update may have brought it.
+        if (reported_.contains(file) && files::find(file).empty()) return nullptr;
+        image = Image::load(file);
+    }
     if (!image) {
         reported_.emplace(file);
         return nullptr;
     }
     Texture* texture = create<Texture>(std::string(file), std::move(*image));
     add(texture);
+    keepWithin(kBudget);
     return texture;
 }
 
-void TextureCache::add(Texture* texture) { textures_[texture->name()] = texture; }
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (textures_.contains(file) || prefetched_.contains(file)) continue;
+        const std::string path = files::find(file);
+        if (path.empty()) continue;
+        workers::started();
+        try {
+            prefetched_.emplace(file, std::async(std::launch::async, [path] {
+                                    std::optional<Image> image = decodeQuietly(path);
+                                    workers::finished();
+                                    return image;
+                                }));
+        } catch (const std::system_error&) {
+            workers::finished();  // `get` decodes it when it comes to it
+        }
+    }
+}
+
+std::optional<Image> TextureCache::takePrefetched(std::string_view file) {
+    const auto found = prefetched_.find(file);
+    if (found == prefetched_.end()) return std::nullopt;
+    std::optional<Image> image = found->second.get();
+    prefetched_.erase(found);
+    return image;
+}
+
+// What was decoded and not asked for yet joins the cache, as the least recently used.
+void TextureCache::finishPrefetching() {
+    while (!prefetched_.empty()) {
+        const std::string file = prefetched_.begin()->first;
+        std::optional<Image> image = takePrefetched(file);
+        if (image) textures_[file] = {create<Texture>(file, std::move(*image)), 0};
+    }
+}
+
+void TextureCache::add(Texture* texture) { textures_[texture->name()] = {texture, nextUse()}; }
 
 void TextureCache::remove(std::string_view file) { eraseKey(textures_, file); }
 
-void TextureCache::removeUnused() { std::erase_if(textures_, isUnused); }
+void TextureCache::trimTo(std::size_t bytes) {
+    finishPrefetching();
+    keepWithin(bytes);
+}
 
-void TextureCache::removeAll() { textures_.clear(); }
+// A picture loaded in this step is still held by the pool, and so is safe.
+void TextureCache::keepWithin(std::size_t most) {
+    std::size_t total = bytes();
+    while (total > most) {
+        auto oldest = textures_.end();
+        for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
+            if (!isIdle(entry->second.texture)) continue;
+            if (oldest == textures_.end() || entry->second.lastUse < oldest->second.lastUse) oldest = entry;
+        }
+        const auto sheet = frameCache().leastRecentlyUsedIdle();
+        if (sheet && (oldest == textures_.end() || sheet->second < oldest->second.lastUse)) {
+            frameCache().removeSheet(sheet->first);  // its picture goes next, unless a node shows it whole
+            continue;
+        }
+        if (oldest == textures_.end()) return;
+        total -= bytesOf(*oldest->second.texture);
+        textures_.erase(oldest);
+    }
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return isIdle(entry.second.texture); });
+}
+
+void TextureCache::removeAll() {
+    prefetched_.clear();  // waits for the work that is left
+    textures_.clear();
+}
+
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [file, entry] : textures_) total += bytesOf(*entry.texture);
+    return total;
+}
 
 bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFile) {
-    if (sheets_.contains(listFile)) return true;
+    if (const auto found = sheets_.find(listFile); found != sheets_.end()) {
+        found->second.lastUse = nextUse();
+        found->second.letGo = false;
+        return true;
+    }
     const Plist list = Plist::load(listFile);
     if (list.isNull()) return false;
     if (textureFile.empty()) textureFile = list["texture"].toText();
@@ -73,21 +176,37 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
             return false;
         }
     }
-    sheets_.emplace(listFile, std::move(frames));
+    sheets_.emplace(listFile, Sheet{std::move(frames), nextUse()});
     return true;
 }
 
 void FrameCache::removeSheet(std::string_view listFile) { eraseKey(sheets_, listFile); }
 
+void FrameCache::letGo(std::string_view listFile) {
+    if (const auto found = sheets_.find(listFile); found != sheets_.end()) found->second.letGo = true;
+}
+
 Texture* FrameCache::find(std::string_view name) const {
-    for (const auto& [file, frames] : sheets_) {
-        if (const auto found = frames.find(name); found != frames.end()) return found->second;
+    for (const auto& [file, sheet] : sheets_) {
+        if (const auto found = sheet.frames.find(name); found != sheet.frames.end()) {
+            sheet.lastUse = nextUse();
+            return found->second;
+        }
     }
     return nullptr;
 }
 
 void FrameCache::removeUnused() {
-    std::erase_if(sheets_, [](const auto& sheet) { return std::ranges::all_of(sheet.second, isUnused); });
+    std::erase_if(sheets_, [](const auto& sheet) { return std::ranges::all_of(sheet.second.frames, isUnused); });
+}
+
+std::optional<std::pair<std::string, unsigned long>> FrameCache::leastRecentlyUsedIdle() const {
+    std::optional<std::pair<std::string, unsigned long>> oldest;
+    for (const auto& [file, sheet] : sheets_) {
+        if (!sheet.letGo || (oldest && oldest->second <= sheet.lastUse)) continue;
+        if (std::ranges::all_of(sheet.frames, isUnused)) oldest = {file, sheet.lastUse};
+    }
+    return oldest;
 }
 
 void FrameCache::removeAll() { sheets_.clear(); }

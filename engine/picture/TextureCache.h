@@ -1,31 +1,61 @@
 // The pictures that are loaded: files by their names, and the frames of sprite sheets by theirs.
 #pragma once
 
+#include <cstddef>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/picture/Texture.h"
 
 namespace drel {
 
-// Removing a texture from either cache never affects a node that shows it.
+// Removing a texture from either cache never affects a node that shows it. Pictures that no node holds are kept for
+// the next screen that shows them, as long as all the decoded pictures together fit a budget.
 class TextureCache {
 public:
+    // Some screens, a fight's effects, and the home screen to come back to.
+    static constexpr std::size_t kBudget = std::size_t{72} << 20;
+
     // Loads the file on first use. A missing or damaged one gives null and a warning, which a missing one gives once.
     Texture* get(std::string_view file);
+
+    // Decodes the files that aren't loaded on threads of their own, each counted as a worker, so that a later `get`
+    // finds them ready or waits for the last of the work. Missing and damaged files are left to `get` to report.
+    void prefetch(const std::vector<std::string>& files);
 
     bool contains(std::string_view file) const { return textures_.contains(file); }
     void add(Texture* texture);
     void remove(std::string_view file);
 
+    // Lets go of what no node and no frame holds, the least recently used first, until the pictures fit the budget.
+    // Loading a file does so too.
+    void trim() { trimTo(kBudget); }
+    void trimTo(std::size_t bytes);
+
     // Drops what no node and no frame holds.
     void removeUnused();
     void removeAll();
 
+    // Of the decoded pictures that are loaded, frames' sheets and pictures in use included.
+    std::size_t bytes() const;
+
 private:
-    std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
+    struct Entry {
+        RefPtr<Texture> texture;
+        unsigned long lastUse = 0;
+    };
+
+    void keepWithin(std::size_t bytes);
+    std::optional<Image> takePrefetched(std::string_view file);
+    void finishPrefetching();
+
+    std::map<std::string, Entry, std::less<>> textures_;
+    std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
 };
 
@@ -38,6 +68,10 @@ public:
     // Harmless for a sheet that isn't loaded.
     void removeSheet(std::string_view listFile);
 
+    // The sheet may go when the pictures need room and none of its frames is in use, unless it is added again first.
+    // A sheet stays loaded otherwise.
+    void letGo(std::string_view listFile);
+
     // Null, without a warning, when no loaded sheet has the frame.
     Texture* find(std::string_view name) const;
 
@@ -45,10 +79,19 @@ public:
     void removeUnused();
     void removeAll();
 
+    // The sheet let go of which no frame is in use that was used the longest time ago, with that time; or nothing.
+    std::optional<std::pair<std::string, unsigned long>> leastRecentlyUsedIdle() const;
+
 private:
     using Frames = std::map<std::string, RefPtr<Texture>, std::less<>>;
 
-    std::map<std::string, Frames, std::less<>> sheets_;
+    struct Sheet {
+        Frames frames;
+        mutable unsigned long lastUse = 0;
+        bool letGo = false;
+    };
+
+    std::map<std::string, Sheet, std::less<>> sheets_;
 };
 
 TextureCache& textureCache();

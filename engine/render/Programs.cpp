@@ -97,4 +97,13 @@ unsigned Programs::programFor(const FragmentShader& shader) {
     return entry->second;
 }
 
+// A program in use would live on until another replaced it.
+void Programs::release() {
+    glUseProgram(0);
+    for (const auto& [shader, program] : programs_) {
+        if (program != 0) glDeleteProgram(program);
+    }
+    forget();
+}
+
 }  // namespace drel

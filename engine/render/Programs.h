@@ -25,6 +25,9 @@ public:
     // For a lost context.
     void forget() { programs_.clear(); }
 
+    // Deletes them from the context that is current, then forgets them.
+    void release();
+
 private:
     unsigned programFor(const FragmentShader& shader);
 

@@ -1,6 +1,7 @@
 // Draws what the nodes describe through OpenGL ES 2, gathering their quads into as few calls as it can.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +20,8 @@ struct FrameCounters {
     int drawCalls = 0;  // sent to GL: none for a frame that looks like the one on the surface
     int quads = 0;      // in the frame, sent or not
     int uploads = 0;    // bitmaps copied to the GPU
+    int blended = 0;    // quads that are drawn over what is under them, rather than in its place
+    float redrawn = 0;  // the share of the viewport that was drawn again
 };
 
 // GL is touched only between `beginFrame` and `endFrame`, and in `capture`: the game runs without a context as long
@@ -27,9 +30,17 @@ struct FrameCounters {
 // A frame is gathered whole before any of it is sent, and is sent only if it differs from the one on the surface: in
 // its viewport, its quads, their pictures and clips, or a picture copied to the GPU meanwhile. A frame in which
 // nothing changed costs no GL at all, whatever the nodes did to arrive at the same quads.
+//
+// On a surface that keeps its pixels from one frame to the next, only the rectangles in which the two frames differ
+// are drawn again: a scrolling line of text costs its strip, not the screen. Large quads that have no transparent
+// pixel are drawn without blending, those that a later opaque quad hides wholly are not drawn at all, and a quad joins
+// an earlier call of its kind when nothing drawn in between overlaps it, which leaves every pixel as it was.
 class Renderer {
 public:
     static constexpr Rect kWhole{0, 0, 1, 1};
+
+    // The most rectangles that a frame's changes are drawn in; nearer ones are joined.
+    static constexpr int kMostChangedRects = 4;
 
     Renderer();
 
@@ -47,12 +58,31 @@ public:
     // the next frame is sent in any case.
     void forgetShownFrame() { shown_.isValid = false; }
 
+    // Whether the surface keeps its pixels after a swap (a pixel buffer, or a window whose swaps preserve them): then
+    // only what changed is drawn again. Otherwise every frame sent is drawn whole.
+    void setSurfaceKeepsFrame(bool keeps);
+    bool surfaceKeepsFrame() const { return surfaceKeepsFrame_; }
+
+    // What the last frame sent drew again, in pixels from the surface's bottom left: none when nothing was sent, the
+    // whole surface when the frame was drawn whole. A host may swap with these as the damage.
+    const std::vector<Rect>& changedRects() const { return changedRects_; }
+
+    // Whether the last frame sent was drawn whole, the letterbox's bars with it.
+    bool drewWhole() const { return drewWhole_; }
+
     // What `paint` draws of `world`, over nothing, at a pixel to a point. Call it between frames.
     // Gives nothing without a GL context, or for an absurd size.
     std::optional<Image> capture(const Rect& world, const std::function<void()>& paint);
 
     // Call when the GL context has been replaced. Everything is made again as it is next drawn.
     void contextLost();
+
+    // Call before letting go of a GL context that lives on, as a relaunch in the same process does: deletes
+    // everything that the renderer made in it.
+    void releaseContext();
+
+    // What the textures take on the GPU.
+    std::size_t gpuBytes() const { return textures_.bytes(); }
 
     // Of the frame being drawn, or else the last one.
     const FrameCounters& counters() const { return counters_; }
@@ -103,9 +133,27 @@ private:
         Rect viewport;
         std::vector<Batch> batches;
         std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> batchOfQuad;
         bool isValid = false;  // for the frame on the surface: it is still there
 
         bool looksLike(const Frame& other) const;
+        bool sameQuad(std::size_t quad, const Frame& other, std::size_t otherQuad) const;
+
+        // The pixels of the viewport that the quad may cover, within its clip.
+        Rect quadBounds(std::size_t quad) const;
+        std::size_t quadCount() const { return batchOfQuad.size(); }
+    };
+
+    // The pixels from `first` to `last`, both counted, along one side.
+    struct PixelSpan {
+        float first;
+        float last;
+    };
+
+    // Pixels that an opaque quad paints over.
+    struct Cover {
+        PixelSpan across;
+        PixelSpan up;
     };
 
     // How the frame being gathered will end.
@@ -117,8 +165,15 @@ private:
 
     void begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha);
     bool makeResident(const Bitmap& bitmap);
+    void addQuad(const Bitmap& bitmap, const Rect& rect, const Transform& toPixels, const Style& style,
+                 const Rect& part, Pixel color, bool opaque);
+
+    // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
+    std::vector<Rect> changes() const;
+    void regroup();
+    void hideCovered();
     void sendGathered();
-    void send(const Batch& batch);
+    void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices);
 
     TextureStore textures_;
     Programs programs_;
@@ -135,7 +190,31 @@ private:
     std::size_t sent_ = 0;     // batches of this frame already sent, which a full atlas forces
     bool cleared_ = false;     // the target has been cleared for this frame
     bool changed_ = false;     // something outside the quads changed: a picture was copied to the GPU
+    bool surfaceKeepsFrame_ = false;
+    bool drewWhole_ = false;
+    std::vector<Rect> redrawn_;       // in the viewport's pixels, for the frame being sent
+    std::vector<Rect> changedRects_;  // in the surface's pixels, for the last frame sent
     std::vector<std::uint16_t> indices_;
+    std::vector<std::uint16_t> partIndices_;
+    std::array<Cover, 8> covers_;
+    std::vector<std::uint8_t> hidden_;
+    std::vector<Batch> spareBatches_;
+
+    // What `regroup` works with: the groups of quads of one state that may be drawn together, and for each quad its
+    // group, both kept between frames so that a frame allocates nothing.
+    static constexpr std::size_t kNoQuad = ~std::size_t(0);
+    struct Group {
+        BatchState state;
+        Rect box;  // of the pixels that its quads may cover, as whole indices
+        std::size_t count = 0;
+        std::size_t first = kNoQuad;  // its quads, each linked to the next
+        std::size_t last = kNoQuad;
+    };
+    std::vector<Group> groups_;
+    std::vector<std::uint32_t> groupOfQuad_;
+    std::vector<std::size_t> nextInGroup_;
+    std::vector<Rect> boxes_;
+    std::vector<Vertex> spareVertices_;
     FrameCounters counters_;
 };
 

@@ -74,8 +74,9 @@ void TextureStore::uploadAlone(const Bitmap& bitmap) {
     const Image& image = *bitmap.image;
     const bool isWhole = bitmap.area == PixelRect{0, 0, image.width(), image.height()};
     const Pixel* pixels = isWhole ? image.row(0) : copyOut(bitmap, 0);
-    ownTextures_.push_back(std::make_shared<unsigned>(makeTexture(bitmap.area.width, bitmap.area.height, pixels)));
-    bitmap.residence = {contextEpoch_, ownTextures_.back(), {0, 0, 1, 1}, image.isOpaque()};
+    ownTextures_.push_back({std::make_shared<unsigned>(makeTexture(bitmap.area.width, bitmap.area.height, pixels)),
+                            static_cast<std::size_t>(bitmap.area.width) * bitmap.area.height});
+    bitmap.residence = {contextEpoch_, ownTextures_.back().name, {0, 0, 1, 1}, image.isOpaque()};
 }
 
 std::optional<PixelRect> TextureStore::reserve(int width, int height) {
@@ -111,13 +112,27 @@ void TextureStore::clearAtlas() {
 }
 
 void TextureStore::collect() {
-    std::erase_if(ownTextures_, [](const std::shared_ptr<const unsigned>& texture) {
-        if (texture.use_count() > 1) return false;
-        glDeleteTextures(1, texture.get());
+    std::erase_if(ownTextures_, [](const OwnTexture& texture) {
+        if (texture.name.use_count() > 1) return false;
+        glDeleteTextures(1, texture.name.get());
         return true;
     });
 }
 
 void TextureStore::forget() { *this = TextureStore(); }
+
+// A texture whose bitmap is still held becomes a dead name, which that bitmap's next upload replaces.
+void TextureStore::release() {
+    if (atlas_ != 0) glDeleteTextures(1, &atlas_);
+    for (const OwnTexture& texture : ownTextures_) glDeleteTextures(1, texture.name.get());
+    glFinish();  // else a driver may keep their memory until the next frame ends
+    forget();
+}
+
+std::size_t TextureStore::bytes() const {
+    std::size_t pixels = static_cast<std::size_t>(atlasSide_) * atlasSide_;
+    for (const OwnTexture& texture : ownTextures_) pixels += texture.pixels;
+    return pixels * sizeof(Pixel);
+}
 
 }  // namespace drel

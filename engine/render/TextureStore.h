@@ -34,11 +34,22 @@ public:
     // For a lost context, which took every texture with it.
     void forget();
 
+    // Deletes every texture from the context that is current, which lives on, and then forgets them.
+    void release();
+
+    // What the textures take on the GPU.
+    std::size_t bytes() const;
+
 private:
     struct Shelf {
         int y;
         int height;
         int used;
+    };
+
+    struct OwnTexture {
+        std::shared_ptr<const unsigned> name;
+        std::size_t pixels;
     };
 
     void uploadAlone(const Bitmap& bitmap);
@@ -50,7 +61,7 @@ private:
     unsigned atlas_ = 0;
     int atlasSide_ = 0;
     std::vector<Shelf> shelves_;
-    std::vector<std::shared_ptr<const unsigned>> ownTextures_;
+    std::vector<OwnTexture> ownTextures_;
     std::vector<Pixel> scratch_;
 };
 

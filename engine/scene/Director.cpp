@@ -44,7 +44,7 @@ void Director::shutDown() {
     notices().reset();
     frameCache().removeAll();
     textureCache().removeAll();
-    contextLost();
+    renderer().releaseContext();
     AutoreleasePool::drain();
 }
 
@@ -109,6 +109,14 @@ void Director::visitScene() {
 void Director::forgetFrame() { renderer().forgetShownFrame(); }
 
 void Director::contextLost() { renderer().contextLost(); }
+
+void Director::setSurfaceKeepsFrame(bool keeps) { renderer().setSurfaceKeepsFrame(keeps); }
+
+const std::vector<Rect>& Director::changedRects() const {
+    if (!renderer().drewWhole()) return renderer().changedRects();
+    surfaceRect_.assign(1, Rect({}, frameSize_));
+    return surfaceRect_;
+}
 
 // The letterbox's bars may have grown where the picture stays the same.
 void Director::setFrameSize(Size size) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -19,6 +20,7 @@ public:
 
     bool launch(std::unique_ptr<Application> application, Size frameSize);
     bool isLaunched() const { return application_ != nullptr; }
+    // Deletes what it made in the GL context, which may live on for the next launch.
     void shutDown();
 
     void enterBackground();
@@ -43,6 +45,12 @@ public:
     // The surface no longer holds the last frame drawn (a window was uncovered, or the host swaps whatever is
     // drawn): the next `draw` draws in any case.
     void forgetFrame();
+
+    // Whether the surface keeps its pixels after a swap (EGL's preserved swaps, a pixel buffer): then a frame draws
+    // only the rectangles in which it differs from the last, which `changedRects` gives, in pixels from the surface's
+    // bottom left, for a host that swaps with damage. Otherwise every frame drawn is drawn whole.
+    void setSurfaceKeepsFrame(bool keeps);
+    const std::vector<Rect>& changedRects() const;
 
     // The GL context has been replaced; every picture, glyph and program is made again as it is next drawn.
     void contextLost();
@@ -89,6 +97,7 @@ private:
     double frameInterval_ = 1.0 / 30;
     bool animating_ = true;
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    mutable std::vector<Rect> surfaceRect_;
 };
 
 Director& director();

@@ -437,11 +437,11 @@ TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
 namespace drel {
 namespace {
 
-TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromWhenTheListCame) {
+TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromItsPagesTime) {
     logIn();
     wire.changeNext("eventlist", [](Json::Value& answer) {
         for (Json::Value& entry : answer["event"]) {
-            if (entry["type"].asInt() == 50300) entry["content"]["time"] = 100;
+            if (entry["type"].asInt() == 50300) entry["content"]["time"] = 90062;
         }
     });
     openPage(*this, 50000);
@@ -453,15 +453,21 @@ TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromWhenTheListCame) {
     EXPECT_TRUE(stateStore().getIsGetFood());
     EXPECT_EQ(shownSlice(*this, 50000)["state"].toInt(), 0);
 
-    // Thirty seconds after the list came, the bet's page is built for the first time.
+    // Thirty seconds after the list came, the bet's page is built for the first time: it takes one second off the
+    // page's "time" at once, whenever the list came, and the background at the next tick.
     wait(30);
     centre(*this).iconBtnOnTouched(static_cast<int>(std::distance(
         centre(*this).list().begin(), std::ranges::find_if(centre(*this).list(), [](const Json::Value& entry) {
             return entry["type"].asInt() == 50300;
         }))));
     until("act6_frame1.png");
-    EXPECT_LE(nodeOf<LLActivity_6>()->secondsLeft(), 70);
-    EXPECT_GE(nodeOf<LLActivity_6>()->secondsLeft(), 68);
+    EXPECT_EQ(nodeOf<LLActivity_6>()->timeShown(), "1 天 1 小时 1 分钟 1 秒");
+    wait(1);
+    EXPECT_EQ(nodeOf<LLActivity_6>()->timeShown(), "1 天 1 小时 1 分钟 0 秒");
+    background(100);
+    EXPECT_EQ(nodeOf<LLActivity_6>()->timeShown(), "1 天 1 小时 1 分钟 0 秒");
+    wait(1);
+    EXPECT_EQ(nodeOf<LLActivity_6>()->timeShown(), "1 天 0 小时 59 分钟 19 秒");
 }
 
 // Each page of the centre, drawn in few calls.

@@ -9,6 +9,7 @@
 #include "engine/draw/TileMap.h"
 #include "engine/io/Files.h"
 #include "engine/picture/Image.h"
+#include "engine/picture/OpaqueParts.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Tester.h"
@@ -66,7 +67,7 @@ TEST_F(PackBuilder, GivesTheSameBytesEveryTime) {
     ASSERT_TRUE(build("first")) << log();
     ASSERT_TRUE(build("second")) << log();
     Files first = files("first");
-    EXPECT_EQ(first.size(), 9u);
+    EXPECT_EQ(first.size(), 10u);
     EXPECT_TRUE(first == files("second"));
     EXPECT_THAT(first["uitext.plist"], HasSubstr("<string>甲 &amp; 乙\n丙</string>"));
 }
@@ -86,6 +87,25 @@ TEST_F(PackBuilder, WritesWhatTheEngineReads) {
     EXPECT_NE(frameCache().find("hit_3.png"), nullptr);
     EXPECT_NE(TileMap::create("map.tmx"), nullptr);
     EXPECT_NE(Particles::create("spark.plist"), nullptr);
+}
+
+// What the renderer draws without blending.
+TEST_F(PackBuilder, NotesThePartOfEachPictureThatHasNoTransparentPixel) {
+    write("templates/block.svg", "<rect x='2' width='{w-2}' height='{h}' fill='#336699'/>\n");
+    write("art/b.art", "block.png 32x32 block\nsheet blocks\nwide.png 40x20 block\nend\n");
+    ASSERT_TRUE(build()) << log();
+    files::setSearchPaths({folder_.path() + "pack/"});
+
+    EXPECT_EQ(findPicture("block.png")->bitmap().opaque, (PixelRect{2, 0, 30, 32}));
+    EXPECT_EQ(findPicture("one.png")->bitmap().opaque, PixelRect{});  // dots
+    ASSERT_TRUE(frameCache().addSheet("blocks.plist"));
+    EXPECT_EQ(frameCache().find("wide.png")->bitmap().opaque, (PixelRect{2, 0, 38, 20}));
+    EXPECT_EQ(opaquePartOf("block.png", 16, 16), PixelRect{});  // another picture of that name
+
+    // The notes outlast a run that doesn't make the pictures again.
+    ASSERT_TRUE(build());
+    EXPECT_EQ(log(), "");
+    EXPECT_THAT(files()["opaque.plist"], HasSubstr("<key>blocks.pvr.ccz/wide.png</key>"));
 }
 
 TEST_F(PackBuilder, RemakesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {

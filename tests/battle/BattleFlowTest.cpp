@@ -223,8 +223,10 @@ TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverla
     EXPECT_EQ(countOf("grave.png"), 6);
     untilHome();
     EXPECT_EQ(homeType, kSceneInitBaZhen);
-    EXPECT_FALSE(frameCache().find("grave.png")) << "the sheets go with the scene";
     wait(0.1);
+    EXPECT_TRUE(frameCache().find("grave.png")) << "the sheets stay for the next fight";
+    textureCache().trimTo(0);
+    EXPECT_FALSE(frameCache().find("grave.png")) << "and go when the pictures need the room";
     EXPECT_FALSE(textureCache().contains("b_110030.png"));
 
     int overlays = 0;

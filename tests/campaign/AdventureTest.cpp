@@ -12,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/dialog/LLWaitingLayer.h"
+#include "ui/effect/Countdown.h"
 
 namespace drel {
 namespace {
@@ -102,6 +103,24 @@ TEST_F(Adventure, ASlotThatRunsOutAsksOnceAndAnEmptySlotSaysSo) {
     EXPECT_EQ(wire.count("adventure"), asked + 2);
     tap(Thing("adventure_event_n.png").nth(3));
     shows("大哥.还未发现奇遇事件");
+}
+
+// A next charge at 5 shows 00:00 on the fifth tick, and the sixth brings the charge and starts again at 06:00.
+TEST_F(Adventure, TheNextChargeComesOnTheTickAfterItShowsZero) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) {
+        answer["adventure"]["times"] = 10;
+        answer["adventure"]["totaltimes"] = 30;
+        answer["adventure"]["nexttime"] = 5;
+    });
+    openAdventure(*this);
+    shows("00:05");
+    wait(5.2);
+    shows("00:00");
+    shows("10/30");
+    wait(1);
+    shows("06:00");
+    shows("11/30");
 }
 
 TEST_F(Adventure, AnExplorationsPopupSurvivesACountdownThatAsksMeanwhile) {
@@ -210,18 +229,39 @@ TEST_F(Adventure, ATipReplacesTheCellsAndAClaimEndsTheEvent) {
     EXPECT_TRUE(player().getShouldReloadItems());
 }
 
-TEST_F(Adventure, AnExpiredEventLeavesOnceFromItsTick) {
+TEST_F(Adventure, AnExpiredEventLeavesAtOnceAndOnlyOnce) {
     logIn();
     findEvents(*this, 1);
     openAdventure(*this);
     const int asked = wire.count("adventure");
     wire.changeNext("adventuremission", [](Json::Value& answer) { answer["time"] = 0; });
     tap(Thing("adventure_event_h.png").nth(0));
-    until("奇遇关卡");
-    EXPECT_EQ(hub().currentType(), kLayerAdventureEvent) << "not from its building";
+    until([&] { return wire.count("adventuremission") == 1; });
+    until([&] { return wire.count("adventure") == asked + 1; }, 0.5);
     until("探索次数:");
     wait(3);
     EXPECT_EQ(wire.count("adventure"), asked + 1);
+}
+
+// The lifetime is a number: the load takes one second off at once, and the background comes off with the next tick.
+TEST_F(Adventure, AnEventsLifetimeStartsOneSecondLowerAndTakesTheBackgroundAtTheNextTick) {
+    logIn();
+    findEvents(*this, 1);
+    openAdventure(*this);
+    wire.changeNext("adventuremission", [](Json::Value& answer) { answer["time"] = 3600; });
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    EXPECT_EQ(nodeOf<LLAdventureEventLayer>()->secondsLeft(), 3599);
+    scrollTo("放弃关卡", {320, 250}, {320, 650});
+    wait(0.5);
+    const int left = nodeOf<LLAdventureEventLayer>()->secondsLeft();
+    EXPECT_LT(left, 3599);
+    const std::string shown = "剩余时间: " + ui::clockText(left);
+    shows(shown);
+    background(100);
+    shows(shown);
+    wait(1);
+    shows("剩余时间: " + ui::clockText(left - 101));
 }
 
 TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {

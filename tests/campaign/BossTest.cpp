@@ -267,6 +267,20 @@ TEST_F(Bosses, AServerThatKeepsAnsweringZeroIsAskedOnceASecond) {
     shows("00:00:00后开战");
 }
 
+// The background comes off the start time at once, and shows with the next step, which asks once.
+TEST_F(Bosses, TheBackgroundShowsWithTheNextStepWhichAsksOnce) {
+    logIn();
+    hub().openWithAnswer(kLayerHuLaoGuan, LLJson::parse(R"({"content":{"state":0,"starttime":60}})"));
+    until("00:01:00后开战");
+    background(120);
+    shows("00:01:00后开战");
+    EXPECT_EQ(wire.count("worldboss"), 0);
+    wait(1);
+    EXPECT_EQ(wire.count("worldboss"), 1);
+    wait(2);
+    EXPECT_EQ(wire.count("worldboss"), 1);
+}
+
 TEST_F(Bosses, TheEvilBossesTotalsBeyond32BitsShowWhole) {
     logIn();
     hub().openWithAnswer(kLayerWorldBossFight, LLJson::parse(R"({"nexttime":0,"damage":"5000000000","attacknum":2,

@@ -34,7 +34,8 @@ TEST_F(GuideServer, ANameAndAFirstGeneralAreTakenOnceAndMayBeSentAgain) {
     };
     for (const Case test :
          {Case{"", kCodeRefused}, Case{"关羽 1", kCodeRefused}, Case{"关羽张飞赵云马超", kCodeRefused},
-          Case{"桃园游侠", 1000}, Case{"桃园游侠", 1000}, Case{"常山游侠", kCodeRefused}}) {
+          Case{"\xe2\x80\xae关羽", kCodeRefused}, Case{"关羽\xff", kCodeRefused}, Case{"桃园游侠", 1000},
+          Case{"桃园游侠", 1000}, Case{"常山游侠", kCodeRefused}}) {
         EXPECT_EQ(codeOf("setusername", {{"username", test.name}}), test.code) << test.name;
     }
     EXPECT_EQ(server->account().name, "桃园游侠");

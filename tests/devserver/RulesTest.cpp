@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/cipher/Md5.h"
 #include "core/tools/Texts.h"
 #include "devserver/rules/Records.h"
 #include "engine/io/Files.h"
@@ -112,50 +113,114 @@ TEST_F(DevServerRules, WhatWasPaidForOutlastsTheServer) {
     EXPECT_EQ(ask("luggage", {{"cname", "../other"}})["role"]["rid"].toInt(), 10003);
 }
 
-TEST_F(DevServerRules, ADamagedSaveIsSetAsideAndTheLogSaysSo) {
-    const int rid = role()["rid"].toInt();
-    server->edit([](Player& player) { player.account.gold = 7; });
-    std::string save;
-    for (const auto& file : std::filesystem::directory_iterator(home.path())) {
-        if (file.path().filename().string().starts_with("role-")) save = file.path();
-    }
-    const std::string whole = files::readPath(save).value();
-    ask("luggage", {{"service", 2}});
-
-    const std::pair<const char*, std::string> damages[] = {
-        {"cut short", whole.substr(0, whole.size() / 2)},
-        {"emptied", ""},
-        {"a list", "[]"},
-        {"no account", "{}"},
-        {"another role's", files::readPath(save.substr(0, save.size() - 6) + "2.json").value()},
+// A save that doesn't parse, holds another role or holds values that the rules can't count with is set aside, and the
+// role starts anew under a role id that nobody had.
+TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
+    const int other = ask("luggage", {{"service", 2}})["role"]["rid"].toInt();
+    const std::string othersSave = writeJson(records()["roles"][std::to_string(other)]);
+    const auto with = [](auto change) {
+        return [change](Json::Value save) {
+            change(save);
+            return writeJson(save);
+        };
     };
-    for (const auto& [damage, content] : damages) {
-        files::writePath(save, content);
+    const auto as = [](std::string text) { return [text](const Json::Value&) { return text; }; };
+    const std::pair<const char*, std::function<std::string(const Json::Value&)>> damages[] = {
+        {"cut short", [](const Json::Value& save) { return writeJson(save).substr(0, 200); }},
+        {"emptied", as("")},
+        {"a list", as("[]")},
+        {"no account", as("{}")},
+        {"another role's", as(othersSave)},
+        {"a level past the highest", with([](Json::Value& save) { save["level"] = INT_MAX; })},
+        {"negative VIP points", with([](Json::Value& save) { save["vipPoints"] = INT_MIN; })},
+        {"a card of id 0", with([](Json::Value& save) { save["cards"][0]["tid"] = 0; })},
+        {"a card's level", with([](Json::Value& save) { save["cards"][0]["lv"] = 2'000'000'000; })},
+        {"a card's round", with([](Json::Value& save) { save["cards"][0]["round"] = INT_MAX; })},
+        {"a deed about to overflow",
+         with([](Json::Value& save) { save["deeds"]["luggage"] = Json::Int64(INT64_MAX); })},
+        {"a date before any clock", with([](Json::Value& save) { save["foodCountedAt"] = Json::Int64(INT64_MIN); })},
+        {"an unknown item", with([](Json::Value& save) { save["items"]["7"] = 5; })},
+    };
+    std::set<int> given = {other};
+    for (const auto& [damage, change] : damages) {
+        SCOPED_TRACE(damage);
+        const int rid = role()["rid"].toInt();
+        EXPECT_TRUE(given.insert(rid).second) << "role id " << rid << " was given before";
+        server->edit([](Player& player) { player.account.gold = 7; });
+        const std::string damaged = change(records()["roles"][std::to_string(rid)]);
+        rewriteSave(rid, damaged);
         restart();
-        EXPECT_EQ(files::readPath(save + ".damaged"), content) << damage;
-        EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr(save + " is set aside"))) << damage;
-        EXPECT_NE(role()["gold"].toInt(), 7) << damage << ": the role starts anew";
-        EXPECT_NE(server->account().rid, rid) << damage;
-        std::filesystem::remove(save + ".damaged");
+
+        EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr(strf("the save of role %d is set aside", rid))));
+        const LLJson setAside = records()["setAside"][records()["setAside"].size() - 1];
+        EXPECT_EQ(setAside["rid"].toInt(), rid);
+        EXPECT_EQ(setAside["save"].isText() ? setAside["save"].toText() : writeJson(setAside["save"].value()),
+                  LLJson::tryParse(damaged) ? writeJson(LLJson::parse(damaged).value()) : damaged);
+        EXPECT_EQ(codeOf("initrole"), kCodeSuccess);
+        EXPECT_NE(role()["gold"].toInt(), 7) << "the role starts anew";
+        EXPECT_EQ(ask("luggage", {{"service", 2}})["role"]["rid"].toInt(), other) << "the other role is kept";
     }
 
-    const std::string invented = home.path() + "invented-10005.json";
-    files::writePath(invented, whole);  // a role's, under an invented player's name
+    // A shared record that doesn't parse starts anew, and the roles are kept.
+    onRecords("UPDATE shared SET save = '{\"lines\": ' WHERE key = 'chatLines'");
+    const int rid = role()["rid"].toInt();
     restart();
-    EXPECT_EQ(files::readPath(invented + ".damaged"), whole);
+    EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the shared record chatLines is set aside")));
+    EXPECT_EQ(codeOf("chat"), kCodeSuccess);
+    EXPECT_EQ(role()["rid"].toInt(), rid);
+}
+
+// The files that older servers wrote are taken in once: a player keeps what he had, and a role id that they gave twice
+// or to a save that they set aside is given no more.
+TEST_F(DevServerRules, TheFilesOfAnOlderServerAreTakenInOnce) {
+    server->edit([](Player& player) { player.account.gold = 1234; });
+    const int rid = role()["rid"].toInt();
+    const Json::Value saved = records();
+    const Json::Value mine = saved["roles"][std::to_string(rid)];
+    const TempFolder older;
+    const auto write = [&](const std::string& owner, Json::Value save, const char* suffix = "") {
+        save["owner"] = owner;
+        files::writePath(older.path() + strf("role-%s-1.json%s", LLTools::md5(owner), suffix), writeJson(save));
+    };
+    write("tester", mine);
+    Json::Value twin = mine;
+    twin["createdAt"] = mine["createdAt"].asInt64() + 1;
+    write("twin", twin);
+    Json::Value lost = mine;
+    lost["rid"] = rid + 5;
+    write("lost", lost, ".damaged");
+    files::writePath(older.path() + "shared.json", writeJson(saved["shared"]));
+
+    const auto startOn = [&] {
+        server.emplace(
+            Options{older.path(), desktop::packFolder(), Profile::veteran, 1, [this] { return double(now); }});
+    };
+    startOn();
+    EXPECT_EQ(role()["rid"].toInt(), rid);
+    EXPECT_EQ(role()["gold"].toInt(), 1234);
+    EXPECT_EQ(ask("luggage", {{"cname", "twin"}})["role"]["gold"].toInt(), 1234);
+    EXPECT_GT(ask("luggage", {{"cname", "twin"}})["role"]["rid"].toInt(), rid + 5);
+    EXPECT_GT(ask("luggage", {{"cname", "fresh"}})["role"]["rid"].toInt(), rid + 5);
+    EXPECT_TRUE(files::pathExists(older.path() + "imported-json/shared.json"));
+    EXPECT_FALSE(files::pathExists(older.path() + "shared.json"));
+
+    Json::Value later = mine;
+    later["gold"] = 5;
+    write("tester", later);
+    startOn();
+    EXPECT_EQ(role()["gold"].toInt(), 1234) << "only once";
+    server.reset();
 }
 
 TEST_F(DevServerRules, WhatCannotBeSavedIsNoSuccess) {
     const int gold = role()["gold"].toInt();
-    std::string save;
-    for (const auto& file : std::filesystem::directory_iterator(home.path())) {
-        if (file.path().filename().string().starts_with("role-")) save = file.path();
-    }
-    std::filesystem::remove(save);
-    std::filesystem::create_directories(save + "/in the way");
-    warnings.expect("cannot write");
+    onRecords("CREATE TRIGGER blocked BEFORE INSERT ON roles BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    warnings.expect("the disk is full");
     EXPECT_EQ(codeOf("buybagcapacity", {{"type", 1}}), kCodeServerFault);
     EXPECT_EQ(server->account().gold, gold);
+    onRecords("DROP TRIGGER blocked");
+    restart();
+    EXPECT_EQ(role()["gold"].toInt(), gold);
 }
 
 TEST_F(DevServerRules, FoodGrowsBackAndIsSoldAFewTimesADay) {

@@ -34,6 +34,18 @@ protected:
 
     LLJson role() { return ask("luggage")["role"]; }
 
+    // The saved records, as `drel_server --dump` prints them.
+    Json::Value records() { return AccountStore::dump(home.path()); }
+
+    // Runs SQL on the saved records beside the server, as damage on the disk would come.
+    void onRecords(const std::string& sql, const std::vector<SqlValue>& values = {}) {
+        Database(home.path() + AccountStore::kFileName).run(sql, values);
+    }
+
+    void rewriteSave(int rid, const std::string& save) {
+        onRecords("UPDATE roles SET save = ? WHERE rid = ?", {save, std::int64_t{rid}});
+    }
+
     // Plays a stage's fight out as the client would, with the device's own luck.
     bool playerWins(const LLJson& answer, std::uint32_t seed) {
         bool won = false;

@@ -1,7 +1,4 @@
 // The world that the players share: a request changes several accounts and shared records together or not at all.
-#include <filesystem>
-
-#include "core/cipher/Md5.h"
 #include "devserver/Feature.h"
 #include "devserver/rules/Rivals.h"
 #include "devserver/rules/Society.h"
@@ -62,8 +59,6 @@ protected:
         return read;
     }
 
-    std::string saveOf(const std::string& owner) { return home.path() + strf("role-%s-1.json", LLTools::md5(owner)); }
-
     int friends = 0;
 };
 
@@ -75,7 +70,7 @@ TEST_F(DevServerWorld, AGiftChangesBothPlayersAndThePotAtOnce) {
     EXPECT_EQ(everything(), after);
     restartAsTester();
     EXPECT_EQ(everything(), after) << "all of it is saved";
-    EXPECT_TRUE(std::filesystem::exists(home.path() + strf("invented-%d.json", kFirstInventedRid + 9)));
+    EXPECT_EQ(records()["roles"][std::to_string(kFirstInventedRid + 9)]["gold"].asInt(), inventedGold + 5);
 }
 
 TEST_F(DevServerWorld, WhatIsRefusedOrCannotBeSavedKeepsNothingOfIt) {
@@ -85,22 +80,21 @@ TEST_F(DevServerWorld, WhatIsRefusedOrCannotBeSavedKeepsNothingOfIt) {
     EXPECT_EQ(codeOf("test:give", {{"gold", 5}, {"to", kFirstInventedRid + 9}, {"refuse", 1}}), kCodeRefused);
     EXPECT_EQ(everything(), before);
 
-    // The giver's file is put in place before the friend's, and taken back when the friend's cannot be.
-    for (const std::string& blocked : {saveOf("tester"), saveOf("friend"), saveOf("friend") + ".draft"}) {
+    // The giver's row is written before the friend's and the pot's, and taken back when one of them cannot be.
+    const std::pair<const char*, std::string> blocks[] = {
+        {"the giver's", strf("INSERT ON roles WHEN NEW.rid = %d", role()["rid"].toInt())},
+        {"the friend's", strf("INSERT ON roles WHEN NEW.rid = %d", friends)},
+        {"the pot's", "INSERT ON shared WHEN NEW.key = 'test:pot'"},
+    };
+    for (const auto& [blocked, when] : blocks) {
         SCOPED_TRACE(blocked);
-        const std::string kept = home.path() + "kept";
-        if (std::filesystem::exists(blocked)) std::filesystem::rename(blocked, kept);
-        std::filesystem::create_directories(blocked + "/in the way");
-        warnings.expect("cannot write");
+        onRecords("CREATE TRIGGER blocked BEFORE " + when + " BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+        warnings.expect("the disk is full");
         EXPECT_EQ(codeOf("test:give", {{"gold", 30}, {"to", friends}}), kCodeServerFault);
-        std::filesystem::remove_all(blocked);
-        if (std::filesystem::exists(kept)) std::filesystem::rename(kept, blocked);
+        onRecords("DROP TRIGGER blocked");
         EXPECT_EQ(everything(), before);
         restartAsTester();
         EXPECT_EQ(everything(), before) << "nor on disk";
-        for (const auto& file : std::filesystem::directory_iterator(home.path())) {
-            EXPECT_FALSE(file.path().string().ends_with(".draft")) << file.path();
-        }
     }
 }
 

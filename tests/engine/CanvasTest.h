@@ -28,6 +28,7 @@ protected:
         Font::setDefault(desktop::kDefaultFont);
         director().setDesignSize({100, 100});
         director().setFrameSize({100, 100});
+        director().setSurfaceKeepsFrame(true);
     }
 
     // Red and green above, blue and yellow below.

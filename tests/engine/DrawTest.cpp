@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/draw/ClipNode.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Lines.h"
@@ -60,6 +62,26 @@ TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
     EXPECT_TRUE(shows(80, 50, kGreen));
     EXPECT_TRUE(shows(80, 54, kDark));
     EXPECT_EQ(drawFrame().uploads, 0);
+}
+
+// An opaque fill is drawn without blending, in one call with an earlier one as long as nothing between overlaps it.
+TEST_F(DrawTest, QuadsJoinAnEarlierCallOfTheirKindOnlyPastWhatTheyDontOverlap) {
+    put(ColorLayer::create({0, 0, 255}, kOpaque, {100, 45}));
+    Label* first = put(Label::create("字", "", 20), {10, 10});
+    Node* second = put(ColorLayer::create({0, 255, 0}, kOpaque, {100, 45}), {0, 55});
+    put(Label::create("国", "", 20), {10, 65});
+    EXPECT_EQ(drawFrame().drawCalls, 2);
+    EXPECT_EQ(renderer().counters().blended, 2);
+    EXPECT_TRUE(shows(90, 5, kBlue));
+    EXPECT_TRUE(shows(90, 95, kGreen));
+
+    second->setPosition(0, 5);  // over the first label now, which must stay under it
+    drawFrame();
+    const desktop::Snapshot changed = shot_;
+    director().forgetFrame();
+    EXPECT_EQ(drawFrame().drawCalls, 3);  // the blue fill; the labels, the second now clear of the green; the green
+    EXPECT_TRUE(shows(first->worldBounds().center().x, first->worldBounds().center().y, kGreen));
+    EXPECT_EQ(changed.rgba, shot_.rgba);  // drawn in part, as drawn whole
 }
 
 TEST_F(DrawTest, ClipsNestInsideALetterboxedViewport) {
@@ -143,6 +165,28 @@ TEST_F(DrawTest, EverythingComesBackAfterALostContext) {
     openWindow(100, 100);
     drawFrame();
     EXPECT_TRUE(shot_.rgba == before);
+}
+
+// A host may launch the game again in the same context, which would otherwise fill with the last launch's textures.
+TEST_F(DrawTest, AShutDownDeletesItsTexturesAndProgramsFromTheContextThatLivesOn) {
+    openWindow(100, 100);
+    put(plain(700, kGreen));
+    put(Sprite::create("red.png"))->setShader(&kSwapChannels);
+    put(Label::create("汉A", "", 30), {20, 50});
+    drawFrame();
+    const auto made = [](GLboolean (*is)(GLuint)) {
+        int count = 0;
+        for (GLuint name = 1; name < 100; ++name) count += is(name) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(made(glIsTexture), 2);  // the atlas and the large picture
+    EXPECT_EQ(made(glIsProgram), 2);
+    EXPECT_GT(renderer().gpuBytes(), 0u);
+
+    director().shutDown();
+    EXPECT_EQ(made(glIsTexture), 0);
+    EXPECT_EQ(made(glIsProgram), 0);
+    EXPECT_EQ(renderer().gpuBytes(), 0u);
 }
 
 TEST_F(DrawTest, ARenderTextureSavesPartOfTheSceneAsJpeg) {

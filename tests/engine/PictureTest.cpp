@@ -1,7 +1,9 @@
+#include "engine/base/Workers.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Compression.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/engine/CanvasTest.h"
+#include "tests/support/WarningWatch.h"
 
 namespace drel {
 namespace {
@@ -122,6 +124,48 @@ TEST_F(PictureTest, TheCachesDropOnlyWhatIsUnused) {
     EXPECT_TRUE(shows(0, 0, kBlue));
 }
 
+// Each 4 x 4 picture takes 64 bytes; the sheet, 20 x 20, 1600.
+TEST_F(PictureTest, PicturesThatNoNodeShowsStayUntilTheBudgetNeedsTheirRoomTheOldestFirst) {
+    for (const char* name : {"a.png", "b.png", "c.png", "shown.png"}) writePicture(name, quartered(4));
+    writeSheet("sheet.plist", frame("frame.png", "0", "0"));
+    writeList("kept.plist", entries({{"texture", "a.png"}}) + "<key>frames</key><dict><key>kept.png</key><dict>" +
+                                entries({{"x", "0"}, {"y", "0"}, {"width", "4"}, {"height", "4"}}) + "</dict></dict>");
+    frameCache().addSheet("sheet.plist");
+    frameCache().letGo("sheet.plist");
+    put(Sprite::create("shown.png"));
+    for (const char* name : {"b.png", "c.png"}) textureCache().get(name);
+    frameCache().find("frame.png");  // the sheet is used after b and c
+    textureCache().get("b.png");
+    AutoreleasePool::drain();
+
+    textureCache().trimTo(1600 + 2 * 64);
+    EXPECT_FALSE(textureCache().contains("c.png"));
+    EXPECT_TRUE(textureCache().contains("b.png"));
+    EXPECT_TRUE(frameCache().find("frame.png"));
+
+    frameCache().addSheet("kept.plist");  // not let go of, so it stays with its picture
+    textureCache().trimTo(0);
+    EXPECT_FALSE(frameCache().find("frame.png"));
+    EXPECT_EQ(textureCache().bytes(), 2u * 64) << "the picture shown and the sheet that is kept";
+    EXPECT_TRUE(frameCache().find("kept.png"));
+    drawFrame();
+    EXPECT_TRUE(shows(0, 0, kBlue));
+}
+
+TEST_F(PictureTest, APrefetchedPictureIsDecodedAsAWorkerAndTakenAsIfLoaded) {
+    writePicture("later.png", quartered(4));
+    textureCache().prefetch({"later.png", "missing.png"});
+    workers::waitForAll();
+    folder_.write("later.png", "");  // what `get` takes has been decoded already
+    Texture* later = textureCache().get("later.png");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->bitmap().image->at(0, 3), kBlue);
+
+    WarningWatch warnings;
+    warnings.expect("Missing file: missing.png");
+    EXPECT_FALSE(textureCache().get("missing.png"));
+}
+
 TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
     writeSheet("sheet.plist", frame("1", "0", "0") + frame("2", "10", "0") + frame("3", "0", "10"));
     frameCache().addSheet("sheet.plist");
@@ -136,6 +180,36 @@ TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
     }
     EXPECT_EQ(shown, "12233333");
     EXPECT_FALSE(sprite->hasActions());
+}
+
+}  // namespace
+}  // namespace drel
+
+namespace drel {
+namespace {
+
+// The opaque part is counted from the top left, the drawn part in fractions from the bottom left; filtering reads a
+// texel beyond the drawn part, except at the bitmap's own edge.
+TEST(OpaquePart, CoversADrawnPartOnlyWithTheTexelsThatFilteringReads) {
+    Bitmap bitmap(Image(32, 32));
+    bitmap.opaque = {2, 0, 30, 18};  // all but two columns on the left, in the upper half and two rows more
+    const struct {
+        Rect part;
+        bool opaque;
+    } kCases[] = {
+        {Renderer::kWhole, false},
+        {{0.5f, 0.5f, 0.5f, 0.5f}, true},        // the upper right quarter, to the edges
+        {{0.25f, 0.5f, 0.5f, 0.25f}, true},      // inside
+        {{3.0f / 32, 0.5f, 0.5f, 0.5f}, true},   // a texel off the transparent columns
+        {{2.0f / 32, 0.5f, 0.5f, 0.5f}, false},  // on them, for filtering
+        {{0.5f, 0.25f, 0.5f, 0.5f}, false},      // into the lower half
+    };
+    for (const auto& [part, opaque] : kCases) {
+        EXPECT_EQ(bitmap.hasNoTransparentPixelIn(part), opaque) << part.x << " " << part.y;
+    }
+    const Bitmap right = bitmap.part({16, 0, 16, 32});
+    EXPECT_EQ(right.opaque, (PixelRect{0, 0, 16, 18}));
+    EXPECT_FALSE(Bitmap(Image(4, 4)).hasNoTransparentPixelIn(Renderer::kWhole));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ protected:
         int drawn = 0;
         for (; seconds > kTimeMargin; seconds -= kFrame) {
             pass(kFrame);
-            if (drawFrame().drawCalls > 0) ++drawn;
+            drawFrame();
+            if (!director().changedRects().empty()) ++drawn;  // a frame may only clear what went
         }
         return drawn;
     }
@@ -161,6 +162,63 @@ TEST_F(StillFrame, AnimationsCountdownsAndACursorDrawEachFrameInWhichTheyChange)
     tap(field->worldBounds().center());
     drawFrame();
     EXPECT_EQ(framesDrawnIn(1.75), 3);
+}
+
+TEST_F(StillFrame, OnlyTheRectanglesThatChangedAreDrawnAgain) {
+    put(ColorLayer::create({40, 40, 40}, kOpaque, {100, 100}));
+    Sprite* low = put(Sprite::create("quarters.png"), {5, 5});
+    Sprite* high = put(Sprite::create("quarters.png"), {75, 75});
+    Label* middle = put(Label::create("字", "", 20), {40, 40});
+    drawFrame();
+    EXPECT_EQ(renderer().counters().redrawn, 1);
+    EXPECT_EQ(director().changedRects(), std::vector<Rect>{Rect(0, 0, 100, 100)});
+
+    low->setPosition(7, 5);
+    EXPECT_GT(drawFrame().drawCalls, 0);
+    EXPECT_LT(renderer().counters().redrawn, 0.1);
+    ASSERT_EQ(director().changedRects().size(), 1u);
+    EXPECT_TRUE(Rect(0, 0, 35, 35).contains(director().changedRects()[0].origin()));
+    EXPECT_TRUE(showsAFreshFrame());
+
+    // Two changes far apart are two rectangles, and what lies between them isn't drawn.
+    low->setPosition(5, 5);
+    high->setPosition(77, 75);
+    drawFrame();
+    EXPECT_EQ(director().changedRects().size(), 2u);
+    EXPECT_LT(renderer().counters().redrawn, 0.2);
+    EXPECT_TRUE(showsAFreshFrame());
+
+    middle->setText("国");
+    high->setOpacity(100);
+    drawFrame();
+    EXPECT_TRUE(showsAFreshFrame());
+
+    // More changes than rectangles: the nearest are joined, and no pixel is blended twice where they would overlap.
+    std::vector<Label*> labels;
+    for (int i = 0; i < 6; ++i) labels.push_back(put(Label::create("字", "", 14), {i * 14.0f, i * 11.0f + 3}));
+    drawFrame();
+    for (Label* label : labels) label->setText("国");
+    drawFrame();
+    EXPECT_LE(director().changedRects().size(), static_cast<std::size_t>(Renderer::kMostChangedRects));
+    EXPECT_TRUE(showsAFreshFrame());
+}
+
+TEST_F(StillFrame, WhatAnOpaqueLayerHidesIsNotDrawnAndStackedDimsAreDrawnOnce) {
+    put(ColorLayer::create({255, 0, 0}, kOpaque, {100, 100}));
+    Sprite* under = put(Sprite::create("quarters.png"), {10, 10});
+    put(ColorLayer::create({0, 0, 0}, 200, {100, 100}));
+    put(ColorLayer::create({0, 0, 0}, 100, {100, 100}));
+    Node* cover = put(ColorLayer::create({0, 0, 255}, kOpaque, {80, 80}), {5, 5});
+    drawFrame();
+    EXPECT_TRUE(shows(1, 1, {34, 0, 0}));  // red under 200 and 100 of black
+    EXPECT_TRUE(shows(50, 50, kBlue));
+    EXPECT_TRUE(showsAFreshFrame());
+
+    under->run(repeatForever(moveBy(1, {30, 0})));
+    EXPECT_EQ(framesDrawnIn(1), 0);
+    cover->setVisible(false);
+    EXPECT_GT(drawFrame().drawCalls, 0);
+    EXPECT_TRUE(showsAFreshFrame());
 }
 
 // A host may ask before it has a GL context, or while the context is away.

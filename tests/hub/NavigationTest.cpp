@@ -289,7 +289,9 @@ TEST_F(Navigation, TheHubAndItsPicturesGoWithTheHomeScene) {
     emptyScene();
     wait(0.1);
     EXPECT_EQ(first.get(), nullptr);
-    EXPECT_FALSE(textureCache().contains("home_bg.png"));
+    EXPECT_TRUE(textureCache().contains("home_bg.png")) << "kept for the next home scene";
+    textureCache().trimTo(0);
+    EXPECT_FALSE(textureCache().contains("home_bg.png")) << "unless the pictures need the room";
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(JavaBareHost, EveryCallToAMissingClassOrMethodDoesNothing) {
     run(kGameLib, "nativeOnResume", "()V");
     run(kGameLib, "nativeRender", "()V");
     runFlag(kGameLib, "nativeStep", "()Z");
+    run(kGameLib, "nativeSetSurfacePreserved", "(Z)V", JNI_TRUE);
+    run(kGameLib, "nativeRender", "()V");
+    run(kGameLib, "nativeSetSurfacePreserved", "(Z)V", JNI_FALSE);
 }
 
 }  // namespace

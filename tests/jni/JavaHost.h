@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "desktop/headless/OffscreenSurface.h"
 #include "tests/support/TempFolder.h"
@@ -70,6 +71,19 @@ protected:
         EXPECT_FALSE(thrown()) << classPath << "." << method;
         env_->DeleteLocalRef(type);
         return flag;
+    }
+
+    // A static method of no arguments that gives an int[]; empty for null.
+    std::vector<int> runInts(const char* classPath, const char* method) {
+        const jclass type = env_->FindClass(classPath);
+        const jmethodID id = type ? env_->GetStaticMethodID(type, method, "()[I") : nullptr;
+        const auto array = id ? static_cast<jintArray>(env_->CallStaticObjectMethod(type, id)) : nullptr;
+        EXPECT_FALSE(thrown()) << classPath << "." << method;
+        std::vector<int> values(array ? env_->GetArrayLength(array) : 0);
+        if (array) env_->GetIntArrayRegion(array, 0, static_cast<jsize>(values.size()), values.data());
+        env_->DeleteLocalRef(array);
+        env_->DeleteLocalRef(type);
+        return values;
     }
 
     // A Java string made from UTF-16 by the JVM itself, so that the library's conversion is not used to test itself.

@@ -138,6 +138,32 @@ TEST_F(JavaHost, AHostThatRendersOnlyWhenDirtyIsToldWhenAFrameChanged) {
     EXPECT_FALSE(step());
 }
 
+// A host that has made its surface keep its pixels over a swap draws only what changed, and swaps with it as the
+// damage.
+TEST_F(JavaHost, AHostWhoseSurfaceKeepsItsPixelsIsToldWhichRectanglesChanged) {
+    launch();
+    Scene* scene = emptyScene();
+    Node* square = ColorLayer::create({0, 200, 0}, kOpaque, {30, 30});
+    scene->addChild(square);
+    const auto changed = [this] { return runInts(kGameLib, "nativeChangedRects"); };
+    run(kGameLib, "nativeSetSurfacePreserved", "(Z)V", JNI_TRUE);
+    frames();
+    EXPECT_EQ(changed(), (std::vector<int>{0, 0, 640, 960}));  // the first frame is drawn whole
+    square->setPosition(10, 0);
+    frames();
+    const std::vector<int> moved = changed();
+    ASSERT_EQ(moved.size(), 4u);
+    EXPECT_LE(moved[0], 0 + 1);
+    EXPECT_LE(moved[0] + moved[2], 40 + 2);
+    EXPECT_LE(moved[3], 30 + 2);
+    frames();
+    EXPECT_EQ(changed(), std::vector<int>{});
+
+    run(kGameLib, "nativeSetSurfacePreserved", "(Z)V", JNI_FALSE);
+    frames();
+    EXPECT_EQ(changed(), (std::vector<int>{0, 0, 640, 960}));
+}
+
 // Input.
 
 class InputLayer : public Layer {

@@ -9,12 +9,14 @@ namespace drel {
 
 DREL_TOUR(Login) {
     until("游戏初始化中,请稍等...");
+    // The host copies on a thread, which the driver lets finish within a frame: the bar is shown as a slow copy
+    // would show it.
+    notices().post(kNoticeCopyBegan, {.text = "3"});
+    notices().post(kNoticeFileCopied);
+    screenshot("login_asset_copy");
     notices().post(kNoticeAssetsVerified, {.fields = {{"code", ""}, {"error", ""}}});
     screenshot("login_verify_failed");
     tap("确 定");
-    until("playerexp_pgr_bar.png");
-    wait(0.3);
-    screenshot("login_asset_copy");
 
     until("game_startbtn.png");
     driver.settle();

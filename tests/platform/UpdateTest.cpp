@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/UserDefaults.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/scene/NotificationCenter.h"
 #include "model/card/LLCardDataFactory.h"
 #include "platform/update/LLUpdateLayer.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr const char* kNext = "渠道登录";
 constexpr const char* kBroken = "大哥,更新包已损坏,请重试";
 
-const std::string kResources = server::zipArchive({{"notes/", ""}, {"notes/update.txt", "第二十六版"}});
+constexpr Pixel kOld{255, 0, 0, 255};
+constexpr Pixel kNew{0, 0, 255, 255};
+const std::string kResources = server::zipArchive(
+    {{"notes/", ""}, {"notes/update.txt", "第二十六版"}, {"notes/face.png", Image(2, 2, kNew).encodePng()}});
 const std::string kData = server::zipArchive({{"data_notes.txt", "第二十七版"}});
 const std::string kApk = server::zipArchive({{"AndroidManifest.xml", "<manifest/>"}});
 
@@ -44,9 +48,11 @@ TEST_F(Update, NewerPackagesComeDownOnWifiAndTheScreenHandsOver) {
     publish("resource_pkg/25.zip", "never asked for: the client has 25");
     publish("resource_pkg/26.zip", kResources);
     publish("data_pkg/27.zip", kData);
+    textureCache().add(create<Texture>("notes/face.png", Image(2, 2, kOld)));  // decoded before, and kept
     openScreen();
     until(kNext);
     absent("温馨提示");
+    EXPECT_EQ(textureCache().get("notes/face.png")->bitmap().image->at(0, 0), kNew);
     EXPECT_EQ(stored("current-version-code_resource_pkg"), "26");
     EXPECT_EQ(stored("current-version-code_data_pkg"), "27");
     EXPECT_EQ(files::searchPaths().front(), storage());

@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/features/tournament/Hegemony.h"
 #include "hub/LLNavigationLayer.h"
+#include "pvp/tournament/HegemonySeason.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLHegemonyWorthListLayer.h"
 #include "tests/support/GameTest.h"
@@ -110,6 +111,23 @@ TEST_F(Hegemony, OutsideItsCountingStateTheClockNeitherShowsNorAsks) {
     show(LLHegemonyLayer::create(LLJson(fightObject(0, 500))));
     absent("倒计时");
     wait(600);
+    EXPECT_EQ(wire.count("competition"), 0);
+}
+
+// The sign-up's time loses a second a tick and the background at the next one, and at 0 it stops and asks nothing.
+TEST_F(Hegemony, TheSignUpTakesTheBackgroundAtTheNextTickAndStopsAtZero) {
+    logIn();
+    show(LLHegemonyRegistrationLayer::create(
+        LLJson(jsonObject({{"time", 30}, {"state", 1}, {"seasonid", 1}, {"title", "天下"}}))));
+    shows("00:00:30");
+    wait(1);
+    shows("00:00:29");
+    background(100);
+    shows("00:00:29");
+    wait(1);
+    shows("00:00:00");
+    wait(3);
+    shows("00:00:00");
     EXPECT_EQ(wire.count("competition"), 0);
 }
 

@@ -132,6 +132,26 @@ TEST_F(Throne, ARebuiltBracketShowsWhatANewOneWould) {
     EXPECT_EQ(countOf("common_defaulticon2.png"), 2) << "the empty slot and the centre";
 }
 
+// A second off a tick, the background at the next one, and the first tick that finds 0 asks again.
+TEST_F(Throne, TheCountdownTakesTheBackgroundAtTheNextTickAndAsksAfterShowingZero) {
+    logIn();
+    Json::Value answer = bracketAnswer(8);
+    show(LLThroneLayer::create(LLJson(answer)));
+    shows("倒计时: 00:01:40");
+    background(30);
+    shows("倒计时: 00:01:40");
+    wait(1);
+    shows("倒计时: 00:01:09");
+
+    answer["time"] = 2;
+    show(LLThroneLayer::create(LLJson(answer)));
+    wait(2);
+    shows("倒计时: 00:00:00");
+    EXPECT_EQ(wire.count("thronecompete"), 0);
+    wait(1.5);
+    EXPECT_EQ(wire.count("thronecompete"), 1);
+}
+
 TEST_F(Throne, ARefusedBetAndALostWayBackLeaveTheirDialogsAsTheyWere) {
     logIn();
     openThrone(*this);

@@ -64,6 +64,35 @@ TEST_F(Friends, FoodGoesToEachFriendOnceADayAndBothGetIt) {
     EXPECT_EQ(ask("allfriendaddprovender")["errorMsg"].toText(), "需要10级以后才能赠送粮草给好友");
 }
 
+// Nobody new takes the role id of a friend and union member whose save was set aside, and the lists and the food for
+// all leave him out.
+TEST_F(Friends, AFriendWhoseSaveIsSetAsideIsLeftOut) {
+    const int me = role()["rid"].toInt();
+    const int union_ = ask("guildmemberlist")["guildid"].toInt();
+    server->setProfile(Profile::pastGuide);
+    const int other = ask("luggage", {{"cname", "other"}})["role"]["rid"].toInt();
+    server->edit([](Player& player) { player.setLevel(30); });
+    EXPECT_EQ(codeOf("guildapply", {{"cname", "other"}, {"guildid", union_}}), kCodeSuccess);
+    EXPECT_EQ(codeOf("guildapplyaccept", {{"applicantrid", other}}), kCodeSuccess);
+    EXPECT_EQ(codeOf("friendrequest", {{"trid", other}}), kCodeSuccess);
+    for (LLJson message : ask("message", {{"cname", "other"}})["message"]) {
+        if (message["type"].toInt() != 2 || message["frid"].toInt() != me) continue;
+        EXPECT_EQ(codeOf("agreefriend", {{"cname", "other"}, {"mid", message["id"].toInt()}, {"type", 1}}),
+                  kCodeSuccess);
+    }
+    const int friends = ask("friend")["friend"].size();
+    const int members = ask("guildmemberlist")["members"].size();
+
+    rewriteSave(other, "{}");
+    restart();
+    EXPECT_NE(ask("luggage", {{"cname", "newcomer"}})["role"]["rid"].toInt(), other);
+    const LLJson list = ask("friend");
+    ASSERT_EQ(list["code"].toInt(), kCodeSuccess);
+    EXPECT_EQ(list["friend"].size(), friends - 1);
+    EXPECT_EQ(ask("allfriendaddprovender")["provender"].toInt(), 2 * (friends - 1));
+    EXPECT_EQ(ask("guildmemberlist")["members"].size(), members - 1);
+}
+
 TEST_F(Friends, MessagesAreReadAnsweredAndClaimedOnce) {
     EXPECT_GT(role()["news"].toInt(), 0);
     const LLJson messages = ask("message")["message"];

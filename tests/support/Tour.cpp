@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "tests/support/Damage.h"
+#include "tests/support/TourFigures.h"
 
 namespace drel {
 namespace {
@@ -200,19 +201,26 @@ bool Tour::add(const char* name, Maker make, Here here) {
 }
 
 void Tour::logIn(Profile profile, bool damageable, Here here) {
+    // A window shows the login screen first, which builds the GL programs and the atlas, as no later opening does.
+    if (TourFigures::wanted()) driver.draw();
     sparingAnswers_ = !damageable;
     Tester::logIn(profile, here);
     sparingAnswers_ = false;
 }
 
 void Tour::screenshot(const std::string& name, InMotion, Here here) {
-    if (!replaying_) {
-        std::vector<std::string> faults;
-        if (const Scene* scene = director().runningScene()) addLabelsPastTheirFrames(*scene, faults);
-        for (const std::string& fault : faults) ADD_FAILURE_AT(here.file_name(), here.line()) << name << ": " << fault;
-        return Tester::screenshot(name, InMotion{}, here);
+    if (replaying_) {
+        if (damaged_) driver.draw();
+        return;
     }
-    if (damaged_) driver.draw();
+    std::vector<std::string> faults;
+    if (const Scene* scene = director().runningScene()) addLabelsPastTheirFrames(*scene, faults);
+    for (const std::string& fault : faults) ADD_FAILURE_AT(here.file_name(), here.line()) << name << ": " << fault;
+    if (!TourFigures::wanted()) return Tester::screenshot(name, InMotion{}, here);
+    TourFigures figures;
+    figures.beforeShot(driver);
+    Tester::screenshot(name, InMotion{}, here);
+    figures.afterShot(name);
 }
 
 void Tour::reportFailure(const std::string& what, Here here) {

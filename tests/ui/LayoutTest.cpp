@@ -48,10 +48,11 @@ TEST_F(UiLayout, CentresTheDesignInWiderWindows) {
     EXPECT_EQ(pointFromSceenPercent(0.25, 0.5), Point(180, 512));
 }
 
-TEST_F(UiLayout, ASheetStaysUntilItsLastHolderGoes) {
+TEST_F(UiLayout, ASheetStaysUntilItsLastHolderGoesAndThePicturesNeedItsRoom) {
     {
         const ui::SheetHold outer("ui_num_word");
         { const ui::SheetHold inner("ui_num_word"); }
+        textureCache().trimTo(0);
         const Node* number = LLTools::standarNumberWordSprite(42);
         EXPECT_EQ(number->children()[0]->shownPicture(), "ui_num_4.png");
         EXPECT_EQ(number->children()[0]->x(), -17);
@@ -61,6 +62,9 @@ TEST_F(UiLayout, ASheetStaysUntilItsLastHolderGoes) {
         EXPECT_DOUBLE_EQ(AnimationHelper::createReverseAnimate("ui_num_", 3, 3, 0.5).duration(), 1);
         EXPECT_DOUBLE_EQ(AnimationHelper::createReverseAnimate("ui_num_", 1, 10, 0.5).duration(), 0);
     }
+    EXPECT_TRUE(frameCache().find("ui_num_4.png")) << "kept for the next screen that holds it";
+    AutoreleasePool::drain();
+    textureCache().trimTo(0);
     EXPECT_FALSE(frameCache().find("ui_num_4.png"));
 }
 
@@ -70,11 +74,11 @@ TEST_F(UiLayout, ACountdownTakesInTheBackgroundAndFinishesOnce) {
     std::vector<int> ticks;
     int finished = 0;
     countdown.start(
-        10, [&](int left) { ticks.push_back(left); }, [&] { ++finished; });
+        Deadline::in(10), [&](int left) { ticks.push_back(left); }, [&] { ++finished; });
     wait(2.1);
     background(6);
     wait(5);
-    EXPECT_THAT(ticks, testing::ElementsAre(10, 9, 8, 2, 1, 0));
+    EXPECT_THAT(ticks, testing::ElementsAre(10, 9, 8, 1, 0)) << "the tick after the background shows it";
     EXPECT_EQ(finished, 1);
 }
 

@@ -33,6 +33,15 @@ const int kHeldTown = server::war::townId(3);
 
 Json::Value parse(const char* text) { return LLJson::parse(text).value(); }
 
+// Declares war on the rebels' town, whose attack screen's reload brings an empty map.
+void attackTheRebels(Tester& tester) {
+    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
+    tester.tap("宣 战");
+    tester.wire.replaceNext("strongholdmap", parse(R"({"code":1000,"list":[]})"));
+    tester.tap("确   认");
+    tester.until("进攻倒计时：");
+}
+
 Label* labelWith(Node* node, std::string_view text) {
     if (auto* label = dynamic_cast<Label*>(node); label && label->text() == text) return label;
     for (const RefPtr<Node>& child : node->children()) {
@@ -499,11 +508,7 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
         answer["myattackinfo"]["hpattr"] = 0.29;
         answer["myattackinfo"]["time"] = 2;
     });
-    hub().jumpToLayer(kLayerUnionStronghold, kRebelTown);
-    tap("宣 战");
-    wire.replaceNext("strongholdmap", parse(R"({"code":1000,"list":[]})"));
-    tap("确   认");
-    until("进攻倒计时：");
+    attackTheRebels(*this);
     shows("common_unknow.png");
     shows("0/0");
     shows("攻击+15%");
@@ -513,6 +518,16 @@ TEST_F(UnionWar, TheAttackReadsItsEnemySafelyAndReloadsWhenItsTimeIsUp) {
     shows("00 : 00");
     EXPECT_FALSE(nodeOf<LLUnionWarAttackLayer>()->isCounting());
     EXPECT_EQ(wire.count("strongholdmap"), 1) << "no second reload";
+}
+
+// An attack that comes with no time left asks for the war's state on its first step, a second on, and not before.
+TEST_F(UnionWar, AnAttackWithNoTimeLeftAsksOnItsFirstStep) {
+    logIn();
+    wire.changeNext("strongproclaimwar", [](Json::Value& answer) { answer["myattackinfo"]["time"] = 0; });
+    attackTheRebels(*this);
+    shows("00 : 00");
+    EXPECT_EQ(wire.count("strongholdmap"), 0);
+    until([&] { return wire.count("strongholdmap") == 1; }, 1.5);
 }
 
 TEST_F(UnionWar, TheAttacksReloadWaitsForAFightThatIsOut) {

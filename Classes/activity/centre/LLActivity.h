@@ -8,7 +8,6 @@
 
 #include "core/LLJson.h"
 #include "core/net/Server.h"
-#include "core/time/Deadline.h"
 #include "engine/scene/Layer.h"
 
 namespace drel {
@@ -42,9 +41,6 @@ public:
         (void)type;
         (void)index;
     }
-
-    // The moment on the game clock at which the list was taken, from which the entries' countdowns run.
-    virtual double listTakenAt() { return gameClock(); }
 };
 
 class LLActivity : public Layer {
@@ -59,7 +55,6 @@ public:
     virtual void setNewJsonValue(Json::Value& value);
     virtual void shouldRefresh();
     virtual void removeJsonValue();
-    double listTakenAt() { return source_ ? source_->listTakenAt() : gameClock(); }
 
     // Copies the centre's slice into the page's own.
     void reload();

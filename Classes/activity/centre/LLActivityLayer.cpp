@@ -57,7 +57,6 @@ int LLActivityLayer::typeAt(unsigned index) const {
 void LLActivityLayer::reloadActivitys(const LLJson& answer) {
     if (answer.isNull() || answer.empty()) return;
     list_ = Json::Value(Json::arrayValue);
-    listTakenAt_ = gameClock();
     for (LLJson entry : answer["event"]) {
         const int type = entry["type"].toInt();
         if (type == kShakePage) stateStore().setShakeCD(std::max(entry["content"]["time"].toInt(), 0));

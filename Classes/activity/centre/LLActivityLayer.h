@@ -26,7 +26,6 @@ public:
     void setNewJsonValue(Json::Value& value, int type, unsigned index) override;
     void removeJsonValue(int type, unsigned index) override;
     void shouldRefresh(int type, unsigned index) override;
-    double listTakenAt() override { return listTakenAt_; }
 
     const Json::Value& list() const { return list_; }
     unsigned selectedIndex() const { return selected_; }
@@ -49,7 +48,6 @@ private:
     Json::Value list_;
     unsigned selected_ = 0;
     int typeToOpen_ = 0;
-    double listTakenAt_ = 0;
     RefPtr<NinePatch> topBar_;
     RefPtr<LLScrollView> strip_;
     RefPtr<Node> content_;

@@ -121,6 +121,15 @@ void LLActivity_6::reloadTimeLabel(int days, int hours, int minutes, int seconds
     }
 }
 
+std::string LLActivity_6::timeShown() const {
+    std::string shown;
+    if (!timePanel_ || timePanel_->children().empty()) return shown;
+    for (const Node* child : timePanel_->children().back()->children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) shown += (shown.empty() ? "" : " ") + label->text();
+    }
+    return shown;
+}
+
 void LLActivity_6::showTime(int seconds) {
     const int left = std::max(seconds, 0);
     reloadTimeLabel(left / 86400, left % 86400 / 3600, left % 3600 / 60, left % 60);
@@ -146,10 +155,13 @@ void LLActivity_6::reload() {
         top -= label->height();
     }
 
-    // The seconds were counted when the list was taken, which may have been a while ago.
-    const double endsAt = listTakenAt() + std::max(slice["time"].toInt(), 0);
-    countdown_.start(
-        Deadline::at(endsAt), [this](int seconds) { showTime(seconds); }, [this] { endEvent(); });
+    // One second off at once and one a second; the background comes off at the next tick.
+    countdown_.count(
+        slice["time"].toInt(),
+        {.first = ui::Ticking::First::oneLower,
+         .away = ui::Ticking::Away::atNextTick,
+         .end = ui::Ticking::End::afterZero},
+        [this](int seconds) { showTime(seconds); }, [this] { endEvent(); });
     for (const char* timer : kTimers) cancelTimer(timer);
     every(kTimers[0], 1, [this] { updateRecrodLabels(); });
     every(kTimers[1], 10, [this] { requestForRecords(); });

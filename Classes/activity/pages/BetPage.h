@@ -33,6 +33,8 @@ public:
     bool isRolling() const { return blocker_ != nullptr; }
     const std::deque<std::string>& pending() const { return pending_; }
     int secondsLeft() const { return countdown_.secondsLeft(); }
+    // The time panel as it reads: "1 天 1 小时 1 分钟 1 秒".
+    std::string timeShown() const;
     const std::array<int, kDigits>& digits() const { return values_; }
 
 protected:

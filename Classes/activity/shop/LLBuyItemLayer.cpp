@@ -78,7 +78,7 @@ void LLBuyItemLayer::onEnter() {
 }
 
 void LLBuyItemLayer::onExit() {
-    textureCache().removeUnused();
+    textureCache().trim();
     server_.withdraw();
     Layer::onExit();
 }

@@ -32,6 +32,10 @@ constexpr double kPassed = 100;
 constexpr int kTipTag = 100;
 constexpr int kGiveUpTag = 200;
 
+// The event's lifetime: one second off at once, one a second, and the background at the next tick.
+constexpr ui::Ticking kLifetime{
+    .first = ui::Ticking::First::oneLower, .away = ui::Ticking::Away::atNextTick, .end = ui::Ticking::End::afterZero};
+
 // A card only for an id that the record holds.
 LLBaseCardData* cardOf(const LLJson& tid) {
     if (!tid.isNumber() || tid.toInt() <= 0) return nullptr;
@@ -61,7 +65,7 @@ LLAdventureEventLayer::LLAdventureEventLayer(LLJson answer) {
 void LLAdventureEventLayer::loadData(const LLJson& record) {
     if (record.has("missions")) missions_ = record["missions"];
     if (record.has("clearreward")) clearReward_ = record["clearreward"];
-    if (record.has("time")) deadline_ = Deadline::in(record["time"].toInt());
+    const int seconds = record.has("time") ? record["time"].toInt() : time_.secondsLeft();
     if (record.has("missionid")) missionId_ = record["missionid"].toInt();
     if (record.has("bribePrice")) bribePrice_ = record["bribePrice"].toInt();
     if (record.has("state")) claimable_ = record["state"].toBool();
@@ -86,7 +90,7 @@ void LLAdventureEventLayer::loadData(const LLJson& record) {
         top -= cell->height();
     }
     list_->setContentOffset(list_->minContainerOffset());
-    updateTime();
+    updateTime(seconds);
 }
 
 LLTableViewCell* LLAdventureEventLayer::createTaskCell(const LLJson& mission, int index) {
@@ -184,17 +188,14 @@ int LLAdventureEventLayer::useFoodOfTask(int id) const {
     return 0;
 }
 
-// The time in the background counts, and a record without "time" keeps the deadline. Only a tick leaves, once, and
-// not while a request is out; a record without time left leaves on the first tick.
-void LLAdventureEventLayer::updateTime() {
+// A number of seconds that every load takes one off at once and every second another, and the background at the next
+// tick; a record without "time" goes on from where the count stands. Once none is left it leaves, on a tick and not
+// while a request is out.
+void LLAdventureEventLayer::updateTime(int seconds) {
     if (!countdown_) return;
-    if (deadline_.hasPassed()) {
-        countdown_->setText("");
-        scheduler().after(*this, kLeave, 1, [this] { tryLeave(); });
-        return;
-    }
-    ui::countdown(
-        *countdown_, deadline_, [](int left) { return "剩余时间: " + ui::clockText(left); }, [this] { tryLeave(); });
+    time_.count(
+        seconds, kLifetime, [this](int left) { countdown_->setText("剩余时间: " + ui::clockText(left)); },
+        [this] { scheduler().after(*this, kLeave, 0, [this] { tryLeave(); }); });
 }
 
 void LLAdventureEventLayer::tryLeave() {

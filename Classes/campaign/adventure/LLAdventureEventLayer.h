@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/net/Server.h"
-#include "core/time/Deadline.h"
 #include "engine/scene/Layer.h"
 #include "ui/dialog/LLSmallAlertMgr.h"
+#include "ui/effect/Countdown.h"
 
 namespace drel {
 
@@ -28,14 +28,14 @@ public:
     // The food of the first mission whose "dunid" is the id; 0 when none is.
     int useFoodOfTask(int id) const;
 
-    int secondsLeft() const { return deadline_.secondsLeft(); }
+    int secondsLeft() const { return time_.secondsLeft(); }
     LLScrollView* list() const { return list_; }
 
 private:
     LLTableViewCell* createTaskCell(const LLJson& mission, int index);
     LLTableViewCell* createRewardCell();
     LLTableViewCell* createDeadlineCell();
-    void updateTime();
+    void updateTime(int seconds);
     void tryLeave();
     void challengeBtnClicked(int missionId);
     void xiaofeiBtnOnTouched();
@@ -52,13 +52,13 @@ private:
     int missionId_ = 0;
     LLJson missions_;
     LLJson clearReward_;
-    Deadline deadline_;
     int bribePrice_ = 0;
     bool claimable_ = false;
     int level_ = 0;
     RefPtr<LLScrollView> list_;
     std::vector<RefPtr<Node>> cells_;
     RefPtr<Label> countdown_;
+    ui::Countdown time_{*this};
     bool asking_ = false;
     bool leaving_ = false;
     LLSmallAlertMgr prompts_;

@@ -144,8 +144,8 @@ void LLAdventureLayer::updateEventLastTime(Slot& slot) {
         return;
     }
     ui::countdown(
-        *slot.countdown, Deadline::in(slot.seconds, Background::ignored),
-        [](int left) { return left == 0 ? std::string() : ui::clockText(left); }, [this] { requestForReload(); });
+        *slot.countdown, slot.seconds, {}, [](int left) { return left == 0 ? std::string() : ui::clockText(left); },
+        [this] { requestForReload(); });
 }
 
 void LLAdventureLayer::updateSearchTimes() { timesLabel_->setText(strf("%d/%d", times_, totalTimes_)); }
@@ -155,14 +155,15 @@ void LLAdventureLayer::updateNextTime() {
     nextLabel_->setText(strf("%02d:%02d", seconds / 60, seconds % 60));
 }
 
-// The next charge counts down while there are fewer than 30, whatever the cap, which only bounds what it adds.
+// The next charge counts down while there are fewer than 30, whatever the cap, which only bounds what it adds. It
+// shows 00:00 for a tick, and the tick that would take it below 0 brings the charge and starts again at 360.
 void LLAdventureLayer::updateAllTime() {
     if (times_ >= kRefill) {
         charge_.stop();
         return updateNextTime();
     }
-    charge_.start(
-        std::max(nextTime_, 0),
+    charge_.count(
+        std::max(nextTime_, 0), {.end = ui::Ticking::End::afterZero},
         [this](int left) {
             nextTime_ = left;
             updateNextTime();

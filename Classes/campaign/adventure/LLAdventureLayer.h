@@ -75,7 +75,7 @@ private:
     int regainTotalTimes_ = 0;
     int cost_ = 0;
     bool oneKey_ = false;
-    ui::Countdown charge_{*this, Background::ignored};
+    ui::Countdown charge_{*this};
     Server server_{kNetworkFailureNarrow};
 };
 

@@ -212,15 +212,11 @@ void LLMeritShopLayer::reload(const LLJson& record) {
     for (int index = 0; index < kOffers; ++index) cells_[index]->reload(offers[index]);
 }
 
-// The seconds in the background don't count. A time of 0 stands still and asks nothing.
+// One second off a tick, from the time as given; the seconds in the background don't count. A time of 0 stands still
+// and asks nothing.
 void LLMeritShopLayer::updateTime(int seconds) {
-    if (seconds < 1) {
-        countdown_.stop();
-        countdownLabel_->setText(ui::clockText(0));
-        return;
-    }
-    countdown_.start(
-        seconds, [this](int left) { countdownLabel_->setText(ui::clockText(left)); },
+    countdown_.count(
+        seconds, {}, [this](int left) { countdownLabel_->setText(ui::clockText(left)); },
         [this] { requestForAutoRefresh(); });
 }
 

@@ -108,7 +108,7 @@ private:
     RefPtr<Label> rank_;
     RefPtr<Label> countdownLabel_;
     RefPtr<Label> refreshPrice_;
-    ui::Countdown countdown_{*this, Background::ignored};
+    ui::Countdown countdown_{*this};
     Server server_;
 };
 

@@ -155,18 +155,13 @@ void LLBossBeginLayer::loadData(const LLJson& content) {
     }
 }
 
-// The countdown writes what is left into the content, and at 0 asks for a fresh one. A content that comes at 0 waits
-// a step first, so that a server that keeps answering 0 is asked once a second.
+// Each step takes a second off the start time, never below 0, writes it into the content and shows it; the step that
+// leaves 0 asks for a fresh content, also where the content came at 0, so that a server that keeps answering 0 is
+// asked once a second. The background comes off at the next step.
 void LLBossBeginLayer::startCountdown() {
     if (content_.isNull() || content_.empty()) return;
-    const int seconds = content_["starttime"].toInt();
-    if (seconds <= 0) {
-        content_ = content_.with("starttime", 0);
-        loadData(content_);
-        return after("fresh", 1, [this] { requestForFresh(); });
-    }
-    countdown_.start(
-        seconds,
+    countdown_.count(
+        content_["starttime"].toInt(), {.away = ui::Ticking::Away::atNextTick, .end = ui::Ticking::End::atZero},
         [this](int left) {
             content_ = content_.with("starttime", left);
             loadData(content_);

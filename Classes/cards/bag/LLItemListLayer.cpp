@@ -85,7 +85,7 @@ LLItemListLayer::LLItemListLayer() {
 }
 
 void LLItemListLayer::onExit() {
-    textureCache().removeUnused();
+    textureCache().trim();
     server_.withdraw();
     Layer::onExit();
 }

@@ -80,7 +80,7 @@ void LLCardBookLayer::onEnter() {
 
 void LLCardBookLayer::onExit() {
     hub().showPlayerInfo(true);
-    textureCache().removeUnused();
+    textureCache().trim();
     Layer::onExit();
 }
 

@@ -33,7 +33,7 @@ LLCardSellChooseLayer::LLCardSellChooseLayer(CardArray generals)
 }
 
 void LLCardSellChooseLayer::onExit() {
-    textureCache().removeUnused();
+    textureCache().trim();
     DecomposeChooser::onExit();
 }
 

@@ -28,7 +28,7 @@ void BagListLayer::onEnter() {
 }
 
 void BagListLayer::onExit() {
-    textureCache().removeUnused();
+    textureCache().trim();
     server_.withdraw();
     Layer::onExit();
 }

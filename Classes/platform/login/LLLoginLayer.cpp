@@ -94,7 +94,7 @@ LLLoginLayer::~LLLoginLayer() {
 void LLLoginLayer::onExit() {
     LLBaseLayer::onExit();
     scheduler().cancelAll(*this);
-    textureCache().removeUnused();
+    textureCache().trim();
 }
 
 void LLLoginLayer::loadUserInfo() {

@@ -50,7 +50,7 @@ LLLoginScene::LLLoginScene(eLayerType type) {
     if (Layer* layer = makeLayer(type)) addChild(layer);
 }
 
-LLLoginScene::~LLLoginScene() { textureCache().removeUnused(); }
+LLLoginScene::~LLLoginScene() { textureCache().trim(); }
 
 LLStartScene::LLStartScene() {
     if (LLStartLayer* layer = LLStartLayer::create()) addChild(layer);
@@ -64,7 +64,7 @@ LLStartLayer::LLStartLayer() {
 
 void LLStartLayer::onExit() {
     Layer::onExit();
-    textureCache().removeUnused();
+    textureCache().trim();
 }
 
 }  // namespace drel

@@ -2,6 +2,7 @@
 
 #include "core/host/LLDevicehelper.h"
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/time/Action.h"
 #include "platform/login/LoginBackdrop.h"
 #include "ui/dialog/LLSmallAlertLayer.h"
@@ -60,6 +61,12 @@ void LLUpdateLayer::finishUpdate() {
     const RefPtr<LLUpdateLayer> self(this);
     if (Node* parent = this->parent(); parent && next_) next_(*parent);
     removeFromParent();
+}
+
+// The downloaded files may replace pictures that are kept decoded for the screens to come.
+void LLUpdateLayer::LLUpdateMgrAllDownloadsFinish() {
+    textureCache().removeUnused();
+    finishUpdate();
 }
 
 void LLUpdateLayer::LLUpdateMgrBeginDownload(int fileCount) {

@@ -33,7 +33,7 @@ public:
     void LLUpdateMgrBeginDownload(int fileCount) override;
     void LLUpdateMgrOnDownload(int tag, int percent, int number, float megabytes) override;
     void LLUpdateMgrDownOneFinish() override;
-    void LLUpdateMgrAllDownloadsFinish() override { finishUpdate(); }
+    void LLUpdateMgrAllDownloadsFinish() override;
     void LLUpdateMgrCheckVersionResult(GAMEVERSION_RESULT_CODE code, const std::string& title,
                                        const std::string& url) override;
 

@@ -46,8 +46,10 @@ LLHegemonyRegistrationLayer::LLHegemonyRegistrationLayer(const LLJson& ready) : 
             .in(this);
     }
 
-    // The count stops at 0 and asks for nothing: the next visit brings the brackets.
-    time_.start(ready["time"].toInt(), [this](int left) { countdown_->setText(formateTime(left)); });
+    // A second off a tick, the background at the next one, and the count stops at 0 and asks for nothing: the next
+    // visit brings the brackets.
+    time_.count(ready["time"].toInt(), {.away = ui::Ticking::Away::atNextTick, .end = ui::Ticking::End::atZero},
+                [this](int left) { countdown_->setText(formateTime(left)); });
 }
 
 void LLHegemonyRegistrationLayer::onExit() {

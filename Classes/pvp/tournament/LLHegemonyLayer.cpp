@@ -94,9 +94,9 @@ void LLHegemonyLayer::buildGambleLayer(const LLJson& fight) {
 
     time_.stop();
     if (state == kCounting) {
-        time_.start(
-            fight["time"].toInt(), [this](int left) { countdownLabel_->setText(countdownText(left)); },
-            [this] { after("refresh", 1, [this] { requestForRefresh(); }); });
+        time_.count(
+            fight["time"].toInt(), kTournamentTime, [this](int left) { countdownLabel_->setText(countdownText(left)); },
+            [this] { requestForRefresh(); });
     }
 }
 

@@ -62,10 +62,11 @@ void LLThroneLayer::buildGambleLayer(const LLJson& answer) {
         .at(window.width / 2 + offset, rowY)
         .in(main);
 
-    // Either count running out asks for the tournament again, a second after the clock has shown it.
-    time_.start(
-        answer["time"].toInt(), [this](int left) { showCountdown(left); }, [this] { refreshSoon(); });
-    gambleTime_.start(answer["gambletime"].toInt(), {}, [this] { refreshSoon(); });
+    // Both count a second off a tick, and the background at the next one; the first tick that finds either at 0 asks
+    // for the tournament again.
+    time_.count(
+        answer["time"].toInt(), kTournamentTime, [this](int left) { showCountdown(left); }, [this] { refresh(); });
+    gambleTime_.count(answer["gambletime"].toInt(), kTournamentTime, {}, [this] { refresh(); });
 }
 
 void LLThroneLayer::buildMatchButtons(const Bracket& bracket) {
@@ -139,10 +140,11 @@ void LLThroneLayer::successGamble(const std::string& name, int money) {
     if (amountLabel_) amountLabel_->setText(strf("%d", money));
 }
 
-void LLThroneLayer::refreshSoon() {
+// Both counts stay stopped until an answer starts them again.
+void LLThroneLayer::refresh() {
     time_.stop();
     gambleTime_.stop();
-    after("refresh", 1, [this] { requestForRefresh(); });
+    requestForRefresh();
 }
 
 void LLThroneLayer::requestForRefresh() {

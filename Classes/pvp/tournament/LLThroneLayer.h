@@ -32,7 +32,7 @@ private:
     void buildChampion(const tournament::Match& final);
     void buildSummary();
     void showCountdown(int seconds);
-    void refreshSoon();
+    void refresh();
     void requestForRefresh();
     void requestForReplay(int match);
     void requestForBet(int match);

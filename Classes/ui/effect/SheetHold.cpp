@@ -21,12 +21,12 @@ SheetHold::SheetHold(std::string_view stem) : stem_(stem) {
     frameCache().addSheet(listFile(stem_), textureFile(stem_));
 }
 
+// The last holder leaves the sheet to the cache, which keeps it for the next screen that holds it while there is room.
 SheetHold::~SheetHold() {
     HoldCounts& counts = lasting<HoldCounts>();
     if (--counts[stem_] > 0) return;
     counts.erase(stem_);
-    frameCache().removeSheet(listFile(stem_));
-    textureCache().remove(textureFile(stem_));
+    frameCache().letGo(listFile(stem_));
 }
 
 }  // namespace drel::ui

@@ -1,6 +1,5 @@
 #include "union/war/LLUninoWarStronghold.h"
 
-#include "core/Arithmetic.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/layout/TopBar.h"
@@ -28,13 +27,14 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
     bigMap->setPlaysSound(true);
     ui::put(bigMap).at(20 + plate.width / 2, bar->height() / 2 + 2).in(bar);
 
-    // The protection line shows its last second as 00:00:00, and then goes.
+    // The protection line loses a second a tick, shows 00:00:00 for one, and then goes; the background is not
+    // credited.
     if (const int seconds = stronghold["time"].toInt(); seconds > 0) {
         caption_ = ui::label("保护时间:", 28, palette::kGreen).anchor(kLeft).atDesign(20, window.height - 280).in(this);
         protection_ = ui::label(ui::clockText(seconds), 28, palette::kValue).anchor(kLeft).after(caption_);
-        countdown_.start(
-            Deadline::in(plus(seconds, 1), Background::ignored),
-            [this](int left) { protection_->setText(ui::clockText(std::max(left - 1, 0))); },
+        countdown_.count(
+            seconds, {.end = ui::Ticking::End::afterZero},
+            [this](int left) { protection_->setText(ui::clockText(left)); },
             [this] {
                 caption_->setVisible(false);
                 protection_->setVisible(false);

@@ -28,7 +28,7 @@ private:
     int id_ = 0;
     RefPtr<Label> caption_;
     RefPtr<Label> protection_;
-    ui::Countdown countdown_{*this, Background::ignored};
+    ui::Countdown countdown_{*this};
 };
 
 }  // namespace drel

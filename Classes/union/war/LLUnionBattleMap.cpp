@@ -1,6 +1,5 @@
 #include "union/war/LLUnionBattleMap.h"
 
-#include "core/time/Deadline.h"
 #include "engine/base/Random.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
@@ -77,7 +76,8 @@ void LLUnionBattleMap::addTown(const LLJson& town, int index) {
         .centered()
         .in(banner);
 
-    // Shown while the town is protected, and gone for good once the protection has run out.
+    // Shown while the town is protected, a second off a tick, and gone for good on the tick that brings it to 0; the
+    // background is not credited.
     const int seconds = town["time"].toInt();
     // The outline keeps the green readable on the light map.
     auto* time = ui::label(ui::clockText(std::max(seconds, 0)), 20, palette::kGreen)
@@ -87,8 +87,7 @@ void LLUnionBattleMap::addTown(const LLJson& town, int index) {
                      .visible(seconds >= 1)
                      .in(map_);
     if (seconds >= 1) {
-        ui::countdown(*time, Deadline::in(seconds, Background::ignored), ui::clockText,
-                      [time] { time->setVisible(false); });
+        ui::countdown(*time, seconds, {}, ui::clockText, [time] { time->setVisible(false); });
     }
 
     if (town["beAttack"].toInt() == 1) {

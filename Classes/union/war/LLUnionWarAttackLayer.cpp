@@ -99,12 +99,14 @@ LLUnionWarAttackLayer::LLUnionWarAttackLayer(const LLJson& attack)
         .in(this);
 }
 
-// The countdown runs while the screen is on stage, from the seconds that were left when it went.
+// The countdown runs while the screen is on stage, from the seconds that were left when it went: a second off a step,
+// never below 0, and the step that leaves 0 asks for the war's state, also where the attack came with none left. The
+// background is not credited.
 void LLUnionWarAttackLayer::onEnter() {
     Layer::onEnter();
     if (timedOut_) return;
-    countdown_.start(
-        Deadline::in(secondsLeft_, Background::ignored),
+    countdown_.count(
+        secondsLeft_, {.end = ui::Ticking::End::atZero},
         [this](int left) {
             secondsLeft_ = left;
             time_->setText(LLTools::formateFoodRegainDate(left));

@@ -48,7 +48,7 @@ private:
     int id_ = 0;
     int secondsLeft_ = 0;
     RefPtr<Label> time_;
-    ui::Countdown countdown_{*this, Background::ignored};
+    ui::Countdown countdown_{*this};
     bool timedOut_ = false;
 };
 

@@ -41,12 +41,10 @@ void LLUnionWarDefReforceLayer::onExit() {
 }
 
 void LLUnionWarDefReforceLayer::startReloadCounter() {
-    reloadCounter_.start(
-        kReloadSeconds, [](int) {},
-        [this] {
-            requestForReload();
-            startReloadCounter();
-        });
+    reloadCounter_.count(kReloadSeconds, {.end = ui::Ticking::End::atZero}, {}, [this] {
+        requestForReload();
+        startReloadCounter();
+    });
 }
 
 void LLUnionWarDefReforceLayer::buildTopContent(const LLJson& answer) {
@@ -74,15 +72,14 @@ void LLUnionWarDefReforceLayer::buildTopContent(const LLJson& answer) {
                        .at(40, first - 150)
                        .in(top_);
 
-    // Troops that serve count down to a reload; a count that runs is left alone while no troops are reported.
+    // Troops that serve count down a second a tick to a reload on the tick that leaves 0, also from 0; a count that
+    // runs is left alone while no troops are reported.
     if (troops == 0 && seconds == 0) {
         service_.stop();
     } else if (troops >= 1) {
-        service_.start(
-            Deadline::in(std::max(seconds, 1), Background::ignored),
-            [this, seconds](int left) {
-                serviceLine_->setText(strf("持续时间:  %s", ui::clockText(seconds > 0 ? left : 0)));
-            },
+        service_.count(
+            seconds, {.end = ui::Ticking::End::atZero},
+            [this](int left) { serviceLine_->setText(strf("持续时间:  %s", ui::clockText(left))); },
             [this] { requestForReload(); });
     }
 }

@@ -50,8 +50,8 @@ private:
     RefPtr<Label> serviceLine_;
     bool reloadPending_ = false;
     LLJson eggsQuote_;  // the latest answer that gave the amount and price of tea eggs
-    ui::Countdown service_{*this, Background::ignored};
-    ui::Countdown reloadCounter_{*this, Background::ignored};
+    ui::Countdown service_{*this};
+    ui::Countdown reloadCounter_{*this};
 };
 
 class LLUnionWarAddEggsAlert : public LLAlertLayerNew {

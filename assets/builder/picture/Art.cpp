@@ -124,7 +124,12 @@ void Art::addTo(Pack& pack) {
         } else if (picture.name.ends_with(".tmx")) {
             addTileMap(pack, picture);
         } else {
-            pack.add(picture.name, picture.origin, picture.svg, [&picture] { return picture.render().toPng(); });
+            pack.addNoted(picture.name, picture.origin, picture.svg, [&picture] {
+                const Canvas canvas = picture.render();
+                Pack::Made made{canvas.toPng(), {}};
+                noteOpaquePart(made, picture.name, canvas, {0, 0, picture.width, picture.height});
+                return made;
+            });
         }
     }
     for (const auto& [name, frames] : sheets) addSpriteSheet(pack, name, frames);

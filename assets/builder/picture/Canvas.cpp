@@ -3,6 +3,9 @@
 #include <librsvg/rsvg.h>
 #include <zlib.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "assets/builder/Source.h"
 
 namespace drel::assets {
@@ -93,6 +96,39 @@ std::string Canvas::toPvrCcz() const {
         appendLittleEndian(texture, (argb & 0xff00ff00) | (argb >> 16 & 0xff) | (argb & 0xff) << 16);
     }
     return deflated(texture);
+}
+
+}  // namespace drel::assets
+
+namespace drel::assets {
+
+// Row by row, the heights of the opaque columns above make a histogram whose largest rectangle is found with a stack.
+Box Canvas::opaqueBox(Box within) const {
+    cairo_surface_flush(surface_.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+    const int stride = cairo_image_surface_get_stride(surface_.get());
+    std::vector<int> heights(within.width + 1, 0);
+    std::vector<int> stack;
+    Box best;
+    for (int row = 0; row < within.height; ++row) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + (within.y + row) * stride) + within.x;
+        for (int column = 0; column < within.width; ++column) {
+            heights[column] = (pixels[column] >> 24) == 0xff ? heights[column] + 1 : 0;
+        }
+        stack.clear();
+        for (int column = 0; column <= within.width; ++column) {
+            while (!stack.empty() && heights[stack.back()] >= heights[column]) {
+                const int height = heights[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (height * (column - left) > best.width * best.height) {
+                    best = {left, row + 1 - height, column - left, height};
+                }
+            }
+            stack.push_back(column);
+        }
+    }
+    return best;
 }
 
 }  // namespace drel::assets

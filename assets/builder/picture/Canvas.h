@@ -24,6 +24,9 @@ public:
 
     std::string toPng() const;
 
+    // The largest rectangle inside the box in which no pixel is transparent at all; empty when there is none.
+    Box opaqueBox(Box within) const;
+
     // Premultiplied RGBA in a PVR container in a zlib stream; see docs/formats.md.
     std::string toPvrCcz() const;
 

@@ -83,6 +83,15 @@ void writePage(const std::vector<Exhibit>& exhibits, const Path& path) {
 
 }  // namespace
 
+void noteOpaquePart(Pack::Made& made, const std::string& key, const Canvas& canvas, Box picture) {
+    constexpr int kSmallest = 16 * 16;
+    constexpr int kShare = 8;  // of the picture at least
+    const Box box = canvas.opaqueBox(picture);
+    const int area = box.width * box.height;
+    if (area < kSmallest || area * kShare < picture.width * picture.height) return;
+    made.notes[key] = strf("%d %d %d %d %d %d", box.x, box.y, box.width, box.height, picture.width, picture.height);
+}
+
 void addSpriteSheet(Pack& pack, const std::string& name, std::vector<const Picture*> frames) {
     constexpr int kGap = 2;  // Keeps filtering from picking up the neighbour.
     const Origin origin = frames.front()->origin;
@@ -103,12 +112,16 @@ void addSpriteSheet(Pack& pack, const std::string& name, std::vector<const Pictu
     list["texture"] = name + ".pvr.ccz";
 
     pack.addFile(name + ".plist", origin, toPropertyList(list));
-    pack.add(name + ".pvr.ccz", origin, recipe, [frames, boxes, shelves] {
+    pack.addNoted(name + ".pvr.ccz", origin, recipe, [name, frames, boxes, shelves] {
         Canvas canvas(shelves.width(), shelves.height());
         for (std::size_t index = 0; index < frames.size(); ++index) {
             blame(frames[index]->origin, [&] { canvas.draw(frames[index]->svg, boxes[index]); });
         }
-        return canvas.toPvrCcz();
+        Pack::Made made{canvas.toPvrCcz(), {}};
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            noteOpaquePart(made, name + ".pvr.ccz/" + frames[index]->name, canvas, boxes[index]);
+        }
+        return made;
     });
 }
 

@@ -341,7 +341,8 @@ void troopCompare(Call& call) {
     requireLevel(call);
     Season& season = seasonNow(call);
     const Division& drawn = divisionOf(season, divisionAsked(call));
-    const Entrant* entrant = findEntrant(drawn, call.params.whole("target"), call.params.whole("tarservice"));
+    const Entrant* entrant =
+        findEntrant(drawn, call.params.whole("target"), call.params.whole("tarservice", kNoService));
     require(entrant != nullptr, "大哥,找不到这位玩家");
     const Account& model =
         isInvented(entrant->model) ? call.world.rival(entrant->model) : call.other(entrant->model).account;
@@ -397,7 +398,7 @@ void gamble(Call& call) {
     require(betsOpen(call, season), "大哥,现在不能竞猜");
     Division& drawn = divisionOf(season, division);
     const int rid = call.params.whole("tarrid");
-    const int service = call.params.whole("tarservice");
+    const int service = call.params.whole("tarservice", kNoService);
     const Entrant* target = findEntrant(drawn, rid, service);
     const bool isOfEight = target && std::ranges::any_of(drawn.eight, [&](int index) {
                                return knockout::entrantAt(drawn.field, index) == target;

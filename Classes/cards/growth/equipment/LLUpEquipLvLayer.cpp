@@ -68,7 +68,7 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
                       [this](const Notice& notice) { receivedReplaceEquipNoticefication(cardsOfNotice(notice)); });
 }
 
-void LLUpEquipLvLayer::onExit() { textureCache().removeUnused(); }
+void LLUpEquipLvLayer::onExit() { textureCache().trim(); }
 
 void LLUpEquipLvLayer::setTargetEquip(LLEquipCardData* equip) {
     target_ = equip;

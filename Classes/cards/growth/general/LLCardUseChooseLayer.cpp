@@ -52,7 +52,7 @@ void LLCardUseChooseLayer::onEnter() {
     player().getPackage()->getRolePackageDataFromService(*this, [this] { loadData(); });
 }
 
-void LLCardUseChooseLayer::onExit() { textureCache().removeUnused(); }
+void LLCardUseChooseLayer::onExit() { textureCache().trim(); }
 
 unsigned LLCardUseChooseLayer::offeredExp() const { return growth::offeredExp(selection_); }
 

@@ -12,6 +12,8 @@ public final class GameLib {
     public static native void nativeInit(int width, int height);
     public static native void nativeRender();
     public static native boolean nativeStep();
+    public static native void nativeSetSurfacePreserved(boolean preserved);
+    public static native int[] nativeChangedRects();
     public static native void nativeOnPause();
     public static native void nativeOnResume();
     public static native void nativeShutDown();

@@ -1,0 +1,89 @@
+#include "devserver/state/Database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace drel::server {
+namespace {
+
+constexpr int kBusyMilliseconds = 5000;  // how long a writer waits for a reader of another process, such as a dump
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+}  // namespace
+
+Database::Database(const std::string& path, bool readOnly) : path_(path) {
+    if (!readOnly) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    }
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error("cannot open " + path + ": " + why);
+    }
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+void Database::fail(const std::string& doing) const {
+    throw std::runtime_error("cannot " + doing + " in " + path_ + ": " + sqlite3_errmsg(db_));
+}
+
+void Database::run(const std::string& sql, const std::vector<SqlValue>& values,
+                   const std::function<void(const Row&)>& row) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK) {
+        fail("prepare \"" + sql + "\"");
+    }
+    const std::unique_ptr<sqlite3_stmt, Finalize> statement(prepared);
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        const int place = static_cast<int>(index + 1);
+        const int bound = std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int64_t>) return sqlite3_bind_int64(prepared, place, value);
+                if constexpr (std::is_same_v<T, std::string>) {
+                    return sqlite3_bind_text(prepared, place, value.data(), static_cast<int>(value.size()),
+                                             SQLITE_TRANSIENT);
+                }
+                if constexpr (std::is_same_v<T, std::nullptr_t>) return sqlite3_bind_null(prepared, place);
+            },
+            values[index]);
+        if (bound != SQLITE_OK) fail("bind a value");
+    }
+    for (;;) {
+        const int stepped = sqlite3_step(prepared);
+        if (stepped == SQLITE_DONE) return;
+        if (stepped != SQLITE_ROW) fail("run \"" + sql + "\"");
+        if (row) row(Row(prepared));
+    }
+}
+
+void Database::transact(const std::function<void()>& work) {
+    run("BEGIN IMMEDIATE");
+    try {
+        work();
+        run("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::int64_t Database::Row::whole(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string Database::Row::text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
+}
+
+bool Database::Row::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+}  // namespace drel::server

@@ -1,0 +1,53 @@
+// A thin hold on one SQLite file: statements with bound values, and transactions that keep all of their work or none.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace drel::server {
+
+// A value bound to a statement's "?" in its turn: a whole number, a text, or SQL's NULL.
+using SqlValue = std::variant<std::int64_t, std::string, std::nullptr_t>;
+
+class Database {
+public:
+    // Opens the file, made with its folder if need be; only reads with `readOnly`, and then the file has to exist.
+    // Throws when it can't.
+    explicit Database(const std::string& path, bool readOnly = false);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // One row of a query's answer.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+        std::int64_t whole(int column) const;
+        std::string text(int column) const;
+        bool isNull(int column) const;
+
+    private:
+        sqlite3_stmt* statement_;
+    };
+
+    // Runs one statement; `row` sees each row of its answer. Throws on any failure.
+    void run(const std::string& sql, const std::vector<SqlValue>& values = {},
+             const std::function<void(const Row&)>& row = nullptr);
+
+    // Runs `work` within one transaction, which is rolled back if it throws, or if committing fails.
+    void transact(const std::function<void()>& work);
+
+private:
+    [[noreturn]] void fail(const std::string& doing) const;
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+};
+
+}  // namespace drel::server
