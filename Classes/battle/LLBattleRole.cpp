@@ -5,6 +5,7 @@
 #include "battle/effects/LLBullet.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/draw/Particles.h"
 #include "engine/draw/ProgressBar.h"
 #include "ui/layout/Layout.h"
 
@@ -120,7 +121,17 @@ void LLBattleRole::perform(const Action& motion) {
     run(motion);
 }
 
+namespace {
+
+// A burst of particles where a role stands, gone once its last particle has.
+void burstAt(Node* parent, const char* file, Point where) {
+    if (parent) ui::put(Particles::create(file)).at(where).run(sequence(delay(1.5), removeSelf())).z(2).in(parent);
+}
+
+}  // namespace
+
 void LLBattleRole::shake() {
+    burstAt(parent(), "battle_hit_p.plist", home_);
     const Action left = moveBy(0.05, {-20, 0});
     const Action right = moveBy(0.05, {20, 0});
     perform(sequence(left, right, right, left, call([this] { setNoColor(); })));
@@ -135,6 +146,8 @@ void LLBattleRole::die() {
     removeEndedStates();
 
     const Action settle = sequence(scaleTo(0.1, 1.25f, 1), scaleTo(0.05, 1));
+    burstAt(parent(), "battle_death_p.plist", home_);
+    burstAt(parent(), "battle_death_embers_p.plist", home_);
     Node* grave = ui::picture("grave.png").at(home_ + Point{0, 50}).in(parent());
     grave->run(sequence(moveBy(0.2, {0, -50}), settle, settle));
 }

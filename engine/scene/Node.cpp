@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 #include "engine/render/Renderer.h"
@@ -155,6 +156,12 @@ void Node::stopAllActions() {
 
 bool Node::isRunningAction(int tag) const {
     return std::ranges::any_of(performances_, [tag](const auto& performance) { return performance->tag == tag; });
+}
+
+bool Node::runsForever() const {
+    return std::ranges::any_of(performances_, [](const auto& performance) {
+        return performance->action.duration() == std::numeric_limits<double>::infinity();
+    });
 }
 
 void Node::everyFrame(std::string_view name, std::function<void(double)> callback, Pace pace) {

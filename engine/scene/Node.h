@@ -122,6 +122,8 @@ public:
     void stopAllActions();
     bool isRunningAction(int tag) const;
     bool hasActions() const { return !performances_.empty(); }
+    // True while one of its actions repeats forever: such a node never comes to rest.
+    bool runsForever() const;
 
     // Timers owned by this node; see `Scheduler`.
     void everyFrame(std::string_view name, std::function<void(double seconds)> callback, Pace pace = Pace::game);

@@ -64,6 +64,17 @@ void Label::layOut() {
     setSize(layout_.size);
 }
 
+Rect Label::letterSpan() const {
+    if (layout_.characters.empty() || !format_.font) return {};
+    float left = layout_.size.width;
+    float right = 0;
+    for (const auto& [character, pen] : layout_.characters) {
+        left = std::min(left, pen.x);
+        right = std::max(right, pen.x + format_.font->advance(character) * format_.fontSize);
+    }
+    return {left, 0, std::max(right - left, 0.0f), layout_.size.height};
+}
+
 void Label::draw(Renderer& renderer, const Placement& placement) {
     const float margin = format_.fontSize + outlineWidth_;
     const Rect reach(-margin, -margin, layout_.size.width + 2 * margin, layout_.size.height + 2 * margin);

@@ -44,6 +44,10 @@ public:
     // Just after the last character, halfway up its line: where a caret belongs.
     Point textEnd() const { return layout_.end; }
 
+    // From the left of the leftmost character to the right of the rightmost, in the label's own points: what of its
+    // box the letters take up. Empty for a text of spaces.
+    Rect letterSpan() const;
+
     void draw(Renderer& renderer, const Placement& placement) override;
     std::string_view shownText() const override { return text_; }
 

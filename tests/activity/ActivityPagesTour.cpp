@@ -76,14 +76,14 @@ DREL_TOUR(ActivityChances) {
     screenshot("activity-bet");
     tap("act6_btn.png");
     wait(1);
-    screenshot("activity-bet-rolling");
+    screenshot("activity-bet-rolling", InMotion{});
     until("大哥,本次下注获得");
     openPage(*this, "act_icon_50400.png");
     until("act50400_bg.png");
     screenshot("activity-shake");
     tap("act5_btn.png");
     wait(0.6);
-    screenshot("activity-shake-treasure");
+    screenshot("activity-shake-treasure", InMotion{});
     until("common_closebtn.png");
     tap("common_closebtn.png");
     until("后可再摇");

@@ -409,7 +409,7 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
         const LLBattleRole* actor = (*side)[1];
         until([&] { return actor->fighter().actionCount == 3; });
         wait(std::max(skill.landsAfter, 300) / 1000.0 + 0.12);
-        screenshot(strf("skill_%d_%s", skill.id, actor->getIsEnemy() ? "enemy" : "own"));
+        screenshot(strf("skill_%d_%s", skill.id, actor->getIsEnemy() ? "enemy" : "own"), InMotion{});
     }
     EXPECT_GE(sounds().size(), soundsBefore + 2);
 }

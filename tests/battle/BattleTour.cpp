@@ -24,14 +24,14 @@ DREL_TOUR(Battle) {
     startBattle(battle);
     until("fightworld.png");
     wait(0.3);
-    screenshot("battle_opening");
+    screenshot("battle_opening", InMotion{});
     until("effect_22_13.png");
-    screenshot("battle_buff");
+    screenshot("battle_buff", InMotion{});
     until(strf("font_%d.png", battle->getPlayerArray()[1]->getSuperSkillID()), 60);
     wait(0.3);
-    screenshot("battle_super_skill");
+    screenshot("battle_super_skill", InMotion{});
     until("effect_23_7.png", 200);
-    screenshot("battle_rebirth");
+    screenshot("battle_rebirth", InMotion{});
     until("winlight.png", 200);
     screenshot("battle_won");
 
@@ -75,7 +75,7 @@ DREL_TOUR(BattleReplay) {
         wait(1);
         until("先手");
         wait(area * 3);
-        screenshot(strf("battle_area_%d", area));
+        screenshot(strf("battle_area_%d", area), InMotion{});
     }
     for (auto* const make :
          {LLArrow::createArrow, LLArrow::createFlameArrow, LLArrow::createFrostArrow, LLArrow::createLightningArrow}) {
@@ -94,7 +94,7 @@ DREL_TOUR(BattleBosses) {
                                             kSceneInitSubTask));
         until(strf("b_%d.png", boss * 10));
         until("bprocessbg.png");
-        screenshot(strf("battle_boss_%d", boss));
+        screenshot(strf("battle_boss_%d", boss), InMotion{});
     }
 }
 

@@ -18,7 +18,7 @@ DREL_TOUR(Adventure) {
     tap("adventure_search_btn.png");
     until("adventure_result_crit2.png");
     wait(0.3);
-    screenshot("adventure-result");
+    screenshot("adventure-result", InMotion{});
     until("沉甸甸的钱袋");
     wait(0.3);
     screenshot("adventure-item");

@@ -49,7 +49,7 @@ DREL_TOUR(DrawResults) {
         LLJson::parse("[10000, 10006, 11005, 12005, 13006, 14005, 10900, 16006, 17002, 19003]"));
     ten->show();
     wait(2.6);
-    screenshot("draw-ten-turning");
+    screenshot("draw-ten-turning", InMotion{});
     until("再招一次");
     screenshot("draw-ten");
     tap("继续招募");

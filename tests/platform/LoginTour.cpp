@@ -13,7 +13,7 @@ DREL_TOUR(Login) {
     // would show it.
     notices().post(kNoticeCopyBegan, {.text = "3"});
     notices().post(kNoticeFileCopied);
-    screenshot("login_asset_copy");
+    screenshot("login_asset_copy", InMotion{});
     notices().post(kNoticeAssetsVerified, {.fields = {{"code", ""}, {"error", ""}}});
     screenshot("login_verify_failed");
     tap("确 定");

@@ -46,6 +46,22 @@ Node* topmost(Node* node, const std::function<bool(Node*)>& matches) {
     return matches(node) ? node : nullptr;
 }
 
+// Where every shown node stands and how clear it is, but for those that loop forever, whose children go with them,
+// and what scrolls inside a clip, such as a list or the news ticker.
+void addRestingState(const Node& node, std::vector<float>& state) {
+    if (!node.isVisible() || node.runsForever()) return;
+    const Rect bounds = node.worldBounds();
+    state.insert(state.end(), {bounds.x, bounds.y, bounds.width, bounds.height, static_cast<float>(node.opacity())});
+    if (node.clipRect()) return;
+    for (const Node* child : node.children()) addRestingState(*child, state);
+}
+
+std::vector<float> restingState() {
+    std::vector<float> state;
+    if (const Scene* scene = director().runningScene()) addRestingState(*scene, state);
+    return state;
+}
+
 }  // namespace
 
 class Tester::SoundRecorder : public AudioOutput {
@@ -176,6 +192,12 @@ std::string Tester::screenshotPath(const std::string& name) const {
 }
 
 void Tester::screenshot(const std::string& name, Here here) {
+    std::optional<std::vector<float>> before;
+    driver.until([&] { return std::exchange(before, restingState()) == before; }, kLongestEntrance);
+    screenshot(name, InMotion{}, here);
+}
+
+void Tester::screenshot(const std::string& name, InMotion, Here here) {
     if (!pixels().savePng(screenshotPath(name))) reportFailure("Cannot write " + screenshotPath(name), here);
 }
 

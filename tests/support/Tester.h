@@ -119,8 +119,12 @@ public:
         return dynamic_cast<T*>(findNode([](Node* node) { return dynamic_cast<T*>(node) != nullptr; }, here));
     }
 
-    // Draws the screen and saves it as build/screens/<size>/<name>.png.
-    virtual void screenshot(const std::string& name, Here here = Here::current());
+    // Once every node has come to rest (what loops forever aside, for a second at most), draws the screen and saves
+    // it as build/screens/<size>/<name>.png.
+    void screenshot(const std::string& name, Here here = Here::current());
+    // The same at once, for a picture of something on its way.
+    struct InMotion {};
+    virtual void screenshot(const std::string& name, InMotion, Here here = Here::current());
     Snapshot pixels() { return driver.snapshot(); }
     // The draw calls of the frame that a second of rest leaves; -1 when the frame couldn't be drawn.
     int drawCallsAtRest();

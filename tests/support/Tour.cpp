@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/draw/NinePatch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "tests/support/Damage.h"
 #include "tests/support/OwnProcess.h"
 #include "tests/support/TourFigures.h"
@@ -28,6 +32,31 @@ struct Plan {
 
 // DREL_DAMAGE_SEED tries other damage than the usual; `./check` gives each of its runs another.
 std::uint32_t damageSeed() { return numberInEnvironment("DREL_DAMAGE_SEED", 0); }
+
+// A frame's rim: text that reaches into it runs over the border. Above and below, the box of a line has room for
+// accents and descenders, which a thin bar's text may lend to the bar's rim.
+constexpr float kRim = 4;
+constexpr float kLineRoom = 0.25f;
+
+// Each shown label that stands in a frame (a stretched panel, well or bar) and reaches over its border.
+void addLabelsPastTheirFrames(const Node& node, std::vector<std::string>& faults) {
+    if (!node.isVisible() || node.opacity() == 0) return;
+    const auto* frame = dynamic_cast<const NinePatch*>(node.parent());
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && frame && label->letterSpan().width > 0 && frame->width() > 0) {
+        const Rect text = node.toWorldTransform().bounds(label->letterSpan());
+        const Rect room = frame->worldBounds();
+        const float rim = kRim * room.width / frame->width();
+        const float above = kLineRoom * text.height;
+        if (text.x < room.x + rim || text.x + text.width > room.x + room.width - rim || text.y < room.y - above ||
+            text.y + text.height > room.y + room.height + above) {
+            faults.push_back(strf("\"%s\" at (%.0f, %.0f) %.0f x %.0f, in %s at (%.0f, %.0f) %.0f x %.0f",
+                                  std::string(label->shownText()), text.x, text.y, text.width, text.height,
+                                  std::string(frame->shownPicture()), room.x, room.y, room.width, room.height));
+        }
+    }
+    for (const Node* child : node.children()) addLabelsPastTheirFrames(*child, faults);
+}
 
 }  // namespace
 
@@ -132,15 +161,18 @@ void Tour::logIn(Profile profile, bool damageable, Here here) {
     sparingAnswers_ = false;
 }
 
-void Tour::screenshot(const std::string& name, Here here) {
+void Tour::screenshot(const std::string& name, InMotion, Here here) {
     if (replaying_) {
         if (damaged_) driver.draw();
         return;
     }
-    if (!TourFigures::wanted()) return Tester::screenshot(name, here);
+    std::vector<std::string> faults;
+    if (const Scene* scene = director().runningScene()) addLabelsPastTheirFrames(*scene, faults);
+    for (const std::string& fault : faults) ADD_FAILURE_AT(here.file_name(), here.line()) << name << ": " << fault;
+    if (!TourFigures::wanted()) return Tester::screenshot(name, InMotion{}, here);
     TourFigures figures;
     figures.beforeShot(driver);
-    Tester::screenshot(name, here);
+    Tester::screenshot(name, InMotion{}, here);
     figures.afterShot(name);
 }
 

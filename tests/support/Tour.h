@@ -26,7 +26,8 @@ public:
     using Tester::Tester;
 
     // In a replay it only draws.
-    void screenshot(const std::string& name, Here here = Here::current()) override;
+    using Tester::screenshot;
+    void screenshot(const std::string& name, InMotion, Here here = Here::current()) override;
 
     // Replays spare the answers of `logIn`, or none of them would get far. One stretch covers those by passing true.
     void logIn(Profile profile = Profile::veteran, bool damageable = false, Here here = Here::current());

@@ -3,6 +3,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "engine/scene/Director.h"
 #include "ui/card/LLUseItemRetAlertLayer.h"
+#include "ui/layout/Frames.h"
 
 namespace drel {
 namespace {
@@ -19,6 +20,8 @@ bool LLActivity::init(LLActivityDataSource* source, int type, unsigned index) {
     index_ = index;
     const Size window = winSize();
     centre_ = {window.width / 2, (window.height - (kTabsHeight + kAboveBar + 144)) / 2 + kTabsHeight};
+    // Behind the page's own picture, which is narrower than the widest window.
+    LLTools::addLayerBg("act_bg.png", this);
     return true;
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kLostConnection = "大哥，网络不给力啊";
 constexpr int kMostRewardsADay = 4;
-constexpr int kLastSign = 29;  // the count before the thirtieth sign
+constexpr int kLastSign = 29;          // the count before the thirtieth sign
+constexpr float kParchmentInset = 18;  // the sign-in's description keeps clear of the parchment's edges
 
 std::vector<LLJson> elementsOf(const LLJson& array) { return array.elements(); }
 
@@ -113,9 +114,9 @@ bool LLActivity_4::init(LLActivityDataSource* source, int type, unsigned index) 
     const float middle = background->width() / 2;
     counter_ = ui::label("0", 60, palette::kBrown).at(430, 706).in(background);
     auto* description = ui::label(LLTools::getUItextForKey("act_50200_des"), 24, palette::kBrown)
-                            .box(580, 100)
+                            .box(580 - 2 * kParchmentInset, 100)
                             .anchor(kTopLeft)
-                            .at(middle - 290, 706 - 120)
+                            .at(middle - 290 + kParchmentInset, 706 - 120)
                             .in(background);
     const float height = winSize().height * 440 / 960;
     const float top = description->y() - 100;

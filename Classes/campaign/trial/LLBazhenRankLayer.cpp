@@ -14,7 +14,8 @@ void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
     ui::panel("common_cellbg.png", size).centered().in(row);
     ui::picture("common_cellline.png").centered().in(row);
     Label* rank = ui::label(entry["rank"].toText(), 30, palette::kValue).in(row);
-    rank->setPosition({rank->width() / 2 + 20, size.height / 2});
+    // Clear of the frame's corner ornaments.
+    rank->setPosition({rank->width() / 2 + 40, size.height / 2});
     Label* name = ui::label(entry["username"].toText(), 24, palette::kValue)
                       .anchor(kLeft)
                       .fit(170)

@@ -110,9 +110,10 @@ void LLTopRankingLayer::createTitle(const LLJson& answer) {
 
     const BoardLook& look = lookOf(board_);
     auto* own =
-        ui::label(look.ownCaption, 30, palette::kHint).anchor(kLeft).at(kTitle.width / 2 + 60, lineY).in(title_);
+        ui::label(look.ownCaption, 30, palette::kHint).anchor(kLeft).at(kTitle.width / 2 + 20, lineY).in(title_);
     const std::string value = look.ownKey ? answer[look.ownKey].toText() : std::to_string(player().getLevel());
-    ui::label(value, 30, palette::kValue).fit(kTitle.width - own->bounds().right() - 16).after(own, 4);
+    // It ends clear of the frame's right border.
+    ui::label(value, 30, palette::kValue).fit(kTitle.width - own->bounds().right() - 4 - 24).after(own, 4);
 }
 
 void LLTopRankingLayer::reload(const LLJson& answer) {

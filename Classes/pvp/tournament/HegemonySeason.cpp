@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kMaySignUp = 1;
 constexpr Size kPanel{620, 585};
+// Of each of its two columns, what a name or a server's tag may take.
+constexpr float kColumn = 260;
 
 float barBottom(const ui::TopBar& bar) { return bar.bounds().y; }
 
@@ -98,11 +100,12 @@ LLHegemonyListLayer::LLHegemonyListLayer(const LLJson& answer) {
     for (LLJson entry : list) {
         const float x = static_cast<float>(index % 2) * 310;
         const float y = kPanel.height - 105 - static_cast<float>(index / 2) * 60;
-        ui::label(entry["username"].toText(), 25).anchor(kTopLeft).at(x + 30, y).fit(150).in(panel);
-        ui::label(strf("(%s)", entry["servicename"].toText()), 25, palette::kValue)
+        // The server's tag goes under the name, where it has the column's width.
+        auto* name = ui::label(entry["username"].toText(), 25).anchor(kTopLeft).at(x + 30, y).fit(kColumn).in(panel);
+        ui::label(strf("(%s)", entry["servicename"].toText()), 22, palette::kValue)
             .anchor(kTopLeft)
-            .at(x + 185, y)
-            .fit(120)
+            .at(x + 30, y - name->height())
+            .fit(kColumn)
             .in(panel);
         ++index;
     }

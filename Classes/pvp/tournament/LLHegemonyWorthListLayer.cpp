@@ -45,7 +45,7 @@ void LLHegemonyWorthListLayer::onExit() {
 }
 
 void LLHegemonyWorthListLayer::buildRow(LLTableViewCell& row, const LLJson& record) {
-    auto* panel = ui::panel("common_titlebg_opaque.png", kPanel).at(320, 75).in(row);
+    auto* panel = ui::panel("throne_panel.png", kPanel).at(320, 75).in(row);
     ui::picture("common_cellline.png").at(360, 85).in(panel);
     LLBaseCardData* card = makeCard(record["tid"].toInt());
     card->setRound(record["round"].toInt());

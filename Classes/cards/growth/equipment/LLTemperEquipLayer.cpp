@@ -113,7 +113,8 @@ Node* LLTemperEquipLayer::createTemperDescWnd() {
         const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, above->y() - 50).in(panel);
         ui::label(strf("＋%d%%", percent), 28, color).after(main, 6);
         const Sprite* other =
-            ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(kPanelSize.width / 2 + 20, main->y()).in(panel);
+            ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(kPanelSize.width / 2 + 4, main->y()).in(panel);
+        // A gain of three digits ends clear of the panel's right border.
         ui::label(strf("＋%d", second), 28, color).after(other, 6);
         return main;
     };
