@@ -137,7 +137,9 @@ void Tester::scrollTo(const Thing& thing, Point from, Point to, Here here) {
 }
 
 void Tester::type(std::string_view text, Here here) {
-    if (!driver.type(text)) giveUp("No text field has the focus", here);
+    bool typed = false;
+    act([&] { typed = driver.type(text); });
+    if (!typed) giveUp("No text field has the focus", here);
 }
 
 void Tester::until(const Thing& thing, double seconds, Here here) {

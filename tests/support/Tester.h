@@ -69,17 +69,27 @@ public:
     // its centre.
     void tap(const Thing& thing, Here here = Here::current());
     void tap(const Node* node, Here here = Here::current());
-    void tap(Point point) { driver.tap(point); }
-    void drag(Point from, Point to) { driver.drag(from, to); }
+    void tap(Point point) {
+        act([&] { driver.tap(point); });
+    }
+    void drag(Point from, Point to) {
+        act([&] { driver.drag(from, to); });
+    }
 
     // Drags between the two points, again and again, until the thing shows.
     void scrollTo(const Thing& thing, Point from, Point to, Here here = Here::current());
 
     // Into the focused field. A "\n" is the return key and a "\b" the backspace.
     void type(std::string_view text, Here here = Here::current());
-    void back() { driver.back(); }
-    void shake() { driver.shake(); }
-    void background(double seconds) { driver.background(seconds); }
+    void back() {
+        act([&] { driver.back(); });
+    }
+    void shake() {
+        act([&] { driver.shake(); });
+    }
+    void background(double seconds) {
+        act([&] { driver.background(seconds); });
+    }
 
     // Waiting.
 
@@ -133,6 +143,8 @@ public:
     desktop::Driver driver;  // for single frames and the halves of a touch
 
 protected:
+    // Every touch, key and trip to the background passes through here, which a replay uses to put faults in between.
+    virtual void act(const std::function<void()>& step) { step(); }
     void shutDown();
     virtual void reportFailure(const std::string& what, Here here);
 

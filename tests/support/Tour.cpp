@@ -1,9 +1,6 @@
 #include "tests/support/Tour.h"
 
 #include <gtest/gtest-spi.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "tests/support/Damage.h"
+#include "tests/support/OwnProcess.h"
 #include "tests/support/TourFigures.h"
 
 namespace drel {
@@ -25,10 +23,6 @@ constexpr Size kScreens[] = {kSmallPhone, kTallPhone, kTablet};
 // A replay starts its damage at one action and keeps it up; a long stretch has these starts spread over its actions.
 constexpr std::size_t kMostStarts = 8;
 
-// Beyond these a replay counts as hung, whether it spins or is blocked.
-constexpr rlim_t kMostCpuSeconds = 120;
-constexpr unsigned kMostRealSeconds = 600;
-
 // From the first answer to `firstAction` on, every answer is damaged.
 struct Plan {
     std::string firstAction;
@@ -36,56 +30,8 @@ struct Plan {
     std::uint32_t seed = 0;
 };
 
-// How the process ended, when that was not well, with the sanitizer's first line on why.
-struct End {
-    std::string how;
-    std::string why;
-};
-
 // DREL_DAMAGE_SEED tries other damage than the usual; `./check` gives each of its runs another.
-std::uint32_t damageSeed() {
-    const char* given = std::getenv("DREL_DAMAGE_SEED");
-    return given ? static_cast<std::uint32_t>(leadingInt(given)) : 0;
-}
-
-// The first line of a sanitizer's report: UBSan's "file:line:col: runtime error: ...", or AddressSanitizer's summary.
-std::string reasonIn(const std::string& report) {
-    std::istringstream lines(report);
-    std::string summary;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("runtime error:") != line.npos) return line;
-        if (summary.empty() && line.starts_with("SUMMARY:")) summary = line;
-    }
-    return summary;
-}
-
-// What the process writes to its standard error is passed on afterwards.
-End runInOwnProcess(const std::function<void()>& work) {
-    std::fflush(nullptr);
-    FILE* errors = std::tmpfile();
-    const pid_t child = fork();
-    if (child == 0) {
-        if (errors) dup2(fileno(errors), STDERR_FILENO);
-        const rlimit limit{kMostCpuSeconds, kMostCpuSeconds + 1};
-        setrlimit(RLIMIT_CPU, &limit);
-        alarm(kMostRealSeconds);
-        [&]() noexcept { work(); }();
-        std::_Exit(EXIT_SUCCESS);
-    }
-    int status = 0;
-    const bool ran = child >= 0 && waitpid(child, &status, 0) >= 0;
-    std::string report;
-    if (errors) {
-        std::rewind(errors);
-        for (int c; (c = std::fgetc(errors)) != EOF;) report.push_back(static_cast<char>(c));
-        std::fclose(errors);
-        std::fputs(report.c_str(), stderr);
-    }
-    if (!ran) return {"could not be run", {}};
-    if (!WIFSIGNALED(status)) return {status == 0 ? "" : "crashed", reasonIn(report)};
-    const bool hung = WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGALRM;
-    return {hung ? "hung" : "crashed", reasonIn(report)};
-}
+std::uint32_t damageSeed() { return numberInEnvironment("DREL_DAMAGE_SEED", 0); }
 
 // A frame's rim: text that reaches into it runs over the border. Above and below, the box of a line has room for
 // accents and descenders, which a thin bar's text may lend to the bar's rim.
@@ -117,9 +63,13 @@ void addLabelsPastTheirFrames(const Node& node, std::vector<std::string>& faults
 // One test of a stretch: a walk at one size, or all its replays.
 class TourRun : public ::testing::Test {
 public:
-    TourRun(Tour::Maker make, std::optional<Size> screen) : make_(make), screen_(screen) {}
+    TourRun(Tour::Maker make, std::optional<Size> screen, std::string faultyName = {})
+        : make_(make), screen_(screen), faultyName_(std::move(faultyName)) {}
 
-    void TestBody() override { screen_ ? walk(*screen_) : replayWithBadAnswers(); }
+    void TestBody() override {
+        if (!faultyName_.empty()) return replayWithFaults(make_, faultyName_);
+        screen_ ? walk(*screen_) : replayWithBadAnswers();
+    }
 
 private:
     void walk(Size screen) const {
@@ -188,15 +138,18 @@ private:
 
     Tour::Maker make_;
     std::optional<Size> screen_;
+    std::string faultyName_;
 };
 
 bool Tour::add(const char* name, Maker make, Here here) {
-    const auto addTest = [&](const char* suite, const std::string& testName, std::optional<Size> screen) {
+    const auto addTest = [&](const char* suite, const std::string& testName, std::optional<Size> screen,
+                             const std::string& faultyName = {}) {
         ::testing::RegisterTest(suite, testName.c_str(), nullptr, nullptr, here.file_name(),
-                                static_cast<int>(here.line()), [=] { return new TourRun(make, screen); });
+                                static_cast<int>(here.line()), [=] { return new TourRun(make, screen, faultyName); });
     };
     for (const Size screen : kScreens) addTest("Tour", strf("%s_%dx%d", name, screen.width, screen.height), screen);
     addTest("BadAnswers", name, std::nullopt);
+    addTest("Faults", name, std::nullopt, name);
     return true;
 }
 

@@ -7,7 +7,8 @@
 //     }
 //
 // A stretch is walked at three screen sizes, and fails on any warning and on any counted object that outlives the
-// game. It is then replayed with damaged answers, where only a crash, a sanitizer's report or a hang fails it.
+// game. It is then replayed with damaged answers, where only a crash, a sanitizer's report or a hang fails it, and
+// with faulty requests, where a waiting layer left behind and a warning fail it too.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -33,14 +34,20 @@ public:
 
 private:
     friend class TourRun;
+    friend class FaultyReplay;
 
     virtual void walk() = 0;
+    void act(const std::function<void()>& step) override { acting_ ? acting_(step) : step(); }
     void reportFailure(const std::string& what, Here here) override;
 
     bool replaying_ = false;
     std::atomic<bool> sparingAnswers_ = false;
     std::atomic<bool> damaged_ = false;
+    std::function<void(const std::function<void()>& step)> acting_;  // a faulty replay's, around every step
 };
+
+// Replays a stretch with faults on its requests: each one refused, lost, answered late or answered twice.
+void replayWithFaults(Tour::Maker make, const std::string& name);
 
 }  // namespace drel
 
