@@ -52,7 +52,8 @@ LLHegemonyReportLayer::LLHegemonyReportLayer(const LLJson& answer, int division)
                .at(20, middle)
                .hidden()
                .in(bar);
-    view_ = ui::scrollView(hub().listClearOfChat(reportArea(), kReportRow.size.width)).in(this);
+    view_ = ui::scrollView(reportArea()).in(this);
+    view_->keepRowsClearOfCorner(kReportRow.size.width);  // the rows stand on holders as wide as the list
     reloadData(answer_["list"]);
 }
 

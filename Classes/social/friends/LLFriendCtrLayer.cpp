@@ -34,8 +34,7 @@ void addGround(Node& tab) {
 // the lowest control of the header.
 Rect listBelow(const Node& lowestControl) {
     const float top = lowestControl.bounds().y - kBelowControls;
-    const Rect area{{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
-    return hub().listClearOfChat(area, kRowSize.width);
+    return {{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
 }
 
 std::string orDefault(const LLJson& value, std::string_view fallback) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/TouchRules.h"
+#include "ui/layout/ReservedCorner.h"
 
 namespace drel {
 namespace {
@@ -49,7 +50,32 @@ void LLScrollView::addChild(Node* child) {
     container_->addChild(child);
 }
 
-void LLScrollView::onEnter() { ui::joinEnclosingModal(*this); }
+void LLScrollView::onEnter() {
+    ui::joinEnclosingModal(*this);
+    clearCorner();
+}
+
+void LLScrollView::keepRowsClearOfCorner(float rowWidth) {
+    rowWidth_ = rowWidth;
+    if (isOnStage()) clearCorner();
+}
+
+// The view rises and shortens by the same amount, and the content moves down in it as far, so that nothing shown
+// moves; the lowest row can then be scrolled up clear of the corner.
+void LLScrollView::clearCorner() {
+    if (cornerCleared_ || rowWidth_ <= 0) return;
+    const Rect view = worldBounds();
+    const Rect corner = ui::reservedCornerOver(*this);
+    if (corner.isEmpty() || view.height <= 0 || width() <= 0) return;
+    cornerCleared_ = true;
+    const float rise =
+        (ui::listClearOf(corner, view, rowWidth_ * view.width / width()).y - view.y) * height() / view.height;
+    if (rise <= 0 || rise >= height()) return;
+    setPosition(position() + Point(0, rise * scaleY()));
+    setViewSize({width(), height() - rise});
+    container_->setPosition(container_->position() - Point(0, rise));
+    contentMoved();
+}
 
 // Touches that a dialog or pager handed on are unknown to the dispatcher, which therefore cannot cancel them.
 void LLScrollView::onExit() {

@@ -70,6 +70,11 @@ public:
     // For a child of the container.
     bool isNodeVisible(const Node* node) const;
 
+    // Rows of that width, centred across the view, that reach down beside the window's reserved corner: on stage
+    // the view then ends above the corner, once, with its top and its rows where they were. 0 keeps the whole view.
+    void keepRowsClearOfCorner(float rowWidth);
+    float rowWidth() const { return rowWidth_; }
+
     // The actions and timers of the container and of its children.
     void pause() { setContentPaused(true); }
     void resume() { setContentPaused(false); }
@@ -113,6 +118,7 @@ private:
     void release(const Touch& touch, bool mayGlide);
     void forgetTouches();
     void setContentPaused(bool paused);
+    void clearCorner();
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;
@@ -126,6 +132,8 @@ private:
     bool interrupted_ = false;  // the finger stopped a glide or a move, which may have been past the ends
     bool bounces_ = true;
     bool clips_ = true;
+    float rowWidth_ = 0;
+    bool cornerCleared_ = false;
 };
 
 }  // namespace drel

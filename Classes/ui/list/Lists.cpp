@@ -27,6 +27,8 @@ IndexedTable::IndexedTable(Size viewSize, Size rowSize, LLScrollViewDirection di
     setContentSize({});
     setDataSource(this);
     setDelegate(this);
+    // The rows start at the view's left edge.
+    if (direction == LLScrollViewDirection::vertical) keepRowsClearOfCorner(viewSize.width);
 }
 
 void IndexedTable::setEmptyText(const Text& text, float fontSize, Color color) {
@@ -69,7 +71,13 @@ Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction) {
 }
 
 void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, Spacing spacing) {
-    fill(view, centeredColumn(nodes, spacing), kTop);
+    Put<Line> column = centeredColumn(nodes, spacing);
+    const float rowWidth = column.get()->width();
+    fill(view, column, kTop);
+    // The widest node stands for the rows, unless the view was told their width.
+    if (view.getDirection() == LLScrollViewDirection::vertical && view.rowWidth() <= 0) {
+        view.keepRowsClearOfCorner(rowWidth);
+    }
 }
 
 void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -42,11 +43,13 @@ void RowPager::reload(bool toFirstPage) {
     if (pager_ && !toFirstPage) {
         const int page = std::min(pager_->currentPage(), pageCount() - 1);
         pager_->reload(pageCount(), scrollViewAtIndex(pager_, page));
+        if (isOnStage()) clearCorner();
         return;
     }
     if (pager_) pager_->removeFromParent();
     pager_ = LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this);
     addChild(pager_);
+    if (isOnStage()) clearCorner();
 }
 
 LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
@@ -54,7 +57,26 @@ LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
     std::vector<Node*> rows;
     const int end = std::min((page + 1) * kRowsPerPage, rows_);
     for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
-    return scrollStack(area_, rows, spacing_).get();
+    LLScrollView* view = scrollStack(area_, rows, spacing_).get();
+    // The pages stand side by side, so the pager keeps them clear of the corner as one, by its area.
+    rowWidth_ = std::max(rowWidth_, view->rowWidth());
+    view->keepRowsClearOfCorner(0);
+    return view;
+}
+
+void RowPager::onEnter() { clearCorner(); }
+
+// Every page, made before or after, ends above the corner where that lies beside the rows.
+void RowPager::clearCorner() {
+    if (cornerCleared_ || rowWidth_ <= 0) return;
+    const Rect corner = reservedCornerOver(*this);
+    if (corner.isEmpty()) return;
+    cornerCleared_ = true;
+    const Rect inWindow = toWorldTransform().bounds(area_);
+    const float rise = listClearOf(corner, inWindow, rowWidth_).y - inWindow.y;
+    if (rise <= 0 || rise >= area_.height) return;
+    area_ = {{area_.x, area_.y + rise}, {area_.width, area_.height - rise}};
+    reload(true);
 }
 
 Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow, Spacing spacing) {

@@ -36,14 +36,20 @@ public:
     int pageCount() const { return pagesFor(rows_); }
     LLPageScrollLayer* pager() const { return pager_; }
 
+protected:
+    void onEnter() override;
+
 private:
     LLScrollView* scrollViewAtIndex(LLPageScrollLayer* pager, int page) override;
     void reload(bool toFirstPage);
+    void clearCorner();
 
     Rect area_;
     RowMaker makeRow_;
     Spacing spacing_;
     int rows_ = 0;
+    float rowWidth_ = 0;  // the widest row yet, by which the pages keep clear of the reserved corner
+    bool cornerCleared_ = false;
     RefPtr<LLPageScrollLayer> pager_;
     RefPtr<Node> emptyNote_;
 };
