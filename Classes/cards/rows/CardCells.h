@@ -10,7 +10,6 @@
 namespace drel {
 
 inline constexpr Size kCardRowSize{640, 160};
-inline constexpr float kCardGroundWidth = 630;  // the row's ground, common_cellbg.png, centred in it
 
 // The icon, name, round, level and stars. Without a card there is only the background, and no icon button or name.
 class LLCardListCellNew : public LLTableViewCell {

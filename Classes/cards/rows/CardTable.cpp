@@ -6,9 +6,7 @@ Put<CardTable> cardTable(Rect area, std::function<Node*(LLBaseCardData* card)> m
     const auto fill = [makeRow = std::move(makeRow)](LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {
         put(makeRow(card)).pin(kCenter).in(row);
     };
-    return table<RefPtr<LLBaseCardData>>(area, {area.width, kCardRowSize.height}, fill).with([](CardTable& table) {
-        table.keepRowsClearOfCorner(kCardGroundWidth);
-    });
+    return table<RefPtr<LLBaseCardData>>(area, {area.width, kCardRowSize.height}, fill);
 }
 
 }  // namespace drel::ui

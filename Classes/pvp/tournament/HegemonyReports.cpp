@@ -53,7 +53,6 @@ LLHegemonyReportLayer::LLHegemonyReportLayer(const LLJson& answer, int division)
                .hidden()
                .in(bar);
     view_ = ui::scrollView(reportArea()).in(this);
-    view_->keepRowsClearOfCorner(kReportRow.size.width);  // the rows stand on holders as wide as the list
     reloadData(answer_["list"]);
 }
 

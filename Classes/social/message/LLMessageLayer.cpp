@@ -57,7 +57,6 @@ LLMessageLayer::LLMessageLayer() {
     table_ = ui::jsonTable(area, kRowSize, [this](LLTableViewCell& row, const LLJson& message) {
                  buildRow(row, message);
              }).in(this);
-    table_->keepRowsClearOfCorner(kPlateSize.width);  // a row shows its plate, narrower than the row
     table_->setEmptyText("暂无消息");
 }
 

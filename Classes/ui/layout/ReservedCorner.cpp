@@ -35,17 +35,27 @@ Rect reservedCornerOver(const Node& node) {
 
 float leftClearOfCorner(const Rect& area, float gap) { return leftClearOf(reservedCorner(), area, gap); }
 
-float bottomClearOfCorner(const Rect& area) {
-    const Rect corner = reservedCorner();
+float bottomClearOfCorner(const Rect& area) { return bottomClearOf(reservedCorner(), area); }
+
+float bottomClearOf(const Rect& corner, const Rect& area) {
     if (leftClearOf(corner, area, 0) == area.x) return area.y;
     return std::max(area.y, corner.top() + kBesideCorner);
 }
 
-Rect listClearOf(const Rect& corner, const Rect& area, float rowWidth) {
-    const Rect rows{{area.x + (area.width - rowWidth) / 2, area.y}, {rowWidth, area.height}};
-    if (leftClearOf(corner, rows, 0) == rows.x) return area;
-    const float bottom = std::max(area.y, corner.top() + kBesideCorner);
-    return {{area.x, bottom}, {area.width, area.top() - bottom}};
+// A picture's children stand on it, so only the outermost count: a divider or a glow may reach past its ground.
+std::optional<float> leftmostShown(const Node& content, const Node& frame) {
+    std::optional<float> left;
+    for (const RefPtr<Node>& child : content.children()) {
+        if (!child->isVisible()) continue;
+        std::optional<float> x;
+        if (child->shownPicture().empty() && child->shownText().empty()) {
+            x = leftmostShown(*child, frame);
+        } else {
+            x = std::min(frame.toLocal(child->toWorld({})).x, frame.toLocal(child->toWorld({child->width(), 0})).x);
+        }
+        if (x) left = std::min(left.value_or(*x), *x);
+    }
+    return left;
 }
 
 }  // namespace drel::ui

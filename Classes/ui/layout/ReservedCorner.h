@@ -3,6 +3,8 @@
 // row of its own against the corner with the two edges below.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace drel::ui {
@@ -16,19 +18,19 @@ void reserveCorner(const Node& scope, const Rect& inWindow);
 // Empty while nothing reserves one.
 Rect reservedCorner();
 
-// The same for a node on stage: empty unless the node lies under the scope that reserved it.
+// The same for a node: empty unless the node lies under the scope that reserved it.
 Rect reservedCornerOver(const Node& node);
 
 // The least left edge at which a thing that spans `area` (window points) keeps `gap` clear of the corner: `area.x`
 // itself unless the two share some height.
 float leftClearOfCorner(const Rect& area, float gap = kBesideCorner);
 
-// The least bottom edge at which `area` keeps the gap clear above the corner where it lies over it, else `area.y`.
+// The least bottom edge at which `area` keeps the gap clear above the corner where it stands beside it, else `area.y`.
 float bottomClearOfCorner(const Rect& area);
+float bottomClearOf(const Rect& corner, const Rect& area);
 
-// A list in `area` (window points) whose rows are `rowWidth` points wide, centred across it: where the corner lies
-// beside the rows, the list ends the gap above it, so that its lowest row can be scrolled clear; elsewhere it is
-// `area` itself.
-Rect listClearOf(const Rect& corner, const Rect& area, float rowWidth);
+// The least x, in `frame`'s points, of the outermost pictures and texts shown under `content`: where its rows start.
+// None while it shows nothing.
+std::optional<float> leftmostShown(const Node& content, const Node& frame);
 
 }  // namespace drel::ui

@@ -55,21 +55,27 @@ void LLScrollView::onEnter() {
     clearCorner();
 }
 
-void LLScrollView::keepRowsClearOfCorner(float rowWidth) {
-    rowWidth_ = rowWidth;
+void LLScrollView::keepRowsClearOfCorner(bool keeps) {
+    keepsClearOfCorner_ = keeps;
+    rowsShown();
+}
+
+void LLScrollView::rowsShown() {
     if (isOnStage()) clearCorner();
 }
 
 // The view rises and shortens by the same amount, and the content moves down in it as far, so that nothing shown
 // moves; the lowest row can then be scrolled up clear of the corner.
 void LLScrollView::clearCorner() {
-    if (cornerCleared_ || rowWidth_ <= 0) return;
-    const Rect view = worldBounds();
+    if (cornerCleared_ || !keepsClearOfCorner_) return;
     const Rect corner = ui::reservedCornerOver(*this);
-    if (corner.isEmpty() || view.height <= 0 || width() <= 0) return;
+    const std::optional<float> left = ui::leftmostShown(*container_, *this);
+    if (corner.isEmpty() || !left || height() <= 0) return;
     cornerCleared_ = true;
-    const float rise =
-        (ui::listClearOf(corner, view, rowWidth_ * view.width / width()).y - view.y) * height() / view.height;
+    const Rect view = worldBounds();
+    const float rowsLeft = toWorld({*left, 0}).x;
+    const Rect rows{{rowsLeft, view.y}, {std::max(view.right() - rowsLeft, 0.0f), view.height}};
+    const float rise = (ui::bottomClearOf(corner, rows) - view.y) * height() / view.height;
     if (rise <= 0 || rise >= height()) return;
     setPosition(position() + Point(0, rise * scaleY()));
     setViewSize({width(), height() - rise});

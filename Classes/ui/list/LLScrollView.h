@@ -70,10 +70,11 @@ public:
     // For a child of the container.
     bool isNodeVisible(const Node* node) const;
 
-    // Rows of that width, centred across the view, that reach down beside the window's reserved corner: on stage
-    // the view then ends above the corner, once, with its top and its rows where they were. 0 keeps the whole view.
-    void keepRowsClearOfCorner(float rowWidth);
-    float rowWidth() const { return rowWidth_; }
+    // For a list of rows: where they reach down beside the window's reserved corner, the view ends above it once it
+    // is on stage and shows some, with its top and its rows where they were. Where the rows start is measured from
+    // the pictures and texts they show. A list calls `rowsShown` after it fills itself.
+    void keepRowsClearOfCorner(bool keeps = true);
+    void rowsShown();
 
     // The actions and timers of the container and of its children.
     void pause() { setContentPaused(true); }
@@ -132,7 +133,7 @@ private:
     bool interrupted_ = false;  // the finger stopped a glide or a move, which may have been past the ends
     bool bounces_ = true;
     bool clips_ = true;
-    float rowWidth_ = 0;
+    bool keepsClearOfCorner_ = false;
     bool cornerCleared_ = false;
 };
 

@@ -27,8 +27,7 @@ IndexedTable::IndexedTable(Size viewSize, Size rowSize, LLScrollViewDirection di
     setContentSize({});
     setDataSource(this);
     setDelegate(this);
-    // The rows start at the view's left edge.
-    if (direction == LLScrollViewDirection::vertical) keepRowsClearOfCorner(viewSize.width);
+    if (direction == LLScrollViewDirection::vertical) keepRowsClearOfCorner();
 }
 
 void IndexedTable::setEmptyText(const Text& text, float fontSize, Color color) {
@@ -51,6 +50,7 @@ void IndexedTable::reload(Scroll scroll) {
         if (!isDragging()) relocateContainer(false);
     }
     if (emptyNote_) emptyNote_->setVisible(count() == 0);
+    rowsShown();
 }
 
 LLTableViewCell* IndexedTable::tableCellAtIndex(LLTableView*, int index) {
@@ -71,13 +71,8 @@ Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction) {
 }
 
 void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, Spacing spacing) {
-    Put<Line> column = centeredColumn(nodes, spacing);
-    const float rowWidth = column.get()->width();
-    fill(view, column, kTop);
-    // The widest node stands for the rows, unless the view was told their width.
-    if (view.getDirection() == LLScrollViewDirection::vertical && view.rowWidth() <= 0) {
-        view.keepRowsClearOfCorner(rowWidth);
-    }
+    fill(view, centeredColumn(nodes, spacing), kTop);
+    if (view.getDirection() == LLScrollViewDirection::vertical) view.keepRowsClearOfCorner();
 }
 
 void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {

@@ -59,21 +59,23 @@ LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
     for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
     LLScrollView* view = scrollStack(area_, rows, spacing_).get();
     // The pages stand side by side, so the pager keeps them clear of the corner as one, by its area.
-    rowWidth_ = std::max(rowWidth_, view->rowWidth());
-    view->keepRowsClearOfCorner(0);
+    view->keepRowsClearOfCorner(false);
+    if (const std::optional<float> left = leftmostShown(*view->getContainer(), *view)) {
+        rowsLeft_ = std::min(rowsLeft_.value_or(*left), *left);
+    }
     return view;
 }
 
 void RowPager::onEnter() { clearCorner(); }
 
-// Every page, made before or after, ends above the corner where that lies beside the rows.
+// Every page, made before or after, ends above the corner where that stands beside the rows.
 void RowPager::clearCorner() {
-    if (cornerCleared_ || rowWidth_ <= 0) return;
     const Rect corner = reservedCornerOver(*this);
-    if (corner.isEmpty()) return;
+    if (cornerCleared_ || !rowsLeft_ || corner.isEmpty()) return;
     cornerCleared_ = true;
-    const Rect inWindow = toWorldTransform().bounds(area_);
-    const float rise = listClearOf(corner, inWindow, rowWidth_).y - inWindow.y;
+    const Rect inWindow =
+        toWorldTransform().bounds({{area_.x + *rowsLeft_, area_.y}, {area_.width - *rowsLeft_, area_.height}});
+    const float rise = bottomClearOf(corner, inWindow) - inWindow.y;
     if (rise <= 0 || rise >= area_.height) return;
     area_ = {{area_.x, area_.y + rise}, {area_.width, area_.height - rise}};
     reload(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
@@ -48,7 +49,7 @@ private:
     RowMaker makeRow_;
     Spacing spacing_;
     int rows_ = 0;
-    float rowWidth_ = 0;  // the widest row yet, by which the pages keep clear of the reserved corner
+    std::optional<float> rowsLeft_;  // where the rows of the pages made yet start, in the area's points
     bool cornerCleared_ = false;
     RefPtr<LLPageScrollLayer> pager_;
     RefPtr<Node> emptyNote_;
