@@ -5,6 +5,7 @@
 
 #include "ui/TouchRules.h"
 #include "ui/layout/ReservedCorner.h"
+#include "ui/list/LLPageScrollLayer.h"
 
 namespace drel {
 namespace {
@@ -68,6 +69,11 @@ void LLScrollView::rowsShown() {
 // moves; the lowest row can then be scrolled up clear of the corner.
 void LLScrollView::clearCorner() {
     if (cornerCleared_ || !keepsClearOfCorner_) return;
+    // A list inside a scrolling one moves with it, and a pager's pages stand where the first one stood: the outer one
+    // keeps clear.
+    for (const Node* above = parent(); above; above = above->parent()) {
+        if (dynamic_cast<const LLScrollView*>(above) || dynamic_cast<const LLPageScrollLayer*>(above)) return;
+    }
     const Rect corner = ui::reservedCornerOver(*this);
     const std::optional<float> left = ui::leftmostShown(*container_, *this);
     if (corner.isEmpty() || !left || height() <= 0) return;

@@ -72,7 +72,8 @@ public:
 
     // For a list of rows: where they reach down beside the window's reserved corner, the view ends above it once it
     // is on stage and shows some, with its top and its rows where they were. Where the rows start is measured from
-    // the pictures and texts they show. A list calls `rowsShown` after it fills itself.
+    // the pictures and texts they show. A list inside a scrolling one or a pager keeps its area. A list calls
+    // `rowsShown` after it fills itself.
     void keepRowsClearOfCorner(bool keeps = true);
     void rowsShown();
 

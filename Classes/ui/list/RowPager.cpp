@@ -58,8 +58,7 @@ LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
     const int end = std::min((page + 1) * kRowsPerPage, rows_);
     for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
     LLScrollView* view = scrollStack(area_, rows, spacing_).get();
-    // The pages stand side by side, so the pager keeps them clear of the corner as one, by its area.
-    view->keepRowsClearOfCorner(false);
+    // The pager keeps its pages clear of the corner as one, by its area.
     if (const std::optional<float> left = leftmostShown(*view->getContainer(), *view)) {
         rowsLeft_ = std::min(rowsLeft_.value_or(*left), *left);
     }
