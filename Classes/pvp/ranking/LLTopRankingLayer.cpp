@@ -84,7 +84,7 @@ ui::PlayerRowLook rowLook(const BoardLook& look, bool complete) {
                       .width = (kRowWidth / 2 - kLineFromMiddle - kLineInset) * 2},
         .place = {.shown = true,
                   .number = {28},
-                  .at = {kCenter, {0.5f, 0.5f}, {}, ui::RowPart::banner, ui::RowPart::banner},
+                  .at = {kCenter, {0.5f, 0.5f}, {}, ui::RowPart::placeFrame, ui::RowPart::placeFrame},
                   .words = "第              名",
                   .wordsText = {28},
                   .frame = "common_blackframe.png",

@@ -52,9 +52,7 @@ Node* makeGround(Node& row, const GroundLook& look) {
     if (!look.picture) return &row;
     Node* ground = look.size.width > 0 ? static_cast<Node*>(panel(look.picture, look.size).get())
                                        : static_cast<Node*>(picture(look.picture).get());
-    row.addChild(ground);
-    Parts(row).add(RowPart::ground, ground, look.at);
-    return ground;
+    return Parts(row).add(RowPart::ground, ground, look.at);
 }
 
 // The frame comes before the separator and the texts after it, which they may cross.
@@ -63,9 +61,9 @@ void addPlaceFrame(Parts& parts, const PlaceLook& look) {
     if (look.frameHeight > 0) {
         Sprite* frame = picture(look.frame).get();
         frame->setScale(look.frameHeight / frame->height());
-        parts.add(RowPart::banner, frame, look.frameAt, look.inRow);
+        parts.add(RowPart::placeFrame, frame, look.frameAt, look.inRow);
     } else {
-        parts.add(RowPart::banner, panel(look.frame, look.frameSize).get(), look.frameAt, look.inRow);
+        parts.add(RowPart::placeFrame, panel(look.frame, look.frameSize).get(), look.frameAt, look.inRow);
     }
 }
 

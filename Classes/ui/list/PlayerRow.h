@@ -13,7 +13,7 @@ namespace drel::ui {
 enum class RowPart {
     ground,
     separator,
-    banner,
+    placeFrame,
     place,
     name,
     levelIcon,
@@ -34,7 +34,8 @@ struct Spot {
     Point offset{};
     RowPart fromX = RowPart::ground;
     RowPart fromY = RowPart::ground;
-    bool keepsAnchor = false;  // that point of the part goes there, and it keeps its own anchor
+    // That point of the part goes there, and it keeps its own anchor, about which a button zooms when pressed.
+    bool keepsAnchor = false;
 };
 
 // Anchored at a point of the ground.
