@@ -21,7 +21,7 @@ constexpr float kTextLeft = 160;  // right of the contestant's general
 // The general on the left, the name with his server and the level on the upper line, the worth and the combat power
 // under the name.
 const ui::PlayerRowLook kRowLook{
-    .ground = {.picture = "throne_panel.png", .size = kPanel, .at = ui::spotAt(kCenter, {}, {320, 75})},
+    .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel, .at = ui::spotAt(kCenter, {}, {320, 75})},
     .separator = {.shown = true, .at = ui::spotAt(kCenter, {}, {360, 85})},
     .nameText = {30, kWhite, {170, 0}},
     .name = ui::spotAt(kLeft, {0, 1}, {kTextLeft, -kNameBelowTop}),
