@@ -68,7 +68,7 @@ void LLScrollView::rowsShown() {
 // The view rises and shortens by the same amount, and the content moves down in it as far, so that nothing shown
 // moves; the lowest row can then be scrolled up clear of the corner.
 void LLScrollView::clearCorner() {
-    if (cornerCleared_ || !keepsClearOfCorner_) return;
+    if (cornerCleared_ || !keepsClearOfCorner_.value_or(false)) return;
     // A list inside a scrolling one moves with it, and a pager's pages stand where the first one stood: the outer one
     // keeps clear.
     for (const Node* above = parent(); above; above = above->parent()) {
@@ -83,10 +83,26 @@ void LLScrollView::clearCorner() {
     const Rect rows{{rowsLeft, view.y}, {std::max(view.right() - rowsLeft, 0.0f), view.height}};
     const float rise = (ui::bottomClearOf(corner, rows) - view.y) * height() / view.height;
     if (rise <= 0 || rise >= height()) return;
+    const bool fitted = getContentSize().height <= height();
     setPosition(position() + Point(0, rise * scaleY()));
     setViewSize({width(), height() - rise});
     container_->setPosition(container_->position() - Point(0, rise));
+    if (fitted) shedPadding(rise);
     contentMoved();
+}
+
+// Content that was stretched to the view's height, with its rows at the top, gives up the room below them that the
+// shorter view no longer needs; the rows stay where they are shown.
+void LLScrollView::shedPadding(float most) {
+    std::optional<float> lowest;
+    for (const RefPtr<Node>& child : container_->children()) {
+        lowest = std::min(lowest.value_or(child->bounds().y), child->bounds().y);
+    }
+    const float shed = std::clamp(lowest.value_or(0), 0.0f, most);
+    if (shed <= 0) return;
+    for (const RefPtr<Node>& child : container_->children()) child->setPosition(child->position() - Point(0, shed));
+    setContentSize({getContentSize().width, getContentSize().height - shed});
+    container_->setPosition(container_->position() + Point(0, shed));
 }
 
 // Touches that a dialog or pager handed on are unknown to the dispatcher, which therefore cannot cancel them.

@@ -73,8 +73,10 @@ public:
     // For a list of rows: where they reach down beside the window's reserved corner, the view ends above it once it
     // is on stage and shows some, with its top and its rows where they were. Where the rows start is measured from
     // the pictures and texts they show. A list inside a scrolling one or a pager keeps its area. A list calls
-    // `rowsShown` after it fills itself.
+    // `rowsShown` after it fills itself; a screen whose every row must show at rest says
+    // `keepRowsClearOfCorner(false)`, which a later fill keeps.
     void keepRowsClearOfCorner(bool keeps = true);
+    bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
     void rowsShown();
 
     // The actions and timers of the container and of its children.
@@ -121,6 +123,7 @@ private:
     void forgetTouches();
     void setContentPaused(bool paused);
     void clearCorner();
+    void shedPadding(float most);
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;
@@ -134,7 +137,7 @@ private:
     bool interrupted_ = false;  // the finger stopped a glide or a move, which may have been past the ends
     bool bounces_ = true;
     bool clips_ = true;
-    bool keepsClearOfCorner_ = false;
+    std::optional<bool> keepsClearOfCorner_;
     bool cornerCleared_ = false;
 };
 

@@ -72,7 +72,8 @@ Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction) {
 
 void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, Spacing spacing) {
     fill(view, centeredColumn(nodes, spacing), kTop);
-    if (view.getDirection() == LLScrollViewDirection::vertical) view.keepRowsClearOfCorner();
+    if (view.getDirection() != LLScrollViewDirection::vertical) return;
+    view.choseCornerRule() ? view.rowsShown() : view.keepRowsClearOfCorner();
 }
 
 void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {
