@@ -49,11 +49,27 @@ Texture* readFrame(const std::string& name, const Plist& frame, Texture& sheet) 
                            Rect(frame["left"].toInt(), bottom, area.width, area.height));
 }
 
+std::vector<PictureWatch*>& watches() {
+    static std::vector<PictureWatch*> open;
+    return open;
+}
+
 }  // namespace
+
+PictureWatch::PictureWatch() { watches().push_back(this); }
+
+PictureWatch::~PictureWatch() { std::erase(watches(), this); }
+
+void PictureWatch::noteAsked(std::string_view file) {
+    for (PictureWatch* watch : watches()) {
+        if (std::ranges::find(watch->pictures_, file) == watch->pictures_.end()) watch->pictures_.emplace_back(file);
+    }
+}
 
 Texture* TextureCache::get(std::string_view file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
         found->second.lastUse = nextUse();
+        PictureWatch::noteAsked(file);
         return found->second.texture;
     }
 
@@ -62,6 +78,7 @@ Texture* TextureCache::get(std::string_view file) {
         // A file that failed is tried again only if it can be found, since an update may have brought it.
         if (reported_.contains(file) && files::find(file).empty()) return nullptr;
         image = Image::load(file);
+        ++decodedHere_;
     }
     if (!image) {
         reported_.emplace(file);
@@ -69,6 +86,7 @@ Texture* TextureCache::get(std::string_view file) {
     }
     Texture* texture = create<Texture>(std::string(file), std::move(*image));
     add(texture);
+    PictureWatch::noteAsked(file);
     keepWithin(kBudget);
     return texture;
 }
@@ -156,6 +174,7 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
     if (const auto found = sheets_.find(listFile); found != sheets_.end()) {
         found->second.lastUse = nextUse();
         found->second.letGo = false;
+        PictureWatch::noteAsked(found->second.picture);
         return true;
     }
     const Plist list = Plist::load(listFile);
@@ -176,7 +195,7 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
             return false;
         }
     }
-    sheets_.emplace(listFile, Sheet{std::move(frames), nextUse()});
+    sheets_.emplace(listFile, Sheet{std::move(frames), std::string(textureFile), nextUse()});
     return true;
 }
 

@@ -44,6 +44,9 @@ public:
     // Of the decoded pictures that are loaded, frames' sheets and pictures in use included.
     std::size_t bytes() const;
 
+    // How many files `get` has decoded itself, on the main thread, rather than taken from the workers.
+    int decodedHere() const { return decodedHere_; }
+
 private:
     struct Entry {
         RefPtr<Texture> texture;
@@ -57,6 +60,26 @@ private:
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
+    int decodedHere_ = 0;
+};
+
+// Gathers the pictures asked of the caches while it lives, on the main thread: the files that `TextureCache::get`
+// gives, and the pictures of sheets that are added again. Watches may nest, and each sees all that is asked in its
+// life.
+class PictureWatch {
+public:
+    PictureWatch();
+    ~PictureWatch();
+    PictureWatch(const PictureWatch&) = delete;
+    PictureWatch& operator=(const PictureWatch&) = delete;
+
+    // In the order of their first asking, each once.
+    const std::vector<std::string>& pictures() const { return pictures_; }
+
+    static void noteAsked(std::string_view file);
+
+private:
+    std::vector<std::string> pictures_;
 };
 
 class FrameCache {
@@ -87,6 +110,7 @@ private:
 
     struct Sheet {
         Frames frames;
+        std::string picture;
         mutable unsigned long lastUse = 0;
         bool letGo = false;
     };

@@ -3,6 +3,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Sprite.h"
 #include "engine/picture/TextureCache.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -174,6 +175,38 @@ TEST_F(Navigation, CachedAnswersSaveTheRequestWhileTheyAreGood) {
     trial.cached = [] { return LLJson(); };
     screens().addRow(trial);
     EXPECT_EQ(requestsAfterVisit(kLayerBaZhen, "eightsided"), 0);
+}
+
+TEST_F(Navigation, ThePicturesThatAScreensAnswerLedToAreDecodedWhileItsNextRequestIsOut) {
+    enter();
+    const std::vector<std::string> pictures{"fightworld.png", "speeduptip.png"};
+    screens().add(*screenRow(kLayerActivity), [&](const Opening&) {
+        Node* screen = Layer::create();
+        for (const std::string& picture : pictures) screen->addChild(Sprite::create(picture));
+        return screen;
+    });
+    // The files decoded on the main thread as the screen opens, its pictures having gone before; the waiting layer's
+    // stays.
+    const RefPtr<Texture> waiting = textureCache().get("swordloading.png");
+    const auto decodedOnOpening = [this] {
+        jump(kLayerHome);
+        AutoreleasePool::drain();
+        textureCache().trimTo(0);
+        const int before = textureCache().decodedHere();
+        jump(kLayerActivity);
+        return textureCache().decodedHere() - before;
+    };
+    answerNext("eventlist");
+    EXPECT_EQ(decodedOnOpening(), 2);
+    answerNext("eventlist");
+    EXPECT_EQ(decodedOnOpening(), 0) << "the workers decoded them while the answer was out";
+    EXPECT_TRUE(textureCache().contains(pictures[1]));
+
+    wire.refuseNext("eventlist", 1001, "");
+    jump(kLayerHome);
+    jump(kLayerActivity);
+    answerNext("eventlist");
+    EXPECT_EQ(decodedOnOpening(), 0) << "a refusal teaches nothing";
 }
 
 TEST_F(Navigation, AFailedOpeningLeavesTheScreenAndTheTypeThatWasAskedFor) {

@@ -1,0 +1,28 @@
+#include "engine/picture/PictureForecast.h"
+
+#include "engine/base/Lasting.h"
+#include "engine/picture/TextureCache.h"
+
+namespace drel {
+
+void PictureForecast::expect(std::string_view cause) const {
+    if (const auto found = causes_.find(cause); found != causes_.end()) textureCache().prefetch(found->second);
+}
+
+void PictureForecast::learn(std::string_view cause, std::vector<std::string> pictures) {
+    if (const auto found = causes_.find(cause); found != causes_.end()) {
+        found->second = std::move(pictures);
+    } else {
+        causes_.emplace(cause, std::move(pictures));
+    }
+}
+
+const std::vector<std::string>& PictureForecast::of(std::string_view cause) const {
+    static const std::vector<std::string> none;
+    const auto found = causes_.find(cause);
+    return found == causes_.end() ? none : found->second;
+}
+
+PictureForecast& pictureForecast() { return lasting<PictureForecast>(); }
+
+}  // namespace drel
