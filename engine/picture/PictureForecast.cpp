@@ -6,7 +6,12 @@
 namespace drel {
 
 void PictureForecast::expect(std::string_view cause) const {
+    if (const auto found = foreseen_.find(cause); found != foreseen_.end()) textureCache().prefetch(found->second());
     if (const auto found = causes_.find(cause); found != causes_.end()) textureCache().prefetch(found->second);
+}
+
+void PictureForecast::foresee(std::string_view cause, Pictures pictures) {
+    foreseen_.insert_or_assign(std::string(cause), std::move(pictures));
 }
 
 void PictureForecast::learn(std::string_view cause, std::vector<std::string> pictures) {

@@ -1,6 +1,7 @@
 #include "engine/picture/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "engine/base/Lasting.h"
@@ -54,6 +55,10 @@ std::vector<PictureWatch*>& watches() {
     return open;
 }
 
+void addOnce(std::vector<std::string>& files, std::string_view file) {
+    if (std::ranges::find(files, file) == files.end()) files.emplace_back(file);
+}
+
 }  // namespace
 
 PictureWatch::PictureWatch() { watches().push_back(this); }
@@ -61,9 +66,11 @@ PictureWatch::PictureWatch() { watches().push_back(this); }
 PictureWatch::~PictureWatch() { std::erase(watches(), this); }
 
 void PictureWatch::noteAsked(std::string_view file) {
-    for (PictureWatch* watch : watches()) {
-        if (std::ranges::find(watch->pictures_, file) == watch->pictures_.end()) watch->pictures_.emplace_back(file);
-    }
+    for (PictureWatch* watch : watches()) addOnce(watch->pictures_, file);
+}
+
+void PictureWatch::noteWaited(std::string_view file) {
+    for (PictureWatch* watch : watches()) addOnce(watch->waited_, file);
 }
 
 Texture* TextureCache::get(std::string_view file) {
@@ -73,12 +80,17 @@ Texture* TextureCache::get(std::string_view file) {
         return found->second.texture;
     }
 
+    const auto prefetching = prefetched_.find(file);
+    if (prefetching != prefetched_.end() &&
+        prefetching->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        PictureWatch::noteWaited(file);
+    }
     std::optional<Image> image = takePrefetched(file);
     if (!image) {
         // A file that failed is tried again only if it can be found, since an update may have brought it.
         if (reported_.contains(file) && files::find(file).empty()) return nullptr;
         image = Image::load(file);
-        ++decodedHere_;
+        PictureWatch::noteWaited(file);
     }
     if (!image) {
         reported_.emplace(file);

@@ -44,9 +44,6 @@ public:
     // Of the decoded pictures that are loaded, frames' sheets and pictures in use included.
     std::size_t bytes() const;
 
-    // How many files `get` has decoded itself, on the main thread, rather than taken from the workers.
-    int decodedHere() const { return decodedHere_; }
-
 private:
     struct Entry {
         RefPtr<Texture> texture;
@@ -60,7 +57,6 @@ private:
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
-    int decodedHere_ = 0;
 };
 
 // Gathers the pictures asked of the caches while it lives, on the main thread: the files that `TextureCache::get`
@@ -75,11 +71,15 @@ public:
 
     // In the order of their first asking, each once.
     const std::vector<std::string>& pictures() const { return pictures_; }
+    // Those that weren't ready: decoded on the main thread, or waited for from the workers.
+    const std::vector<std::string>& waited() const { return waited_; }
 
     static void noteAsked(std::string_view file);
+    static void noteWaited(std::string_view file);
 
 private:
     std::vector<std::string> pictures_;
+    std::vector<std::string> waited_;
 };
 
 class FrameCache {

@@ -185,28 +185,28 @@ TEST_F(Navigation, ThePicturesThatAScreensAnswerLedToAreDecodedWhileItsNextReque
         for (const std::string& picture : pictures) screen->addChild(Sprite::create(picture));
         return screen;
     });
-    // The files decoded on the main thread as the screen opens, its pictures having gone before; the waiting layer's
-    // stays.
+    // What the main thread decoded or waited for as the screen opened, its pictures having gone before; the waiting
+    // layer's stays.
     const RefPtr<Texture> waiting = textureCache().get("swordloading.png");
-    const auto decodedOnOpening = [this] {
+    const auto waitedOnOpening = [this] {
         jump(kLayerHome);
         AutoreleasePool::drain();
         textureCache().trimTo(0);
-        const int before = textureCache().decodedHere();
+        const PictureWatch watch;
         jump(kLayerActivity);
-        return textureCache().decodedHere() - before;
+        return watch.waited();
     };
     answerNext("eventlist");
-    EXPECT_EQ(decodedOnOpening(), 2);
+    EXPECT_THAT(waitedOnOpening(), testing::IsSupersetOf(pictures));
     answerNext("eventlist");
-    EXPECT_EQ(decodedOnOpening(), 0) << "the workers decoded them while the answer was out";
+    EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "the workers decoded them while the answer was out";
     EXPECT_TRUE(textureCache().contains(pictures[1]));
 
     wire.refuseNext("eventlist", 1001, "");
     jump(kLayerHome);
     jump(kLayerActivity);
     answerNext("eventlist");
-    EXPECT_EQ(decodedOnOpening(), 0) << "a refusal teaches nothing";
+    EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "a refusal teaches nothing";
 }
 
 TEST_F(Navigation, AFailedOpeningLeavesTheScreenAndTheTypeThatWasAskedFor) {

@@ -1,5 +1,7 @@
 #include "core/net/LLRequest.h"
 
+#include <memory>
+
 #include "core/BuildSettings.h"
 #include "core/Notices.h"
 #include "core/Singleton.h"
@@ -11,6 +13,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/picture/PictureForecast.h"
 #include "engine/picture/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
 
 namespace drel {
@@ -53,10 +56,14 @@ struct Exchange {
         // A level never goes down, so a record from before a restart would stick to the next role.
         if (answer && sender.alive()) LLGameManager::Instance()->refreshPlayerInfo(*answer);
         if (receiver.alive()) {
-            const PictureWatch watch;
+            // What the rest of the update asks for is learnt too, since a new scene enters at its end.
+            auto watch = std::make_shared<PictureWatch>();
             callback(answer);
             const bool succeeded = answer && (*answer)["code"].toInt() == kCodeSuccess;
-            if (succeeded && !action.empty()) pictureForecast().learn(action, watch.pictures());
+            if (succeeded && !action.empty()) {
+                director().atEndOfUpdate(
+                    [watch, action = action] { pictureForecast().learn(action, watch->pictures()); });
+            }
         } else {
             LLPlayerManager::waitingLayerHidden();
         }
