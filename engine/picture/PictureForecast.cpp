@@ -22,12 +22,6 @@ void PictureForecast::learn(std::string_view cause, std::vector<std::string> pic
     }
 }
 
-const std::vector<std::string>& PictureForecast::of(std::string_view cause) const {
-    static const std::vector<std::string> none;
-    const auto found = causes_.find(cause);
-    return found == causes_.end() ? none : found->second;
-}
-
 PictureForecast& pictureForecast() { return lasting<PictureForecast>(); }
 
 }  // namespace drel
