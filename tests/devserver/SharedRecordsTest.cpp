@@ -80,7 +80,7 @@ const Damage kDamages[] = {
     {"unionRoll", "$.unions.\"9\".leader", kNobodysId, kMended},
     {"unionRoll", "$.unions.\"9\".members", "[]", kMended},
     {"unionRoll", "$.unions.\"9\".id", "5", kSetAside},
-    {"unionRoll", "$.unions.\"1\".members[0]", "10001", kSetAside},
+    {"unionRoll", "$.unions.\"1\".members[0]", "500002", kSetAside},
     {"unionWar", "$.towns[0].holder", "99", kMended},
     {"unionWar", "$.towns[2].posts.\"1\"", kNobodysId, kMended},
     {"unionWar", "$.towns[0].troops", "2147483647", kSetAside},
