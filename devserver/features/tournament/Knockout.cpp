@@ -50,7 +50,8 @@ void checkMatches(RecordCheck& check, const std::vector<Match>& matches, std::si
         check(of + " round", match.round, 0, 3)(of + " winner", match.winner, 0, 2);
         check(of + " battles", std::ssize(match.battles), 0, 2 * kBattlesToWin - 1);
         for (int entrant : match.entrants) check(of + " entrant", entrant, -1, static_cast<std::int64_t>(entrants) - 1);
-        check.require(!match.isDecided() || match.winningEntrant() >= 0, of + " winner is nobody");
+        const bool known = match.winner >= 0 && match.winner <= 2;  // else its bounds have said so
+        check.require(!known || !match.isDecided() || match.winningEntrant() >= 0, of + " winner is nobody");
     }
 }
 
