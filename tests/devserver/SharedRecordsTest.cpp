@@ -110,15 +110,9 @@ protected:
 
     // Keeps the first value of each member's name that an answer gives, for requests that name a thing.
     void harvest(const Json::Value& value) {
-        if (value.isArray()) {
-            for (const Json::Value& element : value) harvest(element);
-        }
-        if (!value.isObject()) return;
-        for (const std::string& key : value.getMemberNames()) {
-            const Json::Value& member = value[key];
+        forEachMember(value, [this](const std::string& key, const Json::Value& member) {
             if ((member.isInt() || member.isString()) && !known.isMember(key)) known[key] = member;
-            harvest(member);
-        }
+        });
     }
 
     // Every action once bare, and once with the members that answers named. The bare ones name nobody, so none of
