@@ -4,7 +4,6 @@
 
 #include "core/Notices.h"
 #include "core/Singleton.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/picture/TextureCache.h"
@@ -88,7 +87,7 @@ void LLNavigationLayer::load(const ScreenRow& row, const JumpArgument& argument)
         case Way::never: return;
         case Way::atOnce: return follow({row.type, argument.answer, argument.id.value_or(0)}, argument.card);
         case Way::request: return request(row, argument);
-        case Way::chat: return requestChat();
+        case Way::fetch: return fetch(row);
         case Way::roleBag:
         case Way::equipBag:
         case Way::itemBag: return loadFromBag(row, argument);
@@ -123,22 +122,17 @@ void LLNavigationLayer::request(const ScreenRow& row, const JumpArgument& argume
     call.then(open);
 }
 
-void LLNavigationLayer::requestChat() {
-    LLChartMgr* chat = player().getChatMgr();
-    chat->setGetChartListCallFunc(
-        this, [this] { openChatLayer(); }, [this](const std::string& message) { unOpenChatLayer(message); });
+void LLNavigationLayer::fetch(const ScreenRow& row) {
+    if (!row.fetch) return;
     LLPlayerManager::waitingLayerShow();
-    chat->requestChartList();
-}
-
-void LLNavigationLayer::openChatLayer() {
-    LLPlayerManager::waitingLayerHidden();
-    follow({kLayerChat});
-}
-
-void LLNavigationLayer::unOpenChatLayer(const std::string& message) {
-    LLPlayerManager::waitingLayerHidden();
-    LLTools::showAlertBar(message);
+    const auto ready = [this, type = row.type] {
+        LLPlayerManager::waitingLayerHidden();
+        follow({type});
+    };
+    row.fetch(*this, ready, [](const std::string& refusal) {
+        LLPlayerManager::waitingLayerHidden();
+        LLTools::showAlertBar(refusal);
+    });
 }
 
 void LLNavigationLayer::openWithAnswer(LLLayerType type, LLJson answer, int number) {

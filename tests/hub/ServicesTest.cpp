@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "core/net/Server.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -22,6 +21,7 @@
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
+#include "social/chat/LLChartMgr.h"
 #include "tests/support/GameTest.h"
 #include "ui/list/LLScrollView.h"
 
@@ -278,7 +278,7 @@ protected:
         driver.settle();
         LLPlayerManager& me = player();
         Leftovers leftovers;
-        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), me.getChatMgr(), me.getErrorMgr(),
+        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), &worldChat(), me.getErrorMgr(),
                                                        me.getPackage(), me.getCamp(), &hub(), &guide()}) {
             leftovers.objects.emplace_back(object);
         }

@@ -23,13 +23,7 @@ public:
     LLJson getTaskGoldValue() const { return taskGold_; }
     void setTaskGoldValue(LLJson value) { taskGold_ = std::move(value); }
 
-    // What has to be fetched again.
-    bool getShouldRequestTaskInfo() const { return shouldRequestTaskInfo_; }
-    void setShouldRequestTaskInfo(bool value) { shouldRequestTaskInfo_ = value; }
-
     // Where a screen opens again.
-    int getFightTaskId() const { return nextStage_; }
-    void setFightTaskId(int value) { nextStage_ = value; }
     int getFUNCTION_GUIDER_EID() const { return functionGuideEntry_; }
     void setFUNCTION_GUIDER_EID(int value) { functionGuideEntry_ = value; }
 
@@ -56,8 +50,6 @@ public:
 private:
     bool showBindPhone_ = false;
     LLJson taskGold_;
-    bool shouldRequestTaskInfo_ = true;
-    int nextStage_ = 30001;
     int functionGuideEntry_ = 0;
     int achievementBadge_ = 0;
     LLJson newAchievement_;

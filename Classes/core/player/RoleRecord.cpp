@@ -40,8 +40,6 @@ constexpr NumberKey kNumberKeys[] = {
     {"restoreprovendertimes", &LLPlayerManager::setBuyFoodTimes, INT_MIN},
     {"restoreprovendergold", &LLPlayerManager::setGoldOfBuyFood},
     {"news", &LLPlayerManager::setUnReadNewsCount},
-    {"taskid", &LLPlayerManager::setCurTaskId},
-    {"heroictaskid", &LLPlayerManager::setCurEliteTaskid, LLPlayerManager::kNoEliteStageWon},
 };
 
 void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
