@@ -8,6 +8,7 @@
 #include "core/player/LLStateStore.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/NotificationCenter.h"
+#include "hub/HubState.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/navigation/LLChatFloatButton.h"
 #include "hub/navigation/LLPlayerInfoLayer.h"
@@ -67,8 +68,8 @@ bool LLNavigationLayer::build() {
     follow({kLayerHome});
 
     notices().observe(*this, kNoticeNewAchievement, [this](const Notice&) { openShowAchievenemt(); });
-    if (stateStore().getShowNotice() && !guide().isGuiding()) openNoticeLayer();
-    stateStore().setShowNotice(false);
+    if (hubState().getShowNotice() && !guide().isGuiding()) openNoticeLayer();
+    hubState().setShowNotice(false);
     return true;
 }
 
@@ -186,7 +187,7 @@ void LLNavigationLayer::showPlayerInfo(bool visible) {
 void LLNavigationLayer::openNoticeLayer() { LLNoticeMgr::loadLocalNotice(); }
 
 void LLNavigationLayer::openShowAchievenemt() {
-    const LLJson queue = stateStore().getNewAchievement();
+    const LLJson queue = hubState().getNewAchievement();
     if (queue.isArray() && !queue.empty()) screens().showAchievement(queue[0]);
 }
 

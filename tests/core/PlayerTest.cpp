@@ -8,6 +8,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/scene/NotificationCenter.h"
+#include "hub/HubState.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
 #include "social/chat/LLChartMgr.h"
@@ -31,7 +32,7 @@ protected:
 TEST_F(PlayerState, ARoleRecordZeroesWhatItLacksButNeverLowersProgress) {
     applyRole({{"rolelv", "9"}, {"gold", 30}, {"silver", 4000000000u}, {"taskid", 30010}, {"dailyquest", true}});
     EXPECT_EQ(player().getCopper(), INT_MAX);
-    EXPECT_TRUE(stateStore().getCanDailyquest());
+    EXPECT_TRUE(hubState().getCanDailyquest());
     EXPECT_EQ(campaignProgress().getFightTaskId(), 30011);
     EXPECT_EQ(player().getCanFightCount(), 3);
 
@@ -66,7 +67,7 @@ TEST_F(PlayerState, OnlyARiseInKnownMoraleSetsTheBadge) {
     player().setCamp(create<LLCamp>());
     for (const auto& [morale, badge] : {std::pair{5, 0}, {4, 0}, {6, 1}}) {
         applyRole({{"morale", morale}, {"bmax", 60 + morale}, {"ebmax", 10}});
-        EXPECT_EQ(stateStore().getAchieveNum(), badge) << morale;
+        EXPECT_EQ(hubState().getAchieveNum(), badge) << morale;
     }
     EXPECT_EQ(player().getPackage()->getRoleCapacity(), 66);
     EXPECT_EQ(player().getPackage()->getEquipCapacity(), 50);

@@ -1,5 +1,6 @@
 #include "activity/shop/LLPriceListLayer.h"
 
+#include "activity/centre/ActivityState.h"
 #include "activity/shop/LLVipPrivilegeLayer.h"
 #include "core/data/UiText.h"
 #include "core/host/LLDataRecord.h"
@@ -48,7 +49,7 @@ const std::vector<Product>& LLProducts::create() {
 
 LLPriceListLayer::LLPriceListLayer()
     : LLAlertLayerNew({562, 744}, {winSize().width / 2, winSize().height * 0.55f}),
-      isShowBind_(stateStore().getShowBindPhone()) {
+      isShowBind_(activityState().getShowBindPhone()) {
     setOpacity(kDarkDimming);
     Node* frame = this->frame();
     const Size room = frame->size();
@@ -164,7 +165,7 @@ void LLPriceListLayer::askAboutBindGift() {
                    {{"不 要",
                      [this] {
                          isShowBind_ = false;
-                         stateStore().setShowBindPhone(false);
+                         activityState().setShowBindPhone(false);
                          rechargeGoods(chosenRow_);
                      }},
                     {"要", [this] {

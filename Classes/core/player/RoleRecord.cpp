@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/Notices.h"
 #include "core/host/ChannelSdkInterface.h"
 #include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Log.h"
-#include "engine/scene/NotificationCenter.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
 
@@ -57,19 +54,7 @@ void applyToBag(const LLJson& role, LLPackage& bag) {
     bag.setEquipCapacity(role["ebmax"].toInt());
 }
 
-// The first morale of a login is no achievement.
-void applyToFormation(const LLJson& role, LLCamp& camp) {
-    const unsigned morale = role["morale"].toUInt();
-    if (camp.getMorale() != 0 && morale > camp.getMorale()) stateStore().setAchieveNum(1);
-    camp.setMorale(morale);
-}
-
-void applyToBadges(const LLJson& role, LLStateStore& store) {
-    store.setChatNum(role["chatnum"].toInt());
-    store.setCanDailyquest(role["dailyquest"].toBool());
-    store.setCanDailyreward(role["dailyreward"].toInt() == 1);
-    store.setCanContinuoussign(role["continuoussign"].toBool());
-}
+void applyToFormation(const LLJson& role, LLCamp& camp) { camp.setMorale(role["morale"].toUInt()); }
 
 void reportEnteredServer() {
     const LLAccount& account = *LLAccount::Instance();
@@ -87,15 +72,11 @@ void LLGameManager::refreshPlayerInfo(const LLJson& answer) {
     if (!role.isObject()) return;
 
     player().setFactionName(role["guildname"].toText());
-    if (const LLJson achievement = role["newachievement"]; !achievement.isNull()) {
-        stateStore().setNewAchievement(achievement);
-        notices().post(kNoticeNewAchievement);
-    }
     applyToPlayer(role, player());
     if (LLPackage* bag = player().getPackage()) applyToBag(role, *bag);
-    if (LLCamp* camp = player().getCamp()) applyToFormation(role, *camp);
-    applyToBadges(role, stateStore());
+    // The features read the record before the formation takes its morale, which they may compare.
     applyRoleMembers(role);
+    if (LLCamp* camp = player().getCamp()) applyToFormation(role, *camp);
     if (!std::exchange(hasReportedRole_, true)) reportEnteredServer();
 }
 
