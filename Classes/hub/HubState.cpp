@@ -1,5 +1,7 @@
 #include "hub/HubState.h"
 
+#include <algorithm>
+
 #include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/scene/NotificationCenter.h"
@@ -20,6 +22,7 @@ void readHubState() {
         const LLCamp* camp = player().getCamp();
         if (camp && camp->getMorale() != 0 && value.toUInt() > camp->getMorale()) hubState().setAchieveNum(1);
     });
+    readRoleMember("news", [](const LLJson& value) { hubState().setUnReadNewsCount(std::max(roleCount(value), 0)); });
     readRoleMember("chatnum", [](const LLJson& value) { hubState().setChatNum(value.toInt()); });
     readRoleMember("dailyquest", [](const LLJson& value) { hubState().setCanDailyquest(value.toBool()); });
     readRoleMember("dailyreward", [](const LLJson& value) { hubState().setCanDailyreward(value.toInt() == 1); });

@@ -1,5 +1,5 @@
-// What the hub keeps for the length of a login: the badges of the home screen and of the chat button, the
-// achievements still to show, and what the bulletin and the settings offer.
+// What the hub keeps for the length of a login: the badges of the home screen (the message box's among them) and
+// of the chat button, the achievements still to show, and what the bulletin and the settings offer.
 #pragma once
 
 #include <utility>
@@ -18,6 +18,8 @@ public:
     void setAchieveNum(int value) { achievementBadge_ = value; }
     LLJson getNewAchievement() const { return newAchievement_; }
     void setNewAchievement(LLJson value) { newAchievement_ = std::move(value); }
+    int getUnReadNewsCount() const { return unreadNews_; }
+    void setUnReadNewsCount(int value) { unreadNews_ = value; }
     int getChatNum() const { return unreadChat_; }
     void setChatNum(int value) { unreadChat_ = value; }
     bool getCanDailyreward() const { return canClaimDailyReward_; }
@@ -34,6 +36,7 @@ public:
 private:
     int achievementBadge_ = 0;
     LLJson newAchievement_;
+    int unreadNews_ = 0;
     int unreadChat_ = 0;
     bool canClaimDailyReward_ = false;
     bool canSignIn_ = false;

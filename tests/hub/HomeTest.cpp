@@ -69,7 +69,7 @@ TEST_F(Home, BadgesFollowTheCountsWhenThePageComesBack) {
     enter();
     const auto comeBackWith = [](int messages, int achievements) {
         hub().pushLayer(Layer::create());
-        player().setUnReadNewsCount(messages);
+        hubState().setUnReadNewsCount(messages);
         hubState().setAchieveNum(achievements);
         hub().popLayer();
     };

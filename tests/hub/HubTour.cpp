@@ -29,7 +29,7 @@ DREL_TOUR(Hub) {
     hubState().setCanContinuoussign(true);
     hubState().setCanDailyquest(true);
     hubState().setAchieveNum(3);
-    player().setUnReadNewsCount(12);
+    hubState().setUnReadNewsCount(12);
     player().setVipLv(0);
     hub().addNewLayer(kLayerHome, LLHomeLayer::create());
     wait(2);

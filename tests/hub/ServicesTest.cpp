@@ -274,7 +274,7 @@ protected:
 
     Leftovers markUp() {
         hubState().setAchieveNum(3);
-        player().setUnReadNewsCount(kMarkedNews);
+        hubState().setUnReadNewsCount(kMarkedNews);
         hub().jumpToLayer(kLayerCamp);
         driver.settle();
         LLPlayerManager& me = player();
@@ -291,7 +291,8 @@ protected:
         EXPECT_TRUE(before.allGone());
         logIn();
         EXPECT_EQ(hubState().getAchieveNum(), 0);
-        EXPECT_NE(player().getUnReadNewsCount(), kMarkedNews) << "the server's count, not the one the last login left";
+        EXPECT_NE(hubState().getUnReadNewsCount(), kMarkedNews)
+            << "the server's count, not the one the last login left";
         EXPECT_EQ(hub().currentType(), kLayerHome);
         EXPECT_FALSE(hub().jumpBack());
         shows("nav_playinfo_bg.png");

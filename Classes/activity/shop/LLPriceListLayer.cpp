@@ -2,6 +2,7 @@
 
 #include "activity/centre/ActivityState.h"
 #include "activity/shop/LLVipPrivilegeLayer.h"
+#include "activity/shop/ShopState.h"
 #include "core/data/UiText.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
@@ -99,7 +100,7 @@ void LLPriceListLayer::reload() {
 
 LLScrollView* LLPriceListLayer::createPirceList() {
     std::vector<Node*> cells;
-    if (player().getIsFirstpayreward()) cells.push_back(firstRechargeCell());
+    if (shopState().getIsFirstpayreward()) cells.push_back(firstRechargeCell());
     const std::vector<Product>& products = LLProducts::create();
     for (int row = std::ssize(products) - 1; row >= 0; --row) cells.push_back(priceCell(products[row], row));
     return ui::scrollStack({{}, kListSize}, cells, ui::afterEach(kGap));

@@ -116,10 +116,6 @@ public:
     void setShouldReloadItems(bool value) { shouldReloadItems_ = value; }
     bool getShouldShowNotice() const { return shouldShowNotice_; }
     void setShouldShowNotice(bool value) { shouldShowNotice_ = value; }
-    int getUnReadNewsCount() const { return unreadNews_; }
-    void setUnReadNewsCount(int value) { unreadNews_ = value; }
-    bool getIsFirstpayreward() const { return hasFirstPayReward_; }
-    void setIsFirstpayreward(bool value) { hasFirstPayReward_ = value; }
     bool getIsUpPlayerLv() const { return levelRaised_; }
     void setIsUpPlayerLv(bool value) { levelRaised_ = value; }
 
@@ -160,8 +156,6 @@ private:
     bool shouldReloadEquipCards_ = true;
     bool shouldReloadItems_ = true;
     bool shouldShowNotice_ = true;
-    int unreadNews_ = 0;
-    bool hasFirstPayReward_ = false;
     bool levelRaised_ = false;
 };
 

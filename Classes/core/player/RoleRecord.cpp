@@ -36,7 +36,6 @@ constexpr NumberKey kNumberKeys[] = {
     {"silver", &LLPlayerManager::setCopper},
     {"restoreprovendertimes", &LLPlayerManager::setBuyFoodTimes, INT_MIN},
     {"restoreprovendergold", &LLPlayerManager::setGoldOfBuyFood},
-    {"news", &LLPlayerManager::setUnReadNewsCount},
 };
 
 void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
@@ -46,7 +45,6 @@ void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
         (player.*set)(static_cast<int>(std::clamp<std::int64_t>(role[key].toInt64(), least, INT_MAX)));
     }
     player.setCountry(static_cast<eCountryType>(role["storyid"].toInt()));
-    player.setIsFirstpayreward(role["firstpayreward"].toBool());
 }
 
 void applyToBag(const LLJson& role, LLPackage& bag) {

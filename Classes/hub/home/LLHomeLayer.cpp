@@ -127,7 +127,7 @@ void LLHomeLayer::loadData() {
 }
 
 void LLHomeLayer::refreshMessageCount() {
-    const int unread = player().getUnReadNewsCount();
+    const int unread = hubState().getUnReadNewsCount();
     messageBadge_->setText(unread);
     messageBadge_->setVisible(unread != 0);
 }
