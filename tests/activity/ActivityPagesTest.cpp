@@ -1,5 +1,6 @@
 // The activity pages beyond the simple claims: tiers, the monthly card, the audience, the calendar, the bind-phone
 // gift, the shake, the wish, the bet and the weekly exchange.
+#include "activity/centre/ActivityState.h"
 #include "activity/centre/LLActivityLayer.h"
 #include "activity/pages/AudiencePages.h"
 #include "activity/pages/BetPage.h"
@@ -244,12 +245,12 @@ TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
     EXPECT_EQ(LLBindPhoneAlert::refusalFor(good, good), "");
 
     logIn();
-    stateStore().setShowBindPhone(true);
+    activityState().setShowBindPhone(true);
     openPage(*this, 64000);
     tap("act15_bindbtn.png");
     until("act15_bindphone.png");
     tap("common_closebtn.png");
-    EXPECT_FALSE(stateStore().getShowBindPhone());
+    EXPECT_FALSE(activityState().getShowBindPhone());
     absent("rechargenow_btn.png");
 
     tap("act15_bindbtn.png");
@@ -450,7 +451,7 @@ TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromItsPagesTime) {
     tap("act1_btn.png");
     shows("恭喜大哥,得到 50 粮草");
     EXPECT_EQ(devServer().account().food, food + 50);
-    EXPECT_TRUE(stateStore().getIsGetFood());
+    EXPECT_TRUE(activityState().getIsGetFood());
     EXPECT_EQ(shownSlice(*this, 50000)["state"].toInt(), 0);
 
     // Thirty seconds after the list came, the bet's page is built for the first time: it takes one second off the
@@ -481,6 +482,25 @@ TEST_F(ActivityPages, EveryPageDrawsInAtMostTwentyCalls) {
         screenshot("draw-calls");
         EXPECT_LE(renderer().counters().drawCalls, 20) << type;
     }
+}
+
+// Only the first task of a target moves, and only from the state before.
+TEST(GoldTasks, MoveOnOneStateAtATime) {
+    ActivityState& state = activityState();
+    state.setTaskGoldValue(LLJson::parse(R"([{"target": 10, "state": 0}, {"target": 20, "state": 1},
+                                             {"target": 20, "state": 0}])"));
+    const auto statesAfter = [&](int target, int step) {
+        state.updateTaskGoldValueState(target, step);
+        std::string states;
+        for (LLJson task : state.getTaskGoldValue()) states += std::to_string(task["state"].toInt());
+        return states;
+    };
+    EXPECT_EQ(statesAfter(10, 2), "010");
+    EXPECT_EQ(statesAfter(10, 1), "110");
+    EXPECT_EQ(statesAfter(20, 1), "110");
+    EXPECT_EQ(statesAfter(20, 2), "120");
+    EXPECT_EQ(statesAfter(10, 3), "120");
+    EXPECT_EQ(statesAfter(30, 1), "120");
 }
 
 }  // namespace
