@@ -38,7 +38,7 @@ std::uint32_t damageSeed() { return numberInEnvironment("DREL_DAMAGE_SEED", 0); 
 // the picture's smaller side, and a few points at least. Above and below, the box of a line has room for accents and
 // descenders, which a thin bar's text may lend to the bar's rim.
 constexpr float kRim = 4;
-constexpr float kRimShare = 0.08f;
+constexpr float kRimShare = 0.072f;
 constexpr float kLineRoom = 0.25f;
 
 float rimOf(const NinePatch& frame) {
