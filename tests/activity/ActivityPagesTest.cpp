@@ -234,6 +234,26 @@ TEST_F(ActivityPages, TheCalendarSignsTodayAndKeepsAVipDayOpenBelowItsLevel) {
     EXPECT_EQ(shownSlice(*this, 64300)["content"][1]["state"].toInt(), 1);
 }
 
+TEST_F(ActivityPages, EveryCalendarCountStaysOnItsTile) {
+    logIn();
+    openPage(*this, 64300);
+    until("greenCellBg.png");
+    const std::vector<desktop::Shown> shown = desktop::everythingShown();
+    int longCounts = 0;
+    for (const desktop::Shown& count : shown) {
+        if (!count.text.starts_with(':')) continue;
+        longCounts += count.text.size() >= 6;
+        const Point middle = count.rect.center();
+        const auto tile = std::ranges::find_if(shown, [&](const desktop::Shown& tile) {
+            return tile.picture.ends_with("CellBg.png") && tile.rect.contains(middle);
+        });
+        ASSERT_NE(tile, shown.end()) << count.describe();
+        EXPECT_GE(count.rect.x, tile->rect.x + 4) << count.describe() << " on " << tile->describe();
+        EXPECT_LE(count.rect.right(), tile->rect.right()) << count.describe() << " on " << tile->describe();
+    }
+    EXPECT_GT(longCounts, 0) << "The calendar shows no count of five digits";
+}
+
 TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
     const std::string good = "13812345678";
     EXPECT_EQ(LLBindPhoneAlert::refusalFor("", ""), "大哥,请输入手机号码");
