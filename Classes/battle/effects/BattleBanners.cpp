@@ -6,6 +6,7 @@
 #include "core/host/SoundHelper.h"
 #include "core/tools/Sounds.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/text/Label.h"
 #include "ui/layout/Layout.h"
 
@@ -66,8 +67,11 @@ void playBattleVerdict(Node& stage, bool won, std::function<void()> done) {
     LLTools::playSoundEffect(won ? "bs_win.mp3" : "bs_lose.mp3");
     stage.addChild(ColorLayer::create(kBlack, 90), won ? 300 : 0);
 
-    const auto showLight = [&stage, won, done = std::move(done)] {
-        Node* light = ui::picture(won ? "winlight.png" : "loselight.png").at(kTop, 0, -310).z(400).in(stage);
+    // The light comes once the word has landed, decoded meanwhile.
+    const std::string_view lightPicture = won ? "winlight.png" : "loselight.png";
+    textureCache().prefetch({std::string(lightPicture)});
+    const auto showLight = [&stage, lightPicture, done = std::move(done)] {
+        Node* light = ui::picture(lightPicture).at(kTop, 0, -310).z(400).in(stage);
         light->run(sequence(rotateBy(2, 120), call(done)));
     };
     Node* word = ui::picture(won ? "win.png" : "lose.png").scale(0.25).at(kTop, 0, -310).z(500).in(stage);
