@@ -242,28 +242,108 @@ void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& pla
     // A small opaque quad among blended ones is blended too: its own draw call would cost more than blending saves.
     const Pixel color = vertexColor(placement, style.blend);
     const Rect pixels = toPixels.bounds(rect);
-    const bool opaque = color.a == kOpaque && !style.shader && pixels.width * pixels.height >= kSmallestUnblended &&
-                        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part));
-    addQuad(bitmap, rect, toPixels, style, part, color, opaque);
+    const bool canBeOpaque = color.a == kOpaque && !style.shader;
+    const Quad whole{{rect.x, rect.right()}, {rect.y, rect.top()}, {part.x, part.right()}, {part.y, part.top()}};
+    if (canBeOpaque && pixels.width * pixels.height >= kSmallestUnblended &&
+        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part))) {
+        return addQuad(bitmap, whole, toPixels, style, color, true);
+    }
+    if (!canBeOpaque || !splitOpaqueCentre(bitmap, whole, toPixels, style, color)) {
+        addQuad(bitmap, whole, toPixels, style, color, false);
+    }
 }
 
-void Renderer::addQuad(const Bitmap& bitmap, const Rect& rect, const Transform& toPixels, const Style& style,
-                       const Rect& part, Pixel color, bool opaque) {
+// A picture with an opaque centre is drawn as that centre, unblended, and the strips around it, blended. The five
+// quads don't overlap, and an upright quad's cuts are the same lines in all of them, so every pixel is drawn once.
+bool Renderer::splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                                 Pixel color) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const Rect inside = bitmap.sampledOpaquely();
+    const Span& shownAcross = quad.textureAcross;
+    const Span& shownUp = quad.textureUp;
+    if (inside.isEmpty() || !(shownAcross.from < shownAcross.to && shownUp.from < shownUp.to)) return false;
+    // The cuts, as fractions of the quad.
+    const auto cuts = [](Span texture, float from, float to) {
+        const float side = texture.to - texture.from;
+        return std::pair(std::max(0.0f, (from - texture.from) / side), std::min(1.0f, (to - texture.from) / side));
+    };
+    const auto [left, right] = cuts(shownAcross, inside.x, inside.right());
+    const auto [bottom, top] = cuts(shownUp, inside.y, inside.top());
+    if (!(left < right && bottom < top)) return false;
+    const float centrePixels = std::abs(toPixels.xAxis.x * (quad.across.to - quad.across.from) * (right - left) *
+                                        toPixels.yAxis.y * (quad.up.to - quad.up.from) * (top - bottom));
+    if (centrePixels < kSmallestUnblended) return false;
+
+    const auto at = [](Span span, float fraction) {
+        return fraction <= 0 ? span.from : fraction >= 1 ? span.to : span.from + (span.to - span.from) * fraction;
+    };
+    const auto piece = [&](Span place, Span texture, float from, float to) {
+        return std::pair(Span{at(place, from), at(place, to)}, Span{at(texture, from), at(texture, to)});
+    };
+    // The centre first, which then waits only for what came before the picture, not for its own edges; the strips
+    // below and above span the whole width, and the centre's row has one at each side.
+    const struct {
+        Span across;
+        Span up;
+        bool opaque;
+    } kPieces[] = {
+        {{left, right}, {bottom, top}, true}, {{0, 1}, {0, bottom}, false}, {{0, left}, {bottom, top}, false},
+        {{right, 1}, {bottom, top}, false},   {{0, 1}, {top, 1}, false},
+    };
+    for (const auto& [across, up, opaque] : kPieces) {
+        if (!(across.from < across.to) || !(up.from < up.to)) continue;
+        const auto [placeAcross, textureAcross] = piece(quad.across, quad.textureAcross, across.from, across.to);
+        const auto [placeUp, textureUp] = piece(quad.up, quad.textureUp, up.from, up.to);
+        addQuad(bitmap, {placeAcross, placeUp, textureAcross, textureUp}, toPixels, style, color, opaque);
+    }
+    return true;
+}
+
+// Whether the quad copies its texels one to a pixel, each texel's centre on a pixel's: then filtering would read each
+// texel alone, and reading the nearest gives the same picture for less. An upright quad of a texel to a pixel, moved
+// by whole pixels (or flipped), is; within a thousandth of a pixel, filtering's weights are too small to show.
+bool Renderer::landsOnPixels(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const auto lands = [](float pixelFrom, float pixelTo, float texelFrom, float texelTo) {
+        constexpr float kNearly = 1e-3f;
+        const float pixels = pixelTo - pixelFrom;
+        const float texels = texelTo - texelFrom;
+        if (!(std::abs(std::abs(pixels) - std::abs(texels)) < kNearly) || !(std::abs(texels) >= 1)) return false;
+        // A pixel's centre c lands on the texel at ±c + offset, whose centre that is when the offset is whole.
+        const float offset = pixels * texels > 0 ? texelFrom - pixelFrom : texelFrom + pixelFrom;
+        return std::abs(offset - std::round(offset)) < kNearly;
+    };
+    const float width = static_cast<float>(bitmap.area.width);
+    const float height = static_cast<float>(bitmap.area.height);
+    const Point from = toPixels.apply({quad.across.from, quad.up.from});
+    const Point to = toPixels.apply({quad.across.to, quad.up.to});
+    return lands(from.x, to.x, quad.textureAcross.from * width, quad.textureAcross.to * width) &&
+           lands(from.y, to.y, quad.textureUp.from * height, quad.textureUp.to * height);
+}
+
+void Renderer::addQuad(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                       Pixel color, bool opaque) {
     std::array<Vertex, kCornersPerQuad> corners;
     const Rect& texels = bitmap.residence.coordinates;
     auto vertex = corners.begin();
-    for (Point corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
-        const Point pixel = toPixels.apply(rect.origin() + rect.size().at(corner));
-        const Point fraction = part.origin() + part.size().at(corner);
-        *vertex++ = {pixel.x * 2 / viewport_.width - 1,
-                     pixel.y * 2 / viewport_.height - 1,
-                     texels.x + texels.width * fraction.x,
-                     texels.y + texels.height * (1 - fraction.y),
-                     style.grey ? 1.0f : 0.0f,
-                     color};
+    for (const bool isTop : {false, true}) {
+        for (const bool isRight : {false, true}) {
+            const Point pixel =
+                toPixels.apply({isRight ? quad.across.to : quad.across.from, isTop ? quad.up.to : quad.up.from});
+            const Point fraction(isRight ? quad.textureAcross.to : quad.textureAcross.from,
+                                 isTop ? quad.textureUp.to : quad.textureUp.from);
+            *vertex++ = {pixel.x * 2 / viewport_.width - 1,
+                         pixel.y * 2 / viewport_.height - 1,
+                         texels.x + texels.width * fraction.x,
+                         texels.y + texels.height * (1 - fraction.y),
+                         style.grey ? 1.0f : 0.0f,
+                         color};
+        }
     }
 
-    const BatchState state{textures_.textureOf(bitmap), style.shader, opaque, clips_.back()};
+    const FragmentShader* shader = style.shader ? style.shader : style.grey ? &kGreyShader : nullptr;
+    const BatchState state{textures_.textureOf(bitmap), shader, opaque, landsOnPixels(bitmap, quad, toPixels),
+                           clips_.back()};
     std::vector<Batch>& batches = frame_.batches;
     const bool continues = batches.size() > sent_ && batches.back().state == state;
 
@@ -419,8 +499,12 @@ std::vector<Rect> Renderer::changes() const {
 
 // A quad joins an earlier group of quads of its state when nothing drawn between that group and it reaches into its
 // box: drawing it sooner then changes no pixel. So an opaque picture among blended ones, or a label among pictures of
-// another shader, costs no draw call of its own as long as it doesn't overlap what lies between.
+// another shader, costs no draw call of its own as long as it doesn't overlap what lies between. A coarse grid over
+// the viewport holds for each cell the last group that drew into it; where that is in the way, the boxes of the quads
+// of the few small groups between are looked at one by one. Whether texels land on pixels doesn't part a group: a
+// group is drawn so only when all its quads are.
 void Renderer::regroup() {
+    constexpr int kCellSide = 8;  // pixels
     constexpr std::size_t kLookBack = 8;
     constexpr std::size_t kQuadsLookedAt = 32;  // in a group whose box overlaps, before it counts as in the way
     const std::size_t count = frame_.quadCount();
@@ -428,6 +512,10 @@ void Renderer::regroup() {
     groupOfQuad_.resize(count);
     nextInGroup_.resize(count);
     boxes_.resize(count);
+    const int columns = std::max(1, static_cast<int>(std::ceil(viewport_.width / kCellSide)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(viewport_.height / kCellSide)));
+    lastGroupIn_.assign(static_cast<std::size_t>(columns) * rows, 0);  // one more than the group's index; 0 for none
+
     // The centres of the pixels that a quad may cover, within its clip.
     const auto pixelsOf = [this](std::size_t quad) {
         const Vertex* corner = &frame_.vertices[quad * kCornersPerQuad];
@@ -441,6 +529,17 @@ void Renderer::regroup() {
                        std::min(std::ceil(toPixel(top, viewport_.height)), clip.top()) - 0.5f);
         return Rect(from, {to.x - from.x, to.y - from.y});
     };
+    // The cells that those pixels lie in, at least one; all of them for a box that is not a number.
+    const auto cellsOf = [&](const Rect& box) {
+        const auto cell = [](float pixel, int cells) {
+            return std::clamp(static_cast<int>(std::clamp(pixel / kCellSide, 0.0f, 1.0f * cells)), 0, cells - 1);
+        };
+        const bool isNumber = box.x == box.x && box.y == box.y && box.width == box.width && box.height == box.height;
+        if (!isNumber) return std::array{0, columns - 1, 0, rows - 1};
+        const auto [left, right] = std::minmax(box.x, box.right());
+        const auto [bottom, top] = std::minmax(box.y, box.top());
+        return std::array{cell(left, columns), cell(right, columns), cell(bottom, rows), cell(top, rows)};
+    };
     const auto meet = [](const Rect& one, const Rect& other) {
         return one.x <= other.right() && other.x <= one.right() && one.y <= other.top() && other.y <= one.top() &&
                one.width >= 0 && one.height >= 0 && other.width >= 0 && other.height >= 0;
@@ -453,31 +552,49 @@ void Renderer::regroup() {
         }
         return false;
     };
+    const auto alike = [](const BatchState& one, const BatchState& other) {
+        return one.texture == other.texture && one.shader == other.shader && one.opaque == other.opaque &&
+               one.clip == other.clip;
+    };
+
     bool moved = false;
     for (std::size_t quad = 0; quad < count; ++quad) {
         const BatchState& state = frame_.batches[frame_.batchOfQuad[quad]].state;
         const Rect box = boxes_[quad] = pixelsOf(quad);
         nextInGroup_[quad] = kNoQuad;
+        const auto [fromColumn, toColumn, fromRow, toRow] = cellsOf(box);
+        std::size_t after = 0;  // one more than the last group that drew into those cells
+        for (int row = fromRow; row <= toRow; ++row) {
+            const std::uint32_t* cells = &lastGroupIn_[static_cast<std::size_t>(row) * columns];
+            after = std::max<std::size_t>(after, *std::max_element(cells + fromColumn, cells + toColumn + 1));
+        }
         std::size_t chosen = groups_.size();
-        for (std::size_t back = 0; back < std::min(kLookBack, groups_.size()); ++back) {
-            const Group& group = groups_[groups_.size() - 1 - back];
-            if (group.state == state && group.count < kQuadsPerCall) {
-                chosen = groups_.size() - 1 - back;
-                break;
-            }
-            if (inTheWay(group, box)) break;
+        for (std::size_t group = groups_.size(); group-- > 0;) {
+            if (!alike(groups_[group].state, state) || groups_[group].count >= kQuadsPerCall) continue;
+            const bool clear =
+                group + 1 >= after || (groups_.size() - group <= kLookBack &&
+                                       std::none_of(groups_.begin() + std::ptrdiff_t(group) + 1, groups_.end(),
+                                                    [&](const Group& between) { return inTheWay(between, box); }));
+            if (clear) chosen = group;
+            break;
         }
         if (chosen == groups_.size()) {
             groups_.push_back({state, box, 0, quad, quad});
         } else {
-            moved = moved || chosen + 1 != groups_.size();
             Group& group = groups_[chosen];
+            moved = moved || chosen + 1 != groups_.size() || group.state.exact != state.exact;
+            group.state.exact = group.state.exact && state.exact;
             group.box = joined(group.box, box);
             nextInGroup_[group.last] = quad;
             group.last = quad;
         }
         ++groups_[chosen].count;
         groupOfQuad_[quad] = static_cast<std::uint32_t>(chosen);
+        const auto mark = static_cast<std::uint32_t>(chosen + 1);
+        for (int row = fromRow; row <= toRow; ++row) {
+            std::uint32_t* cells = &lastGroupIn_[static_cast<std::size_t>(row) * columns];
+            for (int column = fromColumn; column <= toColumn; ++column) cells[column] = std::max(cells[column], mark);
+        }
     }
     if (!moved) return;
 
@@ -621,6 +738,9 @@ void Renderer::send(const Batch& batch, const Rect& scissor, std::size_t indexCo
     const BatchState& state = batch.state;
     programs_.use(state.shader, frame_.vertices.data() + batch.first);
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    const GLint filter = state.exact ? GL_NEAREST : GL_LINEAR;  // a texture keeps the last given; GL skips the same
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glScissor(viewport_.x + scissor.x, viewport_.y + scissor.y, scissor.width, scissor.height);
     if (state.opaque) {
         glDisable(GL_BLEND);
