@@ -504,7 +504,7 @@ std::vector<Rect> Renderer::changes() const {
 // of the few small groups between are looked at one by one. Whether texels land on pixels doesn't part a group: a
 // group is drawn so only when all its quads are.
 void Renderer::regroup() {
-    constexpr int kCellSide = 8;  // pixels
+    constexpr int kCellSide = 16;  // pixels
     constexpr std::size_t kLookBack = 8;
     constexpr std::size_t kQuadsLookedAt = 32;  // in a group whose box overlaps, before it counts as in the way
     const std::size_t count = frame_.quadCount();
