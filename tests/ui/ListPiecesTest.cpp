@@ -1,8 +1,10 @@
-// The list pieces that features share: ten rows a page, a table over a JSON array and the strip that snaps.
+// The list pieces that features share: ten rows a page, a table over a JSON array, the strip that snaps and the row of
+// a player.
 #include "tests/ui/UiTest.h"
 #include "ui/layout/Line.h"
 #include "ui/list/JsonTable.h"
 #include "ui/list/Lists.h"
+#include "ui/list/PlayerRow.h"
 #include "ui/list/RowPager.h"
 #include "ui/list/SnapStrip.h"
 
@@ -160,6 +162,57 @@ TEST_F(ListPieces, AStripSnapsWhenTheFingerLifts) {
 
     auto* empty = create<ui::SnapStrip>(Size{640, 400}, 320, std::vector<std::string>{}, 4);
     EXPECT_EQ(empty->selected(), -1);
+}
+
+Label* labelIn(const Node& parent, std::string_view text) {
+    for (Node* child : parent.children()) {
+        if (auto* label = dynamic_cast<Label*>(child); label && label->text() == text) return label;
+    }
+    return nullptr;
+}
+
+TEST_F(ListPieces, APlayerRowsPartsStandWhereTheSpotsOfItsLookSay) {
+    // The ground stands at (20, 10) in the row; the place above it, the name after the place, the figure under the
+    // name, the button pinned to the right.
+    const ui::PlayerRowLook look{
+        .ground = {.picture = "common_cellbg.png", .size = {300, 80}, .at = ui::spotAt(kBottomLeft, {}, {20, 10})},
+        .place = {.shown = true, .number = {30}, .at = ui::spotAt(kLeft, {}, {10, 100}), .inRow = true},
+        .nameText = {30, kWhite, {100, 0}},
+        .name = {.anchor = kLeft, .fraction = {1, 0.6f}, .offset = {10, 0}, .fromX = ui::RowPart::place},
+        .figures = {{{.caption = "身价:", .at = {kTopLeft, {}, {40, -6}, ui::RowPart::ground, ui::RowPart::name}}}},
+        .button = {.at = ui::spotPinned(kRight, 15)},
+    };
+    const auto make = [&](const std::string& place, const std::string& name, std::string_view button) {
+        Node* row = show(ui::group({340, 150}).get());
+        return std::pair{row, ui::playerRow(*row, look, {.place = place, .name = name, .figures = {"9"}},
+                                            {button, {100, 60}, [] {}})};
+    };
+
+    const auto [narrowRow, narrow] = make("7", "短名", "阵 容");
+    const auto [wideRow, wide] = make("1234", "一个很长很长很长的名字", "");
+    const Label* narrowPlace = labelIn(*narrowRow, "7");
+    const Label* widePlace = labelIn(*wideRow, "1234");
+    ASSERT_TRUE(narrowPlace && widePlace);
+    EXPECT_EQ(narrowPlace->parent(), narrowRow);
+    EXPECT_EQ(narrowPlace->bounds().x, 30);  // the spot in the ground, moved by where the ground stands
+    EXPECT_EQ(narrow.name->bounds().x, narrowPlace->bounds().right() - 20 + 10);
+    EXPECT_EQ(wide.name->bounds().x, widePlace->bounds().right() - 20 + 10);
+    EXPECT_EQ(wide.name->bounds().width, 100);  // shrunk into its room
+
+    // The figure's caption hangs 6 points under the name, as the name was shrunk.
+    for (const ui::PlayerRow& made : {narrow, wide}) {
+        const Label* caption = labelIn(*made.ground, "身价:");
+        ASSERT_TRUE(caption);
+        EXPECT_FLOAT_EQ(caption->bounds().top(), made.name->bounds().y - 6);
+        EXPECT_EQ(caption->bounds().x, 40);
+    }
+    EXPECT_NE(labelIn(*narrow.ground, "身价:")->bounds().top(), labelIn(*wide.ground, "身价:")->bounds().top());
+
+    // Pinned, the button keeps its own anchor, about which it zooms; without a title there is none.
+    ASSERT_TRUE(narrow.button);
+    EXPECT_EQ(narrow.button->anchor(), kCenter);
+    EXPECT_EQ(narrow.button->bounds().right(), 300 - 15);
+    EXPECT_EQ(wide.button, nullptr);
 }
 
 }  // namespace

@@ -4,17 +4,40 @@
 #include "hub/Screens.h"
 #include "ui/layout/Frames.h"
 #include "ui/list/Lists.h"
+#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
 
 constexpr Size kPanel{550, 130};
 constexpr float kMarkX = 20;
+constexpr float kNameX = kMarkX + 90;
+
+// The killer's and the lucky players' marks, or the place, stand left of the name; the damage is below it.
+const ui::PlayerRowLook kRowLook{
+    .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel},
+    .separator = {.shown = true, .scale = {0.8f, 1}},
+    .nameText = {20, palette::kValue, {220, 0}},
+    .name = ui::spotAt(kLeft, {0, 0.65f}, {kNameX, 0}),
+    .levelIconScale = 0.7f,
+    .levelIcon = ui::spotAt(kLeft, {0, 0.65f}, {kNameX + 240, 0}),
+    .levelText = {18},
+    .figures = {{{.caption = "伤害血量：",
+                  .captionText = {20},
+                  .at = ui::spotAt(kLeft, {}, {kNameX, 35}),
+                  .valueText = {18},
+                  .gap = 20}}},
+    .button = {.at = ui::spotAt(kRight, {1, 0.48f}, {-10, 0})},
+};
 
 void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
     const Size size = LLLastFightAlertLayer::kRowSize;
-    NinePatch* panel = ui::panel("common_titlebg_opaque.png", kPanel).centered().in(row);
-    ui::picture("common_cellline.png").scale(0.8f, 1).centered().in(panel);
+    Node* panel = ui::playerRow(row, kRowLook,
+                                {.name = entry["username"].toText(),
+                                 .level = entry["rolelv"].toText(),
+                                 .figures = {entry["damage"].toText()}},
+                                {"阵 容", {130, 60}, std::move(onCheck)})
+                      .ground;
     const float markY = size.height / 2 - (size.height - kPanel.height) / 2;
     if (entry["isKiller"].toBool()) {
         ui::picture("lastfight_finalkill.png").anchor(kLeft).at(kMarkX, markY).in(panel);
@@ -26,20 +49,6 @@ void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
             .at(kMarkX + (size.width - kPanel.width) / 2, size.height / 2)
             .in(row);
     }
-    const float nameX = kMarkX + 90;
-    Label* name = ui::label(entry["username"].toText(), 20, palette::kValue)
-                      .anchor(kLeft)
-                      .fit(220)
-                      .at(nameX, kPanel.height * 0.65f)
-                      .in(panel);
-    Sprite* lv = ui::picture("lv.png").scale(0.7f).anchor(kLeft).at(nameX + 240, name->y()).in(panel);
-    ui::label(entry["rolelv"].toText(), 18, palette::kValue).anchor(kLeft).after(lv, 4);
-    Label* caption = ui::label("伤害血量：", 20, palette::kValue).anchor(kLeft).at(nameX, 35).in(panel);
-    ui::label(entry["damage"].toText(), 18, palette::kValue).anchor(kLeft).after(caption, 20);
-    ui::button("阵 容", 32, {130, 60}, std::move(onCheck))
-        .anchor(kRight)
-        .at(kPanel.width - 10, kPanel.height * 0.48f)
-        .in(panel);
 }
 
 }  // namespace

@@ -3,31 +3,35 @@
 #include "core/Arithmetic.h"
 #include "core/data/UiText.h"
 #include "hub/Screens.h"
-#include "ui/layout/Line.h"
 #include "ui/list/Lists.h"
+#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
 
+// Its place clear of the frame's corner ornaments, the name after it, and the levels cleared and the stars below.
+const ui::PlayerRowLook kRowLook{
+    .ground = {.picture = "common_cellbg.png", .size = LLBazhenRankLayer::kRowSize},
+    .separator = {.shown = true},
+    .place = {.shown = true, .number = {30}, .at = ui::spotAt(kLeft, {0, 0.5f}, {40, 0})},
+    .nameText = {24, palette::kValue, {170, 0}},
+    .name = {.anchor = kLeft, .fraction = {1, 0.7f}, .offset = {10, 0}, .fromX = ui::RowPart::place},
+    .levelIcon = ui::spotAt(kCenter, {0.5f, 0.7f}, {-30, 0}),
+    .figures = {{{.caption = "关数:", .at = {.fraction = {0, 0.3f}, .fromX = ui::RowPart::name}, .gap = 10},
+                 {.caption = "star.png",
+                  .pictureCaption = true,
+                  .at = {.fraction = {0, 0.3f}, .fromX = ui::RowPart::levelIcon},
+                  .gap = 5}}},
+    .button = {.at = ui::spotPinned(kRight, 20)},
+};
+
 void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
-    const Size size = LLBazhenRankLayer::kRowSize;
-    ui::panel("common_cellbg.png", size).centered().in(row);
-    ui::picture("common_cellline.png").centered().in(row);
-    Label* rank = ui::label(entry["rank"].toText(), 30, palette::kValue).in(row);
-    // Clear of the frame's corner ornaments.
-    rank->setPosition({rank->width() / 2 + 40, size.height / 2});
-    Label* name = ui::label(entry["username"].toText(), 24, palette::kValue)
-                      .anchor(kLeft)
-                      .fit(170)
-                      .at(rank->x() + rank->width() / 2 + 10, size.height * 0.7f)
-                      .in(row);
-    Sprite* lv = ui::picture("lv.png").at(size.width / 2 - 30, name->y()).in(row);
-    ui::label(entry["rolelv"].toText(), 24, palette::kValue).anchor(kLeft).after(lv, 4);
-    Label* levels = ui::label("关数:", 24, palette::kValue).anchor(kLeft).at(name->x(), size.height * 0.3f).in(row);
-    ui::label(entry["level"].toText(), 24, palette::kValue).anchor(kLeft).after(levels, 10);
-    Sprite* star = ui::picture("star.png").anchor(kLeft).at(lv->x() - lv->width() / 2, levels->y()).in(row);
-    ui::label(entry["totalstar"].toText(), 24, palette::kValue).anchor(kLeft).after(star, 5);
-    ui::button("阵 容", 32, {120, 60}, std::move(onCheck)).pin(kRight, 20, 0).in(row);
+    ui::playerRow(row, kRowLook,
+                  {.place = entry["rank"].toText(),
+                   .name = entry["username"].toText(),
+                   .level = entry["rolelv"].toText(),
+                   .figures = {entry["level"].toText(), entry["totalstar"].toText()}},
+                  {"阵 容", {120, 60}, std::move(onCheck)});
 }
 
 }  // namespace

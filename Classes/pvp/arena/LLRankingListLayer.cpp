@@ -14,6 +14,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
+#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
@@ -25,6 +26,28 @@ constexpr float kBarFromTop = 180;
 constexpr float kTableBottom = 80;
 constexpr float kLineWidth = 595;
 constexpr float kRankNameRoom = 84;
+
+// The place on a plank above the bar; on the bar the name, the level and the button or the player's own mark.
+constexpr Size kBar{kRowSize.width, 85};
+constexpr float kPlankHeight = 75;
+const ui::PlayerRowLook kRowLook{
+    .ground = {.picture = "common_titlebg_opaque.png", .size = kBar, .at = ui::spotAt(kBottomLeft, {})},
+    .place = {.shown = true,
+              .number = {28, kWhite, {160, 40}},
+              .at = ui::spotAt(kCenter, {}, {288, kBar.height + kPlankHeight / 2}),
+              .words = "第              名",
+              .wordsText = {28},
+              .frame = "plank.png",
+              .frameHeight = kPlankHeight,
+              .frameAt = ui::spotAt(kBottom, {}, {288, kBar.height}),
+              .inRow = true},
+    .nameText = {30, palette::kValue, {kBar.width * 0.37f, 0}},
+    .name = ui::spotAt(kLeft, {0.06f, 0.5f}),
+    .levelIcon = ui::spotAt(kCenter, {0.45f, 0.5f}),
+    .levelText = {30},
+    .level = ui::spotAt(kLeft, {0.49f, 0.5f}),
+    .button = {.at = {.anchor = kCenter, .fraction = {0.85f, 0.5f}, .keepsAnchor = true}},
+};
 
 std::vector<ArenaRival> rivalsOf(const LLJson& list) {
     std::vector<ArenaRival> rivals;
@@ -126,39 +149,29 @@ void LLRankingListLayer::showArena(const LLJson& answer) {
 }
 
 void LLRankingListLayer::fillRow(LLTableViewCell& row, const ArenaRival& rival) {
-    auto* bar = ui::panel("common_titlebg_opaque.png", {620, 85}).anchor(kBottomLeft).at(0, 0).in(&row);
-    auto* plank = ui::picture("plank.png").anchor(kBottom).at(288, 85).in(&row);
-    plank->setScale(75 / plank->height());
-    ui::label("第              名", 28, palette::kValue).at(288, 85 + 75.0f / 2).in(&row);
-    ui::label(rival.rank, 28).fit(160, 40).at(288, 85 + 75.0f / 2).in(&row);
+    const int rid = rival.rid;
+    const ArenaRowKind kind = arenaRowKind(rival, ownRank_, static_cast<int>(player().getRoleId()));
+    ui::RowButton button;
+    if (kind == ArenaRowKind::lookOnly) {
+        button = {"查看阵容", {170, 60}, [this, rid] { checkOthersCamp(rid); }};
+    } else if (kind != ArenaRowKind::own) {
+        const bool above = rival.rank < ownRank_;
+        const char* title = above ? "挑 战" : rival.rank > ownRank_ ? "虐 他" : "挑 战";
+        button = {title, {120, 60}, [this, rid] { chanllengeBtnClicked(rid); }};
+    }
+    Node* bar =
+        ui::playerRow(row, kRowLook,
+                      {.place = std::to_string(rival.rank), .name = rival.name, .level = std::to_string(rival.level)},
+                      std::move(button))
+            .ground;
     if (rival.vipLevel != 0) {
         // The level stands beside the mark rather than on it, whose word it would cover.
         auto* vip = ui::picture("pvp_vip_mark.png").scale(0.45f).anchor(kTopLeft).at(288 - 190, 150).in(&row);
         ui::label(rival.vipLevel, 22, palette::kValue).outline().after(vip, 2);
     }
-
-    const float width = bar->width();
-    const float y = bar->height() / 2;
-    ui::label(rival.name, 30, palette::kValue).fit(width * 0.37f).anchor(kLeft).at(width * 0.06f, y).in(bar);
-    ui::picture("lv.png").at(width * 0.45f, y).in(bar);
-    ui::label(rival.level, 30, palette::kValue).anchor(kLeft).at(width * 0.49f, y).in(bar);
-
-    const int rid = rival.rid;
-    switch (arenaRowKind(rival, ownRank_, static_cast<int>(player().getRoleId()))) {
-        case ArenaRowKind::own:
-            ui::picture("location_mark.png").at(width * 0.72f, y).in(bar);
-            ui::label("我在这里", 24, palette::kValue).at(width * 0.85f, y).in(bar);
-            break;
-        case ArenaRowKind::lookOnly:
-            ui::button("查看阵容", 32, {170, 60}, [this, rid] { checkOthersCamp(rid); }).at(width * 0.85f, y).in(bar);
-            break;
-        case ArenaRowKind::challenge:
-        case ArenaRowKind::bully: {
-            const bool above = rival.rank < ownRank_;
-            const char* title = above ? "挑 战" : rival.rank > ownRank_ ? "虐 他" : "挑 战";
-            ui::button(title, 32, {120, 60}, [this, rid] { chanllengeBtnClicked(rid); }).at(width * 0.85f, y).in(bar);
-            break;
-        }
+    if (kind == ArenaRowKind::own) {
+        ui::picture("location_mark.png").atFraction(0.72f, 0.5f).in(bar);
+        ui::label("我在这里", 24, palette::kValue).atFraction(0.85f, 0.5f).in(bar);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
 #include "ui/list/Lists.h"
+#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
@@ -45,6 +46,9 @@ constexpr float kRowHeight = 170;
 constexpr float kRowWidth = 516;  // leaves the pager's arrows room on either side
 constexpr float kRowGap = 6;
 constexpr float kLineY = 60;  // the separator's height in a row
+// The separator ends 50 points left of the middle, under the button, and starts 20 points inside the row's edge.
+constexpr float kLineFromMiddle = 50;
+constexpr float kLineInset = 20;
 constexpr float kCodeBottom = 100;
 constexpr float kCodeScaleY = 1.4f;
 constexpr float kArrowInset = 20;
@@ -66,6 +70,48 @@ bool isComplete(const LLJson& entry) {
         if (!entry.has(key)) return false;
     }
     return true;
+}
+
+// The place in a black banner along the row's top, the name and level on the separator, the board's figures below
+// it. A row that lacks a member keeps the new row's texts and shows no figure.
+ui::PlayerRowLook rowLook(const BoardLook& look, bool complete) {
+    const float lineY = look.compact ? 50 : kLineY;
+    const float nameY = look.compact ? lineY : lineY + 24;
+    constexpr ui::TextLook kCaptionText{24, palette::kCaption};
+    ui::PlayerRowLook row{
+        .separator = {.shown = !look.compact,
+                      .at = ui::spotAt(kCenter, {0.5f, 0}, {-kLineFromMiddle, kLineY}),
+                      .width = (kRowWidth / 2 - kLineFromMiddle - kLineInset) * 2},
+        .place = {.shown = true,
+                  .number = {28},
+                  .at = {kCenter, {0.5f, 0.5f}, {}, ui::RowPart::placeFrame, ui::RowPart::placeFrame},
+                  .words = "第              名",
+                  .wordsText = {28},
+                  .frame = "common_blackframe.png",
+                  .frameSize = {kRowWidth - 20, 50},
+                  .frameAt = ui::spotAt(kTop, {0.5f, 1}, {0, -6})},
+        .nameText = {28, palette::kValue, {160, 0}},
+        .name = ui::spotAt(kLeft, {}, {50, nameY}),
+        .levelIcon = ui::spotAt(kCenter, {0.5f, 0}, {0, nameY}),
+        .levelText = {28},
+        .level = ui::spotAfter(ui::RowPart::levelIcon, 6),
+        .button = {.at = ui::spotAt(kRight, {1, 0}, {-20, look.compact ? nameY : lineY}), .priority = -1},
+    };
+    if (complete && look.detailCaption) {
+        row.figures[0] = {.caption = look.detailCaption,
+                          .captionText = kCaptionText,
+                          .at = ui::spotAt(kLeft, {}, {50, 36}),
+                          .valueText = {24, kWhite, {150, 0}},
+                          .gap = 4};
+    }
+    if (complete && look.sideCaption) {
+        row.figures[1] = {.caption = look.sideCaption,
+                          .captionText = kCaptionText,
+                          .at = {.offset = {0, 36}, .fromX = ui::RowPart::levelIcon},
+                          .valueText = {24, kWhite, {120, 0}},
+                          .gap = 4};
+    }
+    return row;
 }
 
 }  // namespace
@@ -160,45 +206,20 @@ LLScrollView* LLTopRankingLayer::scrollViewAtIndex(LLPageScrollLayer*, int page)
 
 Node* LLTopRankingLayer::createRow(const LLJson& entry) {
     const BoardLook& look = lookOf(shownBoard_);
-    const Size size{kRowWidth, look.compact ? 150 : kRowHeight};
-    auto* row = ui::panel("common_cellbg.png", size).get();
-    const float width = size.width;
-    const float lineY = look.compact ? 50 : kLineY;
-    const float nameY = look.compact ? lineY : lineY + 24;
-
-    auto* banner =
-        ui::panel("common_blackframe.png", {kRowWidth - 20, 50}).anchor(kTop).at(width / 2, size.height - 6).in(row);
-    ui::label("第              名", 28, palette::kValue).centered().in(banner);
-    auto* rank = ui::label("0", 28, palette::kValue).centered().in(banner);
-    if (!look.compact) {
-        // 50 points left of the middle, so that it ends under the button, and 20 points inside the row's edge.
-        const float lineX = width / 2 - 50;
-        auto* line = ui::picture("common_cellline.png").at(lineX, lineY).in(row);
-        line->setScale((lineX - 20) * 2 / line->width(), 1);
-    }
-    auto* name = ui::label("无名小将", 28, palette::kValue).fit(160).anchor(kLeft).at(50, nameY).in(row);
-    auto* icon = ui::picture("lv.png").at(width / 2, nameY).in(row);
-    auto* level = ui::label("1", 28, palette::kValue).after(icon, 6);
+    auto* row = ui::panel("common_cellbg.png", {kRowWidth, look.compact ? 150 : kRowHeight}).get();
     const int rid = entry["rid"].toInt();
-    ui::button("阵 容", 32, {116, 60}, [this, rid] { requestForCheckCamp(rid); })
-        .priority(-1)
-        .anchor(kRight)
-        .at(width - 20, look.compact ? nameY : lineY)
-        .in(row);
-    if (!isComplete(entry)) return row;
-
-    rank->setText(strf("%d", entry["rank"].toInt()));
-    name->setText(entry["username"].toText());
-    level->setText(strf("%d", entry["rolelv"].toInt()));
-    if (look.detailCaption) {
-        auto* caption = ui::label(look.detailCaption, 24, palette::kCaption).anchor(kLeft).at(50, 36).in(row);
-        ui::label(entry[look.detailKey].toText(), 24).fit(150).after(caption, 4);
+    const ui::RowButton button{"阵 容", {116, 60}, [this, rid] { requestForCheckCamp(rid); }};
+    if (!isComplete(entry)) {
+        ui::playerRow(*row, rowLook(look, false), {.place = "0", .name = "无名小将", .level = "1"}, button);
+        return row;
     }
-    if (look.sideCaption) {
-        auto* caption =
-            ui::label(look.sideCaption, 24, palette::kCaption).anchor(kLeft).at(icon->bounds().x, 36).in(row);
-        ui::label(entry[look.sideKey].toText(), 24).fit(120).after(caption, 4);
-    }
+    const auto figure = [&entry](const char* key) { return key ? entry[key].toText() : std::string(); };
+    ui::playerRow(*row, rowLook(look, true),
+                  {.place = strf("%d", entry["rank"].toInt()),
+                   .name = entry["username"].toText(),
+                   .level = strf("%d", entry["rolelv"].toInt()),
+                   .figures = {figure(look.detailKey), figure(look.sideKey)}},
+                  button);
     return row;
 }
 

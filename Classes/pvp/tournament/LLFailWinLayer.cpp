@@ -65,7 +65,7 @@ void LLFailWinLayer::showSide(const Side& side, int column) {
     ui::label(side.name, 22).anchor(kTop).at(170 + 290 * column, h - 85).fit(250).in(panel);
     for (std::size_t k = 0; k < side.heroes.size(); ++k) {
         const Hero& hero = side.heroes[k];
-        auto* row = ui::panel("throne_panel.png", kHeroRow)
+        auto* row = ui::panel("common_titlebg_opaque.png", kHeroRow)
                         .anchor(kTopLeft)
                         .at(50 + 270 * column, h - 120 - 95 * static_cast<float>(k))
                         .in(panel);

@@ -62,7 +62,7 @@ void LLFormationContrastLayer::showQuizResult(const std::string& name, int level
 
 void LLFormationContrastLayer::showCardInfo(const LLBaseCamp& formation, int column, int row, int seat) {
     LLRoleCardData* general = formation.roleAtIndex(seat);
-    auto* panel = ui::panel("throne_panel.png", kRow)
+    auto* panel = ui::panel("common_titlebg_opaque.png", kRow)
                       .anchor(kTopLeft)
                       .at(kColumnPitch * static_cast<float>(column) + 50, kFrame.height - (row * 95 + 140))
                       .in(frame());

@@ -7,6 +7,7 @@
 #include "ui/card/CardViews.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/TopBar.h"
+#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
@@ -14,6 +15,31 @@ namespace {
 constexpr int kMayBet = 1;
 constexpr Size kRow{640, 150};
 constexpr Size kPanel{620, 143};
+constexpr float kNameBelowTop = 50;
+constexpr float kTextLeft = 160;  // right of the contestant's general
+
+// The general on the left, the name with his server and the level on the upper line, the worth and the combat power
+// under the name.
+const ui::PlayerRowLook kRowLook{
+    .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel, .at = ui::spotAt(kCenter, {}, {320, 75})},
+    .separator = {.shown = true, .at = ui::spotAt(kCenter, {}, {360, 85})},
+    .nameText = {30, kWhite, {170, 0}},
+    .name = ui::spotAt(kLeft, {0, 1}, {kTextLeft, -kNameBelowTop}),
+    .levelIcon = ui::spotAt(kLeft, {1, 1}, {-110, -kNameBelowTop}),
+    .levelText = {30, kWhite},
+    .level = ui::spotAfter(ui::RowPart::levelIcon, 0),
+    .figures = {{{.caption = "身    价:",
+                  .captionText = {25},
+                  .at = {kTopLeft, {}, {kTextLeft, -6}, ui::RowPart::ground, ui::RowPart::name},
+                  .valueText = {25, kWhite},
+                  .gap = 5},
+                 {.caption = "战斗力:",
+                  .captionText = {25},
+                  .at = {kTopLeft, {}, {kTextLeft, -4}, ui::RowPart::ground, ui::RowPart::caption},
+                  .valueText = {25, kWhite},
+                  .gap = 5}}},
+    .button = {.at = ui::spotAt(kCenter, {}, {kPanel.width - 75, 42})},
+};
 
 }  // namespace
 
@@ -45,29 +71,23 @@ void LLHegemonyWorthListLayer::onExit() {
 }
 
 void LLHegemonyWorthListLayer::buildRow(LLTableViewCell& row, const LLJson& record) {
-    auto* panel = ui::panel("throne_panel.png", kPanel).at(320, 75).in(row);
-    ui::picture("common_cellline.png").at(360, 85).in(panel);
     LLBaseCardData* card = makeCard(record["tid"].toInt());
     card->setRound(record["round"].toInt());
-    ui::cardIcon(card).scale(0.7f).anchor(kBottomLeft).at(5, 5).in(panel);
-
-    const float nameY = kPanel.height - 50;
-    auto* name = ui::label(record["username"].toText(), 30).anchor(kLeft).at(160, nameY).fit(170).in(panel);
-    ui::label(strf("(%s)", record["servicename"].toText()), 24).anchor(kLeft).after(name, 10);
-    auto* lv = ui::picture("lv.png").anchor(kLeft).at(kPanel.width - 110, nameY).in(panel);
-    ui::label(record["rolelv"].toInt(), 30).anchor(kLeft).after(lv);
-
-    auto* worth = ui::label("身    价:", 25, palette::kValue).anchor(kTopLeft).at(160, name->bounds().y - 6).in(panel);
-    ui::label(strf("%d", record["worth"].toInt()), 25).anchor(kLeft).after(worth, 5);
-    auto* power = ui::label("战斗力:", 25, palette::kValue).anchor(kTopLeft).at(160, worth->bounds().y - 4).in(panel);
-    ui::label(strf("%d", record["capacity"].toInt()), 25).anchor(kLeft).after(power, 5);
-
-    if (state_ != kMayBet) return;
-    ui::button(
-        "竞 猜", 32, {115, 60},
-        [this, rid = record["rid"].toInt(), service = record["service"].toInt()] { requestForGamble(rid, service); })
-        .at(kPanel.width - 75, 42)
-        .in(panel);
+    Node* icon = ui::cardIcon(card).scale(0.7f).anchor(kBottomLeft).get();
+    ui::RowButton button;
+    if (state_ == kMayBet) {
+        button = {"竞 猜", {115, 60}, [this, rid = record["rid"].toInt(), service = record["service"].toInt()] {
+                      requestForGamble(rid, service);
+                  }};
+    }
+    const ui::PlayerRow made =
+        ui::playerRow(row, kRowLook,
+                      {.name = record["username"].toText(),
+                       .level = strf("%d", record["rolelv"].toInt()),
+                       .figures = {strf("%d", record["worth"].toInt()), strf("%d", record["capacity"].toInt())}},
+                      std::move(button));
+    ui::put(icon).at(5, 5).in(made.ground);
+    ui::label(strf("(%s)", record["servicename"].toText()), 24).anchor(kLeft).after(made.name, 10);
 }
 
 void LLHegemonyWorthListLayer::requestForGamble(int rid, int service) {

@@ -108,7 +108,7 @@ void askReturn(Server& server, eGameSceneInitType initType, int groupId) {
 
 ui::Put<NinePatch> matchRow(const MatchRowLook& look, const std::string& first, const std::string& second,
                             const std::string& winner, int id, std::function<void(int id)> onView) {
-    auto row = ui::panel("throne_panel.png", look.size);
+    auto row = ui::panel("common_titlebg_opaque.png", look.size);
     NinePatch* panel = row.get();
     const float middle = look.size.height / 2;
     const float upper = look.upperY > 0 ? look.upperY : middle + 5;

@@ -41,7 +41,7 @@ LLGameQuizLayer::LLGameQuizLayer(const LLJson& answer)
     const float panelTop = caption->bounds().y - 5;
     for (int index = 0; index < 2; ++index) {
         const LLJson player = answer["players"][index];
-        auto* card = ui::panel("throne_panel.png", kPlayerPanel)
+        auto* card = ui::panel("common_titlebg_opaque.png", kPlayerPanel)
                          .anchor(kTopLeft)
                          .at(10 + (kPlayerPanel.width + 20) * static_cast<float>(index), panelTop)
                          .in(choices);
@@ -128,7 +128,8 @@ LLQuizResultLayer::LLQuizResultLayer(const LLJson& answer) {
 
 void LLQuizResultLayer::showQuizResult(const LLJson& record, int index) {
     const float top = std::trunc(kRecordFrame.height - 50 - static_cast<float>(index) * 150);
-    auto* panel = ui::panel("throne_panel.png", kRecordPanel).anchor(kTop).at(kRecordFrame.width / 2, top).in(frame_);
+    auto* panel =
+        ui::panel("common_titlebg_opaque.png", kRecordPanel).anchor(kTop).at(kRecordFrame.width / 2, top).in(frame_);
     auto* match = ui::row({ui::label("竞猜场次:", 28, kText), ui::label(record["p1"].toText(), 28, kText),
                            ui::label("对阵", 28, kText), ui::label(record["p2"].toText(), 28, kText)},
                           5)

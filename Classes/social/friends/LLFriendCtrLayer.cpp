@@ -7,6 +7,7 @@
 #include "ui/button/ControlButtons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Design.h"
+#include "ui/list/PlayerRow.h"
 
 namespace drel {
 namespace {
@@ -47,35 +48,41 @@ std::string orDefault(const LLJson& value, std::string_view fallback) {
 // A row shows every value of its own record, and the texts of a new row where the record lacks one.
 void addPlayerRow(LLTableViewCell& row, const LLJson& entry, std::string_view buttonTitle, TapHandler onTap,
                   float separatorOffset) {
+    const float groundWidth = ui::picture("common_cellbg.png").get()->width();
+    constexpr float kLeftEdge = 0.05f;
+    constexpr float kLevelPicture = 0.44f;
+    constexpr float kNameLine = 0.74f;
+    constexpr ui::TextLook kDetail{kDetailSize};
     // The ground sits a little low in the row, as the list was drawn.
-    Sprite* ground = ui::picture("common_cellbg.png").at(kRowSize.width / 2, kGroundMiddle).in(row);
-    const Size size = ground->size();
-    ui::picture("common_cellline.png").scale(0.7).at(size.width / 2 + separatorOffset, size.height / 2).in(ground);
-
-    const float left = size.width * 0.05f;
-    const float nameLine = size.height * 0.74f;
-    const float levelPicture = size.width * 0.44f;
-    ui::label(orDefault(entry["username"], "NULL"), kNameSize, palette::kValue)
-        .fit(levelPicture - left - kRoomBeforeLevel)
-        .anchor(kLeft)
-        .at(left, nameLine)
-        .in(ground);
-    ui::picture("lv.png").at(levelPicture, nameLine).in(ground);
-    ui::label(std::to_string(entry["rolelv"].toInt()), kNameSize, palette::kValue)
-        .anchor(kLeft)
-        .at(levelPicture + 26, nameLine)
-        .in(ground);
-
-    const float detailLine = size.height * 0.2f;
-    auto* powerCaption =
-        ui::label("战斗力:", kDetailSize, palette::kValue).anchor(kLeft).at(left, detailLine).in(ground);
-    auto* power = ui::label(orDefault(entry["battle"], "XXXX"), kDetailSize, palette::kValue)
-                      .anchor(kLeft)
-                      .after(powerCaption, 4);
-    auto* loginCaption = ui::label("最后上线时间:", kDetailSize, palette::kValue).anchor(kLeft).after(power, 30);
-    ui::label(orDefault(entry["lastlogin"], "0"), kDetailSize, palette::kValue).anchor(kLeft).after(loginCaption, 10);
-
-    ui::button(buttonTitle, std::move(onTap)).pin(kRight, 10).in(ground);
+    const ui::PlayerRowLook look{
+        .ground = {.picture = "common_cellbg.png", .at = ui::spotAt(kCenter, {0.5f, 0}, {0, kGroundMiddle})},
+        .separator = {.shown = true,
+                      .at = ui::spotAt(kCenter, {0.5f, 0.5f}, {separatorOffset, 0}),
+                      .scale = {0.7f, 0.7f}},
+        .nameText = {kNameSize,
+                     palette::kValue,
+                     {groundWidth * kLevelPicture - groundWidth * kLeftEdge - kRoomBeforeLevel, 0}},
+        .name = ui::spotAt(kLeft, {kLeftEdge, kNameLine}),
+        .levelIcon = ui::spotAt(kCenter, {kLevelPicture, kNameLine}),
+        .levelText = {kNameSize},
+        .level = ui::spotAt(kLeft, {kLevelPicture, kNameLine}, {26, 0}),
+        .figures = {{{.caption = "战斗力:",
+                      .captionText = kDetail,
+                      .at = ui::spotAt(kLeft, {kLeftEdge, 0.2f}),
+                      .valueText = kDetail,
+                      .gap = 4},
+                     {.caption = "最后上线时间:",
+                      .captionText = kDetail,
+                      .at = ui::spotAfter(ui::RowPart::value, 30),
+                      .valueText = kDetail,
+                      .gap = 10}}},
+        .button = {.at = ui::spotPinned(kRight, 10)},
+    };
+    ui::playerRow(row, look,
+                  {.name = orDefault(entry["username"], "NULL"),
+                   .level = std::to_string(entry["rolelv"].toInt()),
+                   .figures = {orDefault(entry["battle"], "XXXX"), orDefault(entry["lastlogin"], "0")}},
+                  {buttonTitle, LLCellMenu::kStandardSize, std::move(onTap)});
 }
 
 // The friend list.

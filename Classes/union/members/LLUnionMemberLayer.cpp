@@ -246,11 +246,11 @@ Node* LLUnionMemberLayer::row(int index) {
                                               .lastLogin = entry["lastlogin"].toText()},
                                              "操 作", {130, 70}, [this, rid] { btnInCellOnTouched(rid); });
     ui::label(entry["guildclass"].toText(), 24, palette::kValue).anchor(kLeft).after(made.level, 24);
-    const Size size = made.background->size();
+    const Size size = made.ground->size();
     auto* devote = ui::label(entry["devote"].toText(), 22, palette::kValue)
                        .anchor(kTopLeft)
                        .at(size.width - 150, size.height - 12)
-                       .in(made.background);
+                       .in(made.ground);
     ui::label("贡献:", 22, palette::kSky).anchor(kRight).before(devote, 2);
     return row;
 }
