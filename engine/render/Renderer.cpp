@@ -272,7 +272,7 @@ bool Renderer::splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const T
     if (!(left < right && bottom < top)) return false;
     const float centrePixels = std::abs(toPixels.xAxis.x * (quad.across.to - quad.across.from) * (right - left) *
                                         toPixels.yAxis.y * (quad.up.to - quad.up.from) * (top - bottom));
-    if (centrePixels < kSmallestUnblended) return false;
+    if (!(centrePixels >= kSmallestUnblended)) return false;
 
     const auto at = [](Span span, float fraction) {
         return fraction <= 0 ? span.from : fraction >= 1 ? span.to : span.from + (span.to - span.from) * fraction;
@@ -534,10 +534,10 @@ void Renderer::regroup() {
         const auto cell = [](float pixel, int cells) {
             return std::clamp(static_cast<int>(std::clamp(pixel / kCellSide, 0.0f, 1.0f * cells)), 0, cells - 1);
         };
-        const bool isNumber = box.x == box.x && box.y == box.y && box.width == box.width && box.height == box.height;
-        if (!isNumber) return std::array{0, columns - 1, 0, rows - 1};
         const auto [left, right] = std::minmax(box.x, box.right());
         const auto [bottom, top] = std::minmax(box.y, box.top());
+        const bool isNumber = left == left && right == right && bottom == bottom && top == top;
+        if (!isNumber) return std::array{0, columns - 1, 0, rows - 1};
         return std::array{cell(left, columns), cell(right, columns), cell(bottom, rows), cell(top, rows)};
     };
     const auto meet = [](const Rect& one, const Rect& other) {
