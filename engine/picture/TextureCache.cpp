@@ -1,6 +1,7 @@
 #include "engine/picture/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "engine/base/Lasting.h"
@@ -49,19 +50,47 @@ Texture* readFrame(const std::string& name, const Plist& frame, Texture& sheet) 
                            Rect(frame["left"].toInt(), bottom, area.width, area.height));
 }
 
+std::vector<PictureWatch*>& watches() {
+    static std::vector<PictureWatch*> open;
+    return open;
+}
+
+void addOnce(std::vector<std::string>& files, std::string_view file) {
+    if (std::ranges::find(files, file) == files.end()) files.emplace_back(file);
+}
+
 }  // namespace
+
+PictureWatch::PictureWatch() { watches().push_back(this); }
+
+PictureWatch::~PictureWatch() { std::erase(watches(), this); }
+
+void PictureWatch::noteAsked(std::string_view file) {
+    for (PictureWatch* watch : watches()) addOnce(watch->pictures_, file);
+}
+
+void PictureWatch::noteWaited(std::string_view file) {
+    for (PictureWatch* watch : watches()) addOnce(watch->waited_, file);
+}
 
 Texture* TextureCache::get(std::string_view file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
         found->second.lastUse = nextUse();
+        PictureWatch::noteAsked(file);
         return found->second.texture;
     }
 
+    const auto prefetching = prefetched_.find(file);
+    if (prefetching != prefetched_.end() &&
+        prefetching->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        PictureWatch::noteWaited(file);
+    }
     std::optional<Image> image = takePrefetched(file);
     if (!image) {
         // A file that failed is tried again only if it can be found, since an update may have brought it.
         if (reported_.contains(file) && files::find(file).empty()) return nullptr;
         image = Image::load(file);
+        PictureWatch::noteWaited(file);
     }
     if (!image) {
         reported_.emplace(file);
@@ -69,6 +98,7 @@ Texture* TextureCache::get(std::string_view file) {
     }
     Texture* texture = create<Texture>(std::string(file), std::move(*image));
     add(texture);
+    PictureWatch::noteAsked(file);
     keepWithin(kBudget);
     return texture;
 }
@@ -156,6 +186,7 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
     if (const auto found = sheets_.find(listFile); found != sheets_.end()) {
         found->second.lastUse = nextUse();
         found->second.letGo = false;
+        PictureWatch::noteAsked(found->second.picture);
         return true;
     }
     const Plist list = Plist::load(listFile);
@@ -176,7 +207,7 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
             return false;
         }
     }
-    sheets_.emplace(listFile, Sheet{std::move(frames), nextUse()});
+    sheets_.emplace(listFile, Sheet{std::move(frames), std::string(textureFile), nextUse()});
     return true;
 }
 

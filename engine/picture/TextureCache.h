@@ -59,6 +59,29 @@ private:
     std::set<std::string, std::less<>> reported_;
 };
 
+// Gathers the pictures asked of the caches while it lives, on the main thread: the files that `TextureCache::get`
+// gives, and the pictures of sheets that are added again. Watches may nest, and each sees all that is asked in its
+// life.
+class PictureWatch {
+public:
+    PictureWatch();
+    ~PictureWatch();
+    PictureWatch(const PictureWatch&) = delete;
+    PictureWatch& operator=(const PictureWatch&) = delete;
+
+    // In the order of their first asking, each once.
+    const std::vector<std::string>& pictures() const { return pictures_; }
+    // Those that weren't ready: decoded on the main thread, or waited for from the workers.
+    const std::vector<std::string>& waited() const { return waited_; }
+
+    static void noteAsked(std::string_view file);
+    static void noteWaited(std::string_view file);
+
+private:
+    std::vector<std::string> pictures_;
+    std::vector<std::string> waited_;
+};
+
 class FrameCache {
 public:
     // Adds the frames that the property list names, from `textureFile` or else from the picture that the list names.
@@ -87,6 +110,7 @@ private:
 
     struct Sheet {
         Frames frames;
+        std::string picture;
         mutable unsigned long lastUse = 0;
         bool letGo = false;
     };

@@ -87,6 +87,7 @@ void Director::update(double seconds) {
     AutoreleasePool::drain();
     scheduler().update(seconds);
     if (nextScene_) switchToNextScene();
+    for (const std::function<void()>& work : std::exchange(endOfUpdate_, {})) work();
     AutoreleasePool::drain();
 }
 

@@ -356,8 +356,13 @@ TEST_F(DrawTest, ABadMapGivesOneWarningAndNoNode) {
         EXPECT_TRUE(warnedOnceOf("bad.tmx"));
     }
     folder_.write("bad.tmx", map(twoCells, "1,2", "missing.png"));
+    EXPECT_THAT(TileMap::picturesOf("bad.tmx"), testing::ElementsAre("missing.png", "quarters.png"))
+        << "the pictures to decode ahead, those of a map that can be read";
     EXPECT_EQ(TileMap::create("bad.tmx"), nullptr);
     EXPECT_TRUE(warnedOnceOf("missing.png"));
+    folder_.write("bad.tmx", deep);
+    EXPECT_THAT(TileMap::picturesOf("bad.tmx"), testing::IsEmpty());
+    EXPECT_THAT(TileMap::picturesOf("absent.tmx"), testing::IsEmpty());
 }
 
 }  // namespace

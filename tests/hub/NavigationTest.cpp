@@ -3,6 +3,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Sprite.h"
 #include "engine/picture/TextureCache.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -174,6 +175,38 @@ TEST_F(Navigation, CachedAnswersSaveTheRequestWhileTheyAreGood) {
     trial.cached = [] { return LLJson(); };
     screens().addRow(trial);
     EXPECT_EQ(requestsAfterVisit(kLayerBaZhen, "eightsided"), 0);
+}
+
+TEST_F(Navigation, ThePicturesThatAScreensAnswerLedToAreDecodedWhileItsNextRequestIsOut) {
+    enter();
+    const std::vector<std::string> pictures{"fightworld.png", "speeduptip.png"};
+    screens().add(*screenRow(kLayerActivity), [&](const Opening&) {
+        Node* screen = Layer::create();
+        for (const std::string& picture : pictures) screen->addChild(Sprite::create(picture));
+        return screen;
+    });
+    // What the main thread decoded or waited for as the screen opened, its pictures having gone before; the waiting
+    // layer's stays.
+    const RefPtr<Texture> waiting = textureCache().get("swordloading.png");
+    const auto waitedOnOpening = [this] {
+        jump(kLayerHome);
+        AutoreleasePool::drain();
+        textureCache().trimTo(0);
+        const PictureWatch watch;
+        jump(kLayerActivity);
+        return watch.waited();
+    };
+    answerNext("eventlist");
+    EXPECT_THAT(waitedOnOpening(), testing::IsSupersetOf(pictures));
+    answerNext("eventlist");
+    EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "the workers decoded them while the answer was out";
+    EXPECT_TRUE(textureCache().contains(pictures[1]));
+
+    wire.refuseNext("eventlist", 1001, "");
+    jump(kLayerHome);
+    jump(kLayerActivity);
+    answerNext("eventlist");
+    EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "a refusal teaches nothing";
 }
 
 TEST_F(Navigation, AFailedOpeningLeavesTheScreenAndTheTypeThatWasAskedFor) {

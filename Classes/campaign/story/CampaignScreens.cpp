@@ -5,6 +5,7 @@
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleRole.h"
+#include "battle/LLBattleScene.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -66,6 +67,7 @@ void addCampaignScreens(Screens& screens) {
 }
 
 void linkCampaignBattles(BattleLink& link) {
+    foreseeFights({"fighting"});
     // A lost stage says only that; a won one, how many fell.
     const auto members = [](const LLBattleManager& battle, bool won) {
         const LLJson fight = battle.getReceivedValue();

@@ -70,7 +70,7 @@ public:
 private:
     Life awaitingDelegate() const;
     Callback callingDelegate();
-    void send(HttpRequest request, Life receiver, Callback callback);
+    void send(HttpRequest request, Life receiver, Callback callback, std::string action = {});
 
     int tag_ = -1;
     std::optional<int> deliveredTag_;
