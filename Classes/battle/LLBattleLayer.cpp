@@ -97,6 +97,7 @@ void LLBattleLayer::onExit() {
 
 void LLBattleLayer::battleReadly() {
     for (LLBattleRole* role : roles()) role->enterBattlefield();
+    prepareBattleOpening();  // decoded while the roles march in
     after(LLBattleRole::kMarchTime, [this] { playBattleOpening(*this, [this] { battleReadlyAnimationDone(); }); });
 }
 

@@ -17,16 +17,20 @@ constexpr auto isUnused = [](const auto& entry) { return entry.second->reference
 
 bool isIdle(const RefPtr<Texture>& texture) { return texture->referenceCount() == 1; }
 
+// Giving a picture this large back to the system takes a good part of a frame.
+constexpr std::size_t kReleasedOnAThread = std::size_t{1} << 20;
+
 // A clock of uses, by which the least recently used picture is told. Only the main thread reads or turns it.
 unsigned long nextUse() {
     static unsigned long uses = 0;
     return ++uses;
 }
 
-std::size_t bytesOf(const Texture& texture) {
-    const Image& image = *texture.bitmap().image;
+std::size_t bytesOf(const Image& image) {
     return static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel);
 }
+
+std::size_t bytesOf(const Texture& texture) { return bytesOf(*texture.bitmap().image); }
 
 // Silent, so that only the main thread warns.
 std::optional<Image> decodeQuietly(const std::string& path) {
@@ -163,7 +167,26 @@ void TextureCache::keepWithin(std::size_t most) {
         }
         if (oldest == textures_.end()) return;
         total -= bytesOf(*oldest->second.texture);
+        std::shared_ptr<const Image> pixels = oldest->second.texture->bitmap().image;
         textures_.erase(oldest);
+        release(std::move(pixels));
+    }
+}
+
+// The pixels of a large picture that nothing else holds are freed on a thread of their own, counted as a worker.
+void TextureCache::release(std::shared_ptr<const Image> pixels) {
+    std::erase_if(releasing_, [](const std::future<void>& done) {
+        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (!pixels || pixels.use_count() > 1 || bytesOf(*pixels) < kReleasedOnAThread) return;
+    workers::started();
+    try {
+        releasing_.push_back(std::async(std::launch::async, [pixels = std::move(pixels)]() mutable {
+            pixels.reset();
+            workers::finished();
+        }));
+    } catch (const std::system_error&) {
+        workers::finished();  // freed here, then
     }
 }
 

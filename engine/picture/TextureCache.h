@@ -51,12 +51,14 @@ private:
     };
 
     void keepWithin(std::size_t bytes);
+    void release(std::shared_ptr<const Image> pixels);
     std::optional<Image> takePrefetched(std::string_view file);
     void finishPrefetching();
 
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
+    std::vector<std::future<void>> releasing_;
 };
 
 // Gathers the pictures asked of the caches while it lives, on the main thread: the files that `TextureCache::get`

@@ -142,6 +142,8 @@ private:
 
         // The pixels of the viewport that the quad may cover, within its clip.
         Rect quadBounds(std::size_t quad) const;
+        // The centres of those pixels.
+        Rect pixelCentres(std::size_t quad, Size viewport) const;
         std::size_t quadCount() const { return batchOfQuad.size(); }
     };
 
@@ -189,6 +191,7 @@ private:
     // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
     std::vector<Rect> changes() const;
     void regroup();
+    void reorderByGroups();
     void hideCovered();
     void sendGathered();
     void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices);

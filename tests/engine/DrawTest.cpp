@@ -205,8 +205,10 @@ TEST_F(DrawTest, ANinePatchKeepsItsCapsUntilItIsSmallerThanThem) {
     Image frame(30, 30, kRed);
     for (int y = 6; y < 24; ++y) std::fill_n(frame.row(y) + 6, 18, kGreen);
     writePicture("frame.png", frame);
-    put(NinePatch::create("frame.png", {90, 40}));
-    put(NinePatch::create("frame.png", {10, 10}), {0, 50});
+    NinePatch* wide = put(NinePatch::create("frame.png", {90, 40}));
+    NinePatch* small = put(NinePatch::create("frame.png", {10, 10}), {0, 50});
+    EXPECT_EQ(wide->capScale(), Size(1, 1));
+    EXPECT_EQ(small->capScale(), Size(0.5f, 0.5f));
 
     drawFrame();
     EXPECT_TRUE(shows(5, 20, kRed));

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/draw/Sprite.h"
 #include "engine/picture/TextureCache.h"
+#include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "model/card/Cards.h"
@@ -294,7 +295,7 @@ TEST_F(Navigation, ABossesRewardsAndAWaitingAchievementShowOnReturn) {
     enter();
     std::string announced;
     screens().showAchievement = [&](LLJson achievement) { announced += achievement["name"].toText(); };
-    stateStore().setNewAchievement(LLJson::parse(R"([{"name":"首胜"},{"name":"再胜"}])"));
+    hubState().setNewAchievement(LLJson::parse(R"([{"name":"首胜"},{"name":"再胜"}])"));
     player().setShouldReloadRoleCard(false);
     comeBack(kSceneInitHuLaoGuan, R"({"fight":{},"goods":[{"tid":10000,"num":1},{"tid":21000,"num":500}]})");
     EXPECT_EQ(announced, "首胜");

@@ -6,6 +6,7 @@
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleRole.h"
 #include "battle/LLBattleScene.h"
+#include "campaign/story/CampaignProgress.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -17,8 +18,9 @@ namespace {
 
 Node* openChapterList(const CampaignKind& kind, const LLJson& answer) {
     LLTaskManager& campaign = taskManager();
-    const bool loaded = kind.type == kTaskTypeElite ? campaign.loadEliteTaskInfo(answer, player().getCurEliteTaskid())
-                                                    : campaign.loadNormalTaskInfo(answer, player().getCurTaskId());
+    const bool loaded = kind.type == kTaskTypeElite
+                            ? campaign.loadEliteTaskInfo(answer, campaignProgress().getCurEliteTaskid())
+                            : campaign.loadNormalTaskInfo(answer, campaignProgress().getCurTaskId());
     if (!loaded) return nullptr;
     if (kind.type == kTaskTypeElite) {
         if (campaign.getNextEliteTaskid() < 1) {
@@ -59,6 +61,7 @@ void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) 
 }  // namespace
 
 void addCampaignScreens(Screens& screens) {
+    readCampaignProgress();
     addKind(screens, kNormalCampaign, kLayerSubTask);
     addKind(screens, kEliteCampaign, kLayerSubEliteTask);
     screens.addReturn(kSceneInitTask, returnJump(kLayerTask));

@@ -1,12 +1,13 @@
 #include "core/net/LLRequest.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/BuildSettings.h"
 #include "core/Notices.h"
 #include "core/Singleton.h"
 #include "core/net/Wire.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
@@ -26,6 +27,12 @@ struct Endpoint {
 };
 
 Singleton<LLRequest> sharedRequest(Lifetime::launch);
+
+struct CommonParams {
+    std::vector<std::pair<const char*, std::function<Json::Value()>>> params;
+};
+
+Singleton<CommonParams> commonParams(Lifetime::launch);
 
 void raiseNotices(const LLJson& answer) {
     const int code = answer["code"].toInt();
@@ -117,7 +124,7 @@ bool LLRequest::requestAppendParams(Json::Value& request) {
     request["channel"] = account.getChannelId();
     request["service"] = account.getServiceId();
     request["gameversion"] = kProtocolVersion;
-    request["chatdateline"] = LLChartMgr::getChatDateLine();
+    for (const auto& [key, value] : commonParams.get()->params) request[key] = value();
     request["token"] = account.getToken();
     request["timestamp"] = account.getTimestamp();
     if (!account.isVisitor()) {
@@ -125,6 +132,10 @@ bool LLRequest::requestAppendParams(Json::Value& request) {
         request["cuid"] = account.getUid();
     }
     return true;
+}
+
+void LLRequest::addCommonParam(const char* key, std::function<Json::Value()> value) {
+    commonParams.get()->params.emplace_back(key, std::move(value));
 }
 
 Life LLRequest::awaitingDelegate() const { return getDelegate() ? delegate_->awaited_->life() : Life(); }
