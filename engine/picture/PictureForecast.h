@@ -25,6 +25,9 @@ public:
     // What `cause` led to this time replaces what it led to before.
     void learn(std::string_view cause, std::vector<std::string> pictures);
 
+    // What was learned goes with the game that learned it; what is foreseen stays.
+    void forgetLearned() { causes_.clear(); }
+
 private:
     std::map<std::string, std::vector<std::string>, std::less<>> causes_;
     std::map<std::string, Pictures, std::less<>> foreseen_;

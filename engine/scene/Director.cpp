@@ -5,6 +5,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
+#include "engine/picture/PictureForecast.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NotificationCenter.h"
@@ -44,6 +45,7 @@ void Director::shutDown() {
     notices().reset();
     frameCache().removeAll();
     textureCache().removeAll();
+    pictureForecast().forgetLearned();
     renderer().releaseContext();
     AutoreleasePool::drain();
 }
