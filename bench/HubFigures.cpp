@@ -5,8 +5,8 @@
 
 #include "bench/Figure.h"
 #include "bench/LaunchedGame.h"
-#include "core/player/LLStateStore.h"
 #include "engine/render/Renderer.h"
+#include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/navigation/LLPlayerInfoLayer.h"
@@ -51,9 +51,9 @@ DREL_FIGURES(HomeScreen) {
     LaunchedGame launched("hub");
     desktop::Driver& driver = launched.driver;
 
-    stateStore().setCanDailyreward(true);
-    stateStore().setCanContinuoussign(true);
-    stateStore().setCanDailyquest(true);
+    hubState().setCanDailyreward(true);
+    hubState().setCanContinuoussign(true);
+    hubState().setCanDailyquest(true);
     director().replaceScene(LLGameScene::create(kSceneInitHome));
     driver.wait(3);
     require(driver.draw() && topBar(), "the home screen is drawn");

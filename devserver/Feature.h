@@ -11,6 +11,7 @@
 #include "devserver/rules/Params.h"
 #include "devserver/rules/Player.h"
 #include "devserver/rules/Records.h"
+#include "devserver/state/SaveCheck.h"
 #include "engine/base/Format.h"
 
 namespace drel::server {
@@ -49,14 +50,16 @@ struct Page {
 
 // A record that many players share: one value of the struct, saved under its `kKey` beside the accounts. One feature
 // declares it, in `Feature::records`, and any handler reads and changes it through `shared<T>()`.
+// The struct's `void check(RecordCheck&)` checks its values when the server starts (state/SaveCheck.h).
 struct SharedRecord {
     std::string key;
     std::type_index type;
+    void (*check)(RecordCheck&) = nullptr;
 };
 
 template <class T>
 SharedRecord record() {
-    return {T::kKey, typeid(T)};
+    return {T::kKey, typeid(T), [](RecordCheck& check) { check.verdict<T>(); }};
 }
 
 // One turn of an act of the invented players, played within the request that comes after it.

@@ -49,6 +49,10 @@ struct ActClock {
     static constexpr const char* kKey = "acts";
     std::map<std::string, Time> lastTurns;
 
+    void check(RecordCheck& check) {
+        for (const auto& [act, turn] : lastTurns) check(act + "'s last turn", turn, 0, kLatestTime);
+    }
+
     void fields(Fields& field) { field("lastTurns", lastTurns); }
 };
 
@@ -99,7 +103,15 @@ Json::Value answerOf(const Refusal& refusal) {
 World::World(Options given)
     : options(std::move(given)),
       catalogue(options.packFolder),
-      accounts(options.homeFolder, [this](const Account& account) { return absurdityIn(account, catalogue); }),
+      accounts(
+          options.homeFolder, [this](const Account& account) { return absurdityIn(account, catalogue); },
+          [this](Json::Value& records, const std::set<int>& roles) {
+              RecordCheck check(records, roles, catalogue);
+              for (const Feature& feature : features()) {
+                  for (const SharedRecord& record : feature.records) record.check(check);
+              }
+              return check.problems();
+          }),
       seed(options.seed ? *options.seed : std::random_device()()),
       dice(seed) {}
 

@@ -66,9 +66,13 @@ LLBattleLayer::LLBattleLayer(LLBattleManager& manager)
     for (LLBattleRole* role : roles()) placeRole(*role);
 }
 
-void LLBattleLayer::initBattleMap(eBattleArea area) {
+std::string LLBattleLayer::mapFile(eBattleArea area) {
     const std::string file = strf("battleArea_%d.tmx", area);
-    TileMap* map = files::find(file).empty() ? nullptr : TileMap::create(file);
+    return files::find(file).empty() ? "battleArea_1.tmx" : file;
+}
+
+void LLBattleLayer::initBattleMap(eBattleArea area) {
+    TileMap* map = TileMap::create(mapFile(area));
     ui::put(map ? map : TileMap::create("battleArea_1.tmx")).anchor(kCenter).centered().in(this);
 }
 
@@ -93,6 +97,7 @@ void LLBattleLayer::onExit() {
 
 void LLBattleLayer::battleReadly() {
     for (LLBattleRole* role : roles()) role->enterBattlefield();
+    prepareBattleOpening();  // decoded while the roles march in
     after(LLBattleRole::kMarchTime, [this] { playBattleOpening(*this, [this] { battleReadlyAnimationDone(); }); });
 }
 

@@ -19,6 +19,9 @@ public:
 
     explicit LLBattleLayer(LLBattleManager& manager);
 
+    // The map of the area, or the first area's where the pack has none.
+    static std::string mapFile(eBattleArea area);
+
     bool getIsBattle() const { return fight_.isRunning(); }
     const battle::Fight& fight() const { return fight_; }
 

@@ -55,8 +55,10 @@ LLBattleRole::LLBattleRole(const battle::Fighter& fighter) : fighter_(fighter) {
     setCascadesOpacity(true);
 }
 
+std::string LLBattleRole::bodyPicture(int imageId) { return strf("b_%d.png", imageId); }
+
 void LLBattleRole::initDisplayFrame() {
-    body_ = ui::optionalPicture(strf("b_%d.png", getImageid())).scale(bodyScale(getImageid())).centered().in(this);
+    body_ = ui::optionalPicture(bodyPicture(getImageid())).scale(bodyScale(getImageid())).centered().in(this);
     ui::picture("battleshadow.png").anchor(kBottom).at(width() / 2, -10).z(-1).in(this);
     gaugeBar_ = addBar("bactionprocessbar.png", height() - 30);
     hpBar_ = addBar("bhpprocessbar.png", height() - 20);

@@ -26,6 +26,8 @@ public:
 
     int getTid() const { return fighter_.tid; }
     int getImageid() const { return fighter_.pictureId; }
+    // The picture of the body of a role of that image.
+    static std::string bodyPicture(int imageId);
     int getRebornRound() const { return fighter_.round; }
     int getLocation() const { return fighter_.location; }
     int getSuperSkillID() const { return fighter_.superSkill; }

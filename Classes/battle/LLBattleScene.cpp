@@ -1,5 +1,6 @@
 #include "battle/LLBattleScene.h"
 
+#include <algorithm>
 #include <set>
 
 #include "battle/LLBattleLayer.h"
@@ -7,8 +8,13 @@
 #include "battle/LLBattleRole.h"
 #include "battle/effects/SkillShows.h"
 #include "core/player/LLGameManager.h"
+#include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "engine/draw/TileMap.h"
+#include "engine/picture/PictureForecast.h"
 #include "engine/picture/TextureCache.h"
+#include "model/card/LLCamp.h"
+#include "model/card/LLRoleCardData.h"
 
 namespace drel {
 namespace {
@@ -16,7 +22,52 @@ namespace {
 constexpr int kControlsSheet = 16;
 constexpr int kRebirthSheet = 23;
 
+// The sheets that every fight shows.
+std::set<int> commonSheets() { return {kControlsSheet, kRebirthSheet}; }
+
+// And its pictures: those of its first frame (the speed tip, the roles' shadow) and of its opening banner.
+constexpr const char* kCommonPictures[] = {"speeduptip.png", "battleshadow.png", "ax.png",
+                                           "shield.png",     "pike.png",         "fightworld.png"};
+
+void addSheetsOf(std::set<int>& numbers, std::initializer_list<int> skills) {
+    for (const int skill : skills) {
+        for (const int number : effectSheetsOf(skill)) numbers.insert(number);
+    }
+}
+
+std::vector<std::string> stemsOf(const std::set<int>& numbers) {
+    std::vector<std::string> stems{"battleEffect_font"};
+    for (const int number : numbers) stems.push_back(strf("battleEffect%d", number));
+    return stems;
+}
+
+std::string pictureOf(const std::string& stem) { return stem + ".pvr.ccz"; }
+
+// What a fight of the player's formation is sure to show: the common sheets and pictures, the sheets of its skills
+// and its bodies.
+std::vector<std::string> formationPictures() {
+    std::set<int> numbers = commonSheets();
+    std::vector<std::string> bodies;
+    if (const LLCamp* camp = player().getCamp()) {
+        for (int unit = 0; unit < LLBaseCamp::kUnitCount; ++unit) {
+            const LLRoleCardData* role = camp->roleAtIndex(unit);
+            if (!role) continue;
+            addSheetsOf(numbers, {role->getBuffId(), role->getNormalSkillId(), role->getSkillId()});
+            bodies.push_back(LLBattleRole::bodyPicture(role->getIconId()));
+        }
+    }
+    std::vector<std::string> pictures;
+    for (const std::string& stem : stemsOf(numbers)) pictures.push_back(pictureOf(stem));
+    pictures.insert(pictures.end(), std::begin(kCommonPictures), std::end(kCommonPictures));
+    pictures.insert(pictures.end(), bodies.begin(), bodies.end());
+    return pictures;
+}
+
 }  // namespace
+
+void foreseeFights(std::initializer_list<const char*> actions) {
+    for (const char* action : actions) pictureForecast().foresee(action, formationPictures);
+}
 
 LLBattleScene* LLBattleScene::create(LLBattleManager* manager) {
     return manager ? drel::create<LLBattleScene>(*manager) : nullptr;
@@ -31,22 +82,34 @@ LLBattleScene::LLBattleScene(LLBattleManager& manager) {
 LLBattleScene::~LLBattleScene() { removeResources(); }
 
 void LLBattleScene::loadResources(const LLBattleManager& manager) {
-    std::set<int> numbers{kControlsSheet, kRebirthSheet};
+    std::set<int> numbers = commonSheets();
+    std::vector<std::string> bodies;
     for (const BattleRoles* side : {&manager.getEnemyArray(), &manager.getPlayerArray()}) {
         for (const LLBattleRole* role : *side) {
             const battle::Fighter& fighter = role->fighter();
-            for (const int skill : {fighter.buffSkill, fighter.normalSkill, fighter.superSkill}) {
-                for (const int number : effectSheetsOf(skill)) numbers.insert(number);
-            }
+            addSheetsOf(numbers, {fighter.buffSkill, fighter.normalSkill, fighter.superSkill});
+            bodies.push_back(LLBattleRole::bodyPicture(role->getImageid()));
         }
     }
-    std::vector<std::string> stems{"battleEffect_font"};
-    for (const int number : numbers) stems.push_back(strf("battleEffect%d", number));
-    // Each sheet is inflated on a thread of its own, those that the last fight left loaded not at all.
+    const std::vector<std::string> stems = stemsOf(numbers);
+    // Each sheet, body and the map's tiles are decoded on a thread of their own, those that the request's time or the
+    // last fight left loaded not at all.
     std::vector<std::string> pictures;
-    for (const std::string& stem : stems) pictures.push_back(stem + ".pvr.ccz");
+    for (const std::string& stem : stems) pictures.push_back(pictureOf(stem));
+    pictures.insert(pictures.end(), bodies.begin(), bodies.end());
+    for (std::string& tiles : TileMap::picturesOf(LLBattleLayer::mapFile(manager.getBattleArea()))) {
+        pictures.push_back(std::move(tiles));
+    }
     textureCache().prefetch(pictures);
-    for (const std::string& stem : stems) sheets_.emplace_back(stem);
+    // The first frame shows only the common sheets, which the request's time has decoded; the skills' are added a
+    // frame later, so that it need not wait for them. No skill shows before the roles have marched in.
+    const std::vector<std::string> common = stemsOf(commonSheets());
+    for (const std::string& stem : common) sheets_.emplace_back(stem);
+    after(0, [this, stems, common] {
+        for (const std::string& stem : stems) {
+            if (std::ranges::find(common, stem) == common.end()) sheets_.emplace_back(stem);
+        }
+    });
 }
 
 void LLBattleScene::removeResources() {

@@ -3,6 +3,7 @@
 //     LLGameManager::replaceScene(LLBattleScene::create(LLBattleManager::create(answer, type, initType)));
 #pragma once
 
+#include <initializer_list>
 #include <list>
 
 #include "engine/scene/Scene.h"
@@ -26,5 +27,9 @@ private:
 
     std::list<ui::SheetHold> sheets_;
 };
+
+// While a request of one of these actions, which begin fights, is out, the sheets that every fight shows and those of
+// the player's formation are decoded on workers, besides what the last fight that it began showed.
+void foreseeFights(std::initializer_list<const char*> actions);
 
 }  // namespace drel

@@ -18,7 +18,4 @@ inline constexpr const char* kNoticeDeviceConflict = "gamedeviceerrornotice";
 // The field "url" tells where a new client is.
 inline constexpr const char* kNoticeClientVersionError = "GAME_CLIENT_VERSIONERROR_NOTICE";
 
-// The state store holds the achievement.
-inline constexpr const char* kNoticeNewAchievement = "newAchievment";
-
 }  // namespace drel

@@ -1,6 +1,7 @@
 #include "hub/HubScreens.h"
 
 #include "core/net/ServerCodes.h"
+#include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/Screens.h"
 #include "hub/achievements/LLAchievementShowLayer.h"
@@ -23,6 +24,7 @@ void reportRefusal(LLGameScene& scene, const LLJson& answer) {
 }  // namespace
 
 void addHubScreens(Screens& screens) {
+    readHubState();
     screens.add(kLayerHome, LLHomeLayer::create);
     screens.add({.type = kLayerMorale,
                  .way = request,

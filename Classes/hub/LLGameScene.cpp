@@ -51,6 +51,7 @@ void LLGameScene::showMsgBarDelay(std::string text) {
 
 void LLGameScene::showBossRewardDelay(const LLJson& answer) {
     if (answer["goods"].empty()) return;
+    ui::prepareRewards(ui::rewardCards(answer["goods"]));
     after("reward", kBossRewardDelay, [this, goods = answer["goods"]] { showBossReward(goods); });
 }
 

@@ -4,11 +4,11 @@
 
 #include "core/Notices.h"
 #include "core/Singleton.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/NotificationCenter.h"
+#include "hub/HubState.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/navigation/LLChatFloatButton.h"
 #include "hub/navigation/LLPlayerInfoLayer.h"
@@ -70,8 +70,8 @@ bool LLNavigationLayer::build() {
     follow({kLayerHome});
 
     notices().observe(*this, kNoticeNewAchievement, [this](const Notice&) { openShowAchievenemt(); });
-    if (stateStore().getShowNotice() && !guide().isGuiding()) openNoticeLayer();
-    stateStore().setShowNotice(false);
+    if (hubState().getShowNotice() && !guide().isGuiding()) openNoticeLayer();
+    hubState().setShowNotice(false);
     return true;
 }
 
@@ -90,7 +90,7 @@ void LLNavigationLayer::load(const ScreenRow& row, const JumpArgument& argument)
         case Way::never: return;
         case Way::atOnce: return follow({row.type, argument.answer, argument.id.value_or(0)}, argument.card);
         case Way::request: return request(row, argument);
-        case Way::chat: return requestChat();
+        case Way::fetch: return fetch(row);
         case Way::roleBag:
         case Way::equipBag:
         case Way::itemBag: return loadFromBag(row, argument);
@@ -125,22 +125,17 @@ void LLNavigationLayer::request(const ScreenRow& row, const JumpArgument& argume
     call.then(open);
 }
 
-void LLNavigationLayer::requestChat() {
-    LLChartMgr* chat = player().getChatMgr();
-    chat->setGetChartListCallFunc(
-        this, [this] { openChatLayer(); }, [this](const std::string& message) { unOpenChatLayer(message); });
+void LLNavigationLayer::fetch(const ScreenRow& row) {
+    if (!row.fetch) return;
     LLPlayerManager::waitingLayerShow();
-    chat->requestChartList();
-}
-
-void LLNavigationLayer::openChatLayer() {
-    LLPlayerManager::waitingLayerHidden();
-    follow({kLayerChat});
-}
-
-void LLNavigationLayer::unOpenChatLayer(const std::string& message) {
-    LLPlayerManager::waitingLayerHidden();
-    LLTools::showAlertBar(message);
+    const auto ready = [this, type = row.type] {
+        LLPlayerManager::waitingLayerHidden();
+        follow({type});
+    };
+    row.fetch(*this, ready, [](const std::string& refusal) {
+        LLPlayerManager::waitingLayerHidden();
+        LLTools::showAlertBar(refusal);
+    });
 }
 
 void LLNavigationLayer::openWithAnswer(LLLayerType type, LLJson answer, int number) {
@@ -194,7 +189,7 @@ void LLNavigationLayer::showPlayerInfo(bool visible) {
 void LLNavigationLayer::openNoticeLayer() { LLNoticeMgr::loadLocalNotice(); }
 
 void LLNavigationLayer::openShowAchievenemt() {
-    const LLJson queue = stateStore().getNewAchievement();
+    const LLJson queue = hubState().getNewAchievement();
     if (queue.isArray() && !queue.empty()) screens().showAchievement(queue[0]);
 }
 

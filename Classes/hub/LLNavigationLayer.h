@@ -83,9 +83,7 @@ private:
     void load(const ScreenRow& row, const JumpArgument& argument);
     void loadFromBag(const ScreenRow& row, const JumpArgument& argument);
     void request(const ScreenRow& row, const JumpArgument& argument);
-    void requestChat();
-    void openChatLayer();
-    void unOpenChatLayer(const std::string& message);
+    void fetch(const ScreenRow& row);
     void follow(const Route& route, LLBaseCardData* card = nullptr);
     void chatBtnOnTouched();
 

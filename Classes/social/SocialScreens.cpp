@@ -1,6 +1,5 @@
 #include "social/SocialScreens.h"
 
-#include "core/player/LLPlayerManager.h"
 #include "hub/Screens.h"
 #include "social/chat/LLChartLayer.h"
 #include "social/friends/LLFriendCtrLayer.h"
@@ -11,7 +10,13 @@ namespace drel {
 
 void addSocialScreens(Screens& screens) {
     using enum ScreenRow::Way;
-    screens.add({kLayerChat, chat}, [] { return LLChartLayer::create(player().getChatMgr()); });
+    LLChartMgr::sendChatDateLine();
+    const auto fetchChat = [](const Owner& asker, std::function<void()> ready, auto refused) {
+        worldChat().setGetChartListCallFunc(&asker, std::move(ready), std::move(refused));
+        worldChat().requestChartList();
+    };
+    screens.add({.type = kLayerChat, .way = fetch, .fetch = fetchChat},
+                [] { return LLChartLayer::create(&worldChat()); });
     screens.add({kLayerFriend, request, "friend"}, [](const Opening& opening) {
         LLFriendMgr* manager = LLFriendMgr::create();
         manager->init(opening.answer);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
 #include "engine/base/Format.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -73,6 +74,7 @@ void addUnionScreens(Screens& screens) {
 
 // The server wants "result" as a text in the stage's report, and as a text or a number in the hero's.
 void linkUnionBattles(BattleLink& link) {
+    foreseeFights({"guildtaskfight", "guildchallengehero"});
     link.reports[kBattleTypeUnionTask] = {
         .action = "guildtaskfightresult", .members = [](const LLBattleManager& battle, bool won) {
             return jsonObject({{"taskid", battle.getReceivedValue()["taskid"].toInt()},

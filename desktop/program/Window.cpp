@@ -104,8 +104,10 @@ bool Window::open(Size size) {
     SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
-    director().setSurfaceKeepsFrame(preserveSwaps());
+    const bool keepsFrame = preserveSwaps();
+    director().setSurfaceKeepsFrame(keepsFrame);
     swapWithDamage_ = reinterpret_cast<void*>(swapWithDamage());
+    if (!swapWithDamage_ && keepsFrame) copy_ = WindowCopy::forWindow(window_);
     return true;
 }
 
@@ -123,9 +125,14 @@ void Window::present(bool drawn) {
     shakeToCome_ = shakeToCome_.subspan(1);
 }
 
-// EGL's rectangles count from the bottom left, as the director's do.
+// EGL's rectangles count from the bottom left, as the director's do. Without EGL's swap with damage, a swap sends the
+// whole picture to the X server, so a frame that changed only in places puts those into the window itself and leaves
+// the surface, which keeps its pixels, unswapped; a whole frame is swapped, which also takes up a new size.
 void Window::swap() {
     const std::vector<Rect>& changed = director().changedRects();
+    const Size frame = director().frameSize();
+    const bool whole = changed.size() == 1 && changed.front() == Rect({}, frame);
+    if (copy_ && !changed.empty() && !whole) return copy_->put(changed, static_cast<int>(std::lround(frame.height)));
     if (!swapWithDamage_ || changed.empty()) return SDL_GL_SwapWindow(window_);
     std::vector<EGLint> rects;
     for (const Rect& rect : changed) {

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "desktop/program/WindowCopy.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/Input.h"
 
@@ -53,7 +55,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    void* swapWithDamage_ = nullptr;  // EGL's call that swaps with the changed rectangles, where it has one
+    void* swapWithDamage_ = nullptr;    // EGL's call that swaps with the changed rectangles, where it has one
+    std::unique_ptr<WindowCopy> copy_;  // else, on X11, what puts the changed rectangles in by hand
     std::string problem_;
     Clock::time_point nextFrame_;
     std::span<const Acceleration> shakeToCome_;

@@ -26,10 +26,17 @@ bool isDigest(const std::string& text) {
            });
 }
 
+// The next uid comes after every uid given, whatever a damaged file says of it.
 Json::Value load(const World& world) {
     const LLJson saved = LLJson::parse(files::readPath(world.options.homeFolder + kFile).value_or(""));
     Json::Value users = saved["users"].isObject() ? saved["users"].value() : jsonObject();
-    return jsonObject({{"users", users}, {"next", std::max(saved["next"].toInt(), kFirstUid)}});
+    std::int64_t next = kFirstUid;
+    for (const auto& [name, user] : LLJson(users).members()) {
+        next = std::max(next, std::int64_t{leadingInt(user["uid"].toText())} + 1);
+    }
+    const int said = saved["next"].toInt();
+    if (said > next && said <= Params::kLargestWhole) next = said;
+    return jsonObject({{"users", users}, {"next", Json::Int64{next}}});
 }
 
 void save(const World& world, const Json::Value& service) {
@@ -72,8 +79,8 @@ Page signUp(World& world, const PageRequest& request) {
     if (!isDigest(digest)) return refused(3, "密码不合要求");
     if (service["users"].isMember(name)) return refused(2, "该账号已被注册");
 
-    const int uid = service["next"].asInt();
-    service["next"] = uid + 1;
+    const std::int64_t uid = service["next"].asInt64();
+    service["next"] = Json::Int64{uid + 1};
     Json::Value& user = service["users"][name];
     user = jsonObject({{"uid", std::to_string(uid)}, {"password", digest}});
     save(world, service);

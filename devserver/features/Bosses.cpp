@@ -105,6 +105,30 @@ struct Bosses {
     static constexpr const char* kKey = "bosses";
     std::map<std::string, Run> runs;
 
+    // An attacker who is gone is left out.
+    void check(RecordCheck& check) {
+        constexpr int kMostLevel = 1000;
+        constexpr std::int64_t kMostHp = 1LL << 53;  // far from where adding up damage overflows
+        for (auto& [name, run] : runs) {
+            const std::string of = name + "'s";
+            check.time(of + " start", run.start).time(of + " kill", run.killedAt);
+            check(of + " level", run.bossLevel, 0, kMostLevel)(of + " hit points", run.totalHp, run.start ? 1 : 0,
+                                                               kMostHp);
+            check(of + " hit points left", run.hp, -kMostHp, run.totalHp);
+            std::erase_if(run.attackers, [&](const auto& entry) { return !check.knows(entry.first); });
+            for (const auto& [rid, attacker] : run.attackers) {
+                check(of + " attacker's damage", attacker.damage, 0, kMostHp)(of + " attacks", attacker.attacks, 0,
+                                                                              Params::kLargestWhole);
+                check(of + " attacker's level", attacker.level, 0, kHighestLevel)
+                    .time(of + " attack", attacker.lastAttack);
+            }
+            for (const Strike& strike : run.log) {
+                check.require(strike.tid == 0 || check.catalogue.knows(strike.tid), of + " strike is of no known card");
+                check(of + " strike", strike.damage, 0, kMostHp).time(of + " strike", strike.dateline);
+            }
+        }
+    }
+
     void fields(Fields& field) { field("runs", runs); }
 };
 

@@ -54,6 +54,24 @@ struct Friendships {
     std::map<int, std::vector<Mail>> mail;    // by role id, the latest first
     int lastMailId = 0;
 
+    // A friend who is gone is left out, and so are his letters and the mail box of one who is gone.
+    void check(RecordCheck& check) {
+        check("last letter id", lastMailId, 0, Params::kLargestWhole);
+        const auto gone = [&](const auto& entry) { return !check.knows(entry.first); };
+        std::erase_if(friends, gone);
+        std::erase_if(mail, gone);
+        for (auto& [rid, theirs] : friends) std::erase_if(theirs, [&](int other) { return !check.knows(other); });
+        for (auto& [rid, box] : mail) {
+            std::erase_if(box, [&](const Mail& letter) { return letter.from != 0 && !check.knows(letter.from); });
+            for (const Mail& letter : box) {
+                const std::string what = strf("letter %d", letter.id);
+                check(what + "'s id", letter.id, 0, lastMailId)(what + "'s kind", letter.type, kSystem, kLetter);
+                check(what + "'s state", letter.state, kNothingToDo, kClaimed).time(what + "'s", letter.time);
+                check.rewards(what, letter.rewards);
+            }
+        }
+    }
+
     void fields(Fields& field) { field("friends", friends)("mail", mail)("lastMailId", lastMailId); }
 };
 

@@ -44,6 +44,8 @@ struct OrderCount {
     static constexpr const char* kKey = "orders";
     int next = kFirstOrderId;
 
+    void check(RecordCheck& check) { check("next order id", next, 1, Params::kLargestWhole); }
+
     void fields(Fields& field) { field("next", next); }
 };
 

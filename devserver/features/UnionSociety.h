@@ -87,6 +87,29 @@ struct Guilds {
     std::map<int, Guild> guilds;  // by the union's id in the roll
     bool founded = false;         // whether the invented unions are there
 
+    // A union that the roll lacks is left out, and so are those who are gone. A roll without unions has lost the
+    // invented ones, which are founded again.
+    void check(RecordCheck& check) {
+        const UnionRoll roll = check.record<UnionRoll>();
+        std::erase_if(guilds, [&](const auto& entry) { return !roll.unions.contains(entry.first); });
+        founded = founded && !roll.unions.empty();
+        const auto gone = [&](const auto& entry) { return !check.knows(entry.first); };
+        for (auto& [id, guild] : guilds) {
+            const std::string of = strf("union %d's", id);
+            check(of + " level", guild.level, 1, kHighestLevel)(of + " experience", guild.exp, 0,
+                                                                Params::kLargestWhole);
+            for (std::map<int, int>* byRole : {&guild.ranks, &guild.devotion, &guild.supplies})
+                std::erase_if(*byRole, gone);
+            std::erase_if(guild.applicants, [&](int rid) { return !check.knows(rid); });
+            for (const auto& [rid, devotion] : guild.devotion)
+                check(of + " devotion", devotion, -Params::kLargestWhole, Params::kLargestWhole);
+            for (const auto& [rid, supplies] : guild.supplies)
+                check(of + " supplies", supplies, 0, Params::kLargestWhole);
+            for (const News& news : guild.news) check.time(of + " news", news.time);
+            for (const News& visit : guild.visits) check.time(of + " visit", visit.time);
+        }
+    }
+
     void fields(Fields& field) { field("guilds", guilds)("founded", founded); }
 };
 
@@ -128,7 +151,9 @@ struct Society {
             std::vector<int> members;
             for (int k = 0; k < founding.size; ++k) {
                 const std::size_t place = index + k * kInventedUnions;
-                if (place < invented.size()) members.push_back(invented[place].rid);
+                // One whose union was kept when these records were set aside stays in it.
+                if (place < invented.size() && !roll.unionOf(invented[place].rid))
+                    members.push_back(invented[place].rid);
             }
             if (members.empty()) continue;
             UnionRoll::Union& made = found(freeName(founding.name), members.front());

@@ -113,6 +113,45 @@ struct War {
     std::vector<Event> events;          // the latest first
     bool founded = false;
 
+    // What a union that has ended held goes to the rebels, and a post of a role who is gone is left empty.
+    void check(RecordCheck& check) {
+        const UnionRoll roll = check.record<UnionRoll>();
+        const auto ended = [&](const auto& entry) { return !roll.unions.contains(entry.first); };
+        check.require(towns.size() == (founded ? std::size_t{kTowns} : 0), "its towns are not all there");
+        for (std::size_t index = 0; index < towns.size(); ++index) {
+            Town& town = towns[index];
+            const std::string of = town.name + "'s";
+            check.require(town.id == kFirstTownId + static_cast<int>(index), of + " id is another town's");
+            if (!roll.unions.contains(town.holder)) town.holder = 0;
+            if (!town.holder) town.posts.clear();
+            std::erase_if(town.posts, [&](const auto& post) { return !check.knows(post.second); });
+            std::erase_if(town.spied, ended);
+            for (const auto& [job, rid] : town.posts) check(of + " post", job, 1, kGarrison);
+            for (const auto& [spy, jobs] : town.spied) {
+                for (int job : jobs) check(of + " spied post", job, 1, kGarrison);
+            }
+            check(of + " troops", town.troops, 0, kMostTroops)(of + " food", town.eggs, 0, Params::kLargestWhole);
+            check.time(of + " safety", town.safeUntil)
+                .time(of + " service", town.troopsUntil)
+                .time(of + " meal", town.fedAt);
+        }
+        std::erase_if(attacks, ended);
+        std::erase_if(reinforcements, ended);
+        std::erase_if(reserves, ended);
+        for (const auto& [side, attack] : attacks) {
+            const std::string of = strf("union %d's attack", side);
+            check(of + "'s town", attack.town, kFirstTownId, kFirstTownId + kTowns - 1)
+                .time(of + "'s end", attack.endsAt);
+            for (int job : attack.queue) check(of + "'s defender", job, 1, kGarrison);
+            check(of + "'s place", attack.next, 0, std::ssize(attack.queue))(of + "'s hit points", attack.maxHp, 0,
+                                                                             1LL << 53);
+            for (std::int64_t hp : attack.hpLeft) check(of + "'s hit points left", hp, 0, attack.maxHp);
+        }
+        for (const auto& [side, count] : reinforcements) check("reinforcements", count, 0, kMostReinforcements);
+        for (const auto& [side, trophies] : reserves) check("trophies", trophies, 0, Params::kLargestWhole);
+        for (const Event& event : events) check.time("event", event.time);
+    }
+
     void fields(Fields& field) {
         field("towns", towns)("attacks", attacks)("reinforcements", reinforcements)("reserves", reserves)(
             "events", events)("founded", founded);

@@ -1,6 +1,7 @@
 #include "devserver/rules/Society.h"
 
 #include <algorithm>
+#include <set>
 
 #include "devserver/Feature.h"
 
@@ -22,6 +23,13 @@ void ChatChannels::add(const std::string& channel, ChatLine line) {
     std::vector<ChatLine>& kept = lines[channel];
     kept.insert(kept.begin(), std::move(line));
     if (std::ssize(kept) > kKeptLines) kept.pop_back();
+}
+
+void ChatChannels::check(RecordCheck& check) {
+    for (auto& [channel, kept] : lines) {
+        std::erase_if(kept, [&](const ChatLine& line) { return !check.knows(line.rid); });
+        for (const ChatLine& line : kept) check.time(strf("%s line's", channel), line.dateLine);
+    }
 }
 
 const UnionRoll::Union* UnionRoll::unionOf(int rid) const {
@@ -49,6 +57,19 @@ void UnionRoll::leave(int rid) {
     }
 }
 
+void UnionRoll::check(RecordCheck& check) {
+    check("last union id", lastId, 0, Params::kLargestWhole);
+    std::set<int> placed;
+    for (auto& [id, one] : unions) {
+        check.require(one.id == id && id >= 1 && id <= lastId, strf("its union %d is kept under another id", id));
+        std::erase_if(one.members, [&](int rid) { return !check.knows(rid); });
+        for (int rid : one.members) check.require(placed.insert(rid).second, strf("its role %d is in two places", rid));
+        if (!one.members.empty() && std::ranges::find(one.members, one.leader) == one.members.end())
+            one.leader = one.members.front();
+    }
+    std::erase_if(unions, [](const auto& entry) { return entry.second.members.empty(); });
+}
+
 int Ladder::rankOf(int rid) const {
     const auto found = std::ranges::find(rids, rid);
     return found == rids.end() ? 0 : static_cast<int>(found - rids.begin()) + 1;
@@ -63,6 +84,11 @@ void Ladder::swapIfHigher(int challenger, int beaten) {
     const int mine = enter(challenger);
     const int theirs = enter(beaten);
     if (theirs < mine) std::swap(rids[mine - 1], rids[theirs - 1]);
+}
+
+void Ladder::check(RecordCheck& check) {
+    std::set<int> placed;
+    std::erase_if(rids, [&](int rid) { return !check.knows(rid) || !placed.insert(rid).second; });
 }
 
 int powerOf(const Account& account) {

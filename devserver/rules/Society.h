@@ -3,7 +3,7 @@
 // written here keep the rest of their records themselves.
 #pragma once
 
-#include "devserver/state/Account.h"
+#include "devserver/state/SaveCheck.h"
 
 namespace drel::server {
 
@@ -32,6 +32,9 @@ struct ChatChannels {
     // The client drops a line whose date line is no later than that of the one before, so a line never shares one.
     void add(const std::string& channel, ChatLine line);
 
+    // Leaves out the lines of those who are gone.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) { field("lines", lines); }
 };
 
@@ -58,6 +61,9 @@ struct UnionRoll {
     // Does nothing when the role is of no union; a union that loses its last member ends.
     void leave(int rid);
 
+    // Leaves out those who are gone, and a union with nobody left; the first left leads one whose leader is gone.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) { field("unions", unions)("lastId", lastId); }
 };
 
@@ -75,6 +81,9 @@ struct Ladder {
 
     // The challenger takes the place of the one beaten when that is better, and the beaten one his.
     void swapIfHigher(int challenger, int beaten);
+
+    // Leaves out those who are gone, and a second place of the same role.
+    void check(RecordCheck& check);
 
     void fields(Fields& field) { field("rids", rids); }
 };

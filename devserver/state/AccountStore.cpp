@@ -46,10 +46,11 @@ SqlValue serviceOf(const Account& account, bool invented) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& folder, SaveCheck check) : db_(pathIn(folder)) {
+AccountStore::AccountStore(const std::string& folder, SaveCheck check, RecordsCheck checkRecords)
+    : db_(pathIn(folder)) {
     createTables();
     importJsonFiles(folder);
-    load(check);
+    load(check, checkRecords);
 }
 
 void AccountStore::createTables() {
@@ -129,7 +130,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
 
 // A client's row has to hold the role of its owner and id, and an invented player's his id: a save that parses but
 // holds something else (an empty object, another role's save) would otherwise be passed over, and started anew.
-void AccountStore::load(const SaveCheck& check) {
+void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords) {
     struct Read {
         int rid;
         std::optional<AccountKey> key;
@@ -180,9 +181,27 @@ void AccountStore::load(const SaveCheck& check) {
             setAside(std::nullopt, "the shared record " + key, save, "it does not parse");
             db_.run("DELETE FROM shared WHERE key = ?", {key});
         }
+        if (checkRecords) checkShared(shared, checkRecords);
         shared_ = Corner(shared);
         db_.run("INSERT OR REPLACE INTO counters (name, value) VALUES ('nextRoleId', ?)", {std::int64_t{nextRoleId_}});
     });
+}
+
+// Within the transaction of `load`.
+void AccountStore::checkShared(Json::Value& shared, const RecordsCheck& checkRecords) {
+    const Json::Value parsed = shared;
+    std::set<int> roles;
+    for (const auto& [key, account] : accounts_) roles.insert(account.rid);
+    const std::map<std::string, std::string> problems = checkRecords(shared, roles);
+    for (const std::string& key : parsed.getMemberNames()) {
+        if (const auto found = problems.find(key); found != problems.end()) {
+            setAside(std::nullopt, "the shared record " + key, writeJson(parsed[key]), found->second);
+            db_.run("DELETE FROM shared WHERE key = ?", {key});
+        } else if (shared[key] != parsed[key]) {
+            db_.run("UPDATE shared SET save = ? WHERE key = ?", {writeJson(shared[key]), key});
+            logInfo("dev server: the shared record %s leaves out the players and unions that are gone", key);
+        }
+    }
 }
 
 // Kept with its reason, for `--dump` to show; the role or the record starts anew.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "devserver/state/Account.h"
 #include "devserver/state/Database.h"
@@ -21,6 +22,11 @@ struct Changes {
 // What is wrong with a save that parsed, in a few words; empty when it can be used.
 using SaveCheck = std::function<std::string(const Account&)>;
 
+// Checks the shared records that parsed, under their keys, once the roles are read: mends in place what it can, and
+// takes out and names by key the records that can't be used, with the problem of each.
+using RecordsCheck =
+    std::function<std::map<std::string, std::string>(Json::Value& records, const std::set<int>& roles)>;
+
 class AccountStore {
 public:
     static constexpr const char* kFileName = "records.sqlite";
@@ -28,8 +34,9 @@ public:
 
     // Opens the records of the folder. The first time, the JSON files that older servers wrote there are taken in
     // and moved to "imported-json/". A save that doesn't parse, that holds another role or that `check` finds
-    // unusable is set aside, and the log says so; its role id is never given again.
-    explicit AccountStore(const std::string& folder, SaveCheck check = nullptr);
+    // unusable is set aside, and the log says so; its role id is never given again. So is a shared record that doesn't
+    // parse or that `checkRecords` takes out, and one that it mends is saved mended.
+    explicit AccountStore(const std::string& folder, SaveCheck check = nullptr, RecordsCheck checkRecords = nullptr);
 
     const Account* find(const AccountKey& key) const;
     const std::map<AccountKey, Account>& all() const { return accounts_; }
@@ -52,7 +59,8 @@ public:
 private:
     void createTables();
     void importJsonFiles(const std::string& folder);
-    void load(const SaveCheck& check);
+    void load(const SaveCheck& check, const RecordsCheck& checkRecords);
+    void checkShared(Json::Value& shared, const RecordsCheck& checkRecords);
     void setAside(std::optional<int> rid, const std::string& what, const std::string& save, const std::string& reason);
 
     Database db_;

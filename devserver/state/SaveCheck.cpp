@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 
+#include "devserver/rules/Params.h"
 #include "devserver/rules/Rivals.h"
 #include "devserver/state/AccountStore.h"
 #include "engine/base/Format.h"
@@ -11,31 +12,10 @@
 namespace drel::server {
 namespace {
 
-constexpr Time kLatestTime = 32503680000;       // 3000-01-01: a date beyond it is no date the clock gives
 constexpr std::int64_t kMostDeeds = 1LL << 53;  // far from where adding a count overflows
 constexpr int kMostCardLevel = 1000;
 constexpr int kMostRound = 100;
 constexpr int kMostCapacity = 1000000;
-
-// Collects the first value out of its bounds.
-class Bounds {
-public:
-    Bounds& operator()(const std::string& what, std::int64_t value, std::int64_t least, std::int64_t most) {
-        if (problem_.empty() && (value < least || value > most))
-            problem_ = strf("its %s is %d, out of bounds", what, value);
-        return *this;
-    }
-
-    Bounds& require(bool holds, const std::string& what) {
-        if (problem_.empty() && !holds) problem_ = what;
-        return *this;
-    }
-
-    const std::string& problem() const { return problem_; }
-
-private:
-    std::string problem_;
-};
 
 bool isCurrency(int tid) { return tid == kSilver || tid == kGold || tid == kExploit || tid == kFood || tid == kExp; }
 
@@ -67,7 +47,54 @@ void checkCounts(const std::map<int, int>& counts, const char* kind, const Catal
     }
 }
 
+bool isWhole(const Json::Value& value) { return value.type() == Json::intValue || value.type() == Json::uintValue; }
+
 }  // namespace
+
+Bounds& Bounds::operator()(const std::string& what, std::int64_t value, std::int64_t least, std::int64_t most) {
+    if (problem_.empty() && (value < least || value > most))
+        problem_ = strf("its %s is %d, out of bounds", what, value);
+    return *this;
+}
+
+Bounds& Bounds::require(bool holds, const std::string& what) {
+    if (problem_.empty() && !holds) problem_ = what;
+    return *this;
+}
+
+std::string differenceIn(const Json::Value& saved, const Json::Value& restored, const std::string& where) {
+    if (saved.isObject() && restored.isObject()) {
+        for (const std::string& name : saved.getMemberNames()) {
+            if (!restored.isMember(name)) continue;
+            std::string found = differenceIn(saved[name], restored[name], where.empty() ? name : where + "." + name);
+            if (!found.empty()) return found;
+        }
+        return "";
+    }
+    if (saved.isArray() && restored.isArray() && saved.size() == restored.size()) {
+        for (Json::ArrayIndex index = 0; index < saved.size(); ++index) {
+            std::string found = differenceIn(saved[index], restored[index], strf("%s[%d]", where, index));
+            if (!found.empty()) return found;
+        }
+        return "";
+    }
+    // 7 may be saved as a signed number and read back as an unsigned one.
+    const bool same = isWhole(saved) && isWhole(restored)
+                          ? (saved.isInt64() && restored.isInt64() && saved.asInt64() == restored.asInt64()) ||
+                                (saved.isUInt64() && restored.isUInt64() && saved.asUInt64() == restored.asUInt64())
+                          : saved == restored;
+    return same ? "" : strf("its %s is of another kind or out of bounds", where.empty() ? "value" : where);
+}
+
+bool RecordCheck::knows(int rid) const { return isInvented(rid) || roles_.contains(rid); }
+
+void RecordCheck::rewards(const std::string& what, const Rewards& rewards) {
+    for (const Reward& reward : rewards) {
+        require(isCurrency(reward.tid) || catalogue.knows(reward.tid),
+                strf("%s holds the unknown %d", what, reward.tid));
+        (*this)(strf("%s's count of %d", what, reward.tid), reward.num, 0, Params::kLargestWhole);
+    }
+}
 
 std::string absurdityIn(const Account& account, const Catalogue& catalogue) {
     Bounds bounds;

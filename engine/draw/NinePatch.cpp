@@ -1,6 +1,8 @@
 #include "engine/draw/NinePatch.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/picture/TextureCache.h"
 #include "engine/render/Renderer.h"
@@ -51,6 +53,11 @@ bool NinePatch::setPicture(std::string_view picture) {
 }
 
 Size NinePatch::pictureSize() const { return texture_ ? texture_->contentRect().size() : Size(); }
+
+Size NinePatch::capScale() const {
+    const auto along = [](float length, float cap) { return cap > 0 ? std::min(1.0f, length / 2 / cap) : 1.0f; };
+    return {along(std::round(width()), caps_.width), along(std::round(height()), caps_.height)};
+}
 
 void NinePatch::setCaps(Size caps) {
     caps_ = {std::clamp(caps.width, 0.0f, pictureSize().width / 2),

@@ -30,6 +30,8 @@ public:
 
     // The width of the left and right caps and the height of the upper and lower ones, until the picture changes.
     void setCaps(Size caps);
+    // How far the caps are shrunk along each side at the node's size: 1 where two of them fit.
+    Size capScale() const;
 
     void setGrey(bool grey) { style_.grey = grey; }
 

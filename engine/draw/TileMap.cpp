@@ -140,20 +140,39 @@ private:
     std::vector<TileMap::Tile> tiles_;
 };
 
+// The map element of a whole file, or null.
+const TiXmlElement* parseMap(const std::optional<std::string>& text, TiXmlDocument& document) {
+    if (!text) return nullptr;
+    if (std::ranges::count(*text, '<') <= kMostTags) document.Parse(text->c_str());
+    const bool isComplete = !document.Error() && text->find("</map>") != std::string::npos;
+    return isComplete ? document.FirstChildElement("map") : nullptr;
+}
+
 }  // namespace
 
 TileMap* TileMap::create(std::string_view file) {
     const std::optional<std::string> text = files::read(file);
     if (!text) return nullptr;
     TiXmlDocument document;
-    if (std::ranges::count(*text, '<') <= kMostTags) document.Parse(text->c_str());
-
-    const TiXmlElement* map = document.FirstChildElement("map");
-    const bool isComplete = !document.Error() && text->find("</map>") != std::string::npos;
+    const TiXmlElement* map = parseMap(text, document);
     MapReader reader;
-    if (map && isComplete && reader.read(*map)) return drel::create<TileMap>(file, reader.size(), reader.takeTiles());
+    if (map && reader.read(*map)) return drel::create<TileMap>(file, reader.size(), reader.takeTiles());
     if (!reader.lacksPicture()) logWarning("The map %s is damaged or too large", file);
     return nullptr;
+}
+
+std::vector<std::string> TileMap::picturesOf(std::string_view file) {
+    std::vector<std::string> pictures;
+    TiXmlDocument document;
+    const std::string path = files::find(file);
+    const TiXmlElement* map = path.empty() ? nullptr : parseMap(files::readPath(path), document);
+    for (const TiXmlElement* set = map ? map->FirstChildElement("tileset") : nullptr; set;
+         set = set->NextSiblingElement("tileset")) {
+        if (const std::string_view picture = textOf(set->FirstChildElement("image"), "source"); !picture.empty()) {
+            pictures.emplace_back(picture);
+        }
+    }
+    return pictures;
 }
 
 TileMap::TileMap(std::string_view file, Size size, std::vector<Tile> tiles) : file_(file), tiles_(std::move(tiles)) {

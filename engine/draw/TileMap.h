@@ -23,6 +23,10 @@ public:
     // Null, with a warning, when the map or one of its pictures is missing or damaged.
     static TileMap* create(std::string_view file);
 
+    // The pictures of the map's tilesets, so that they may be decoded ahead; none, silently, for a missing or damaged
+    // file.
+    static std::vector<std::string> picturesOf(std::string_view file);
+
     TileMap(std::string_view file, Size size, std::vector<Tile> tiles);
 
     void draw(Renderer& renderer, const Placement& placement) override;

@@ -1,6 +1,7 @@
 #include "engine/picture/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 #include "engine/base/Lasting.h"
@@ -16,16 +17,20 @@ constexpr auto isUnused = [](const auto& entry) { return entry.second->reference
 
 bool isIdle(const RefPtr<Texture>& texture) { return texture->referenceCount() == 1; }
 
+// Giving a picture this large back to the system takes a good part of a frame.
+constexpr std::size_t kReleasedOnAThread = std::size_t{1} << 20;
+
 // A clock of uses, by which the least recently used picture is told. Only the main thread reads or turns it.
 unsigned long nextUse() {
     static unsigned long uses = 0;
     return ++uses;
 }
 
-std::size_t bytesOf(const Texture& texture) {
-    const Image& image = *texture.bitmap().image;
+std::size_t bytesOf(const Image& image) {
     return static_cast<std::size_t>(image.width()) * image.height() * sizeof(Pixel);
 }
+
+std::size_t bytesOf(const Texture& texture) { return bytesOf(*texture.bitmap().image); }
 
 // Silent, so that only the main thread warns.
 std::optional<Image> decodeQuietly(const std::string& path) {
@@ -49,19 +54,47 @@ Texture* readFrame(const std::string& name, const Plist& frame, Texture& sheet) 
                            Rect(frame["left"].toInt(), bottom, area.width, area.height));
 }
 
+std::vector<PictureWatch*>& watches() {
+    static std::vector<PictureWatch*> open;
+    return open;
+}
+
+void addOnce(std::vector<std::string>& files, std::string_view file) {
+    if (std::ranges::find(files, file) == files.end()) files.emplace_back(file);
+}
+
 }  // namespace
+
+PictureWatch::PictureWatch() { watches().push_back(this); }
+
+PictureWatch::~PictureWatch() { std::erase(watches(), this); }
+
+void PictureWatch::noteAsked(std::string_view file) {
+    for (PictureWatch* watch : watches()) addOnce(watch->pictures_, file);
+}
+
+void PictureWatch::noteWaited(std::string_view file) {
+    for (PictureWatch* watch : watches()) addOnce(watch->waited_, file);
+}
 
 Texture* TextureCache::get(std::string_view file) {
     if (const auto found = textures_.find(file); found != textures_.end()) {
         found->second.lastUse = nextUse();
+        PictureWatch::noteAsked(file);
         return found->second.texture;
     }
 
+    const auto prefetching = prefetched_.find(file);
+    if (prefetching != prefetched_.end() &&
+        prefetching->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        PictureWatch::noteWaited(file);
+    }
     std::optional<Image> image = takePrefetched(file);
     if (!image) {
         // A file that failed is tried again only if it can be found, since an update may have brought it.
         if (reported_.contains(file) && files::find(file).empty()) return nullptr;
         image = Image::load(file);
+        PictureWatch::noteWaited(file);
     }
     if (!image) {
         reported_.emplace(file);
@@ -69,6 +102,7 @@ Texture* TextureCache::get(std::string_view file) {
     }
     Texture* texture = create<Texture>(std::string(file), std::move(*image));
     add(texture);
+    PictureWatch::noteAsked(file);
     keepWithin(kBudget);
     return texture;
 }
@@ -133,7 +167,26 @@ void TextureCache::keepWithin(std::size_t most) {
         }
         if (oldest == textures_.end()) return;
         total -= bytesOf(*oldest->second.texture);
+        std::shared_ptr<const Image> pixels = oldest->second.texture->bitmap().image;
         textures_.erase(oldest);
+        release(std::move(pixels));
+    }
+}
+
+// The pixels of a large picture that nothing else holds are freed on a thread of their own, counted as a worker.
+void TextureCache::release(std::shared_ptr<const Image> pixels) {
+    std::erase_if(releasing_, [](const std::future<void>& done) {
+        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (!pixels || pixels.use_count() > 1 || bytesOf(*pixels) < kReleasedOnAThread) return;
+    workers::started();
+    try {
+        releasing_.push_back(std::async(std::launch::async, [pixels = std::move(pixels)]() mutable {
+            pixels.reset();
+            workers::finished();
+        }));
+    } catch (const std::system_error&) {
+        workers::finished();  // freed here, then
     }
 }
 
@@ -156,6 +209,7 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
     if (const auto found = sheets_.find(listFile); found != sheets_.end()) {
         found->second.lastUse = nextUse();
         found->second.letGo = false;
+        PictureWatch::noteAsked(found->second.picture);
         return true;
     }
     const Plist list = Plist::load(listFile);
@@ -176,7 +230,7 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
             return false;
         }
     }
-    sheets_.emplace(listFile, Sheet{std::move(frames), nextUse()});
+    sheets_.emplace(listFile, Sheet{std::move(frames), std::string(textureFile), nextUse()});
     return true;
 }
 

@@ -51,12 +51,37 @@ private:
     };
 
     void keepWithin(std::size_t bytes);
+    void release(std::shared_ptr<const Image> pixels);
     std::optional<Image> takePrefetched(std::string_view file);
     void finishPrefetching();
 
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
+    std::vector<std::future<void>> releasing_;
+};
+
+// Gathers the pictures asked of the caches while it lives, on the main thread: the files that `TextureCache::get`
+// gives, and the pictures of sheets that are added again. Watches may nest, and each sees all that is asked in its
+// life.
+class PictureWatch {
+public:
+    PictureWatch();
+    ~PictureWatch();
+    PictureWatch(const PictureWatch&) = delete;
+    PictureWatch& operator=(const PictureWatch&) = delete;
+
+    // In the order of their first asking, each once.
+    const std::vector<std::string>& pictures() const { return pictures_; }
+    // Those that weren't ready: decoded on the main thread, or waited for from the workers.
+    const std::vector<std::string>& waited() const { return waited_; }
+
+    static void noteAsked(std::string_view file);
+    static void noteWaited(std::string_view file);
+
+private:
+    std::vector<std::string> pictures_;
+    std::vector<std::string> waited_;
 };
 
 class FrameCache {
@@ -87,6 +112,7 @@ private:
 
     struct Sheet {
         Frames frames;
+        std::string picture;
         mutable unsigned long lastUse = 0;
         bool letGo = false;
     };

@@ -4,19 +4,14 @@
 
 #include <array>
 #include <cstring>
-#include <span>
-#include <tuple>
 
 #include "engine/base/Lasting.h"
+#include "engine/render/Quads.h"
 #include "engine/scene/Node.h"
 
 namespace drel {
 namespace {
 
-constexpr int kQuadsPerCall = 4096;
-constexpr float kSmallestUnblended = 64 * 64;  // pixels
-constexpr int kCornersPerQuad = 4;
-constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 constexpr Pixel kSolidWhite{255, 255, 255, 255};
 
 // A line's cross-section is this many solid pixels between two clear ones, which smooth its edges.
@@ -39,36 +34,6 @@ Pixel vertexColor(const Placement& placement, Blend blend) {
 bool overlap(const Rect& one, const Rect& other) {
     return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top() &&
            !other.isEmpty();
-}
-
-Rect joined(const Rect& one, const Rect& other) {
-    const Point origin(std::min(one.x, other.x), std::min(one.y, other.y));
-    return {origin, {std::max(one.right(), other.right()) - origin.x, std::max(one.top(), other.top()) - origin.y}};
-}
-
-// Joins rectangles until no two overlap, since a pixel drawn in two would be blended twice, and no more than `most`
-// are left: first those that overlap, then the two that grow least by it.
-void joinNearest(std::vector<Rect>& rects, std::size_t most) {
-    const auto growth = [](const Rect& one, const Rect& other) {
-        const Rect both = joined(one, other);
-        return both.width * both.height - one.width * one.height - other.width * other.height;
-    };
-    while (rects.size() > 1) {
-        std::size_t first = 0;
-        std::size_t second = 1;
-        float least = growth(rects[0], rects[1]);
-        bool overlapping = false;
-        for (std::size_t i = 0; i < rects.size() && !overlapping; ++i) {
-            for (std::size_t j = i + 1; j < rects.size() && !overlapping; ++j) {
-                overlapping = !rects[i].intersection(rects[j]).isEmpty();
-                const float grows = growth(rects[i], rects[j]);
-                if (overlapping || grows < least) std::tie(least, first, second) = std::tuple(grows, i, j);
-            }
-        }
-        if (rects.size() <= most && !overlapping) return;
-        rects[first] = joined(rects[first], rects[second]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
-    }
 }
 
 Rect roundedEdges(const Rect& rect) {
@@ -242,28 +207,108 @@ void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& pla
     // A small opaque quad among blended ones is blended too: its own draw call would cost more than blending saves.
     const Pixel color = vertexColor(placement, style.blend);
     const Rect pixels = toPixels.bounds(rect);
-    const bool opaque = color.a == kOpaque && !style.shader && pixels.width * pixels.height >= kSmallestUnblended &&
-                        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part));
-    addQuad(bitmap, rect, toPixels, style, part, color, opaque);
+    const bool canBeOpaque = color.a == kOpaque && !style.shader;
+    const Quad whole{{rect.x, rect.right()}, {rect.y, rect.top()}, {part.x, part.right()}, {part.y, part.top()}};
+    if (canBeOpaque && pixels.width * pixels.height >= kSmallestUnblended &&
+        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part))) {
+        return addQuad(bitmap, whole, toPixels, style, color, true);
+    }
+    if (!canBeOpaque || !splitOpaqueCentre(bitmap, whole, toPixels, style, color)) {
+        addQuad(bitmap, whole, toPixels, style, color, false);
+    }
 }
 
-void Renderer::addQuad(const Bitmap& bitmap, const Rect& rect, const Transform& toPixels, const Style& style,
-                       const Rect& part, Pixel color, bool opaque) {
+// A picture with an opaque centre is drawn as that centre, unblended, and the strips around it, blended. The five
+// quads don't overlap, and an upright quad's cuts are the same lines in all of them, so every pixel is drawn once.
+bool Renderer::splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                                 Pixel color) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const Rect inside = bitmap.sampledOpaquely();
+    const Span& shownAcross = quad.textureAcross;
+    const Span& shownUp = quad.textureUp;
+    if (inside.isEmpty() || !(shownAcross.from < shownAcross.to && shownUp.from < shownUp.to)) return false;
+    // The cuts, as fractions of the quad.
+    const auto cuts = [](Span texture, float from, float to) {
+        const float side = texture.to - texture.from;
+        return std::pair(std::max(0.0f, (from - texture.from) / side), std::min(1.0f, (to - texture.from) / side));
+    };
+    const auto [left, right] = cuts(shownAcross, inside.x, inside.right());
+    const auto [bottom, top] = cuts(shownUp, inside.y, inside.top());
+    if (!(left < right && bottom < top)) return false;
+    const float centrePixels = std::abs(toPixels.xAxis.x * (quad.across.to - quad.across.from) * (right - left) *
+                                        toPixels.yAxis.y * (quad.up.to - quad.up.from) * (top - bottom));
+    if (!(centrePixels >= kSmallestUnblended)) return false;
+
+    const auto at = [](Span span, float fraction) {
+        return fraction <= 0 ? span.from : fraction >= 1 ? span.to : span.from + (span.to - span.from) * fraction;
+    };
+    const auto piece = [&](Span place, Span texture, float from, float to) {
+        return std::pair(Span{at(place, from), at(place, to)}, Span{at(texture, from), at(texture, to)});
+    };
+    // The centre first, which then waits only for what came before the picture, not for its own edges; the strips
+    // below and above span the whole width, and the centre's row has one at each side.
+    const struct {
+        Span across;
+        Span up;
+        bool opaque;
+    } kPieces[] = {
+        {{left, right}, {bottom, top}, true}, {{0, 1}, {0, bottom}, false}, {{0, left}, {bottom, top}, false},
+        {{right, 1}, {bottom, top}, false},   {{0, 1}, {top, 1}, false},
+    };
+    for (const auto& [across, up, opaque] : kPieces) {
+        if (!(across.from < across.to) || !(up.from < up.to)) continue;
+        const auto [placeAcross, textureAcross] = piece(quad.across, quad.textureAcross, across.from, across.to);
+        const auto [placeUp, textureUp] = piece(quad.up, quad.textureUp, up.from, up.to);
+        addQuad(bitmap, {placeAcross, placeUp, textureAcross, textureUp}, toPixels, style, color, opaque);
+    }
+    return true;
+}
+
+// Whether the quad copies its texels one to a pixel, each texel's centre on a pixel's: then filtering would read each
+// texel alone, and reading the nearest gives the same picture for less. An upright quad of a texel to a pixel, moved
+// by whole pixels (or flipped), is; within a thousandth of a pixel, filtering's weights are too small to show.
+bool Renderer::landsOnPixels(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const auto lands = [](float pixelFrom, float pixelTo, float texelFrom, float texelTo) {
+        constexpr float kNearly = 1e-3f;
+        const float pixels = pixelTo - pixelFrom;
+        const float texels = texelTo - texelFrom;
+        if (!(std::abs(std::abs(pixels) - std::abs(texels)) < kNearly) || !(std::abs(texels) >= 1)) return false;
+        // A pixel's centre c lands on the texel at ±c + offset, whose centre that is when the offset is whole.
+        const float offset = pixels * texels > 0 ? texelFrom - pixelFrom : texelFrom + pixelFrom;
+        return std::abs(offset - std::round(offset)) < kNearly;
+    };
+    const float width = static_cast<float>(bitmap.area.width);
+    const float height = static_cast<float>(bitmap.area.height);
+    const Point from = toPixels.apply({quad.across.from, quad.up.from});
+    const Point to = toPixels.apply({quad.across.to, quad.up.to});
+    return lands(from.x, to.x, quad.textureAcross.from * width, quad.textureAcross.to * width) &&
+           lands(from.y, to.y, quad.textureUp.from * height, quad.textureUp.to * height);
+}
+
+void Renderer::addQuad(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                       Pixel color, bool opaque) {
     std::array<Vertex, kCornersPerQuad> corners;
     const Rect& texels = bitmap.residence.coordinates;
     auto vertex = corners.begin();
-    for (Point corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
-        const Point pixel = toPixels.apply(rect.origin() + rect.size().at(corner));
-        const Point fraction = part.origin() + part.size().at(corner);
-        *vertex++ = {pixel.x * 2 / viewport_.width - 1,
-                     pixel.y * 2 / viewport_.height - 1,
-                     texels.x + texels.width * fraction.x,
-                     texels.y + texels.height * (1 - fraction.y),
-                     style.grey ? 1.0f : 0.0f,
-                     color};
+    for (const bool isTop : {false, true}) {
+        for (const bool isRight : {false, true}) {
+            const Point pixel =
+                toPixels.apply({isRight ? quad.across.to : quad.across.from, isTop ? quad.up.to : quad.up.from});
+            const Point fraction(isRight ? quad.textureAcross.to : quad.textureAcross.from,
+                                 isTop ? quad.textureUp.to : quad.textureUp.from);
+            *vertex++ = {pixel.x * 2 / viewport_.width - 1,
+                         pixel.y * 2 / viewport_.height - 1,
+                         texels.x + texels.width * fraction.x,
+                         texels.y + texels.height * (1 - fraction.y),
+                         style.grey ? 1.0f : 0.0f,
+                         color};
+        }
     }
 
-    const BatchState state{textures_.textureOf(bitmap), style.shader, opaque, clips_.back()};
+    const FragmentShader* shader = style.shader ? style.shader : style.grey ? &kGreyShader : nullptr;
+    const BatchState state{textures_.textureOf(bitmap), shader, opaque, landsOnPixels(bitmap, quad, toPixels),
+                           clips_.back()};
     std::vector<Batch>& batches = frame_.batches;
     const bool continues = batches.size() > sent_ && batches.back().state == state;
 
@@ -348,228 +393,6 @@ bool Renderer::makeResident(const Bitmap& bitmap) {
     return textures_.upload(bitmap);
 }
 
-// Quads are matched in order, each with the first like it within a short look ahead; those left over on either side
-// are what changed. Any matching in order will do, since a pixel outside the leftovers is covered by the same quads,
-// in the same order, in both frames; a closer matching only makes the rectangles smaller.
-std::vector<Rect> Renderer::changes() const {
-    const Rect whole({}, viewport_.size());
-    if (!surfaceKeepsFrame_ || !shown_.isValid || changed_ || shown_.viewport != frame_.viewport) return {whole};
-
-    constexpr std::size_t kLookAhead = 48;
-    std::vector<Rect> rects;
-    const auto add = [&rects](const Rect& bounds) {
-        if (bounds.isEmpty()) return;
-        for (Rect& rect : rects) {
-            if (!rect.intersection(bounds).isEmpty()) {
-                rect = joined(rect, bounds);
-                return;
-            }
-        }
-        rects.push_back(bounds);
-        if (rects.size() > 2 * kMostChangedRects) joinNearest(rects, kMostChangedRects);
-    };
-    const std::size_t oldCount = shown_.quadCount();
-    const std::size_t newCount = frame_.quadCount();
-    std::size_t old = 0;
-    std::size_t now = 0;
-    while (old < oldCount && now < newCount) {
-        if (shown_.sameQuad(old, frame_, now)) {
-            ++old;
-            ++now;
-            continue;
-        }
-        std::size_t skip = 1;
-        for (; skip <= kLookAhead; ++skip) {
-            if (now + skip < newCount && shown_.sameQuad(old, frame_, now + skip)) {
-                for (std::size_t added = now; added < now + skip; ++added) add(frame_.quadBounds(added));
-                now += skip;
-                break;
-            }
-            if (old + skip < oldCount && shown_.sameQuad(old + skip, frame_, now)) {
-                for (std::size_t gone = old; gone < old + skip; ++gone) add(shown_.quadBounds(gone));
-                old += skip;
-                break;
-            }
-        }
-        if (skip > kLookAhead) {
-            add(shown_.quadBounds(old++));
-            add(frame_.quadBounds(now++));
-        }
-    }
-    for (; old < oldCount; ++old) add(shown_.quadBounds(old));
-    for (; now < newCount; ++now) add(frame_.quadBounds(now));
-    joinNearest(rects, kMostChangedRects);
-    for (Rect& rect : rects) rect = rect.intersection(whole);
-    std::erase_if(rects, [](const Rect& rect) { return rect.isEmpty(); });
-
-    // Each rectangle costs a draw call for every batch: where they are much of the screen anyway, or their union
-    // little more, they are drawn as one.
-    constexpr float kLargeShare = 0.4f;
-    constexpr float kLittleMore = 1.5f;
-    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
-    float sum = 0;
-    Rect all = rects.empty() ? Rect() : rects.front();
-    for (const Rect& rect : rects) {
-        sum += area(rect);
-        all = joined(all, rect);
-    }
-    if (rects.size() > 1 && (sum > kLargeShare * area(whole) || area(all) <= kLittleMore * sum)) rects.assign(1, all);
-    return rects;
-}
-
-// A quad joins an earlier group of quads of its state when nothing drawn between that group and it reaches into its
-// box: drawing it sooner then changes no pixel. So an opaque picture among blended ones, or a label among pictures of
-// another shader, costs no draw call of its own as long as it doesn't overlap what lies between.
-void Renderer::regroup() {
-    constexpr std::size_t kLookBack = 8;
-    constexpr std::size_t kQuadsLookedAt = 32;  // in a group whose box overlaps, before it counts as in the way
-    const std::size_t count = frame_.quadCount();
-    groups_.clear();
-    groupOfQuad_.resize(count);
-    nextInGroup_.resize(count);
-    boxes_.resize(count);
-    // The centres of the pixels that a quad may cover, within its clip.
-    const auto pixelsOf = [this](std::size_t quad) {
-        const Vertex* corner = &frame_.vertices[quad * kCornersPerQuad];
-        const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x, corner[3].x});
-        const auto [bottom, top] = std::minmax({corner[0].y, corner[1].y, corner[2].y, corner[3].y});
-        const auto toPixel = [](float position, float side) { return (position + 1) * side / 2; };
-        const Rect& clip = frame_.batches[frame_.batchOfQuad[quad]].state.clip;
-        const Point from(std::max(std::floor(toPixel(left, viewport_.width)), clip.x) + 0.5f,
-                         std::max(std::floor(toPixel(bottom, viewport_.height)), clip.y) + 0.5f);
-        const Point to(std::min(std::ceil(toPixel(right, viewport_.width)), clip.right()) - 0.5f,
-                       std::min(std::ceil(toPixel(top, viewport_.height)), clip.top()) - 0.5f);
-        return Rect(from, {to.x - from.x, to.y - from.y});
-    };
-    const auto meet = [](const Rect& one, const Rect& other) {
-        return one.x <= other.right() && other.x <= one.right() && one.y <= other.top() && other.y <= one.top() &&
-               one.width >= 0 && one.height >= 0 && other.width >= 0 && other.height >= 0;
-    };
-    const auto inTheWay = [&](const Group& group, const Rect& box) {
-        if (!meet(group.box, box)) return false;
-        if (group.count > kQuadsLookedAt) return true;
-        for (std::size_t quad = group.first; quad != kNoQuad; quad = nextInGroup_[quad]) {
-            if (meet(boxes_[quad], box)) return true;
-        }
-        return false;
-    };
-    bool moved = false;
-    for (std::size_t quad = 0; quad < count; ++quad) {
-        const BatchState& state = frame_.batches[frame_.batchOfQuad[quad]].state;
-        const Rect box = boxes_[quad] = pixelsOf(quad);
-        nextInGroup_[quad] = kNoQuad;
-        std::size_t chosen = groups_.size();
-        for (std::size_t back = 0; back < std::min(kLookBack, groups_.size()); ++back) {
-            const Group& group = groups_[groups_.size() - 1 - back];
-            if (group.state == state && group.count < kQuadsPerCall) {
-                chosen = groups_.size() - 1 - back;
-                break;
-            }
-            if (inTheWay(group, box)) break;
-        }
-        if (chosen == groups_.size()) {
-            groups_.push_back({state, box, 0, quad, quad});
-        } else {
-            moved = moved || chosen + 1 != groups_.size();
-            Group& group = groups_[chosen];
-            group.box = joined(group.box, box);
-            nextInGroup_[group.last] = quad;
-            group.last = quad;
-        }
-        ++groups_[chosen].count;
-        groupOfQuad_[quad] = static_cast<std::uint32_t>(chosen);
-    }
-    if (!moved) return;
-
-    // The quads again in the order of their groups, each group one batch.
-    std::vector<Batch>& batches = spareBatches_;
-    batches.clear();
-    std::size_t first = 0;
-    for (const Group& group : groups_) {
-        batches.push_back({group.state, first * kCornersPerQuad, 0});
-        first += group.count;
-    }
-    spareVertices_.resize(frame_.vertices.size());
-    for (std::size_t quad = 0; quad < count; ++quad) {
-        Batch& batch = batches[groupOfQuad_[quad]];
-        std::copy_n(&frame_.vertices[quad * kCornersPerQuad], kCornersPerQuad,
-                    &spareVertices_[batch.first + batch.count]);
-        batch.count += kCornersPerQuad;
-    }
-    std::swap(frame_.vertices, spareVertices_);
-    std::swap(frame_.batches, batches);
-    for (std::size_t batch = 0, quad = 0; batch < frame_.batches.size(); ++batch) {
-        for (std::size_t corner = 0; corner < frame_.batches[batch].count; corner += kCornersPerQuad) {
-            frame_.batchOfQuad[quad++] = static_cast<std::uint32_t>(batch);
-        }
-    }
-}
-
-// A quad that a later opaque, upright quad covers wholly would be painted over pixel for pixel: it isn't drawn. Only
-// the largest covers are looked at, and only before anything of the frame has been sent.
-void Renderer::hideCovered() {
-    constexpr float kSmallestCover = kSmallestUnblended;
-    // The pixels whose centres lie on or inside the edges, and those whose centres lie inside them by some margin.
-    const auto touched = [](float from, float to) { return PixelSpan{std::ceil(from - 0.5f), std::floor(to - 0.5f)}; };
-    const auto filled = [](float from, float to) {
-        return PixelSpan{std::floor(from - 0.5f) + 1, std::ceil(to - 0.5f) - 1};
-    };
-    std::size_t coverCount = 0;
-    const auto covers = [&] { return std::span(covers_.data(), coverCount); };
-    std::vector<std::uint8_t>& hidden = hidden_;
-    hidden.assign(frame_.quadCount(), false);
-    bool anyHidden = false;
-    const auto toPixel = [](float position, float side) { return (position + 1) * side / 2; };
-    for (std::size_t quad = frame_.quadCount(); quad-- > 0;) {
-        const Vertex* corner = &frame_.vertices[quad * kCornersPerQuad];
-        const Rect& clip = frame_.batches[frame_.batchOfQuad[quad]].state.clip;
-        const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x, corner[3].x});
-        const auto [bottom, top] = std::minmax({corner[0].y, corner[1].y, corner[2].y, corner[3].y});
-        const Rect box = Rect(Point(toPixel(left, viewport_.width), toPixel(bottom, viewport_.height)),
-                              Size(toPixel(right, viewport_.width) - toPixel(left, viewport_.width),
-                                   toPixel(top, viewport_.height) - toPixel(bottom, viewport_.height)));
-        const PixelSpan across = touched(std::max(box.x, clip.x), std::min(box.right(), clip.right()));
-        const PixelSpan up = touched(std::max(box.y, clip.y), std::min(box.top(), clip.top()));
-        const bool isCovered = std::ranges::any_of(covers(), [&](const Cover& cover) {
-            return across.first >= cover.across.first && across.last <= cover.across.last &&
-                   up.first >= cover.up.first && up.last <= cover.up.last;
-        });
-        if (isCovered) {
-            hidden[quad] = anyHidden = true;
-            continue;
-        }
-        const bool upright = corner[0].y == corner[1].y && corner[2].y == corner[3].y && corner[0].x == corner[2].x &&
-                             corner[1].x == corner[3].x && corner[0].x < corner[1].x && corner[0].y < corner[2].y;
-        if (!frame_.batches[frame_.batchOfQuad[quad]].state.opaque || !upright) continue;
-        const Cover cover{filled(std::max(box.x, clip.x), std::min(box.right(), clip.right())),
-                          filled(std::max(box.y, clip.y), std::min(box.top(), clip.top()))};
-        const float area = (cover.across.last - cover.across.first + 1) * (cover.up.last - cover.up.first + 1);
-        if (area < kSmallestCover || cover.across.last < cover.across.first || cover.up.last < cover.up.first) continue;
-        if (coverCount < covers_.size()) covers_[coverCount++] = cover;
-    }
-    if (!anyHidden) return;
-
-    // The frame again without them, its batches joined where nothing is left between them.
-    Frame& frame = frame_;
-    std::vector<Batch>& batches = spareBatches_;
-    batches.clear();
-    std::size_t kept = 0;
-    for (std::size_t quad = 0; quad < frame.quadCount(); ++quad) {
-        if (hidden[quad]) continue;
-        const BatchState& state = frame.batches[frame.batchOfQuad[quad]].state;
-        if (batches.empty() || batches.back().state != state ||
-            batches.back().count == kQuadsPerCall * kCornersPerQuad) {
-            batches.push_back({state, kept * kCornersPerQuad, 0});
-        }
-        std::copy_n(&frame.vertices[quad * kCornersPerQuad], kCornersPerQuad, &frame.vertices[kept * kCornersPerQuad]);
-        frame.batchOfQuad[kept++] = static_cast<std::uint32_t>(batches.size() - 1);
-        batches.back().count += kCornersPerQuad;
-    }
-    frame.vertices.resize(kept * kCornersPerQuad);
-    frame.batchOfQuad.resize(kept);
-    std::swap(frame.batches, batches);
-}
-
 void Renderer::sendGathered() {
     if (!cleared_) {
         cleared_ = true;
@@ -621,6 +444,9 @@ void Renderer::send(const Batch& batch, const Rect& scissor, std::size_t indexCo
     const BatchState& state = batch.state;
     programs_.use(state.shader, frame_.vertices.data() + batch.first);
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    const GLint filter = state.exact ? GL_NEAREST : GL_LINEAR;  // a texture keeps the last given; GL skips the same
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glScissor(viewport_.x + scissor.x, viewport_.y + scissor.y, scissor.width, scissor.height);
     if (state.opaque) {
         glDisable(GL_BLEND);

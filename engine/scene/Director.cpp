@@ -5,6 +5,7 @@
 #include "engine/base/Lasting.h"
 #include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
+#include "engine/picture/PictureForecast.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NotificationCenter.h"
@@ -44,6 +45,7 @@ void Director::shutDown() {
     notices().reset();
     frameCache().removeAll();
     textureCache().removeAll();
+    pictureForecast().forgetLearned();
     renderer().releaseContext();
     AutoreleasePool::drain();
 }
@@ -87,6 +89,7 @@ void Director::update(double seconds) {
     AutoreleasePool::drain();
     scheduler().update(seconds);
     if (nextScene_) switchToNextScene();
+    for (const std::function<void()>& work : std::exchange(endOfUpdate_, {})) work();
     AutoreleasePool::drain();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -85,6 +86,10 @@ public:
     // Takes effect at the end of the current update; only the first scene starts at once. Null is ignored.
     void replaceScene(Scene* scene);
 
+    // Runs once at the end of the current update, after the scene that it brought has entered: the update of an
+    // answer is then whole. Outside an update, at the end of the next.
+    void atEndOfUpdate(std::function<void()> work) { endOfUpdate_.push_back(std::move(work)); }
+
 private:
     void switchToNextScene();
     void visitScene();
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<Application> application_;
     RefPtr<Scene> scene_;
     RefPtr<Scene> nextScene_;
+    std::vector<std::function<void()>> endOfUpdate_;
     Size frameSize_{640, 960};
     Size designSize_{640, 960};
     double frameInterval_ = 1.0 / 30;

@@ -1,5 +1,6 @@
 // The activity pages beyond the simple claims: tiers, the monthly card, the audience, the calendar, the bind-phone
 // gift, the shake, the wish, the bet and the weekly exchange.
+#include "activity/centre/ActivityState.h"
 #include "activity/centre/LLActivityLayer.h"
 #include "activity/pages/AudiencePages.h"
 #include "activity/pages/BetPage.h"
@@ -233,6 +234,26 @@ TEST_F(ActivityPages, TheCalendarSignsTodayAndKeepsAVipDayOpenBelowItsLevel) {
     EXPECT_EQ(shownSlice(*this, 64300)["content"][1]["state"].toInt(), 1);
 }
 
+TEST_F(ActivityPages, EveryCalendarCountStaysOnItsTile) {
+    logIn();
+    openPage(*this, 64300);
+    until("greenCellBg.png");
+    const std::vector<desktop::Shown> shown = desktop::everythingShown();
+    int longCounts = 0;
+    for (const desktop::Shown& count : shown) {
+        if (!count.text.starts_with(':')) continue;
+        longCounts += count.text.size() >= 6;
+        const Point middle = count.rect.center();
+        const auto tile = std::ranges::find_if(shown, [&](const desktop::Shown& tile) {
+            return tile.picture.ends_with("CellBg.png") && tile.rect.contains(middle);
+        });
+        ASSERT_NE(tile, shown.end()) << count.describe();
+        EXPECT_GE(count.rect.x, tile->rect.x + 4) << count.describe() << " on " << tile->describe();
+        EXPECT_LE(count.rect.right(), tile->rect.right()) << count.describe() << " on " << tile->describe();
+    }
+    EXPECT_GT(longCounts, 0) << "The calendar shows no count of five digits";
+}
+
 TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
     const std::string good = "13812345678";
     EXPECT_EQ(LLBindPhoneAlert::refusalFor("", ""), "大哥,请输入手机号码");
@@ -244,12 +265,12 @@ TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
     EXPECT_EQ(LLBindPhoneAlert::refusalFor(good, good), "");
 
     logIn();
-    stateStore().setShowBindPhone(true);
+    activityState().setShowBindPhone(true);
     openPage(*this, 64000);
     tap("act15_bindbtn.png");
     until("act15_bindphone.png");
     tap("common_closebtn.png");
-    EXPECT_FALSE(stateStore().getShowBindPhone());
+    EXPECT_FALSE(activityState().getShowBindPhone());
     absent("rechargenow_btn.png");
 
     tap("act15_bindbtn.png");
@@ -450,7 +471,7 @@ TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromItsPagesTime) {
     tap("act1_btn.png");
     shows("恭喜大哥,得到 50 粮草");
     EXPECT_EQ(devServer().account().food, food + 50);
-    EXPECT_TRUE(stateStore().getIsGetFood());
+    EXPECT_TRUE(activityState().getIsGetFood());
     EXPECT_EQ(shownSlice(*this, 50000)["state"].toInt(), 0);
 
     // Thirty seconds after the list came, the bet's page is built for the first time: it takes one second off the
@@ -481,6 +502,25 @@ TEST_F(ActivityPages, EveryPageDrawsInAtMostTwentyCalls) {
         screenshot("draw-calls");
         EXPECT_LE(renderer().counters().drawCalls, 20) << type;
     }
+}
+
+// Only the first task of a target moves, and only from the state before.
+TEST(GoldTasks, MoveOnOneStateAtATime) {
+    ActivityState& state = activityState();
+    state.setTaskGoldValue(LLJson::parse(R"([{"target": 10, "state": 0}, {"target": 20, "state": 1},
+                                             {"target": 20, "state": 0}])"));
+    const auto statesAfter = [&](int target, int step) {
+        state.updateTaskGoldValueState(target, step);
+        std::string states;
+        for (LLJson task : state.getTaskGoldValue()) states += std::to_string(task["state"].toInt());
+        return states;
+    };
+    EXPECT_EQ(statesAfter(10, 2), "010");
+    EXPECT_EQ(statesAfter(10, 1), "110");
+    EXPECT_EQ(statesAfter(20, 1), "110");
+    EXPECT_EQ(statesAfter(20, 2), "120");
+    EXPECT_EQ(statesAfter(10, 3), "120");
+    EXPECT_EQ(statesAfter(30, 1), "120");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Recharging from the price list through the stand-in channel SDK, the orders and receipts behind it, and the VIP
 // privileges.
+#include "activity/centre/ActivityState.h"
 #include "activity/shop/LLPriceListLayer.h"
 #include "activity/shop/LLVipPrivilegeLayer.h"
 #include "core/player/LLPlayerManager.h"
@@ -139,7 +140,7 @@ TEST_F(Recharge, AnUnknownProductIsRefused) {
 
 TEST_F(Recharge, TheBindOfferIsMadeOnceForEachRole) {
     logInPoor();
-    stateStore().setShowBindPhone(true);
+    activityState().setShowBindPhone(true);
     LLAccount::Instance()->setShowBind("1");
     openPriceList();
     tap(dearestProduct());
@@ -156,7 +157,7 @@ TEST_F(Recharge, TheBindOfferIsMadeOnceForEachRole) {
 
 TEST_F(Recharge, TakingTheBindGiftLeadsToItsActivityPage) {
     logInPoor();
-    stateStore().setShowBindPhone(true);
+    activityState().setShowBindPhone(true);
     LLAccount::Instance()->setShowBind("1");
     bool switched = false;
     const Owner listener;

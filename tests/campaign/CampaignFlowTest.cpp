@@ -1,4 +1,5 @@
 // The campaign as a player meets it: the chapter lists, a stage's fight and its return, sweeps and rewards.
+#include "campaign/story/CampaignProgress.h"
 #include "campaign/story/LLSaodangAlert.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
@@ -49,7 +50,7 @@ TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextO
     EXPECT_NE(nodeOf<LLSubTaskLayer>(), nullptr);
     shows("9");
     shows("/10");
-    EXPECT_EQ(player().getCurTaskId(), 30001);
+    EXPECT_EQ(campaignProgress().getCurTaskId(), 30001);
     EXPECT_EQ(wire.count("taskdetaillist"), 1) << "the list is rebuilt from the model";
 }
 
@@ -74,8 +75,8 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     openCampaign(*this);
     tap("黄巾之乱");
     int fights = 0;
-    while (player().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
-    EXPECT_EQ(player().getCurTaskId(), 30020);
+    while (campaignProgress().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
+    EXPECT_EQ(campaignProgress().getCurTaskId(), 30020);
     EXPECT_LE(fights, 7) << "a lost fight or two at most";
     until("领 取");
 
@@ -107,8 +108,8 @@ TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {
     winStages(*this, 1, 30000, {30001}, 1);
     openCampaign(*this);
     tap("黄巾之乱");
-    for (int fights = 0; player().getCurTaskId() < 30020 && fights < 8; ++fights) fightMarkedStage(*this);
-    ASSERT_EQ(player().getCurTaskId(), 30020);
+    for (int fights = 0; campaignProgress().getCurTaskId() < 30020 && fights < 8; ++fights) fightMarkedStage(*this);
+    ASSERT_EQ(campaignProgress().getCurTaskId(), 30020);
     tap("common_closebtn.png");
     until("普通关卡");
 
@@ -145,7 +146,7 @@ TEST_F(Campaign, AWonEliteStageComesBackToTheEliteChapter) {
     ASSERT_TRUE(fightMarkedStage(*this));
     EXPECT_EQ(wire.sent("fighting")["type"].toInt(), 3);
     until("张梁困兽");
-    EXPECT_EQ(player().getCurEliteTaskid(), 35001);
+    EXPECT_EQ(campaignProgress().getCurEliteTaskid(), 35001);
     EXPECT_NE(nodeOf<LLSubTaskLayer>(), nullptr);
     shows("common_frame4.png");
 }
@@ -314,7 +315,7 @@ TEST_F(Campaign, TheVeteranPlaysTheEliteCampaign) {
     until("张宝妖术");
     ASSERT_TRUE(fightMarkedStage(*this));
     until("张梁困兽");
-    EXPECT_EQ(player().getCurEliteTaskid(), 35001);
+    EXPECT_EQ(campaignProgress().getCurEliteTaskid(), 35001);
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 #include "activity/pages/ShakeCoolDown.h"
 #include "activity/shop/ShopState.h"
 #include "campaign/dungeon/DungeonState.h"
+#include "campaign/story/CampaignProgress.h"
 #include "core/Notices.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLFunctionFilter.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/scene/NotificationCenter.h"
+#include "hub/HubState.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
+#include "social/chat/LLChartMgr.h"
 #include "tests/core/RecordingHost.h"
 #include "tests/support/GameTest.h"
 
@@ -30,8 +32,8 @@ protected:
 TEST_F(PlayerState, ARoleRecordZeroesWhatItLacksButNeverLowersProgress) {
     applyRole({{"rolelv", "9"}, {"gold", 30}, {"silver", 4000000000u}, {"taskid", 30010}, {"dailyquest", true}});
     EXPECT_EQ(player().getCopper(), INT_MAX);
-    EXPECT_TRUE(stateStore().getCanDailyquest());
-    EXPECT_EQ(stateStore().getFightTaskId(), 30011);
+    EXPECT_TRUE(hubState().getCanDailyquest());
+    EXPECT_EQ(campaignProgress().getFightTaskId(), 30011);
     EXPECT_EQ(player().getCanFightCount(), 3);
 
     LLGameManager::Instance()->refreshPlayerInfo(LLJson::parse(R"({"role": []})"));
@@ -41,8 +43,8 @@ TEST_F(PlayerState, ARoleRecordZeroesWhatItLacksButNeverLowersProgress) {
     EXPECT_EQ(player().getGold(), 0);
     EXPECT_EQ(player().getLevel(), 9);
     EXPECT_FALSE(player().getIsUpPlayerLv());
-    EXPECT_EQ(player().getCurTaskId(), 30010);
-    EXPECT_EQ(player().getCurEliteTaskid(), 35000);
+    EXPECT_EQ(campaignProgress().getCurTaskId(), 30010);
+    EXPECT_EQ(campaignProgress().getCurEliteTaskid(), 35000);
 }
 
 TEST_F(PlayerState, TheChannelHearsOfTheFirstRoleOnceAndOfLaterLevels) {
@@ -65,7 +67,7 @@ TEST_F(PlayerState, OnlyARiseInKnownMoraleSetsTheBadge) {
     player().setCamp(create<LLCamp>());
     for (const auto& [morale, badge] : {std::pair{5, 0}, {4, 0}, {6, 1}}) {
         applyRole({{"morale", morale}, {"bmax", 60 + morale}, {"ebmax", 10}});
-        EXPECT_EQ(stateStore().getAchieveNum(), badge) << morale;
+        EXPECT_EQ(hubState().getAchieveNum(), badge) << morale;
     }
     EXPECT_EQ(player().getPackage()->getRoleCapacity(), 66);
     EXPECT_EQ(player().getPackage()->getEquipCapacity(), 50);
@@ -129,7 +131,7 @@ TEST_F(PlayerState, TheChatKeepsTheTwentyNewestLinesOnce) {
         for (int line = newest; line > 0; --line) lines.push_back(jsonObject({{"content", line}, {"dateline", line}}));
         return jsonObject({{"list", lines}, {"chatdateline", newest}});
     };
-    LLChartMgr& chat = *player().getChatMgr();
+    LLChartMgr& chat = worldChat();
     chat.successToGetChartList(answerWithLines(25));
     EXPECT_EQ(chat.getNewChatArrayAndClean().front().content, "6");
     chat.successToGetChartList(answerWithLines(25));

@@ -5,11 +5,11 @@
 #include "core/cipher/Cipher.h"
 #include "core/net/Server.h"
 #include "core/net/Wire.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "engine/io/Compression.h"
+#include "social/chat/LLChartMgr.h"
 #include "tests/core/RecordingHost.h"
 #include "tests/support/GameTest.h"
 
@@ -252,7 +252,7 @@ TEST_F(Requests, ADeviceConflictRaisesOneAlertThatRestartsTheGame) {
 
 TEST_F(Requests, TheChatPollsUntilStoppedAndReportsToItsTarget) {
     const Owner screen;
-    LLChartMgr& chat = *player().getChatMgr();
+    LLChartMgr& chat = worldChat();
     chat.setGetChartListCallFunc(&screen, note("lines"), [&](const std::string& text) { notes.push_back(text); });
     chat.startGetListFromService();
     wait(11);

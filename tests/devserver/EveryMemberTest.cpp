@@ -86,18 +86,12 @@ protected:
     }
 
     void harvest(const Json::Value& value) {
-        if (value.isArray()) {
-            for (const Json::Value& element : value) harvest(element);
-        }
-        if (!value.isObject()) return;
-        for (const std::string& key : value.getMemberNames()) {
-            const Json::Value& member = value[key];
+        forEachMember(value, [this](const std::string& key, const Json::Value& member) {
             std::vector<Json::Value>& known = knownValues[key];
             if ((member.isInt() || member.isString()) && known.size() < kKnownValues &&
                 std::ranges::find(known, member) == known.end())
                 known.push_back(member);
-            harvest(member);
-        }
+        });
     }
 
     // A new world for each action, so that what one of them does leaves the next the veteran's way in.

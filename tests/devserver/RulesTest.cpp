@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <filesystem>
 
 #include "core/cipher/Md5.h"
@@ -168,6 +170,28 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
     EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the shared record chatLines is set aside")));
     EXPECT_EQ(codeOf("chat"), kCodeSuccess);
     EXPECT_EQ(role()["rid"].toInt(), rid);
+}
+
+// The account service's file names the next uid; a damaged one is passed over, and no uid is given twice.
+TEST_F(DevServerRules, ASignUpTakesAUidOfItsOwnWhateverTheAccountFileSays) {
+    const std::string digest(32, 'a');
+    const std::string url = server->start();
+    const auto signUp = [&](const std::string& name) {
+        httplib::Client http(url.substr(0, url.find('/', url.find("//") + 2)));
+        const auto answer = http.Get("/ApiRegister.php?user=" + name + "&password=" + digest);
+        return answer ? LLJson::parse(answer->body) : LLJson();
+    };
+    for (const int next : {INT_MAX, INT_MIN, -1, 100002}) {
+        SCOPED_TRACE(next);
+        files::writePath(home.path() + "account-service.json",
+                         writeJson(jsonObject(
+                             {{"users", jsonObject({{"first", jsonObject({{"uid", "100005"}, {"password", digest}})}})},
+                              {"next", next}})));
+        const LLJson answer = signUp("second");
+        ASSERT_TRUE(answer.isObject());
+        EXPECT_EQ(answer["code"].toInt(), 0) << answer.write();
+        EXPECT_EQ(answer["uid"].toText(), "100006");
+    }
 }
 
 // The files that older servers wrote are taken in once: a player keeps what he had, and a role id that they gave twice

@@ -13,6 +13,19 @@
 
 namespace drel::server {
 
+// Calls `take` with each member of each object within the value, those of an object before those within them.
+inline void forEachMember(const Json::Value& value,
+                          const std::function<void(const std::string&, const Json::Value&)>& take) {
+    if (value.isArray()) {
+        for (const Json::Value& element : value) forEachMember(element, take);
+    }
+    if (!value.isObject()) return;
+    for (const std::string& key : value.getMemberNames()) {
+        take(key, value[key]);
+        forEachMember(value[key], take);
+    }
+}
+
 class ServerTest : public ::testing::Test {
 protected:
     explicit ServerTest(Profile profile = Profile::veteran) : profile_(profile) { restart(); }

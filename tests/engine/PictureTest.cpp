@@ -152,6 +152,21 @@ TEST_F(PictureTest, PicturesThatNoNodeShowsStayUntilTheBudgetNeedsTheirRoomTheOl
     EXPECT_TRUE(shows(0, 0, kBlue));
 }
 
+// 512 x 512 pixels take 1 MB, which the cache gives back on a worker's thread.
+TEST_F(PictureTest, ALargePictureLeftOutOfTheBudgetIsFreedByAWorkerUnlessANodeShowsIt) {
+    writePicture("large.png", quartered(512));
+    writePicture("shown.png", quartered(512));
+    const std::weak_ptr<const Image> large = textureCache().get("large.png")->bitmap().image;
+    put(Sprite::create("shown.png"));
+    const std::weak_ptr<const Image> shown = textureCache().get("shown.png")->bitmap().image;
+    AutoreleasePool::drain();
+
+    textureCache().trimTo(0);
+    workers::waitForAll();
+    EXPECT_TRUE(large.expired());
+    EXPECT_FALSE(shown.expired());
+}
+
 TEST_F(PictureTest, APrefetchedPictureIsDecodedAsAWorkerAndTakenAsIfLoaded) {
     writePicture("later.png", quartered(4));
     textureCache().prefetch({"later.png", "missing.png"});

@@ -7,6 +7,7 @@
 #include "core/store/LLAccount.h"
 #include "desktop/headless/Screen.h"
 #include "engine/draw/ProgressBar.h"
+#include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -54,9 +55,9 @@ TEST_F(Home, EachButtonOpensItsScreen) {
         tap("nav_home.png");
     }
 
-    stateStore().setCanContinuoussign(true);
-    stateStore().setCanDailyreward(false);
-    stateStore().setCanDailyquest(false);
+    hubState().setCanContinuoussign(true);
+    hubState().setCanDailyreward(false);
+    hubState().setCanDailyquest(false);
     hub().openWithAnswer(kLayerHome, {});
     shows("home_rewardbtn_n.png");
     tap("home_signbtn_h.png");
@@ -68,8 +69,8 @@ TEST_F(Home, BadgesFollowTheCountsWhenThePageComesBack) {
     enter();
     const auto comeBackWith = [](int messages, int achievements) {
         hub().pushLayer(Layer::create());
-        player().setUnReadNewsCount(messages);
-        stateStore().setAchieveNum(achievements);
+        hubState().setUnReadNewsCount(messages);
+        hubState().setAchieveNum(achievements);
         hub().popLayer();
     };
     comeBackWith(0, 0);
@@ -282,7 +283,7 @@ TEST_F(Home, TheBulletinIsKeptForEachServerAndShownOncePerLogin) {
 
     for (const bool isGuiding : {true, false}) {
         player().setGuideRunning(isGuiding);
-        stateStore().setShowNotice(true);
+        hubState().setShowNotice(true);
         LLGameScene::create(kSceneInitHome);
         LLGameScene::create(kSceneInitHome);
     }

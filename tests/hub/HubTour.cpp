@@ -3,6 +3,7 @@
 #include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/NotificationCenter.h"
+#include "hub/HubState.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/home/LLHomeLayer.h"
@@ -24,11 +25,11 @@ DREL_TOUR(Hub) {
     screenshot("hub_pvp_panel");
     tap("nav_home_h.png");
 
-    stateStore().setCanDailyreward(true);
-    stateStore().setCanContinuoussign(true);
-    stateStore().setCanDailyquest(true);
-    stateStore().setAchieveNum(3);
-    player().setUnReadNewsCount(12);
+    hubState().setCanDailyreward(true);
+    hubState().setCanContinuoussign(true);
+    hubState().setCanDailyquest(true);
+    hubState().setAchieveNum(3);
+    hubState().setUnReadNewsCount(12);
     player().setVipLv(0);
     hub().addNewLayer(kLayerHome, LLHomeLayer::create());
     wait(2);
@@ -71,7 +72,7 @@ DREL_TOUR(Morale) {
     tap("common_closebtn.png");
     shows("当前总士气:");
 
-    stateStore().setNewAchievement(
+    hubState().setNewAchievement(
         LLJson::parse(R"([{"name":"初战告捷","lv":1,"point":5},{"name":"身经百战","lv":2,"point":10}])"));
     notices().post(kNoticeNewAchievement);
     wait(0.6);

@@ -3,7 +3,9 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
+#include "engine/draw/Sprite.h"
 #include "engine/picture/TextureCache.h"
+#include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "model/card/Cards.h"
@@ -176,6 +178,38 @@ TEST_F(Navigation, CachedAnswersSaveTheRequestWhileTheyAreGood) {
     EXPECT_EQ(requestsAfterVisit(kLayerBaZhen, "eightsided"), 0);
 }
 
+TEST_F(Navigation, ThePicturesThatAScreensAnswerLedToAreDecodedWhileItsNextRequestIsOut) {
+    enter();
+    const std::vector<std::string> pictures{"fightworld.png", "speeduptip.png"};
+    screens().add(*screenRow(kLayerActivity), [&](const Opening&) {
+        Node* screen = Layer::create();
+        for (const std::string& picture : pictures) screen->addChild(Sprite::create(picture));
+        return screen;
+    });
+    // What the main thread decoded or waited for as the screen opened, its pictures having gone before; the waiting
+    // layer's stays.
+    const RefPtr<Texture> waiting = textureCache().get("swordloading.png");
+    const auto waitedOnOpening = [this] {
+        jump(kLayerHome);
+        AutoreleasePool::drain();
+        textureCache().trimTo(0);
+        const PictureWatch watch;
+        jump(kLayerActivity);
+        return watch.waited();
+    };
+    answerNext("eventlist");
+    EXPECT_THAT(waitedOnOpening(), testing::IsSupersetOf(pictures));
+    answerNext("eventlist");
+    EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "the workers decoded them while the answer was out";
+    EXPECT_TRUE(textureCache().contains(pictures[1]));
+
+    wire.refuseNext("eventlist", 1001, "");
+    jump(kLayerHome);
+    jump(kLayerActivity);
+    answerNext("eventlist");
+    EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "a refusal teaches nothing";
+}
+
 TEST_F(Navigation, AFailedOpeningLeavesTheScreenAndTheTypeThatWasAskedFor) {
     enter();
     wire.refuseNext("manual", 1001, "图鉴维护中");
@@ -261,7 +295,7 @@ TEST_F(Navigation, ABossesRewardsAndAWaitingAchievementShowOnReturn) {
     enter();
     std::string announced;
     screens().showAchievement = [&](LLJson achievement) { announced += achievement["name"].toText(); };
-    stateStore().setNewAchievement(LLJson::parse(R"([{"name":"首胜"},{"name":"再胜"}])"));
+    hubState().setNewAchievement(LLJson::parse(R"([{"name":"首胜"},{"name":"再胜"}])"));
     player().setShouldReloadRoleCard(false);
     comeBack(kSceneInitHuLaoGuan, R"({"fight":{},"goods":[{"tid":10000,"num":1},{"tid":21000,"num":500}]})");
     EXPECT_EQ(announced, "首胜");

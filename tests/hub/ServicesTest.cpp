@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "core/net/Server.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -16,12 +15,14 @@
 #include "devserver/DevServer.h"
 #include "engine/io/Files.h"
 #include "engine/widgets/EditBox.h"
+#include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
+#include "social/chat/LLChartMgr.h"
 #include "tests/support/GameTest.h"
 #include "ui/list/LLScrollView.h"
 
@@ -90,10 +91,10 @@ TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
 
 TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
     logIn();
-    stateStore().setAchieveNum(1);
+    hubState().setAchieveNum(1);
     tap("home_chengjiubtn.png");
     shows("当前总士气:");
-    EXPECT_EQ(stateStore().getAchieveNum(), 0);
+    EXPECT_EQ(hubState().getAchieveNum(), 0);
     for (int visit = 0; visit < 2; ++visit) {
         tap(Thing("查 看").near("主公威名"));
         shows("当前暂无数据");
@@ -111,7 +112,7 @@ TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp)
     tap(rectOf(Thing("查 看").near("主公威名")).center());
     absent("achieve_done_text.png");
     untilGone("获得成就");
-    EXPECT_TRUE(stateStore().getNewAchievement().empty());
+    EXPECT_TRUE(hubState().getNewAchievement().empty());
 }
 
 // The completion is read as a number, and then leniently as a whole one; the total is shown as it comes.
@@ -182,7 +183,7 @@ TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     shows("大哥,这个兑换码已经用过了");
     tap("common_closebtn.png");
 
-    stateStore().setCanExchangeCode(false);
+    hubState().setCanExchangeCode(false);
     open(kLayerHome);
     openSettings(*this);
     absent("礼包兑换");
@@ -272,13 +273,13 @@ protected:
     };
 
     Leftovers markUp() {
-        stateStore().setAchieveNum(3);
-        player().setUnReadNewsCount(kMarkedNews);
+        hubState().setAchieveNum(3);
+        hubState().setUnReadNewsCount(kMarkedNews);
         hub().jumpToLayer(kLayerCamp);
         driver.settle();
         LLPlayerManager& me = player();
         Leftovers leftovers;
-        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), me.getChatMgr(), me.getErrorMgr(),
+        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), &worldChat(), me.getErrorMgr(),
                                                        me.getPackage(), me.getCamp(), &hub(), &guide()}) {
             leftovers.objects.emplace_back(object);
         }
@@ -289,8 +290,9 @@ protected:
         EXPECT_EQ(director().runningScene()->tag(), kSceneTagLogin);
         EXPECT_TRUE(before.allGone());
         logIn();
-        EXPECT_EQ(stateStore().getAchieveNum(), 0);
-        EXPECT_NE(player().getUnReadNewsCount(), kMarkedNews) << "the server's count, not the one the last login left";
+        EXPECT_EQ(hubState().getAchieveNum(), 0);
+        EXPECT_NE(hubState().getUnReadNewsCount(), kMarkedNews)
+            << "the server's count, not the one the last login left";
         EXPECT_EQ(hub().currentType(), kLayerHome);
         EXPECT_FALSE(hub().jumpBack());
         shows("nav_playinfo_bg.png");

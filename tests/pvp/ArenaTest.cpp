@@ -2,6 +2,10 @@
 // reported, the formation of one of the best ten, and the level gate of the contest's tab.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
+#include "model/card/LLCamp.h"
+#include "model/card/LLRoleCardData.h"
 #include "pvp/arena/LLRankingListLayer.h"
 #include "pvp/hub/LLPVPLayer.h"
 #include "tests/support/GameTest.h"
@@ -91,6 +95,44 @@ TEST_F(Arena, WithNoChallengesLeftAPressIsRefusedHere) {
     tap(Thing("挑 战").nth(0));
     shows("大哥，今日挑战次数已经用完，请明日再来");
     EXPECT_EQ(wire.count("fightuser"), 0);
+}
+
+TEST_F(Arena, AFightsPicturesAreDecodedWhileItsRequestIsOut) {
+    logIn();
+    openArena(*this);
+    // What the main thread decoded or waited for from the challenge to the fight's first frame, what was let go of
+    // having gone but the waiting layer's picture. The fight ends back on the ladder.
+    const RefPtr<Texture> waiting = textureCache().get("swordloading.png");
+    const auto challenge = [this] {
+        AutoreleasePool::drain();
+        textureCache().trimTo(0);
+        std::vector<std::string> waited;
+        {
+            const PictureWatch watch;
+            tap(Thing("挑 战").nth(0));
+            until("speed_up_btn_1.png");
+            waited = watch.waited();
+        }
+        leaveResult(*this);
+        until("我在这里");
+        return waited;
+    };
+    const std::vector<std::string> first = challenge();
+    for (const char* common : {"battleEffect_font.pvr.ccz", "battleEffect16.pvr.ccz", "battleEffect23.pvr.ccz"}) {
+        EXPECT_THAT(first, testing::Not(testing::Contains(common))) << "were foreseen";
+    }
+    std::vector<std::string> formation;
+    for (int unit = 0; unit < LLBaseCamp::kUnitCount; ++unit) {
+        if (const LLRoleCardData* role = player().getCamp()->roleAtIndex(unit)) {
+            formation.push_back(strf("b_%d.png", role->getIconId()));
+        }
+    }
+    ASSERT_FALSE(formation.empty());
+    for (const std::string& body : formation) EXPECT_THAT(first, testing::Not(testing::Contains(body)));
+
+    wire.replaceNext("fightuser", wire.answered("fightuser").value());  // the same foe
+    EXPECT_THAT(challenge(), testing::Each(testing::StartsWith("battleArea_")))
+        << "the rest was learnt from the last such fight, but for the field, which each fight draws anew";
 }
 
 TEST_F(Arena, OutsideTheBestTwentyTheBestTenAreOnlyLookedAt) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 
@@ -36,6 +37,9 @@ const char* const kWaysHome[] = {"common_closebtn.png",
 const char* const kBlockingAlerts[] = {"数据异常"};
 
 constexpr int kMostStepsHome = 80;
+// A way home is tried again where the same screen comes back, as a dialog that a merge or a row opens again; anything
+// else once on each screen.
+constexpr int kTriesOfAWayHome = 3;
 constexpr int kLongestExcursion = 12;  // steps between trips home
 constexpr unsigned kFaultedPercent = 20;
 constexpr double kLongestAway = 1500;  // seconds in the background, short of the long absence that logs out
@@ -116,7 +120,7 @@ private:
 
     // The ways home first, topmost first; where none of those works, whatever else shows, as a player would try.
     bool goHome() {
-        std::set<std::string> tried;  // the things tapped, by their description and the pictures on the screen
+        std::map<std::string, int> tried;  // taps of each thing, by its description and the pictures on the screen
         for (int steps = 0; steps < kMostStepsHome; ++steps) {
             if (atHome() || ended()) return true;
             untilBannersGone();
@@ -126,10 +130,13 @@ private:
             std::string screen;
             for (const std::string& picture : pictures) screen += picture + ' ';
             const auto key = [&](std::size_t index) { return screen + shown[index].describe(); };
-            const auto untried = [&](std::size_t index) { return !tried.contains(key(index)); };
+            const auto untried = [&](std::size_t index, int tries = 1) {
+                const auto found = tried.find(key(index));
+                return found == tried.end() || found->second < tries;
+            };
             std::optional<std::size_t> next;
             for (std::size_t index = shown.size(); index-- > 0 && !next;) {
-                if (untried(index) && isWayHome(shown[index])) next = index;
+                if (isWayHome(shown[index]) && untried(index, kTriesOfAWayHome)) next = index;
             }
             for (std::size_t index = shown.size(); index-- > 0 && !next;) {
                 if (untried(index) && isButton(shown, shown[index])) next = index;
@@ -139,7 +146,7 @@ private:
             }
             ++touches_;
             if (next) {
-                tried.insert(key(*next));
+                ++tried[key(*next)];
                 tap(shown[*next].rect.center());
             } else {
                 // Nothing untried: a fight or an entrance is still playing, and a tap may hurry it.

@@ -4,6 +4,7 @@
 #include "devserver/DevServer.h"
 #include "engine/base/Format.h"
 #include "engine/widgets/EditBox.h"
+#include "hub/HubState.h"
 #include "social/message/LLMessageLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -35,7 +36,7 @@ TEST_F(Messages, AClaimShowsTheRewardAndThenTheClaimedMark) {
     shows("unreadnew_frame.png");
     tap("home_msgbtn.png");
     until("领 取");
-    EXPECT_EQ(player().getUnReadNewsCount(), 0);
+    EXPECT_EQ(hubState().getUnReadNewsCount(), 0);
     const int claimedBefore = countOf("msg_hasgetbtn.png");
     player().setShouldReloadItems(false);
     tap("领 取");
@@ -180,7 +181,7 @@ TEST_F(Messages, ABlankRecordShowsABlankRowAndAnEmptyBoxSaysSo) {
     tap("nav_home.png");
     tap("home_msgbtn.png");
     until("暂无消息");
-    EXPECT_EQ(player().getUnReadNewsCount(), 0);
+    EXPECT_EQ(hubState().getUnReadNewsCount(), 0);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The world chat: its lines and horns, sending a line, and the poll while the screen shows.
-#include "core/player/LLChartMgr.h"
 #include "devserver/DevServer.h"
 #include "engine/input/Input.h"
 #include "engine/text/Font.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/LLNavigationLayer.h"
 #include "social/chat/LLChartLayer.h"
+#include "social/chat/LLChartMgr.h"
 #include "tests/support/GameTest.h"
 #include "ui/layout/Palette.h"
 

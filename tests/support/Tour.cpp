@@ -33,10 +33,18 @@ struct Plan {
 // DREL_DAMAGE_SEED tries other damage than the usual; `./check` gives each of its runs another.
 std::uint32_t damageSeed() { return numberInEnvironment("DREL_DAMAGE_SEED", 0); }
 
-// A frame's rim: text that reaches into it runs over the border. Above and below, the box of a line has room for
-// accents and descenders, which a thin bar's text may lend to the bar's rim.
+// A frame's rim: text that reaches into it runs over the border. The border and the ornaments at the corners keep
+// the picture's scale, shrunk with the caps where the frame is too small for two of them, so the rim is a share of
+// the picture's smaller side, and a few points at least. Above and below, the box of a line has room for accents and
+// descenders, which a thin bar's text may lend to the bar's rim.
 constexpr float kRim = 4;
+constexpr float kRimShare = 0.072f;
 constexpr float kLineRoom = 0.25f;
+
+float rimOf(const NinePatch& frame) {
+    const Size picture = frame.pictureSize();
+    return std::max(kRim, kRimShare * std::min(picture.width, picture.height) * frame.capScale().width);
+}
 
 // Each shown label that stands in a frame (a stretched panel, well or bar) and reaches over its border.
 void addLabelsPastTheirFrames(const Node& node, std::vector<std::string>& faults) {
@@ -46,7 +54,7 @@ void addLabelsPastTheirFrames(const Node& node, std::vector<std::string>& faults
     if (label && frame && label->letterSpan().width > 0 && frame->width() > 0) {
         const Rect text = node.toWorldTransform().bounds(label->letterSpan());
         const Rect room = frame->worldBounds();
-        const float rim = kRim * room.width / frame->width();
+        const float rim = rimOf(*frame) * room.width / frame->width();
         const float above = kLineRoom * text.height;
         if (text.x < room.x + rim || text.x + text.width > room.x + room.width - rim || text.y < room.y - above ||
             text.y + text.height > room.y + room.height + above) {

@@ -1,5 +1,6 @@
 #include "activity/centre/ActivityScreens.h"
 
+#include "activity/centre/ActivityState.h"
 #include "activity/centre/LLActivityLayer.h"
 #include "hub/LLGameScene.h"
 #include "hub/Screens.h"
@@ -7,6 +8,7 @@
 namespace drel {
 
 void addActivityScreens(Screens& screens) {
+    readActivityState();
     screens.add({.type = kLayerActivity, .way = ScreenRow::Way::request, .action = "eventlist", .ownChannel = true},
                 [](const Opening& opening) -> Node* {
                     LLActivityLayer* centre = LLActivityLayer::create();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kDayNames[] = {"第一天", "第二天", "第三天", "第四天", "第五天"};
 constexpr float kDotRise = 15;
+constexpr float kCountClearance = 8;  // between a calendar tile's count and its left edge: the border and a little
 
 std::string lostConnection() { return LLTools::getUItextForKey("request_error_msg"); }
 
@@ -150,7 +151,8 @@ bool LLActivity_18_Cell::init(const LLJson& day, int index, LLScrollView* list, 
         ui::label(strf("%d", level), 30, palette::kValue).at(90, 40).in(mark);
     }
     auto* count = AtlasLabel::create(strf(":%d", day["num"].toInt()), "signGetNum.png", 21, 27, '0');
-    ui::put(count).anchor(kBottomRight).at(size.width - 2, 2).in(this);
+    // A long count shrinks to keep clear of the tile's left border.
+    ui::put(count).anchor(kBottomRight).at(size.width - 2, 2).fit(size.width - 2 - kCountClearance).in(this);
     if (kind_ == 0) {
         auto* shadow = ui::picture("hadSignShadow.png").centered().in(this);
         ui::picture("hadSignTick.png").anchor(kBottomRight).at(shadow->width() - 2, 10).in(shadow);

@@ -2,6 +2,7 @@
 
 #include <regex.h>
 
+#include "activity/centre/ActivityState.h"
 #include "activity/shop/LLPriceListLayer.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
@@ -134,7 +135,7 @@ void LLActivity_15::rechargeBtnOnTouched() {
 }
 
 void LLActivity_15::bindSuccess(const std::string* number) {
-    stateStore().setShowBindPhone(false);
+    activityState().setShowBindPhone(false);
     if (!number || number->empty()) return;
     setMember(slice_, "state", 1);
     setMember(slice_, "phoneNo", *number);

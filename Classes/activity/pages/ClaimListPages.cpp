@@ -7,6 +7,7 @@
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
+#include "hub/HubState.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
@@ -245,7 +246,7 @@ void LLActivity_11::requestReward(int eid) {
         cardsMayHaveChanged();
         setNewJsonValue(slice_);
         showRows(elementsOf(view()), 0);
-        stateStore().setCanDailyreward(anyOpen);
+        hubState().setCanDailyreward(anyOpen);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "activity/pages/SimplePages.h"
 
+#include "activity/centre/ActivityState.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "ui/button/Buttons.h"
@@ -46,7 +47,7 @@ void LLActivity_1::requestReceived(int eid) {
     claim(eid, kNetworkFailureNoComma).then([this] {
         LLTools::showAlertBar(strf("恭喜大哥,得到 %d 粮草", reward_));
         button_->setEnabled(false);
-        stateStore().setIsGetFood(true);
+        activityState().setIsGetFood(true);
         // Written back, so that the page built again doesn't offer the same grain.
         state_ = 0;
         setMember(slice_, "state", 0);

@@ -1,6 +1,8 @@
 #include "activity/shop/LLPriceListLayer.h"
 
+#include "activity/centre/ActivityState.h"
 #include "activity/shop/LLVipPrivilegeLayer.h"
+#include "activity/shop/ShopState.h"
 #include "core/data/UiText.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
@@ -48,7 +50,7 @@ const std::vector<Product>& LLProducts::create() {
 
 LLPriceListLayer::LLPriceListLayer()
     : LLAlertLayerNew({562, 744}, {winSize().width / 2, winSize().height * 0.55f}),
-      isShowBind_(stateStore().getShowBindPhone()) {
+      isShowBind_(activityState().getShowBindPhone()) {
     setOpacity(kDarkDimming);
     Node* frame = this->frame();
     const Size room = frame->size();
@@ -98,7 +100,7 @@ void LLPriceListLayer::reload() {
 
 LLScrollView* LLPriceListLayer::createPirceList() {
     std::vector<Node*> cells;
-    if (player().getIsFirstpayreward()) cells.push_back(firstRechargeCell());
+    if (shopState().getIsFirstpayreward()) cells.push_back(firstRechargeCell());
     const std::vector<Product>& products = LLProducts::create();
     for (int row = std::ssize(products) - 1; row >= 0; --row) cells.push_back(priceCell(products[row], row));
     return ui::scrollStack({{}, kListSize}, cells, ui::afterEach(kGap));
@@ -164,7 +166,7 @@ void LLPriceListLayer::askAboutBindGift() {
                    {{"不 要",
                      [this] {
                          isShowBind_ = false;
-                         stateStore().setShowBindPhone(false);
+                         activityState().setShowBindPhone(false);
                          rechargeGoods(chosenRow_);
                      }},
                     {"要", [this] {

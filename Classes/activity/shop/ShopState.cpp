@@ -17,4 +17,8 @@ void ShopState::updateShopGoodsFree(int goodsId, bool isFree) {
     });
 }
 
+void readShopState() {
+    readRoleMember("firstpayreward", [](const LLJson& value) { shopState().setIsFirstpayreward(value.toBool()); });
+}
+
 }  // namespace drel

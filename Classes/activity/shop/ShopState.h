@@ -1,5 +1,5 @@
 // What the shops keep for the length of a login: the card shop's and the item shop's lists and the VIP mall's
-// goods, with their countdowns.
+// goods, with their countdowns, and the first recharge's reward.
 #pragma once
 
 #include "core/player/CachedAnswer.h"
@@ -21,13 +21,21 @@ public:
 
     void updateShopGoodsFree(int goodsId, bool isFree);
 
+    // The price list offers the first recharge's reward while the "role" record's "firstpayreward" says so.
+    bool getIsFirstpayreward() const { return hasFirstPayReward_; }
+    void setIsFirstpayreward(bool value) { hasFirstPayReward_ = value; }
+
 private:
     CachedAnswer cardShop_{
         {{.records = "goods", .seconds = "freetime", .raises = "isfree"}, {.records = "goods", .seconds = "lasttime"}}};
     LLJson itemShop_;
     CachedAnswer vipMall_{{{.records = "", .seconds = "time"}}, CachedAnswer::RunOut::drop};
+    bool hasFirstPayReward_ = false;
 };
 
 ShopState& shopState();
+
+// Has the "role" record read for the first recharge's reward.
+void readShopState();
 
 }  // namespace drel

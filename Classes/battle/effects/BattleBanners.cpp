@@ -6,11 +6,17 @@
 #include "core/host/SoundHelper.h"
 #include "core/tools/Sounds.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/text/Label.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
 namespace {
+
+constexpr std::string_view kAxe = "ax.png";
+constexpr std::string_view kShield = "shield.png";
+constexpr std::string_view kPike = "pike.png";
+constexpr std::string_view kFightWord = "fightworld.png";
 
 Action slideIn(Point distance, double wait = 0) {
     return sequence(delay(wait), ease(Ease::backInOut, moveBy(0.5, distance)), delay(0.75), removeSelf());
@@ -50,14 +56,18 @@ void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std
 
 }  // namespace
 
+void prepareBattleOpening() {
+    textureCache().prefetch({std::string(kAxe), std::string(kShield), std::string(kPike), std::string(kFightWord)});
+}
+
 void playBattleOpening(Node& stage, std::function<void()> done) {
-    ui::picture("ax.png").flipX().at(kLeft, -130, 0).z(100).run(slideIn({500, 0})).in(stage);
-    ui::picture("ax.png").at(kRight, 130, 0).z(100).run(slideIn({-500, 0})).in(stage);
-    ui::picture("shield.png").at(kTop, 0, 80).z(103).run(slideIn({0, -600})).in(stage);
-    ui::picture("pike.png").at(kTop, 0, 150).z(101).run(slideIn({0, -660}, 0.3)).in(stage);
+    ui::picture(kAxe).flipX().at(kLeft, -130, 0).z(100).run(slideIn({500, 0})).in(stage);
+    ui::picture(kAxe).at(kRight, 130, 0).z(100).run(slideIn({-500, 0})).in(stage);
+    ui::picture(kShield).at(kTop, 0, 80).z(103).run(slideIn({0, -600})).in(stage);
+    ui::picture(kPike).at(kTop, 0, 150).z(101).run(slideIn({0, -660}, 0.3)).in(stage);
 
     const Action burst = spawn(scaleTo(0.25, 10), fadeOut(0.25));
-    Node* word = ui::picture("fightworld.png").opacity(0).centered(0, -40).z(104).in(stage);
+    Node* word = ui::picture(kFightWord).opacity(0).centered(0, -40).z(104).in(stage);
     word->run(sequence(delay(0.6), fadeIn(0.4), burst, call(std::move(done)), removeSelf()));
 }
 
@@ -66,8 +76,11 @@ void playBattleVerdict(Node& stage, bool won, std::function<void()> done) {
     LLTools::playSoundEffect(won ? "bs_win.mp3" : "bs_lose.mp3");
     stage.addChild(ColorLayer::create(kBlack, 90), won ? 300 : 0);
 
-    const auto showLight = [&stage, won, done = std::move(done)] {
-        Node* light = ui::picture(won ? "winlight.png" : "loselight.png").at(kTop, 0, -310).z(400).in(stage);
+    // The light comes once the word has landed, decoded meanwhile.
+    const std::string_view lightPicture = won ? "winlight.png" : "loselight.png";
+    textureCache().prefetch({std::string(lightPicture)});
+    const auto showLight = [&stage, lightPicture, done = std::move(done)] {
+        Node* light = ui::picture(lightPicture).at(kTop, 0, -310).z(400).in(stage);
         light->run(sequence(rotateBy(2, 120), call(done)));
     };
     Node* word = ui::picture(won ? "win.png" : "lose.png").scale(0.25).at(kTop, 0, -310).z(500).in(stage);

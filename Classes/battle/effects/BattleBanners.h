@@ -8,6 +8,9 @@ namespace drel {
 class LLBattleManager;
 class Node;
 
+// Starts decoding the opening's pictures, for an opening that plays a moment later.
+void prepareBattleOpening();
+
 // Each calls `done` when it has played, unless the stage has gone by then.
 void playBattleOpening(Node& stage, std::function<void()> done);
 void playBattleVerdict(Node& stage, bool won, std::function<void()> done);

@@ -5,6 +5,7 @@
 #include "battle/result/RewardCards.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/io/Plist.h"
+#include "engine/picture/TextureCache.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
 
@@ -40,9 +41,12 @@ constexpr float kArrowColumn = 370;
 constexpr float kBesideArrow = 10;
 constexpr float kUnlockGap = 14;
 constexpr float kUnlockRoom = 330;
+constexpr std::string_view kLevelIcon = "lv.png";
+constexpr std::string_view kGoldIcon = "gold.png";
+constexpr std::string_view kRiseArrow = "greenarrow.png";
 
 void addRise(Node* panel, Node* icon, int value, int rise) {
-    const Node* arrow = ui::picture("greenarrow.png").at(kArrowColumn, icon->y()).in(panel);
+    const Node* arrow = ui::picture(kRiseArrow).at(kArrowColumn, icon->y()).in(panel);
     ui::label(std::int64_t{value} - rise, 36).before(arrow, kBesideArrow);
     ui::label(value, 36).after(arrow, kBesideArrow);
 }
@@ -64,6 +68,12 @@ LLBattleWinLayer::LLBattleWinLayer(LLJson answer, eBattleType type, eGameSceneIn
     gains_ = {addGain(names.firstCaption, names.firstKey, y), addGain(names.secondCaption, names.secondKey, y - 60)};
     continueLabel_ = ui::label("点击屏幕任意位置继续", 32).hidden().at(width() / 2, 40).in(this);
     everyFrame("count up", [this](double) { expAndMoneyIncreateSchedule(); });
+
+    // What follows the count decodes while it runs, rather than in the frame that ends it.
+    if (player().getIsUpPlayerLv()) {
+        textureCache().prefetch({std::string(kLevelIcon), std::string(kGoldIcon), std::string(kRiseArrow)});
+    }
+    RewardCards::preparePictures(rewardIds());
 }
 
 LLBattleWinLayer::Gain LLBattleWinLayer::addGain(std::string_view caption, std::string_view key, float y) {
@@ -94,8 +104,8 @@ void LLBattleWinLayer::initLevelUp() {
         .at(320, titleY)
         .run(LLTools::createLabelJumpAction())
         .in(panel);
-    addRise(panel, ui::picture("lv.png").scale(1.2).at(kIconColumn, levelY).in(panel), player().getLevel(), 1);
-    Node* gold = ui::picture("gold.png").at(kIconColumn, goldY).in(panel);
+    addRise(panel, ui::picture(kLevelIcon).scale(1.2).at(kIconColumn, levelY).in(panel), player().getLevel(), 1);
+    Node* gold = ui::picture(kGoldIcon).at(kIconColumn, goldY).in(panel);
     addRise(panel, gold, player().getGold(), kLevelUpGold);
     auto* unlock =
         ui::label("解锁:", 36, palette::kTan).anchor(kLeft).at(gold->x() - gold->width() / 2, unlockY).in(panel);

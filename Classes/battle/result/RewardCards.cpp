@@ -4,8 +4,10 @@
 
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/card/CardViews.h"
+#include "ui/card/LLCardIconSprite.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -14,6 +16,7 @@ namespace {
 constexpr int kCardsInARow = 4;
 constexpr float kCardScale = 0.6f;
 constexpr double kHalfTurn = 0.2;
+constexpr std::string_view kCardBack = "cardback.png";
 
 }  // namespace
 
@@ -33,8 +36,15 @@ RewardCards::RewardCards(std::vector<int> rewardIds, float counterY, std::functi
     }
 }
 
+void RewardCards::preparePictures(const std::vector<int>& rewardIds) {
+    textureCache().prefetch({std::string(kCardBack)});
+    for (const int id : rewardIds) {
+        if (const LLBaseCardData* reward = makeCard(id)) LLCardIconSprite::preparePictures(*reward);
+    }
+}
+
 void RewardCards::addCard(int index, Point position) {
-    Node* card = ui::picture("cardback.png").scale(kCardScale).opacity(0).at(position).in(this);
+    Node* card = ui::picture(kCardBack).scale(kCardScale).opacity(0).at(position).in(this);
     const Action done = index == kCardCount - 1 ? call([this] { turnOverCardDone(); }) : Action();
     card->run(sequence(delay(0.1 * index), fadeIn(0.6), done));
     faceDown_.push_back(card);

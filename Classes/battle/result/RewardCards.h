@@ -17,6 +17,9 @@ public:
     // `counterY` is the height of the line that counts the flips. `onAllTurned` also runs when there are no rewards.
     RewardCards(std::vector<int> rewardIds, float counterY, std::function<void()> onAllTurned);
 
+    // Starts decoding the backs and the faces of those rewards, for cards that are laid out or turned later.
+    static void preparePictures(const std::vector<int>& rewardIds);
+
     // Does nothing unless the cards are at rest and a face-down one lies there.
     void turnOverCardAt(Point world);
 

@@ -5,6 +5,7 @@
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleRole.h"
+#include "battle/LLBattleScene.h"
 #include "campaign/adventure/LLAdventureEventLayer.h"
 #include "campaign/adventure/LLAdventureLayer.h"
 #include "campaign/adventure/LLMeritShopLayer.h"
@@ -44,6 +45,7 @@ void addAdventureScreens(Screens& screens) {
 
 // A lost fight tells what is left of each enemy, who stay hurt for the next try.
 void linkAdventureBattles(BattleLink& link) {
+    foreseeFights({"adventurefight"});
     link.reports[kBattleTypeAdventure] = {
         .action = "adventurefightresult", .members = [](const LLBattleManager& battle, bool won) {
             const int missionId = battle.getReceivedValue()["missionid"].toInt();

@@ -2,6 +2,8 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
+#include "campaign/boss/BossEvent.h"
 #include "campaign/boss/BossStates.h"
 #include "campaign/boss/LLBossBeginLayer.h"
 #include "campaign/boss/LLBossFightLayer.h"
@@ -60,6 +62,7 @@ void addBossScreens(Screens& screens) {
 
 // An attack reports only that it is over, and goes back with the goods that its own answer gave.
 void linkBossBattles(BattleLink& link) {
+    foreseeFights({kHulaoPass.attackAction, kImmortal.attackAction, kEvilBoss.attackAction});
     const auto withGoods = [](const LLJson& answer, const LLBattleManager& battle, bool) {
         return answer.with("goods", battle.getReceivedValue()["goods"].value());
     };

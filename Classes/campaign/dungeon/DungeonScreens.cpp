@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
 #include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "core/player/LLStateStore.h"
@@ -33,6 +34,7 @@ void addDungeonScreens(Screens& screens) {
 
 // A won fight counts against the dungeon's tries of the day.
 void linkDungeonBattles(BattleLink& link) {
+    foreseeFights({"fighting"});
     link.reports[kBattleTypeDungeons] = {
         .action = "fightresult",
         .members =

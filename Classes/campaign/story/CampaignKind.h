@@ -1,8 +1,8 @@
 // What tells the normal campaign from the elite one, for the screens that serve both.
 #pragma once
 
+#include "campaign/story/CampaignProgress.h"
 #include "campaign/story/LLTaskManager.h"
-#include "core/player/LLPlayerManager.h"
 #include "engine/scene/Node.h"
 #include "hub/LayerType.h"
 
@@ -19,7 +19,7 @@ struct CampaignKind {
     Chapter (LLTaskManager::*visibleStages)(int chapterId) const;
     int (LLTaskManager::*nextStage)() const;
     int (LLTaskManager::*highestStage)() const;
-    int (LLPlayerManager::*stageWon)() const;
+    int (CampaignProgress::*stageWon)() const;
 
     // The normal chapter list stands still while the new-player guide points into it.
     bool heldByGuide;
@@ -37,7 +37,7 @@ inline constexpr CampaignKind kNormalCampaign{
     .visibleStages = &LLTaskManager::readVisableSubNormalTasks,
     .nextStage = &LLTaskManager::getNextNormalTaskid,
     .highestStage = &LLTaskManager::maxNormalSmallTaskid,
-    .stageWon = &LLPlayerManager::getCurTaskId,
+    .stageWon = &CampaignProgress::getCurTaskId,
     .heldByGuide = true,
 };
 
@@ -51,7 +51,7 @@ inline constexpr CampaignKind kEliteCampaign{
     .visibleStages = &LLTaskManager::readVisableSubEliteTasks,
     .nextStage = &LLTaskManager::getNextEliteTaskid,
     .highestStage = &LLTaskManager::maxEliteSmallTaskd,
-    .stageWon = &LLPlayerManager::getCurEliteTaskid,
+    .stageWon = &CampaignProgress::getCurEliteTaskid,
     .heldByGuide = false,
 };
 

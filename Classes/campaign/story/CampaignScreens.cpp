@@ -5,6 +5,8 @@
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleRole.h"
+#include "battle/LLBattleScene.h"
+#include "campaign/story/CampaignProgress.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -16,8 +18,9 @@ namespace {
 
 Node* openChapterList(const CampaignKind& kind, const LLJson& answer) {
     LLTaskManager& campaign = taskManager();
-    const bool loaded = kind.type == kTaskTypeElite ? campaign.loadEliteTaskInfo(answer, player().getCurEliteTaskid())
-                                                    : campaign.loadNormalTaskInfo(answer, player().getCurTaskId());
+    const bool loaded = kind.type == kTaskTypeElite
+                            ? campaign.loadEliteTaskInfo(answer, campaignProgress().getCurEliteTaskid())
+                            : campaign.loadNormalTaskInfo(answer, campaignProgress().getCurTaskId());
     if (!loaded) return nullptr;
     if (kind.type == kTaskTypeElite) {
         if (campaign.getNextEliteTaskid() < 1) {
@@ -58,6 +61,7 @@ void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) 
 }  // namespace
 
 void addCampaignScreens(Screens& screens) {
+    readCampaignProgress();
     addKind(screens, kNormalCampaign, kLayerSubTask);
     addKind(screens, kEliteCampaign, kLayerSubEliteTask);
     screens.addReturn(kSceneInitTask, returnJump(kLayerTask));
@@ -66,6 +70,7 @@ void addCampaignScreens(Screens& screens) {
 }
 
 void linkCampaignBattles(BattleLink& link) {
+    foreseeFights({"fighting"});
     // A lost stage says only that; a won one, how many fell.
     const auto members = [](const LLBattleManager& battle, bool won) {
         const LLJson fight = battle.getReceivedValue();

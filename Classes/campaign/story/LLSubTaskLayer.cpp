@@ -4,6 +4,7 @@
 
 #include "campaign/story/LLSaodangAlert.h"
 #include "campaign/story/LLTaskMainLayer.h"
+#include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "ui/button/Buttons.h"
@@ -30,7 +31,8 @@ constexpr int kSweepVipLevel = 2;
 
 bool isMarkedNext(const Stage& stage, const CampaignKind& kind) {
     const LLTaskManager& campaign = taskManager();
-    return (player().*kind.stageWon)() != (campaign.*kind.highestStage)() && stage.id == (campaign.*kind.nextStage)();
+    return (campaignProgress().*kind.stageWon)() != (campaign.*kind.highestStage)() &&
+           stage.id == (campaign.*kind.nextStage)();
 }
 
 }  // namespace
@@ -203,7 +205,7 @@ std::optional<int> LLSubTaskLayer::defaultRow(const Chapter& chapter, const Camp
     std::optional<int> row = indexOf([&](const Stage& stage) { return stage.id == campaign.getLastFightId(); });
     if (chapter.reward.state == ChapterReward::kNotEarned) {
         const int next = (campaign.*kind.nextStage)();
-        if ((player().*kind.stageWon)() != (campaign.*kind.highestStage)()) {
+        if ((campaignProgress().*kind.stageWon)() != (campaign.*kind.highestStage)()) {
             if (const auto nextRow = indexOf([&](const Stage& stage) { return stage.id == next; })) row = nextRow;
         }
         if (!row) row = indexOf([](const Stage& stage) { return !stage.isPerfect(); });

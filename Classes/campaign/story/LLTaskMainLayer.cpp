@@ -1,6 +1,7 @@
 #include "campaign/story/LLTaskMainLayer.h"
 
 #include "campaign/story/LLSubTaskLayer.h"
+#include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "ui/button/Buttons.h"

@@ -4,6 +4,7 @@
 
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
+#include "campaign/story/CampaignProgress.h"
 #include "core/Singleton.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -48,8 +49,8 @@ void LLTaskManager::findNextStage(int type, int lastStageWon) {
 
     // The normal chapters open the elite ones, even if the player hasn't looked at them since the login.
     normal_.loadStored();
-    elite_.setNextStageId(
-        adjustEliteSmallTaskId(firstCandidate, elite_.chapters(), normal_.chapters(), player().getCurTaskId()));
+    elite_.setNextStageId(adjustEliteSmallTaskId(firstCandidate, elite_.chapters(), normal_.chapters(),
+                                                 campaignProgress().getCurTaskId()));
 }
 
 void LLTaskManager::requestForFight(int chapterId, int stageId, eTaskType type, Success success, Failure failure) {
@@ -111,7 +112,8 @@ void LLTaskManager::updateTaskInfoAfterFight(const LLJson& answer, int chapterId
     ChapterTable* table = tableOf(type);
     if (!table) return;
     table->recordWin(answer, chapterId, stageId);
-    findNextStage(type, type == kTaskTypeNormal ? player().getCurTaskId() : player().getCurEliteTaskid());
+    findNextStage(type,
+                  type == kTaskTypeNormal ? campaignProgress().getCurTaskId() : campaignProgress().getCurEliteTaskid());
 }
 
 void LLTaskManager::updatetaskInfoAfterReward(int chapterId, int type) {

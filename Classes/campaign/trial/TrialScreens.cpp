@@ -1,6 +1,7 @@
 #include "campaign/trial/TrialScreens.h"
 
 #include "battle/BattleLink.h"
+#include "battle/LLBattleScene.h"
 #include "campaign/trial/LLBaZhenMgr.h"
 #include "core/player/FeatureState.h"
 #include "hub/Screens.h"
@@ -32,6 +33,9 @@ void addTrialScreens(Screens& screens) {
 }
 
 // The server has decided the trial's fight: it reports nothing and goes back to the trial.
-void linkTrialBattles(BattleLink& link) { link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen}; }
+void linkTrialBattles(BattleLink& link) {
+    foreseeFights({"eightsidfight"});
+    link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen};
+}
 
 }  // namespace drel

@@ -1,14 +1,20 @@
 #include "core/net/LLRequest.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "core/BuildSettings.h"
 #include "core/Notices.h"
 #include "core/Singleton.h"
 #include "core/net/Wire.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Lasting.h"
+#include "engine/picture/PictureForecast.h"
+#include "engine/picture/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
 
 namespace drel {
@@ -22,6 +28,12 @@ struct Endpoint {
 
 Singleton<LLRequest> sharedRequest(Lifetime::launch);
 
+struct CommonParams {
+    std::vector<std::pair<const char*, std::function<Json::Value()>>> params;
+};
+
+Singleton<CommonParams> commonParams(Lifetime::launch);
+
 void raiseNotices(const LLJson& answer) {
     const int code = answer["code"].toInt();
     if (code == kCodeDeviceConflict) {
@@ -31,12 +43,19 @@ void raiseNotices(const LLJson& answer) {
     }
 }
 
+// Of a request to the game server, or else empty.
+std::string actionOf(const Json::Value& request) {
+    if (!request.isObject() || !request["action"].isString()) return {};
+    return request["action"].asString();
+}
+
 // One request that is out.
 struct Exchange {
     RefPtr<LLRequest> channel;  // kept until the answer is in, even if its owner lets go
     Life sender;                // the player of the login that sent it
     Life receiver;
     LLRequest::Callback callback;
+    std::string action;  // by which the pictures that its success leads to are learnt
 
     void didReceivedData(const HttpResponse& response) const {
         const std::optional<LLJson> answer = wire::unpack(response);
@@ -44,7 +63,14 @@ struct Exchange {
         // A level never goes down, so a record from before a restart would stick to the next role.
         if (answer && sender.alive()) LLGameManager::Instance()->refreshPlayerInfo(*answer);
         if (receiver.alive()) {
+            // What the rest of the update asks for is learnt too, since a new scene enters at its end.
+            auto watch = std::make_shared<PictureWatch>();
             callback(answer);
+            const bool succeeded = answer && (*answer)["code"].toInt() == kCodeSuccess;
+            if (succeeded && !action.empty()) {
+                director().atEndOfUpdate(
+                    [watch, action = action] { pictureForecast().learn(action, watch->pictures()); });
+            }
         } else {
             LLPlayerManager::waitingLayerHidden();
         }
@@ -74,9 +100,12 @@ void LLRequest::request(Json::Value request, const std::string& url) {
     this->request(std::move(request), url, awaitingDelegate(), callingDelegate());
 }
 
+// What the last success of this action led to is decoded while the answer is out.
 void LLRequest::request(Json::Value request, const std::string& url, Life receiver, Callback callback) {
     requestAppendParams(request);
-    send(wire::pack(request, url), std::move(receiver), std::move(callback));
+    std::string action = actionOf(request);
+    pictureForecast().expect(action);
+    send(wire::pack(request, url), std::move(receiver), std::move(callback), std::move(action));
 }
 
 void LLRequest::reqeustForGet(const std::string& url) {
@@ -95,7 +124,7 @@ bool LLRequest::requestAppendParams(Json::Value& request) {
     request["channel"] = account.getChannelId();
     request["service"] = account.getServiceId();
     request["gameversion"] = kProtocolVersion;
-    request["chatdateline"] = LLChartMgr::getChatDateLine();
+    for (const auto& [key, value] : commonParams.get()->params) request[key] = value();
     request["token"] = account.getToken();
     request["timestamp"] = account.getTimestamp();
     if (!account.isVisitor()) {
@@ -103,6 +132,10 @@ bool LLRequest::requestAppendParams(Json::Value& request) {
         request["cuid"] = account.getUid();
     }
     return true;
+}
+
+void LLRequest::addCommonParam(const char* key, std::function<Json::Value()> value) {
+    commonParams.get()->params.emplace_back(key, std::move(value));
 }
 
 Life LLRequest::awaitingDelegate() const { return getDelegate() ? delegate_->awaited_->life() : Life(); }
@@ -119,10 +152,10 @@ LLRequest::Callback LLRequest::callingDelegate() {
     };
 }
 
-void LLRequest::send(HttpRequest request, Life receiver, Callback callback) {
+void LLRequest::send(HttpRequest request, Life receiver, Callback callback, std::string action) {
     request.connectTimeout = connectTimeout_;
     request.readTimeout = readTimeout_;
-    Exchange exchange{this, player().life(), std::move(receiver), std::move(callback)};
+    Exchange exchange{this, player().life(), std::move(receiver), std::move(callback), std::move(action)};
     HttpClient::shared().send(
         std::move(request), *this,
         [exchange = std::move(exchange)](const HttpResponse& response) { exchange.didReceivedData(response); });

@@ -64,13 +64,17 @@ public:
     void reqeustForGet(const std::string& url);
     void reqeustForGet(const std::string& url, Life receiver, Callback callback);
 
-    // Writes who is asking into the request. False, with nothing written, when that is no object.
+    // Writes who is asking into the request, and the common parameters. False, with nothing written, when that is
+    // no object.
     static bool requestAppendParams(Json::Value& request);
+
+    // A parameter that every request carries, its value taken as the request goes; registered once, at launch.
+    static void addCommonParam(const char* key, std::function<Json::Value()> value);
 
 private:
     Life awaitingDelegate() const;
     Callback callingDelegate();
-    void send(HttpRequest request, Life receiver, Callback callback);
+    void send(HttpRequest request, Life receiver, Callback callback, std::string action = {});
 
     int tag_ = -1;
     std::optional<int> deliveredTag_;

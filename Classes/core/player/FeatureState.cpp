@@ -14,28 +14,39 @@ struct States {
     std::unordered_map<std::type_index, std::shared_ptr<void>> slots;
 };
 
-struct RoleReader {
+struct MemberReader {
     const char* key;
     std::function<void(const LLJson&)> apply;
 };
 
-struct RoleReaders {
-    std::vector<RoleReader> readers;
+struct MemberReaders {
+    std::vector<MemberReader> readers;
 };
 
 Singleton<States> sharedStates(Lifetime::login);
-Singleton<RoleReaders> sharedReaders(Lifetime::launch);
+Singleton<MemberReaders> roleReaders(Lifetime::launch);
+Singleton<MemberReaders> loginReaders(Lifetime::launch);
 
 }  // namespace
 
 std::shared_ptr<void>& detail::loginStateSlot(std::type_index type) { return sharedStates.get()->slots[type]; }
 
 void readRoleMember(const char* key, std::function<void(const LLJson& value)> apply) {
-    sharedReaders.get()->readers.push_back({key, std::move(apply)});
+    roleReaders.get()->readers.push_back({key, std::move(apply)});
 }
 
 void applyRoleMembers(const LLJson& role) {
-    for (const RoleReader& reader : sharedReaders.get()->readers) reader.apply(role[reader.key]);
+    for (const MemberReader& reader : roleReaders.get()->readers) reader.apply(role[reader.key]);
+}
+
+void readLoginMember(const char* key, std::function<void(const LLJson& value)> apply) {
+    loginReaders.get()->readers.push_back({key, std::move(apply)});
+}
+
+void applyLoginMembers(const LLJson& answer) {
+    for (const MemberReader& reader : loginReaders.get()->readers) {
+        if (answer.has(reader.key)) reader.apply(answer[reader.key]);
+    }
 }
 
 int roleCount(const LLJson& value) {

@@ -31,6 +31,11 @@ void readRoleMember(const char* key, std::function<void(const LLJson& value)> ap
 // Every reader, with the record's member of its key.
 void applyRoleMembers(const LLJson& role);
 
+// A member of the answer that enters the game ("initrole") that a feature reads into its state; registered once, at
+// launch. A reader whose member the answer doesn't carry is passed over.
+void readLoginMember(const char* key, std::function<void(const LLJson& value)> apply);
+void applyLoginMembers(const LLJson& answer);
+
 // A count that the record gives: one out of the integer's range stops at its end.
 int roleCount(const LLJson& value);
 

@@ -1,14 +1,12 @@
 #include "core/player/LLPlayerManager.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "core/Arithmetic.h"
 #include "core/LLJson.h"
 #include "core/Notices.h"
 #include "core/Prompts.h"
 #include "core/Singleton.h"
-#include "core/player/LLChartMgr.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLStateStore.h"
@@ -43,10 +41,7 @@ LLPlayerManager* LLPlayerManager::shareMgr() { return currentPlayer.get(); }
 void LLPlayerManager::destoryManager() { currentPlayer.destroy(); }
 
 LLPlayerManager::LLPlayerManager()
-    : chat_(create<LLChartMgr>()),
-      recharger_(create<LLRechargeMgr>()),
-      errors_(create<LLErrorManager>()),
-      stateStore_(create<LLStateStore>()) {
+    : recharger_(create<LLRechargeMgr>()), errors_(create<LLErrorManager>()), stateStore_(create<LLStateStore>()) {
     stateStore_->startUpdateState();
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) { creditFood(leadingInt(away.text)); });
 }
@@ -98,12 +93,6 @@ void LLPlayerManager::creditFood(int secondsAway) {
         ++points;
     }
     setFood(food_ >= kFullFood ? food_ : std::min(food_ + points, kFullFood));
-}
-
-void LLPlayerManager::setCurTaskId(int id) {
-    if (id <= taskId_) return;
-    taskId_ = std::min(id, INT_MAX - 1);
-    stateStore_->setFightTaskId(taskId_ + 1);
 }
 
 eSwitchState LLPlayerManager::getBgmState() { return readSwitch(bgmState_, kKeyBgmState); }

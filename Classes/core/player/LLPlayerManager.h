@@ -12,7 +12,6 @@ namespace drel {
 
 class LLBaseCardData;
 class LLCamp;
-class LLChartMgr;
 class LLErrorManager;
 class LLPackage;
 class LLRechargeMgr;
@@ -22,10 +21,6 @@ class LLPlayerManager : public Ref {
 public:
     static constexpr int kFullFood = 100;
     static constexpr int kSecondsPerFood = 600;
-
-    // One below the first stage's id: the progress of a player who has won none.
-    static constexpr int kNoStageWon = 30000;
-    static constexpr int kNoEliteStageWon = 35000;
 
     // After a restart, the next call makes a fresh player.
     static LLPlayerManager* shareMgr();
@@ -40,7 +35,6 @@ public:
     void setCamp(RefPtr<LLCamp> camp) { camp_ = std::move(camp); }
 
     LLErrorManager* getErrorMgr() const { return errors_; }
-    LLChartMgr* getChatMgr() const { return chat_; }
     LLRechargeMgr* getRecharger() const { return recharger_; }
     LLStateStore* getStateStore() const { return stateStore_; }
 
@@ -57,12 +51,6 @@ public:
     void setFood(int food);
     int getFoodRegainSec() const { return foodRegainSeconds_; }
     void setFoodRegainSec(int seconds) { foodRegainSeconds_ = seconds; }
-
-    // The last stage won. The normal campaign's only rises.
-    int getCurTaskId() const { return taskId_; }
-    void setCurTaskId(int id);
-    int getCurEliteTaskid() const { return eliteTaskId_; }
-    void setCurEliteTaskid(int id) { eliteTaskId_ = id; }
 
     // The sound switches are read from the local store on first use; setting one doesn't store it.
     eSwitchState getBgmState();
@@ -128,10 +116,6 @@ public:
     void setShouldReloadItems(bool value) { shouldReloadItems_ = value; }
     bool getShouldShowNotice() const { return shouldShowNotice_; }
     void setShouldShowNotice(bool value) { shouldShowNotice_ = value; }
-    int getUnReadNewsCount() const { return unreadNews_; }
-    void setUnReadNewsCount(int value) { unreadNews_ = value; }
-    bool getIsFirstpayreward() const { return hasFirstPayReward_; }
-    void setIsFirstpayreward(bool value) { hasFirstPayReward_ = value; }
     bool getIsUpPlayerLv() const { return levelRaised_; }
     void setIsUpPlayerLv(bool value) { levelRaised_ = value; }
 
@@ -139,7 +123,6 @@ private:
     void tickFood();
     void creditFood(int secondsAway);
 
-    RefPtr<LLChartMgr> chat_;
     RefPtr<LLRechargeMgr> recharger_;
     RefPtr<LLErrorManager> errors_;
     RefPtr<LLStateStore> stateStore_;
@@ -150,8 +133,6 @@ private:
     bool wasLevelSet_ = false;
     int food_ = 0;
     int foodRegainSeconds_ = 0;
-    int taskId_ = kNoStageWon;
-    int eliteTaskId_ = kNoStageWon;
     eSwitchState bgmState_ = kSwitchUnread;
     eSwitchState effectState_ = kSwitchUnread;
     bool isGuideRunning_ = false;
@@ -175,8 +156,6 @@ private:
     bool shouldReloadEquipCards_ = true;
     bool shouldReloadItems_ = true;
     bool shouldShowNotice_ = true;
-    int unreadNews_ = 0;
-    bool hasFirstPayReward_ = false;
     bool levelRaised_ = false;
 };
 

@@ -1,8 +1,7 @@
-// What the hub and several features share during one login: badges, prompts and where a screen opens again. A
-// feature keeps its own state with `loginState<T>()`.
+// What the hub and several features share during one login: where the activity centre opens, and the watch for a
+// long absence. A feature keeps its own state with `loginState<T>()`.
 #pragma once
 
-#include "core/LLJson.h"
 #include "engine/base/Ref.h"
 
 namespace drel {
@@ -13,61 +12,12 @@ public:
     void startUpdateState();
     void endUpdateState();
 
-    // Moves the task on to `state`, 1 or 2, if it is in the state before.
-    void updateTaskGoldValueState(int target, int state);
-
-    // Also needs the prompt to be on in the role's user file.
-    bool getShowBindPhone() const;
-    void setShowBindPhone(bool show) { showBindPhone_ = show; }
-
-    LLJson getTaskGoldValue() const { return taskGold_; }
-    void setTaskGoldValue(LLJson value) { taskGold_ = std::move(value); }
-
-    // What has to be fetched again.
-    bool getShouldRequestTaskInfo() const { return shouldRequestTaskInfo_; }
-    void setShouldRequestTaskInfo(bool value) { shouldRequestTaskInfo_ = value; }
-
-    // Where a screen opens again.
-    int getFightTaskId() const { return nextStage_; }
-    void setFightTaskId(int value) { nextStage_ = value; }
+    // The activity centre's page to open next, which the login, the hub and the centre itself may choose.
     int getFUNCTION_GUIDER_EID() const { return functionGuideEntry_; }
     void setFUNCTION_GUIDER_EID(int value) { functionGuideEntry_ = value; }
 
-    // Badges and prompts.
-    int getAchieveNum() const { return achievementBadge_; }
-    void setAchieveNum(int value) { achievementBadge_ = value; }
-    LLJson getNewAchievement() const { return newAchievement_; }
-    void setNewAchievement(LLJson value) { newAchievement_ = std::move(value); }
-    int getChatNum() const { return unreadChat_; }
-    void setChatNum(int value) { unreadChat_ = value; }
-    bool getCanDailyreward() const { return canClaimDailyReward_; }
-    void setCanDailyreward(bool value) { canClaimDailyReward_ = value; }
-    bool getCanContinuoussign() const { return canSignIn_; }
-    void setCanContinuoussign(bool value) { canSignIn_ = value; }
-    bool getCanDailyquest() const { return canClaimDailyQuest_; }
-    void setCanDailyquest(bool value) { canClaimDailyQuest_ = value; }
-    bool getCanExchangeCode() const { return canExchangeCode_; }
-    void setCanExchangeCode(bool value) { canExchangeCode_ = value; }
-    bool getIsGetFood() const { return isFoodClaimed_; }
-    void setIsGetFood(bool value) { isFoodClaimed_ = value; }
-    bool getShowNotice() const { return showNotice_; }
-    void setShowNotice(bool value) { showNotice_ = value; }
-
 private:
-    bool showBindPhone_ = false;
-    LLJson taskGold_;
-    bool shouldRequestTaskInfo_ = true;
-    int nextStage_ = 30001;
     int functionGuideEntry_ = 0;
-    int achievementBadge_ = 0;
-    LLJson newAchievement_;
-    int unreadChat_ = 0;
-    bool canClaimDailyReward_ = false;
-    bool canSignIn_ = false;
-    bool canClaimDailyQuest_ = false;
-    bool canExchangeCode_ = true;
-    bool isFoodClaimed_ = false;
-    bool showNotice_ = true;
 };
 
 // That of the current player.

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/Notices.h"
 #include "core/host/ChannelSdkInterface.h"
 #include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Log.h"
-#include "engine/scene/NotificationCenter.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
 
@@ -39,9 +36,6 @@ constexpr NumberKey kNumberKeys[] = {
     {"silver", &LLPlayerManager::setCopper},
     {"restoreprovendertimes", &LLPlayerManager::setBuyFoodTimes, INT_MIN},
     {"restoreprovendergold", &LLPlayerManager::setGoldOfBuyFood},
-    {"news", &LLPlayerManager::setUnReadNewsCount},
-    {"taskid", &LLPlayerManager::setCurTaskId},
-    {"heroictaskid", &LLPlayerManager::setCurEliteTaskid, LLPlayerManager::kNoEliteStageWon},
 };
 
 void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
@@ -51,7 +45,6 @@ void applyToPlayer(const LLJson& role, LLPlayerManager& player) {
         (player.*set)(static_cast<int>(std::clamp<std::int64_t>(role[key].toInt64(), least, INT_MAX)));
     }
     player.setCountry(static_cast<eCountryType>(role["storyid"].toInt()));
-    player.setIsFirstpayreward(role["firstpayreward"].toBool());
 }
 
 void applyToBag(const LLJson& role, LLPackage& bag) {
@@ -59,19 +52,7 @@ void applyToBag(const LLJson& role, LLPackage& bag) {
     bag.setEquipCapacity(role["ebmax"].toInt());
 }
 
-// The first morale of a login is no achievement.
-void applyToFormation(const LLJson& role, LLCamp& camp) {
-    const unsigned morale = role["morale"].toUInt();
-    if (camp.getMorale() != 0 && morale > camp.getMorale()) stateStore().setAchieveNum(1);
-    camp.setMorale(morale);
-}
-
-void applyToBadges(const LLJson& role, LLStateStore& store) {
-    store.setChatNum(role["chatnum"].toInt());
-    store.setCanDailyquest(role["dailyquest"].toBool());
-    store.setCanDailyreward(role["dailyreward"].toInt() == 1);
-    store.setCanContinuoussign(role["continuoussign"].toBool());
-}
+void applyToFormation(const LLJson& role, LLCamp& camp) { camp.setMorale(role["morale"].toUInt()); }
 
 void reportEnteredServer() {
     const LLAccount& account = *LLAccount::Instance();
@@ -89,15 +70,11 @@ void LLGameManager::refreshPlayerInfo(const LLJson& answer) {
     if (!role.isObject()) return;
 
     player().setFactionName(role["guildname"].toText());
-    if (const LLJson achievement = role["newachievement"]; !achievement.isNull()) {
-        stateStore().setNewAchievement(achievement);
-        notices().post(kNoticeNewAchievement);
-    }
     applyToPlayer(role, player());
     if (LLPackage* bag = player().getPackage()) applyToBag(role, *bag);
-    if (LLCamp* camp = player().getCamp()) applyToFormation(role, *camp);
-    applyToBadges(role, stateStore());
+    // The features read the record before the formation takes its morale, which they may compare.
     applyRoleMembers(role);
+    if (LLCamp* camp = player().getCamp()) applyToFormation(role, *camp);
     if (!std::exchange(hasReportedRole_, true)) reportEnteredServer();
 }
 

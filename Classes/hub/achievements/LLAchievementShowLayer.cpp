@@ -3,6 +3,7 @@
 #include "core/player/LLStateStore.h"
 #include "engine/draw/Particles.h"
 #include "engine/scene/Scene.h"
+#include "hub/HubState.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
@@ -56,11 +57,11 @@ void LLAchievementShowLayer::show() {
 
 // The queue may have been replaced meanwhile; only the entry shown is taken off it.
 void LLAchievementShowLayer::particleMoveDone() {
-    const LLJson queue = stateStore().getNewAchievement();
+    const LLJson queue = hubState().getNewAchievement();
     if (queue.isArray() && !queue.empty() && queue[0] == achievement_) {
         Json::Value rest(Json::arrayValue);
         for (int index = 1; index < queue.size(); ++index) rest.append(queue[index].value());
-        stateStore().setNewAchievement(rest);
+        hubState().setNewAchievement(rest);
         if (!rest.empty()) {
             if (Scene* scene = director().runningScene()) scene->addChild(create(rest[0]), kPopupZ);
         }

@@ -5,6 +5,7 @@
 #include "core/data/UiText.h"
 #include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
+#include "hub/HubState.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Line.h"
@@ -58,7 +59,7 @@ LLMoraleLayer::LLMoraleLayer(const LLJson& morale) {
     reload(morale);
 }
 
-void LLMoraleLayer::onEnter() { stateStore().setAchieveNum(0); }
+void LLMoraleLayer::onEnter() { hubState().setAchieveNum(0); }
 
 void LLMoraleLayer::reload(const LLJson& morale) {
     total_->setText(morale["totalmorale"].toText());

@@ -9,6 +9,7 @@
 #include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Particles.h"
+#include "hub/HubState.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/UnreadBadge.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -63,7 +64,7 @@ void LLHomeLayer::addDailyBoxes() {
         auto* box = button.anchor(kBottom).at(kTop, x, -300).in(this);
         if (isLit) ui::put(Particles::create("home_boxeffect.plist")).at(box->position() + Point(0, 100)).z(1).in(this);
     };
-    const LLStateStore& state = stateStore();
+    const HubState& state = hubState();
     addBox(0, "home_rewardbtn", state.getCanDailyreward(), [] { openActivity(kDailyGoldActivity); });
     addBox(-1, "home_signbtn", state.getCanContinuoussign(), [] { openActivity(kSignInActivity); });
     addBox(1, "home_etaskbtn", state.getCanDailyquest(), [] { hub().jumpToLayer(kLayerDailyTask); });
@@ -125,14 +126,14 @@ void LLHomeLayer::loadData() {
 }
 
 void LLHomeLayer::refreshMessageCount() {
-    const int unread = player().getUnReadNewsCount();
+    const int unread = hubState().getUnReadNewsCount();
     messageBadge_->setText(unread);
     messageBadge_->setVisible(unread != 0);
 }
 
 void LLHomeLayer::refreshAchieveNum() {
     achievementBadge_->setText("N");
-    achievementBadge_->setVisible(stateStore().getAchieveNum() != 0);
+    achievementBadge_->setVisible(hubState().getAchieveNum() != 0);
 }
 
 void LLHomeLayer::friendInviteBtnOnTouched() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/LLStateStore.h"
+#include "hub/HubState.h"
 #include "hub/UnreadBadge.h"
 #include "ui/layout/Layout.h"
 
@@ -31,7 +32,7 @@ LLChatFloatButton::LLChatFloatButton(float tabBarTop, TapHandler onTap)
     every("badge", kBadgeInterval, [this] { refreshChatMsgNum(); });
 }
 
-void LLChatFloatButton::refreshChatMsgNum() { badge_->setVisible(stateStore().getChatNum() > 0); }
+void LLChatFloatButton::refreshChatMsgNum() { badge_->setVisible(hubState().getChatNum() > 0); }
 
 bool LLChatFloatButton::onTouchBegan(const Touch& touch) {
     if (!LLCellMenu::onTouchBegan(touch)) return false;

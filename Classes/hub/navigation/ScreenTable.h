@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "core/LLJson.h"
 #include "core/player/LLFunctionFilter.h"
+#include "engine/base/Owner.h"
 #include "hub/LayerType.h"
 
 namespace drel {
@@ -21,7 +23,7 @@ struct Route {
 };
 
 struct ScreenRow {
-    enum class Way { never, atOnce, request, roleBag, equipBag, itemBag, chat };
+    enum class Way { never, atOnce, request, roleBag, equipBag, itemBag, fetch };
 
     // Without it the jump does nothing.
     enum class Needs { nothing, card, id, answer };
@@ -42,6 +44,11 @@ struct ScreenRow {
     std::function<std::optional<LLJson>()> cached;
     std::function<std::optional<Route>(LLLayerType asked, const LLJson& answer)> route;
     bool ownChannel = false;
+    // For `Way::fetch`: the feature asks in its own way, on behalf of `asker`, and then calls one of the two; the
+    // waiting layer shows meanwhile, and a refusal's text is toasted.
+    std::function<void(const Owner& asker, std::function<void()> ready,
+                       std::function<void(const std::string& refusal)> refused)>
+        fetch;
 
     // Whose builder has to be there before anything is asked.
     LLLayerType screen = type;

@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/io/Plist.h"
 #include "engine/widgets/EditBox.h"
+#include "hub/HubState.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "ui/button/ControlButtons.h"
 #include "ui/dialog/LLInputAlert.h"
@@ -59,7 +60,7 @@ LLGameSettingLayer::LLGameSettingLayer() {
         {"setting_email.png", "邀  请  码", kLook,
          [](LLGameSettingLayer& screen, LLCellMenu&) { screen.requstForInvitationInfo(); }},
     };
-    if (stateStore().getCanExchangeCode()) {
+    if (hubState().getCanExchangeCode()) {
         rows.push_back({"setting_email.png", "礼包兑换", kLook,
                         [](LLGameSettingLayer&, LLCellMenu&) { LLCdkeySpreeAlert::create()->show(); }});
     }

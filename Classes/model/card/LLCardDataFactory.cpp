@@ -6,6 +6,7 @@
 #include "core/Notices.h"
 #include "core/Singleton.h"
 #include "core/cipher/Md5.h"
+#include "core/data/LLDescManager.h"
 #include "engine/base/Format.h"
 #include "engine/io/Files.h"
 #include "engine/scene/NotificationCenter.h"
@@ -28,6 +29,8 @@ LLCardDataFactory* LLCardDataFactory::Instance() { return factory.get(); }
 bool LLCardDataFactory::loadCardJsonDB() {
     if (!database_) {
         if (const auto bytes = files::read(CardDatabase::kFileName)) database_ = CardDatabase::fromFile(*bytes);
+        // The cards' texts come with their table, rather than in the frame that first names a card.
+        if (database_) LLDescManager::shareDesc();
     }
     return verifyVersion();
 }

@@ -4,6 +4,7 @@
 
 #include "core/Prompts.h"
 #include "core/host/LLDevicehelper.h"
+#include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -187,8 +188,7 @@ bool LLLoginLayer::initPlayerInfo(const LLJson& answer) {
         loginLink().saveBulletin(answer);
     }
     if (answer["isCleanBind"].toBool()) LLAccount::Instance()->setShowBind("1");
-    if (answer.has("isShowBind")) stateStore().setShowBindPhone(answer["isShowBind"].toBool());
-    if (answer.has("opengiftcode")) stateStore().setCanExchangeCode(answer["opengiftcode"].toBool());
+    applyLoginMembers(answer);
 
     loginManager_->showPlugin();
     loginManager_->loginServerLog(LLAccount::Instance()->getServiceId());

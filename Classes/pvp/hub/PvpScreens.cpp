@@ -4,6 +4,7 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
 #include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/player/LLStateStore.h"
@@ -72,6 +73,7 @@ void addPvpScreens(Screens& screens) {
 // The server wants the robbery's result as a text. The ring contest was decided by the server, whose answer the
 // fight already holds.
 void linkPvpBattles(BattleLink& link) {
+    foreseeFights({"fightuser", "contestfight", "minerob"});
     link.reports[kBattleTypePk] = {.action = "fightuserresult", .members = [](const LLBattleManager& battle, bool won) {
                                        return jsonObject({{"prid", battle.context()["prid"].toInt()},
                                                           {"pkid", battle.getReceivedValue()["pkid"].toInt()},

@@ -99,6 +99,7 @@ LLGrabMineLayer::LLGrabMineLayer(const LLJson& answer)
     every("rob tick", 1.0, [this] { refresh(); });
     if (const LLJson reward = answer["reward"]; reward.has("tid")) {
         reward_ = reward;
+        LLAlertBar::preparePictures();
         after("rob message", 0.1, [this] { showRobMsg(); });
     }
     notices().observe(*this, kNoticeDidBecomeActive,

@@ -5,6 +5,7 @@
 #include "core/player/LLStateStore.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "hub/HubState.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/LLInputAlert.h"
@@ -72,7 +73,7 @@ LLChartLayer::LLChartLayer(LLChartMgr* manager) : manager_(manager) {
 void LLChartLayer::onEnter() {
     Layer::onEnter();
     manager_->startGetListFromService();
-    stateStore().setChatNum(0);
+    hubState().setChatNum(0);
 }
 
 void LLChartLayer::onExit() {

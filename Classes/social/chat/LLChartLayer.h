@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/net/Server.h"
-#include "core/player/LLChartMgr.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "social/chat/LLChartMgr.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/LLPlayerManager.h"
+#include "hub/HubState.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/LLUseItemRetAlertLayer.h"
@@ -63,7 +64,7 @@ LLMessageLayer::LLMessageLayer() {
 void LLMessageLayer::loadMsgList(const LLJson& answer) {
     all_ = answer["message"].elements();
     shown_ = classifyMsgByType(tab_, all_);
-    player().setUnReadNewsCount(0);
+    hubState().setUnReadNewsCount(0);
     table_->show(shown_);
 }
 

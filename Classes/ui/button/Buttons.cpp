@@ -35,7 +35,7 @@ Put<LLCellMenu> nodeButton(Node* face, TapHandler onTap) {
     return withSound(LLCellMenu::create(face, nullptr, nullptr, std::move(onTap)));
 }
 
-Put<LLCellMenu> closeButton(TapHandler onTap) { return pictureButton("common_closebtn.png", std::move(onTap)); }
+Put<LLCellMenu> closeButton(TapHandler onTap) { return pictureButton(kCloseButtonPicture, std::move(onTap)); }
 
 Put<LLCellMenuChoose> checkBox(std::string_view title, float fontSize, Size size,
                                std::function<void(bool checked)> onChanged) {

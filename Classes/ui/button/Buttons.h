@@ -23,6 +23,7 @@ Put<LLCellMenu> captionButton(Node* caption, std::string_view normal, std::strin
 // Any node as a button, at the size that it is scaled to.
 Put<LLCellMenu> nodeButton(Node* face, TapHandler onTap);
 
+inline constexpr std::string_view kCloseButtonPicture = "common_closebtn.png";
 Put<LLCellMenu> closeButton(TapHandler onTap);
 
 // Starts without its mark, flips at each tap and then reports.

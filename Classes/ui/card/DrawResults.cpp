@@ -115,6 +115,8 @@ LLBuyCardRetLayer2* LLBuyCardRetLayer2::create(const LLJson& tids) {
 }
 
 LLBuyCardRetLayer2::LLBuyCardRetLayer2(CardArray cards) : cards_(std::move(cards)) {
+    // The faces decode while the cards are dealt, rather than each in the frame that turns it over.
+    for (const LLBaseCardData* card : cards_) LLCardIconSprite::preparePictures(*card);
     for (size_t index = 0; index < cards_.size(); ++index) {
         LLCardIconSprite* back = LLCardIconSprite::create("cardback.png");
         if (!back) back = drel::create<LLCardIconSprite>();

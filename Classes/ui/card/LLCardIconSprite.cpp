@@ -25,7 +25,28 @@ std::string iconOf(const LLBaseCardData& card) {
     return card.getCardType() != kCardTypeGift || pictureExists(name) ? name : std::string(kDefaultIcon);
 }
 
+std::string jobFrameOf(const LLRoleCardData& role) { return strf("jobiconframe_%d.png", role.getIntRealStar()); }
+
+std::string jobIconOf(const LLRoleCardData& role) { return strf("jobicon_%d.png", role.getJobType()); }
+
+constexpr std::string_view kPieceCover = "piece_cover.png";
+
 }  // namespace
+
+void LLCardIconSprite::preparePictures(const LLBaseCardData& card) {
+    std::vector<std::string> pictures{iconOf(card)};
+    if (!isBare(card.getCardType())) {
+        pictures.push_back(getIconFrame(card));
+        const bool isPiece = card.getCardType() == kCardTypePiece;
+        if (isPiece) pictures.emplace_back(kPieceCover);
+        const LLBaseCardData* whole = isPiece ? makeCard(card.getCardId()) : &card;
+        if (const auto* role = whole ? whole->as<LLRoleCardData>() : nullptr) {
+            pictures.push_back(jobFrameOf(*role));
+            pictures.push_back(jobIconOf(*role));
+        }
+    }
+    textureCache().prefetch(pictures);
+}
 
 LLCardIconSprite* LLCardIconSprite::create(const LLBaseCardData* card) {
     if (!card) return nullptr;
@@ -75,7 +96,7 @@ void LLCardIconSprite::dress(const LLBaseCardData& card) {
 
     const bool isPiece = card.getCardType() == kCardTypePiece;
     addJobIcon(isPiece ? *makeCard(card.getCardId()) : card);
-    if (isPiece) pieceCover_ = ui::picture("piece_cover.png").scale(icon_->scaleX()).centered().in(this);
+    if (isPiece) pieceCover_ = ui::picture(kPieceCover).scale(icon_->scaleX()).centered().in(this);
 
     // What a screen has added to the icon stays in front of the new parts.
     for (Node* child : std::vector(children())) {
@@ -86,9 +107,8 @@ void LLCardIconSprite::dress(const LLBaseCardData& card) {
 void LLCardIconSprite::addJobIcon(const LLBaseCardData& card) {
     const auto* role = card.as<LLRoleCardData>();
     if (!role) return;
-    jobFrame_ =
-        ui::picture(strf("jobiconframe_%d.png", role->getIntRealStar())).pin(kBottomRight, kBadgeMargin).in(icon_);
-    jobIcon_ = ui::picture(strf("jobicon_%d.png", role->getJobType())).centered().in(jobFrame_);
+    jobFrame_ = ui::picture(jobFrameOf(*role)).pin(kBottomRight, kBadgeMargin).in(icon_);
+    jobIcon_ = ui::picture(jobIconOf(*role)).centered().in(jobFrame_);
 }
 
 LLCardIconSprite* LLBaseCardData::getIconSprite() const { return LLCardIconSprite::create(this); }

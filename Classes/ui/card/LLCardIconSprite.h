@@ -30,6 +30,10 @@ public:
 
     static std::string getIconFrame(const LLBaseCardData& card);
 
+    // Starts decoding the pictures that `create` or `reload` will show for the card, so that a card turned over
+    // later doesn't decode them in its frame.
+    static void preparePictures(const LLBaseCardData& card);
+
     // Null unless the card is a general or a general's fragment.
     Sprite* getJonIconFrameSp() const { return jobFrame_; }
     Sprite* getJonbIconSp() const { return jobIcon_; }

@@ -3,6 +3,7 @@
 #include "model/card/LLBaseCardData.h"
 #include "ui/HubLink.h"
 #include "ui/card/CardViews.h"
+#include "ui/card/LLCardIconSprite.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -56,6 +57,13 @@ LLUseItemRetAlertLayer* ui::showRewards(const CardArray& cards) {
     LLUseItemRetAlertLayer* list = LLUseItemRetAlertLayer::create(cards);
     list->show();
     return list;
+}
+
+void ui::prepareRewards(const CardArray& cards) {
+    LLAlertLayerNew::preparePictures();
+    for (const LLBaseCardData* card : cards) {
+        if (card) LLCardIconSprite::preparePictures(*card);
+    }
 }
 
 LLUseItemRetAlertLayer* ui::showRewards(const LLJson& rewards) { return showRewards(rewardCards(rewards)); }

@@ -37,5 +37,8 @@ void layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_view 
 LLUseItemRetAlertLayer* showRewards(const CardArray& cards);
 LLUseItemRetAlertLayer* showRewards(const LLJson& rewards);
 
+// Starts decoding the pictures of that list, for one that is shown a moment later.
+void prepareRewards(const CardArray& cards);
+
 }  // namespace ui
 }  // namespace drel

@@ -1,13 +1,23 @@
 #include "ui/dialog/LLAlertLayerNew.h"
 
 #include "core/tools/Sounds.h"
+#include "engine/picture/TextureCache.h"
 
 namespace drel {
+namespace {
+
+constexpr std::string_view kFrame = "common_frame3.png";
+
+}  // namespace
+
+void LLAlertLayerNew::preparePictures() {
+    textureCache().prefetch({std::string(kFrame), std::string(ui::kCloseButtonPicture)});
+}
 
 LLAlertLayerNew::LLAlertLayerNew(Size frameSize) : LLAlertLayerNew(frameSize, winSize().center()) {}
 
 LLAlertLayerNew::LLAlertLayerNew(Size frameSize, Point centre) : LLNotouchLayerColor(kLightDimming) {
-    frame_ = ui::panel("common_frame3.png", frameSize).at(centre).in(this);
+    frame_ = ui::panel(kFrame, frameSize).at(centre).in(this);
 }
 
 void LLAlertLayerNew::closeBtnOnTouched() {

@@ -18,6 +18,9 @@ public:
 
     NinePatch* frame() const { return frame_; }
 
+    // Starts decoding the frame and the cross, for a dialog that opens a moment later.
+    static void preparePictures();
+
     // Runs when the dialog leaves the stage, however it is closed, unless the owner has gone by then.
     void setCallfuncO(const Owner& owner, TapHandler callback) { onClosed_ = {owner, std::move(callback)}; }
     void clearCallfuncO() { onClosed_ = {}; }

@@ -3,6 +3,7 @@
 #include "core/LLJson.h"
 #include "core/data/UiText.h"
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "ui/layout/Layout.h"
 
@@ -16,6 +17,8 @@ constexpr int kTextTag = 100;
 // In front of a dialog that opens in the same breath.
 constexpr int kToastZ = 10000;
 
+constexpr std::string_view kGround = "alertbar_bg.png";
+
 }  // namespace
 
 LLAlertBar* LLAlertBar::create(std::string_view text) {
@@ -27,8 +30,10 @@ void LLAlertBar::show(std::string_view text, float heightFraction) {
         ui::put(bar).atFraction(0.5, heightFraction).z(kToastZ).in(director().runningScene());
 }
 
+void LLAlertBar::preparePictures() { textureCache().prefetch({std::string(kGround)}); }
+
 LLAlertBar::LLAlertBar(std::string_view text) {
-    setPicture("alertbar_bg.png");
+    setPicture(kGround);
     setSize({kBarWidth, height()});
     setCascadesOpacity(true);
     ui::label(text, 24, palette::kValue).fit(kBarWidth - 2 * kTextMargin).tag(kTextTag).centered().in(this);

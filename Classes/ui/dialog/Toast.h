@@ -17,6 +17,9 @@ public:
     // Adds one to the running scene, at that fraction of the window's height.
     static void show(std::string_view text, float heightFraction = 0.7f);
 
+    // Starts decoding its ground, for a toast that comes a moment later.
+    static void preparePictures();
+
     explicit LLAlertBar(std::string_view text);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
+#include "battle/LLBattleScene.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -112,6 +113,7 @@ void addUnionWarScreens(Screens& screens) {
 
 // An attack goes straight back to the map, with the contribution of a won one, or the goods of a lost one.
 void linkUnionWarBattles(BattleLink& link) {
+    foreseeFights({"strongholdfight"});
     link.reports[kBattleTypeUnionWar] = {.action = "strongholdmap",
                                          .homeAnswer =
                                              [](const LLJson& answer, const LLBattleManager& battle, bool won) {

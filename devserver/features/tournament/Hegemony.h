@@ -50,6 +50,28 @@ struct Season {
     // Seconds that the season's clock runs ahead of the server's, for a test that needs another phase.
     int shift = 0;
 
+    // A player who is gone is left out of the sign-ups; the divisions' places have to be there.
+    void check(RecordCheck& check) {
+        constexpr int kLatestSeason = kLatestTime / kDay / 7;
+        constexpr int kLongestShift = 520 * 7 * kDay;
+        check("season", number, -kLatestSeason, kLatestSeason)("clock's shift", shift, -kLongestShift, kLongestShift);
+        std::erase_if(signUps, [&](const SignUp& signUp) { return !check.knows(signUp.rid); });
+        for (const auto& [id, division] : divisions) {
+            check.require(id == kHeaven || id == kEarth, strf("its division %d is none", id));
+            const auto inField = [&](int index, int least) {
+                check("place in the field", index, least, std::ssize(division.field) - 1);
+            };
+            knockout::checkEntrants(check, division.field);
+            for (const Group& group : division.groups) {
+                for (int entrant : group.entrants) inField(entrant, 0);
+                knockout::checkMatches(check, group.rounds, division.field.size());
+            }
+            for (int entrant : division.eight) inField(entrant, -1);
+            knockout::checkMatches(check, division.matches, division.field.size());
+            for (const auto& [who, worth] : division.bets) check("worth of bets", worth, 0, Params::kLargestWhole);
+        }
+    }
+
     void fields(Fields& field) { field("number", number)("signUps", signUps)("divisions", divisions)("shift", shift); }
 };
 

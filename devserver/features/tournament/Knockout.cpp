@@ -34,6 +34,27 @@ std::uint32_t mixed(std::uint32_t seed, int value) {
     return mix;
 }
 
+void checkEntrants(RecordCheck& check, const std::vector<Entrant>& entrants) {
+    for (const Entrant& entrant : entrants) {
+        const std::string of = strf("entrant %d's", entrant.rid);
+        check(of + " level", entrant.level, 0, kHighestLevel)(of + " round", entrant.round, 0, 100);
+        check(of + " worth", entrant.worth, 0, Params::kLargestWhole)(of + " power", entrant.power, 0,
+                                                                      Params::kLargestWhole);
+        check.require(entrant.tid == 0 || check.catalogue.knows(entrant.tid), of + " leader is of no known card");
+    }
+}
+
+void checkMatches(RecordCheck& check, const std::vector<Match>& matches, std::size_t entrants) {
+    for (const Match& match : matches) {
+        const std::string of = strf("match %d's", match.id);
+        check(of + " round", match.round, 0, 3)(of + " winner", match.winner, 0, 2);
+        check(of + " battles", std::ssize(match.battles), 0, 2 * kBattlesToWin - 1);
+        for (int entrant : match.entrants) check(of + " entrant", entrant, -1, static_cast<std::int64_t>(entrants) - 1);
+        const bool known = match.winner >= 0 && match.winner <= 2;  // else its bounds have said so
+        check.require(!known || !match.isDecided() || match.winningEntrant() >= 0, of + " winner is nobody");
+    }
+}
+
 Entrant entrantOf(const Catalogue& catalogue, const Account& account) {
     Entrant entrant{.rid = account.rid,
                     .service = account.key.service,

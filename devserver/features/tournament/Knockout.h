@@ -56,6 +56,10 @@ struct Match {
     }
 };
 
+// The values that the bracket counts with, and entrants' places that are there.
+void checkEntrants(RecordCheck& check, const std::vector<Entrant>& entrants);
+void checkMatches(RecordCheck& check, const std::vector<Match>& matches, std::size_t entrants);
+
 // A player's own side as it stands, with his leader, worth and combat power.
 Entrant entrantOf(const Catalogue& catalogue, const Account& account);
 

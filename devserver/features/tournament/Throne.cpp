@@ -30,6 +30,12 @@ struct Throne {
     std::vector<Entrant> entrants;
     std::vector<Match> matches;  // the four quarter-finals, the two semi-finals and the final
 
+    void check(RecordCheck& check) {
+        check("day", day, 0, kLatestTime / kDay)("entrant count", std::ssize(entrants), 0, kEntrants);
+        knockout::checkEntrants(check, entrants);
+        knockout::checkMatches(check, matches, entrants.size());
+    }
+
     void fields(Fields& field) { field("day", day)("entrants", entrants)("matches", matches); }
 };
 

@@ -40,6 +40,7 @@ public:
     // Tells the server, with every request, which lines this device has seen.
     static int getChatDateLine();
     static void setChatDateLine(int dateLine);
+    static void sendChatDateLine();
 
 private:
     void reportFailure(const std::string& message) const;
@@ -53,5 +54,8 @@ private:
     std::function<void()> linesArrived_;
     std::function<void(const std::string&)> failed_;
 };
+
+// The player's, for the length of the login.
+LLChartMgr& worldChat();
 
 }  // namespace drel

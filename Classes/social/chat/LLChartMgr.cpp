@@ -1,7 +1,9 @@
-#include "core/player/LLChartMgr.h"
+#include "social/chat/LLChartMgr.h"
 
 #include <algorithm>
 
+#include "core/Singleton.h"
+#include "core/net/LLRequest.h"
 #include "core/store/LocalStore.h"
 #include "engine/time/Scheduler.h"
 
@@ -12,11 +14,15 @@ constexpr std::size_t kMostLines = 20;
 constexpr double kPollInterval = 10;
 constexpr const char* kPollTimer = "poll";
 
+Singleton<LLChartMgr> sharedChat(Lifetime::login);
+
 void keepNewest(std::vector<LLChatObj>& lines) {
     if (lines.size() > kMostLines) lines.erase(lines.begin(), lines.end() - kMostLines);
 }
 
 }  // namespace
+
+LLChartMgr& worldChat() { return *sharedChat.get(); }
 
 void LLChartMgr::requestChartList() {
     server_.call("chat")
@@ -72,5 +78,9 @@ std::vector<LLChatObj> LLChartMgr::getNewChatArrayAndClean() {
 int LLChartMgr::getChatDateLine() { return std::max(leadingInt(getStringForKey(kKeyChatDateLine)), 0); }
 
 void LLChartMgr::setChatDateLine(int dateLine) { saveStringForKey(kKeyChatDateLine, std::to_string(dateLine)); }
+
+void LLChartMgr::sendChatDateLine() {
+    LLRequest::addCommonParam("chatdateline", [] { return Json::Value(getChatDateLine()); });
+}
 
 }  // namespace drel
