@@ -20,6 +20,7 @@
 #include "model/card/LLPackage.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Put.h"
+#include "ui/layout/ReservedCorner.h"
 
 namespace drel {
 namespace {
@@ -65,6 +66,7 @@ bool LLNavigationLayer::build() {
     chatButton_ = ui::put(drel::create<LLChatFloatButton>(tabs_->barTop(), [this] { chatBtnOnTouched(); }))
                       .z(kChatButtonZ)
                       .in(this);
+    ui::reserveCorner(*container_, chatButton_->restingBounds());
     follow({kLayerHome});
 
     notices().observe(*this, kNoticeNewAchievement, [this](const Notice&) { openShowAchievenemt(); });
@@ -192,23 +194,6 @@ void LLNavigationLayer::openShowAchievenemt() {
 }
 
 Rect LLNavigationLayer::chatButtonCorner() const { return chatButton_ ? chatButton_->restingBounds() : Rect(); }
-
-float LLNavigationLayer::leftClearOfChat(const Rect& area, float gap) const {
-    const Rect chat = chatButtonCorner();
-    const bool beside = !chat.isEmpty() && chat.y < area.top() && area.y < chat.top();
-    return beside ? std::max(area.x, chat.right() + gap) : area.x;
-}
-
-float LLNavigationLayer::bottomClearOfChat(const Rect& area) const {
-    if (leftClearOfChat(area, 0) == area.x) return area.y;
-    return std::max(area.y, chatButtonCorner().top() + kBesideChat);
-}
-
-Rect LLNavigationLayer::listClearOfChat(const Rect& area, float rowWidth) const {
-    const Rect rows{{area.x + (area.width - rowWidth) / 2, area.y}, {rowWidth, area.height}};
-    const float bottom = bottomClearOfChat(rows);
-    return {{area.x, bottom}, {area.width, area.top() - bottom}};
-}
 
 void LLNavigationLayer::chatBtnOnTouched() {
     if (!guide().isGuiding()) jumpToLayer(kLayerChat);

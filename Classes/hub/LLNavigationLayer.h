@@ -74,19 +74,9 @@ public:
     void openNoticeLayer();
     void openShowAchievenemt();
 
-    // Where the floating chat button rests, in window points: a screen keeps that corner free.
+    // Where the floating chat button rests, in window points. The hub reserves that corner for it: the lists of its
+    // screens end above it by themselves, and a row of a screen's own keeps clear of it through ui::leftClearOfCorner.
     Rect chatButtonCorner() const;
-    // The least left edge at which a thing that spans `area` (window points) keeps `gap` clear of that corner:
-    // `area.x` itself unless the two share some height.
-    float leftClearOfChat(const Rect& area, float gap) const;
-    // The gap a screen leaves between its things and that corner.
-    static constexpr float kBesideChat = 6;
-    // The least bottom edge at which `area` keeps that gap clear above the corner where it rests under it, else
-    // `area.y` itself.
-    float bottomClearOfChat(const Rect& area) const;
-    // A list of rows `rowWidth` points wide, centred across `area`: it ends above the chat button where that rests
-    // beside the rows, so that its lowest row can be scrolled clear of it; elsewhere it is `area` itself.
-    Rect listClearOfChat(const Rect& area, float rowWidth) const;
 
 private:
     void showLayer(Node* layer);

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -65,6 +66,19 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
              t.tap("home_msgbtn.png");
              t.until("领 取");
          }},
+        {"the fragments", 630,
+         [](Tester& t) {
+             t.tap("home_rolebtn.png");
+             t.tap("piece_textpic.png");
+             t.until("合并");
+         }},
+        {"the sacrifice picker", 630,
+         [](Tester& t) {
+             t.tap("home_rolebtn.png");
+             t.tap(Thing("升级").exactly().nth(2));
+             t.tap(Thing("+").exactly());
+             t.until("确 定");
+         }},
     };
     const Rect chat = hub().chatButtonCorner();
     ASSERT_FALSE(chat.isEmpty());
@@ -80,7 +94,7 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
         const Rect rows{{(GetParam().width - rowWidth) / 2, view.y}, {rowWidth, view.height}};
         EXPECT_EQ(rows.x < chat.right(), beside) << screen;
         if (beside) {
-            EXPECT_GE(view.y, chat.top() + LLNavigationLayer::kBesideChat) << screen;
+            EXPECT_GE(view.y, chat.top() + ui::kBesideCorner) << screen;
             EXPECT_LT(view.y, chat.top() + 20) << screen << " ends just above the button, no higher";
         } else {
             EXPECT_LT(view.y, chat.top()) << screen << " keeps its full height beside the button";

@@ -2,6 +2,7 @@
 // a player.
 #include "tests/ui/UiTest.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/list/JsonTable.h"
 #include "ui/list/Lists.h"
 #include "ui/list/PlayerRow.h"
@@ -118,6 +119,48 @@ TEST_F(ListPieces, AJsonTableReloadsToItsTopOrKeepsItsClampedOffset) {
     EXPECT_EQ(table->records().size(), 0u);
     table->reloadToTop(entries(20));
     EXPECT_EQ(table->getContentOffset().y, table->minContainerOffset().y);
+}
+
+// The corner that the hub keeps for its chat button, over the nodes of its screens.
+TEST_F(ListPieces, AListEndsAboveTheReservedCornerOnlyWhereThatLiesBesideItsRows) {
+    Node* screens = show(ui::group(winSize()).get());
+    Node* elsewhere = show(ui::group(winSize()).get());
+    ui::reserveCorner(*screens, {10, 106, 56, 56});
+    // Rows of a ground 10 points narrower than the list, and their number.
+    const auto grounded = [](LLTableViewCell& row, const LLJson& entry) {
+        ui::panel("common_cellbg.png", {row.width() - 10, row.height() - 10}).centered().in(&row);
+        ui::label(entry["name"].toText(), 24).centered().in(&row);
+    };
+    const auto ground = [] { return ui::panel("common_cellbg.png", {620, 100}).get(); };
+    const struct {
+        const char* where;
+        Node* parent;
+        Rect area;
+        float bottom;
+    } cases[] = {
+        {"beside its rows", screens, {0, 90, 640, 600}, 168},
+        {"left of its rows", screens, {62, 90, 500, 600}, 90},
+        {"below it", screens, {0, 170, 640, 520}, 170},
+        {"outside the screens", elsewhere, {0, 90, 640, 600}, 90},
+    };
+    for (const auto& c : cases) {
+        auto* table = ui::jsonTable(c.area, {c.area.width, 100}, grounded).in(c.parent);
+        table->reloadToTop(entries(20));
+        EXPECT_EQ(table->worldBounds().y, c.bottom) << c.where;
+        EXPECT_EQ(table->worldBounds().top(), c.area.top()) << c.where;
+        EXPECT_EQ(rectOf("行0").center().y, c.area.top() - 50) << c.where << ": the first row stays at the top";
+        table->setContentOffset({0, 0});
+        EXPECT_EQ(rectOf("行19").center().y, c.bottom + 50) << c.where << ": the lowest row scrolls up to the bottom";
+        table->removeFromParent();
+    }
+
+    // A pager's pages, and a stack filled once on stage, end above it too.
+    auto* pager = ui::rowPager({0, 90, 640, 600}, [&](int) { return ground(); }).in(screens);
+    pager->show(12);
+    EXPECT_EQ(pager->pager()->getPageScrollView(0)->worldBounds().y, 168);
+    auto* stack = ui::scrollView({0, 90, 640, 600}).in(screens);
+    ui::stackFromTop(*stack, {ground()});
+    EXPECT_EQ(stack->worldBounds().y, 168);
 }
 
 TEST(SnapStripRule, RestsOnTheNearestSelectablePicture) {

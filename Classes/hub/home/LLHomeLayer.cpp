@@ -14,6 +14,7 @@
 #include "hub/UnreadBadge.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "ui/button/Buttons.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -84,9 +85,7 @@ Node* LLHomeLayer::addFeatureRow() {
     view->setDirection(LLScrollViewDirection::horizontal);
 
     const Rect rowBounds = row->bounds();
-    const Rect chat = hub().chatButtonCorner();
-    const bool besideChat = chat.y < rowBounds.top() && rowBounds.y < chat.top();
-    const float start = besideChat ? std::max(0.0f, chat.right() + LLNavigationLayer::kBesideChat - rowBounds.x) : 0;
+    const float start = ui::leftClearOfCorner(rowBounds) - rowBounds.x;
 
     std::vector<LLCellMenu*> buttons;
     float widths = 0;

@@ -109,9 +109,9 @@ LLRankingListLayer::LLRankingListLayer() {
 
     const float top = header->bounds().y;
     const Rect area{{pointWithPlank(10, kTableBottom).x, kTableBottom}, {kRowSize.width, top - kTableBottom}};
-    table_ = ui::table<ArenaRival>(hub().listClearOfChat(area, kRowSize.width), kRowSize,
-                                   [this](LLTableViewCell& row, const ArenaRival& rival) { fillRow(row, rival); })
-                 .in(this);
+    table_ = ui::table<ArenaRival>(area, kRowSize, [this](LLTableViewCell& row, const ArenaRival& rival) {
+                 fillRow(row, rival);
+             }).in(this);
 }
 
 void LLRankingListLayer::onEnter() {

@@ -192,7 +192,10 @@ LLMiningLayer::LLMiningLayer(const LLJson& answer)
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    ui::scrollStack(mine::listArea(*panel), nodes, ui::afterEach(kRowGap)).in(this);
+    // The four mines all show at rest, the last one's level note too.
+    ui::scrollStack(mine::listArea(*panel), nodes, ui::afterEach(kRowGap))
+        .with([](LLScrollView& view) { view.keepRowsClearOfCorner(false); })
+        .in(this);
 
     every("mine tick", 1.0, [this] { minedigTimeUpdate(); });
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& notice) {

@@ -52,7 +52,7 @@ LLHegemonyReportLayer::LLHegemonyReportLayer(const LLJson& answer, int division)
                .at(20, middle)
                .hidden()
                .in(bar);
-    view_ = ui::scrollView(hub().listClearOfChat(reportArea(), kReportRow.size.width)).in(this);
+    view_ = ui::scrollView(reportArea()).in(this);
     reloadData(answer_["list"]);
 }
 

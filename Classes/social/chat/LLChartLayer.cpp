@@ -11,6 +11,7 @@
 #include "ui/dialog/LLInputAlert.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Design.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -55,8 +56,7 @@ LLChartLayer::LLChartLayer(LLChartMgr* manager) : manager_(manager) {
     const float left = horn->bounds().x;
     // The chat button rests in that corner: the horn and its count stand to its right.
     const Rect bounds = horn->bounds();
-    horn->setPosition(
-        {hub().leftClearOfChat(bounds, LLNavigationLayer::kBesideChat) + bounds.width / 2, horn->position().y});
+    horn->setPosition({ui::leftClearOfCorner(bounds) + bounds.width / 2, horn->position().y});
     auto* caption = ui::label("数量X", 28, palette::kValue).anchor(kLeft).after(horn, 6);
     hornCount_ = ui::label("0", 28, palette::kValue).anchor(kLeft).after(caption, 4);
     ui::button("说 话", 32, kTalkSize, [this] { talkBtnOnTouched(); })

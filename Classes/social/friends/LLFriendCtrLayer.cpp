@@ -31,12 +31,11 @@ void addGround(Node& tab) {
     ui::picture("common_cellbg.png").scale(1, 0.7).at(window.width / 2, window.height - 280).in(tab);
 }
 
-// From the bottom of the list's room, or above the chat button where it rests beside the rows, up to a little below
-// the lowest control of the header.
+// From the bottom of the list's room up to a little below the lowest control of the header. The list itself ends
+// above the chat button where that rests beside its rows.
 Rect listBelow(const Node& lowestControl) {
     const float top = lowestControl.bounds().y - kBelowControls;
-    const Rect area{{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
-    return hub().listClearOfChat(area, kRowSize.width);
+    return {{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
 }
 
 std::string orDefault(const LLJson& value, std::string_view fallback) {

@@ -55,9 +55,9 @@ LLMessageLayer::LLMessageLayer() {
     tabs_->setReportsEveryTap(true);                      // the tab shown sorts its messages anew too
     tabs_->setPosition(tabs_->position() + Point{0, 2});  // a little above the bar's middle
     const Rect area{pointWithPlank(0, 80), {kDesignWidth, winSize().height - 305}};
-    table_ = ui::jsonTable(hub().listClearOfChat(area, kPlateSize.width), kRowSize,
-                           [this](LLTableViewCell& row, const LLJson& message) { buildRow(row, message); })
-                 .in(this);
+    table_ = ui::jsonTable(area, kRowSize, [this](LLTableViewCell& row, const LLJson& message) {
+                 buildRow(row, message);
+             }).in(this);
     table_->setEmptyText("暂无消息");
 }
 

@@ -38,15 +38,20 @@ void Placer::fitInto(Size room) {
     node_->setScale(node_->scaleX() * factor, node_->scaleY() * factor);
 }
 
+// Placed before it enters the stage, so that a node may still move itself as it enters.
 void Placer::addTo(Node* parent) {
     if (!parent) return;
+    placeIn(*parent);
     const Point anchor = node_->anchor();
     parent->addChild(node_);
     node_->setAnchor(anchor);
 
     // A scroll view hands its children to its container, and fractions are meant of that.
-    const Node* holder = node_->parent() ? node_->parent() : parent;
-    const Point target = holder->size().at(fraction_) + offset_;
+    if (const Node* holder = node_->parent(); holder && holder != parent) placeIn(*holder);
+}
+
+void Placer::placeIn(const Node& holder) {
+    const Point target = holder.size().at(fraction_) + offset_;
     if (pinned_) return alignTo(fraction_, target);
     node_->setPosition(target);
 }

@@ -26,6 +26,7 @@ protected:
     void setAnchor(Point anchor);
     void fitInto(Size room);
     void addTo(Node* parent);
+    void placeIn(const Node& holder);
     void addBeside(const Node* sibling, Side side, float gap);
 
     Node* node_;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ui/TouchRules.h"
+#include "ui/layout/ReservedCorner.h"
+#include "ui/list/LLPageScrollLayer.h"
 
 namespace drel {
 namespace {
@@ -49,7 +51,59 @@ void LLScrollView::addChild(Node* child) {
     container_->addChild(child);
 }
 
-void LLScrollView::onEnter() { ui::joinEnclosingModal(*this); }
+void LLScrollView::onEnter() {
+    ui::joinEnclosingModal(*this);
+    clearCorner();
+}
+
+void LLScrollView::keepRowsClearOfCorner(bool keeps) {
+    keepsClearOfCorner_ = keeps;
+    rowsShown();
+}
+
+void LLScrollView::rowsShown() {
+    if (isOnStage()) clearCorner();
+}
+
+// The view rises and shortens by the same amount, and the content moves down in it as far, so that nothing shown
+// moves; the lowest row can then be scrolled up clear of the corner.
+void LLScrollView::clearCorner() {
+    if (cornerCleared_ || !keepsClearOfCorner_.value_or(false)) return;
+    // A list inside a scrolling one moves with it, and a pager's pages stand where the first one stood: the outer one
+    // keeps clear.
+    for (const Node* above = parent(); above; above = above->parent()) {
+        if (dynamic_cast<const LLScrollView*>(above) || dynamic_cast<const LLPageScrollLayer*>(above)) return;
+    }
+    const Rect corner = ui::reservedCornerOver(*this);
+    const std::optional<float> left = ui::leftmostShown(*container_, *this);
+    if (corner.isEmpty() || !left || height() <= 0) return;
+    cornerCleared_ = true;
+    const Rect view = worldBounds();
+    const float rowsLeft = toWorld({*left, 0}).x;
+    const Rect rows{{rowsLeft, view.y}, {std::max(view.right() - rowsLeft, 0.0f), view.height}};
+    const float rise = (ui::bottomClearOf(corner, rows) - view.y) * height() / view.height;
+    if (rise <= 0 || rise >= height()) return;
+    const bool fitted = getContentSize().height <= height();
+    setPosition(position() + Point(0, rise * scaleY()));
+    setViewSize({width(), height() - rise});
+    container_->setPosition(container_->position() - Point(0, rise));
+    if (fitted) shedPadding(rise);
+    contentMoved();
+}
+
+// Content that was stretched to the view's height, with its rows at the top, gives up the room below them that the
+// shorter view no longer needs; the rows stay where they are shown.
+void LLScrollView::shedPadding(float most) {
+    std::optional<float> lowest;
+    for (const RefPtr<Node>& child : container_->children()) {
+        lowest = std::min(lowest.value_or(child->bounds().y), child->bounds().y);
+    }
+    const float shed = std::clamp(lowest.value_or(0), 0.0f, most);
+    if (shed <= 0) return;
+    for (const RefPtr<Node>& child : container_->children()) child->setPosition(child->position() - Point(0, shed));
+    setContentSize({getContentSize().width, getContentSize().height - shed});
+    container_->setPosition(container_->position() + Point(0, shed));
+}
 
 // Touches that a dialog or pager handed on are unknown to the dispatcher, which therefore cannot cancel them.
 void LLScrollView::onExit() {

@@ -70,6 +70,15 @@ public:
     // For a child of the container.
     bool isNodeVisible(const Node* node) const;
 
+    // For a list of rows: where they reach down beside the window's reserved corner, the view ends above it once it
+    // is on stage and shows some, with its top and its rows where they were. Where the rows start is measured from
+    // the pictures and texts they show. A list inside a scrolling one or a pager keeps its area. A list calls
+    // `rowsShown` after it fills itself; a screen whose every row must show at rest says
+    // `keepRowsClearOfCorner(false)`, which a later fill keeps.
+    void keepRowsClearOfCorner(bool keeps = true);
+    bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
+    void rowsShown();
+
     // The actions and timers of the container and of its children.
     void pause() { setContentPaused(true); }
     void resume() { setContentPaused(false); }
@@ -113,6 +122,8 @@ private:
     void release(const Touch& touch, bool mayGlide);
     void forgetTouches();
     void setContentPaused(bool paused);
+    void clearCorner();
+    void shedPadding(float most);
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;
@@ -126,6 +137,8 @@ private:
     bool interrupted_ = false;  // the finger stopped a glide or a move, which may have been past the ends
     bool bounces_ = true;
     bool clips_ = true;
+    std::optional<bool> keepsClearOfCorner_;
+    bool cornerCleared_ = false;
 };
 
 }  // namespace drel

@@ -27,6 +27,7 @@ IndexedTable::IndexedTable(Size viewSize, Size rowSize, LLScrollViewDirection di
     setContentSize({});
     setDataSource(this);
     setDelegate(this);
+    if (direction == LLScrollViewDirection::vertical) keepRowsClearOfCorner();
 }
 
 void IndexedTable::setEmptyText(const Text& text, float fontSize, Color color) {
@@ -49,6 +50,7 @@ void IndexedTable::reload(Scroll scroll) {
         if (!isDragging()) relocateContainer(false);
     }
     if (emptyNote_) emptyNote_->setVisible(count() == 0);
+    rowsShown();
 }
 
 LLTableViewCell* IndexedTable::tableCellAtIndex(LLTableView*, int index) {
@@ -70,6 +72,8 @@ Put<LLScrollView> scrollView(Rect area, LLScrollViewDirection direction) {
 
 void stackFromTop(LLScrollView& view, const std::vector<Node*>& nodes, Spacing spacing) {
     fill(view, centeredColumn(nodes, spacing), kTop);
+    if (view.getDirection() != LLScrollViewDirection::vertical) return;
+    view.choseCornerRule() ? view.rowsShown() : view.keepRowsClearOfCorner();
 }
 
 void stackFromLeft(LLScrollView& view, const std::vector<Node*>& nodes, float gap) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -42,11 +43,13 @@ void RowPager::reload(bool toFirstPage) {
     if (pager_ && !toFirstPage) {
         const int page = std::min(pager_->currentPage(), pageCount() - 1);
         pager_->reload(pageCount(), scrollViewAtIndex(pager_, page));
+        if (isOnStage()) clearCorner();
         return;
     }
     if (pager_) pager_->removeFromParent();
     pager_ = LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this);
     addChild(pager_);
+    if (isOnStage()) clearCorner();
 }
 
 LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
@@ -54,7 +57,27 @@ LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
     std::vector<Node*> rows;
     const int end = std::min((page + 1) * kRowsPerPage, rows_);
     for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
-    return scrollStack(area_, rows, spacing_).get();
+    LLScrollView* view = scrollStack(area_, rows, spacing_).get();
+    // The pager keeps its pages clear of the corner as one, by its area.
+    if (const std::optional<float> left = leftmostShown(*view->getContainer(), *view)) {
+        rowsLeft_ = std::min(rowsLeft_.value_or(*left), *left);
+    }
+    return view;
+}
+
+void RowPager::onEnter() { clearCorner(); }
+
+// Every page, made before or after, ends above the corner where that stands beside the rows.
+void RowPager::clearCorner() {
+    const Rect corner = reservedCornerOver(*this);
+    if (cornerCleared_ || !rowsLeft_ || corner.isEmpty()) return;
+    cornerCleared_ = true;
+    const Rect inWindow =
+        toWorldTransform().bounds({{area_.x + *rowsLeft_, area_.y}, {area_.width - *rowsLeft_, area_.height}});
+    const float rise = bottomClearOf(corner, inWindow) - inWindow.y;
+    if (rise <= 0 || rise >= area_.height) return;
+    area_ = {{area_.x, area_.y + rise}, {area_.width, area_.height - rise}};
+    reload(true);
 }
 
 Put<RowPager> rowPager(Rect area, RowPager::RowMaker makeRow, Spacing spacing) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
@@ -36,14 +37,20 @@ public:
     int pageCount() const { return pagesFor(rows_); }
     LLPageScrollLayer* pager() const { return pager_; }
 
+protected:
+    void onEnter() override;
+
 private:
     LLScrollView* scrollViewAtIndex(LLPageScrollLayer* pager, int page) override;
     void reload(bool toFirstPage);
+    void clearCorner();
 
     Rect area_;
     RowMaker makeRow_;
     Spacing spacing_;
     int rows_ = 0;
+    std::optional<float> rowsLeft_;  // where the rows of the pages made yet start, in the area's points
+    bool cornerCleared_ = false;
     RefPtr<LLPageScrollLayer> pager_;
     RefPtr<Node> emptyNote_;
 };

@@ -10,6 +10,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -70,7 +71,7 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
 
     // Where the chat button rests beside the frame, the frame starts to its right.
     const Rect place{{window.width / 2 - 300, 100}, {600, 64}};
-    const float left = hub().leftClearOfChat(place, LLNavigationLayer::kBesideChat);
+    const float left = ui::leftClearOfCorner(place);
     auto* tries = ui::panel("touming_frame.png", {place.right() - left, place.height})
                       .anchor(kBottomLeft)
                       .at(left, place.y)

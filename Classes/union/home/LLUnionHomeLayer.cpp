@@ -9,6 +9,7 @@
 #include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -112,7 +113,7 @@ float LLUnionHomeLayer::leftClearOfChat(const Rect& inContent) const {
     const float top = std::min(view.top(), inContent.top() + view.y);
     if (bottom >= top) return inContent.x;
     const Rect inWindow{inContent.x + view.x, bottom, inContent.width, top - bottom};
-    return hub().leftClearOfChat(inWindow, LLNavigationLayer::kBesideChat) - view.x;
+    return ui::leftClearOfCorner(inWindow) - view.x;
 }
 
 // Where the chat button rests beside the row, the row closes up about its middle until its ends clear it.

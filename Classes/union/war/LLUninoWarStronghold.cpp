@@ -2,6 +2,7 @@
 
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -49,7 +50,7 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
     };
     // The row rises just clear of the chat button where that rests below its first button.
     const Point first = pointWithPlank(kButtonXs[0], kButtonsY);
-    const float rowY = hub().bottomClearOfChat({{first.x - kButton.width / 2, first.y - kButton.height / 2}, kButton}) +
+    const float rowY = ui::bottomClearOfCorner({{first.x - kButton.width / 2, first.y - kButton.height / 2}, kButton}) +
                        kButton.height / 2;
     for (int k = 0; k < 4; ++k) {
         const auto handler = buttons[k].second;

@@ -5,6 +5,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/effect/AnimationHelper.h"
 #include "ui/effect/Countdown.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -55,7 +56,7 @@ LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
         const float middle = window.width / 2;
         // The left button keeps clear of the chat button where that rests beside it.
         const Rect left{{middle - 200 - kBottomButton.width / 2, kButtonsY - kBottomButton.height / 2}, kBottomButton};
-        const float leftX = hub().leftClearOfChat(left, LLNavigationLayer::kBesideChat) + kBottomButton.width / 2;
+        const float leftX = ui::leftClearOfCorner(left) + kBottomButton.width / 2;
         ui::button("动 态", 30, kBottomButton, [this] { dynamicBtnOnTouched(); }).at(middle, kButtonsY).in(this);
         ui::button("援 军", 30, kBottomButton, [this] { reinforcementsBtnOnTouched(); }).at(leftX, kButtonsY).in(this);
         ui::button("仓 库", 30, kBottomButton, [this] { storageBtnOnTouched(); }).at(middle + 200, kButtonsY).in(this);

@@ -116,7 +116,7 @@ LLUnionDefCampChooseLayer::LLUnionDefCampChooseLayer(const LLJson& answer) {
     ui::button("确 认", 30, {130, 60}, [this] { confirmBtnOnTouched(); }).pin(kRight, 20).in(bar);
     const Size window = winSize();
     pager_ = ui::rowPager(
-                 hub().listClearOfChat({{0, 90}, {window.width, window.height - 320}}, kCell.width),
+                 {{0, 90}, {window.width, window.height - 320}},
                  [this](int index) { return createCell(members_[index]); }, ui::afterEach(kCellGap))
                  .in(this);
     reload(answer);

@@ -14,7 +14,6 @@ namespace drel {
 namespace {
 
 constexpr float kTextSize = 27.5;
-constexpr float kRowWidth = 630;  // the width of a row's ground, common_cellbg.png
 
 }  // namespace
 
@@ -24,11 +23,9 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     caption->setPosition({15, caption->height() / 2 + 15});
     reserveLabel_ = ui::label("", kTextSize, palette::kValue).anchor(kLeft).after(caption);
     const Size window = winSize();
-    pager_ =
-        ui::rowPager(hub().listClearOfChat({{0, 90}, {window.width, window.height - 319}}, kRowWidth), [this](
-                                                                                                           int index) {
-            return createRow(index);
-        }).in(this);
+    pager_ = ui::rowPager({{0, 90}, {window.width, window.height - 319}}, [this](int index) {
+                 return createRow(index);
+             }).in(this);
     reload(answer);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -52,8 +53,7 @@ LLUnionWorshipLayer::LLUnionWorshipLayer(const LLJson& answer) {
     // Where the chat button rests over the frame, the records start to its right.
     const Rect view = records_->bounds();
     const Rect inWindow{frame->bounds().origin() + view.origin() + Point(kRecordLeft, 0), view.size()};
-    recordLeft_ = std::max(kRecordLeft,
-                           hub().leftClearOfChat(inWindow, LLNavigationLayer::kBesideChat) - inWindow.x + kRecordLeft);
+    recordLeft_ = std::max(kRecordLeft, ui::leftClearOfCorner(inWindow) - inWindow.x + kRecordLeft);
     reload(answer);
 }
 
