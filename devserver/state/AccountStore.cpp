@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "core/cipher/Md5.h"
 #include "devserver/rules/Rivals.h"
@@ -46,11 +47,10 @@ SqlValue serviceOf(const Account& account, bool invented) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& folder, SaveCheck check, RecordsCheck checkRecords)
-    : db_(pathIn(folder)) {
+AccountStore::AccountStore(const std::string& folder, SaveChecks checks) : db_(pathIn(folder)) {
     createTables();
     importJsonFiles(folder);
-    load(check, checkRecords);
+    load(checks);
 }
 
 void AccountStore::createTables() {
@@ -130,7 +130,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
 
 // A client's row has to hold the role of its owner and id, and an invented player's his id: a save that parses but
 // holds something else (an empty object, another role's save) would otherwise be passed over, and started anew.
-void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords) {
+void AccountStore::load(const SaveChecks& checks) {
     struct Read {
         int rid;
         std::optional<AccountKey> key;
@@ -159,8 +159,8 @@ void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords
                 problem = "it does not parse";
             } else if (account.rid != row.rid || (row.key ? account.key != *row.key : !isInvented(row.rid))) {
                 problem = "it holds another role";
-            } else if (check) {
-                problem = check(account);
+            } else if (checks.save) {
+                problem = checks.save(account);
             }
             if (row.key) nextRoleId_ = std::max(nextRoleId_, row.rid + 1);
             if (!problem.empty()) {
@@ -181,17 +181,19 @@ void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords
             setAside(std::nullopt, "the shared record " + key, save, "it does not parse");
             db_.run("DELETE FROM shared WHERE key = ?", {key});
         }
-        if (checkRecords) checkShared(shared, checkRecords);
+        std::set<int> roles;
+        for (const auto& [key, account] : accounts_) roles.insert(account.rid);
+        if (checks.shared) checkShared(shared, roles, checks.shared);
         shared_ = Corner(shared);
+        for (auto& [key, account] : accounts_) checkStates(account, roles, checks);
+        for (auto& [rid, account] : invented_) checkStates(account, roles, checks);
         db_.run("INSERT OR REPLACE INTO counters (name, value) VALUES ('nextRoleId', ?)", {std::int64_t{nextRoleId_}});
     });
 }
 
 // Within the transaction of `load`.
-void AccountStore::checkShared(Json::Value& shared, const RecordsCheck& checkRecords) {
+void AccountStore::checkShared(Json::Value& shared, const std::set<int>& roles, const RecordsCheck& checkRecords) {
     const Json::Value parsed = shared;
-    std::set<int> roles;
-    for (const auto& [key, account] : accounts_) roles.insert(account.rid);
     const std::map<std::string, std::string> problems = checkRecords(shared, roles);
     for (const std::string& key : parsed.getMemberNames()) {
         if (const auto found = problems.find(key); found != problems.end()) {
@@ -202,6 +204,31 @@ void AccountStore::checkShared(Json::Value& shared, const RecordsCheck& checkRec
             logInfo("dev server: the shared record %s leaves out the players and unions that are gone", key);
         }
     }
+}
+
+// Within the transaction of `load`. What is set aside is kept as a save that holds that state alone.
+void AccountStore::checkStates(Account& account, const std::set<int>& roles, const SaveChecks& checks) {
+    bool mended = false;
+    for (const auto& [corner, check, name] : {std::tuple{&account.state, &checks.state, "state"},
+                                              {&account.stateToday, &checks.stateToday, "stateToday"}}) {
+        if (!*check) continue;
+        const Json::Value parsed = store(*corner);
+        Json::Value checked = parsed;
+        const std::map<std::string, std::string> problems = (*check)(checked, roles);
+        if (checked == parsed) continue;
+        for (const std::string& key : parsed.getMemberNames()) {
+            if (const auto found = problems.find(key); found != problems.end()) {
+                const Json::Value part = jsonObject({{name, jsonObject({{key, parsed[key]}})}});
+                setAside(account.rid, strf("its %s %s", name, key), writeJson(part), found->second);
+            } else if (checked[key] != parsed[key]) {
+                logInfo("dev server: the %s %s of role %d is mended", name, key, account.rid);
+            }
+        }
+        *corner = Corner(checked);
+        mended = true;
+    }
+    if (mended)
+        db_.run("UPDATE roles SET save = ? WHERE rid = ?", {writeJson(store(account)), std::int64_t{account.rid}});
 }
 
 // Kept with its reason, for `--dump` to show; the role or the record starts anew.

@@ -4,6 +4,7 @@
 
 #include "core/cipher/Md5.h"
 #include "core/tools/Texts.h"
+#include "devserver/Feature.h"
 #include "devserver/rules/Records.h"
 #include "engine/io/Files.h"
 #include "tests/devserver/ServerTest.h"
@@ -23,6 +24,8 @@ struct Diary {
 
     void fields(Fields& field) { field("pages", pages)("friends", friends); }
 };
+
+const bool declared = addFeature({.state = {record<Diary>()}});
 
 TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
     role();
