@@ -37,6 +37,9 @@ std::string pathIn(const std::string& folder) { return (fs::path(folder) / Accou
 std::string fileNameOf(const AccountKey& key) { return strf("role-%s-%d.json", LLTools::md5(key.owner), key.service); }
 std::string inventedFileName(int rid) { return strf("%s%d.json", kInventedPrefix, rid); }
 
+// The ids that clients' roles take, below the invented players'. A damaged one beyond them counts for no next id.
+bool isClientRoleId(std::int64_t rid) { return rid >= AccountStore::kFirstRoleId && rid < kFirstInventedRid; }
+
 SqlValue ownerOf(const Account& account, bool invented) {
     return invented ? SqlValue(nullptr) : SqlValue(account.key.owner);
 }
@@ -70,7 +73,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
     std::vector<fs::path> taken;
     std::vector<Account> roles;
     int next = kFirstRoleId;
-    const auto count = [&](int rid) { next = std::max(next, isInvented(rid) ? next : rid + 1); };
+    const auto count = [&](int rid) { next = isClientRoleId(rid) ? std::max(next, rid + 1) : next; };
     db_.transact([&] {
         std::error_code noFolderYet;
         for (const auto& file : fs::directory_iterator(folder, noFolderYet)) {
@@ -132,7 +135,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
 // holds something else (an empty object, another role's save) would otherwise be passed over, and started anew.
 void AccountStore::load(const SaveChecks& checks) {
     struct Read {
-        int rid;
+        std::int64_t rid;  // as the row has it, which its save may not
         std::optional<AccountKey> key;
         std::string save;
     };
@@ -140,15 +143,17 @@ void AccountStore::load(const SaveChecks& checks) {
     db_.run("SELECT rid, owner, service, save FROM roles", {}, [&](const Database::Row& row) {
         std::optional<AccountKey> key;
         if (!row.isNull(1)) key = AccountKey{row.text(1), static_cast<int>(row.whole(2))};
-        rows.push_back({static_cast<int>(row.whole(0)), key, row.text(3)});
+        rows.push_back({row.whole(0), key, row.text(3)});
     });
     std::vector<std::pair<std::string, std::string>> records;
     db_.run("SELECT key, save FROM shared", {},
             [&](const Database::Row& row) { records.emplace_back(row.text(0), row.text(1)); });
-    db_.run("SELECT value FROM counters WHERE name = 'nextRoleId'", {},
-            [&](const Database::Row& row) { nextRoleId_ = std::max<std::int64_t>(nextRoleId_, row.whole(0)); });
-    db_.run("SELECT MAX(rid) FROM set_aside WHERE rid < ?", {std::int64_t{kFirstInventedRid}},
-            [&](const Database::Row& row) { nextRoleId_ = std::max<std::int64_t>(nextRoleId_, row.whole(0) + 1); });
+    db_.run("SELECT value FROM counters WHERE name = 'nextRoleId'", {}, [&](const Database::Row& row) {
+        if (isClientRoleId(row.whole(0))) nextRoleId_ = std::max(nextRoleId_, static_cast<int>(row.whole(0)));
+    });
+    db_.run("SELECT MAX(rid) FROM set_aside WHERE rid >= ? AND rid < ?",
+            {std::int64_t{kFirstRoleId}, std::int64_t{kFirstInventedRid}},
+            [&](const Database::Row& row) { nextRoleId_ = std::max(nextRoleId_, static_cast<int>(row.whole(0)) + 1); });
 
     db_.transact([&] {
         for (const Read& row : rows) {
@@ -162,10 +167,10 @@ void AccountStore::load(const SaveChecks& checks) {
             } else if (checks.save) {
                 problem = checks.save(account);
             }
-            if (row.key) nextRoleId_ = std::max(nextRoleId_, row.rid + 1);
+            if (row.key && isClientRoleId(row.rid)) nextRoleId_ = std::max(nextRoleId_, static_cast<int>(row.rid) + 1);
             if (!problem.empty()) {
                 setAside(row.rid, "", row.save, problem);
-                db_.run("DELETE FROM roles WHERE rid = ?", {std::int64_t{row.rid}});
+                db_.run("DELETE FROM roles WHERE rid = ?", {row.rid});
             } else if (row.key) {
                 accounts_[*row.key] = account;
             } else {
@@ -232,7 +237,7 @@ void AccountStore::checkStates(Account& account, const std::set<int>& roles, con
 }
 
 // Kept with its reason, for `--dump` to show; the role or the record starts anew.
-void AccountStore::setAside(std::optional<int> rid, const std::string& what, const std::string& save,
+void AccountStore::setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
                             const std::string& reason) {
     db_.run("INSERT INTO set_aside (rid, save, reason) VALUES (?, ?, ?)",
             {rid ? SqlValue(std::int64_t{*rid}) : SqlValue(nullptr), save, reason});

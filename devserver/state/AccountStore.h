@@ -71,7 +71,8 @@ private:
     void load(const SaveChecks& checks);
     void checkShared(Json::Value& shared, const std::set<int>& roles, const RecordsCheck& checkRecords);
     void checkStates(Account& account, const std::set<int>& roles, const SaveChecks& checks);
-    void setAside(std::optional<int> rid, const std::string& what, const std::string& save, const std::string& reason);
+    void setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
+                  const std::string& reason);
 
     Database db_;
     std::map<AccountKey, Account> accounts_;
