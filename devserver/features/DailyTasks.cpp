@@ -73,7 +73,8 @@ struct Quests {
         check("task count", std::ssize(tasks), 0, kTasksADay)("chest count", std::ssize(openedChests), 0,
                                                               std::ssize(kChests));
         for (const Quest& quest : tasks) {
-            check("task's id", quest.id, 0, nextId - 1)("task's kind", quest.kind, 0, std::ssize(kKinds) - 1);
+            check("task's id", quest.id, 0, std::int64_t{nextId} - 1)("task's kind", quest.kind, 0,
+                                                                      std::ssize(kKinds) - 1);
             check("task's state", quest.state, kOffered, kClaimed).count("task's deeds before", quest.deedsBefore);
         }
         for (const int chest : openedChests) check("chest", chest, 0, std::ssize(kChests) - 1);

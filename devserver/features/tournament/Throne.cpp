@@ -64,7 +64,8 @@ struct ThroneBets {
         check("bet count", std::ssize(bets), 0, kKeptBets);
         for (const Bet& bet : bets) {
             check("bet's day", bet.day, 0, kLatestTime / kDay)("bet's round", bet.round, 1, std::ssize(kRoundAt));
-            check("bet's match", bet.match, bet.day * 10 + 1, bet.day * 10 + 7)("bet", bet.amount, 0, kBets[2]);
+            const std::int64_t firstMatch = std::int64_t{bet.day} * 10 + 1;  // as `matchId` counts
+            check("bet's match", bet.match, firstMatch, firstMatch + 6)("bet", bet.amount, 0, kBets[2]);
         }
     }
 
