@@ -62,6 +62,7 @@ const Damage kDamages[] = {
     {"hegemony", "$.divisions.\"1\".eight[0]", "9999", kSetAside},
     {"hegemony", "$.divisions.\"1\".matches[0].entrants[0]", "9999", kSetAside},
     {"hegemony", "$.divisions.\"1\".matches[6].winner", "7", kSetAside},
+    {"hegemony", "$.divisions.\"1\".matches", "[]", kSetAside},
     {"hegemony", "$.divisions.\"1\".groups[0].entrants[0]", "-7", kSetAside},
     {"ladder", "$.rids[0]", kNobodysId, kMended},
     {"ladder", "$.rids[1]", "10001", kMended},
