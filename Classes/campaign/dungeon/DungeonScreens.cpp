@@ -5,7 +5,6 @@
 #include "battle/LLBattleScene.h"
 #include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
-#include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
 

@@ -7,7 +7,6 @@
 #include "battle/LLBattleScene.h"
 #include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
