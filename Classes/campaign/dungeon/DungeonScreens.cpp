@@ -45,6 +45,7 @@ void linkDungeonBattles(BattleLink& link) {
             [](const LLJson&, const LLBattleManager& battle) {
                 dungeonState().updateDungeonsFightCount(battle.getReceivedValue()["taskid"].toInt());
             }};
+    link.lossReturns[kSceneInitDungeons] = {};
 }
 
 }  // namespace drel

@@ -36,6 +36,7 @@ void addTrialScreens(Screens& screens) {
 void linkTrialBattles(BattleLink& link) {
     foreseeFights({"eightsidfight"});
     link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen};
+    link.lossReturns[kSceneInitBaZhen] = {};
 }
 
 }  // namespace drel

@@ -88,6 +88,9 @@ void linkPvpBattles(BattleLink& link) {
         .homeAnswer = [](const LLJson& answer, const LLBattleManager&, bool) { return answer; },
         .home = kSceneInitGrabMine};
     link.reports[kBattleTypePkContest] = {.showsOwnAnswer = true};
+    link.lossReturns[kSceneInitArena] = {};
+    link.lossReturns[kSceneInitPkContest] = {};
+    link.lossReturns[kSceneInitGrabMine] = {.withAnswer = true};
 }
 
 }  // namespace drel
