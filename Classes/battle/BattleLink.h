@@ -30,6 +30,9 @@ struct FightReport {
     eGameSceneInitType home = kSceneInitHome;
     bool showsOwnAnswer = false;
 
+    // The answer that began the fight has decided it: the player may skip to the end, and the answer's verdict stands.
+    bool answerDecides = false;
+
     // After the report of a won fight has been answered.
     std::function<void(const LLJson& answer, const LLBattleManager& battle)> onWin;
 
