@@ -16,7 +16,7 @@ inline void stubScreens(const std::function<Screens::Builder(LLLayerType type)>&
         screens().add(features.entry(type).row, stub(type));
         screens().setPanelStatus(type, features.entry(type).panelStatus);
     }
-    for (int number = kSceneInitHome; number <= kSceneInitWorldBoss; ++number) {
+    for (int number = 0; number < kSceneInitTypeCount; ++number) {
         const auto type = static_cast<eGameSceneInitType>(number);
         if (const Screens::Return* go = features.returnOf(type)) screens().addReturn(type, *go);
     }
