@@ -1,5 +1,9 @@
 #include "engine/scene/Director.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/base/Lasting.h"
@@ -48,6 +52,12 @@ void Director::shutDown() {
     pictureForecast().forgetLearned();
     renderer().releaseContext();
     AutoreleasePool::drain();
+    // The allocator keeps what the game freed for its next use, but a host may keep the process long after the game
+    // has shut down: give it back. Once the first shutdown has freed the large pictures, glibc puts pictures of
+    // their size in the heap instead of mappings of their own, and a heap shrinks only when trimmed.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Director::enterBackground() {
