@@ -149,10 +149,10 @@ struct Census {
     int objects = 0;
     double bytes = 0;
 
-    // The allocator keeps in its heap the pixels that a fight has freed, from the second fight on: the first one's had
-    // mappings of their own, which went back at once. With the heap trimmed, what stays resident is what the game
-    // holds. The frame last drawn is finished first, as a host's swap would: until then the driver has not touched
-    // the surface's pixels, which a later census would find after any shutdown had finished the frame.
+    // The allocator keeps the small blocks that the game has freed for its next use. With the heap trimmed, what stays
+    // resident is what the game holds. The frame last drawn is finished first, as a host's swap would: until then
+    // the driver has not touched the surface's pixels, which a later census would find after any shutdown had
+    // finished the frame.
     static Census take() {
         glFinish();
         malloc_trim(0);
