@@ -12,7 +12,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-constexpr const char* kNotFound = "大哥,找不到这位玩家";
 constexpr const char* kTester = "10001";  // the veteran's role id
 
 // How many values of each member's name that answers gave are tried, one of each at a time.
@@ -162,9 +161,7 @@ protected:
             request["service"] = 1;
             const LLJson answer = server->answer(request);
             harvest(answer.value());
-            const int code = answer["code"].toInt();
-            if (code == kCodeServerFault || (!named && answer["errorMsg"].toText() == kNotFound))
-                faults.push_back(strf("%s: %d %s", writeJson(request), code, answer["errorMsg"].toText()));
+            if (const auto fault = faultIn(request, answer, named)) faults.push_back(*fault);
         };
         for (const Json::Value& bare : actionsOf(damage)) send(bare, false);
         for (std::size_t nth = 0; nth < kKnownValues; ++nth) {
