@@ -1,5 +1,6 @@
 #include "hub/achievements/LLAchievementShowLayer.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
