@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/player/LLStateStore.h"
 #include "engine/draw/Particles.h"
 #include "engine/scene/Scene.h"
 #include "hub/HubState.h"
