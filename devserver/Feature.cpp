@@ -13,7 +13,7 @@ struct Registry {
     std::set<std::string> names;
     std::set<std::pair<std::string, int>> kinds;
 
-    std::set<std::string> recordKeys;
+    std::set<std::string> recordKeys[3];  // shared, state, state of the day
     std::set<std::string> actNames;
 
     void claim(const auto& handlers) {
@@ -23,8 +23,12 @@ struct Registry {
     }
 
     void claim(const Feature& feature) {
-        for (const SharedRecord& record : feature.records) {
-            if (!recordKeys.insert(record.key).second) throw std::logic_error("two features keep " + record.key);
+        const std::vector<SavedRecord>* kinds[] = {&feature.records, &feature.state, &feature.stateToday};
+        for (int kind = 0; kind < 3; ++kind) {
+            for (const SavedRecord& record : *kinds[kind]) {
+                if (!recordKeys[kind].insert(record.key).second)
+                    throw std::logic_error("two features keep " + record.key);
+            }
         }
         for (const Act& act : feature.acts) {
             if (!actNames.insert(act.name).second) throw std::logic_error("two features play " + act.name);
@@ -51,15 +55,20 @@ bool addFeature(Feature feature) {
 
 const std::vector<Feature>& features() { return lasting<Registry>().features; }
 
-void requireDeclared(const SharedRecord& wanted) {
+void requireDeclared(const SavedRecord& wanted, std::vector<SavedRecord> Feature::*kind) {
     for (const Feature& feature : features()) {
-        for (const SharedRecord& record : feature.records) {
+        for (const SavedRecord& record : feature.*kind) {
             if (record.key != wanted.key) continue;
             if (record.type != wanted.type) throw std::logic_error(wanted.key + " is kept as another struct");
             return;
         }
     }
     throw std::logic_error("no feature keeps " + wanted.key);
+}
+
+bool requireOwnState(const char* key, const std::type_info& type, bool today) {
+    requireDeclared({key, std::type_index(type)}, today ? &Feature::stateToday : &Feature::state);
+    return true;
 }
 
 }  // namespace drel::server

@@ -48,17 +48,18 @@ struct Page {
     int status = 200;
 };
 
-// A record that many players share: one value of the struct, saved under its `kKey` beside the accounts. One feature
-// declares it, in `Feature::records`, and any handler reads and changes it through `shared<T>()`.
+// A struct that is saved under its `kKey`: a record that many players share, beside the accounts, or a feature's own
+// state in each role's save. One feature declares it, in `Feature::records`, `state` or `stateToday`, and any handler
+// reads and changes it through `shared<T>()`, `state<T>()` or `stateToday<T>()`.
 // The struct's `void check(RecordCheck&)` checks its values when the server starts (state/SaveCheck.h).
-struct SharedRecord {
+struct SavedRecord {
     std::string key;
     std::type_index type;
     void (*check)(RecordCheck&) = nullptr;
 };
 
 template <class T>
-SharedRecord record() {
+SavedRecord record() {
     return {T::kKey, typeid(T), [](RecordCheck& check) { check.verdict<T>(); }};
 }
 
@@ -112,8 +113,11 @@ struct Feature {
     // Serves "receivereward" if the event id is one of its own, and says whether it did.
     bool (*claim)(Call&, int eid) = nullptr;
 
-    // The shared records that it keeps. Two features that declare the same key stop the server at start.
-    std::vector<SharedRecord> records;
+    // The shared records that it keeps, and its structs in each role's save: `Player::state` and `Player::stateToday`.
+    // Two features that declare the same key in one of them stop the server at start.
+    std::vector<SavedRecord> records;
+    std::vector<SavedRecord> state;
+    std::vector<SavedRecord> stateToday;
 
     // What its invented players do, each under a name of its own.
     std::vector<Act> acts;
@@ -123,8 +127,8 @@ struct Feature {
 bool addFeature(Feature feature);
 const std::vector<Feature>& features();
 
-// Throws unless a feature declares this key for this struct.
-void requireDeclared(const SharedRecord& record);
+// Throws unless a feature declares this key for this struct, among its shared records or its state of the kind given.
+void requireDeclared(const SavedRecord& record, std::vector<SavedRecord> Feature::*kind = &Feature::records);
 
 template <class Hook, class... Arguments>
 void runHooks(Hook Feature::*hook, Arguments&... arguments) {

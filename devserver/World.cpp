@@ -103,19 +103,23 @@ Json::Value answerOf(const Refusal& refusal) {
 World::World(Options given)
     : options(std::move(given)),
       catalogue(options.packFolder),
-      accounts(
-          options.homeFolder, [this](const Account& account) { return absurdityIn(account, catalogue); },
-          [this](Json::Value& records, const std::set<int>& roles) {
-              RecordCheck check(records, roles, catalogue);
-              for (const Feature& feature : features()) {
-                  for (const SharedRecord& record : feature.records) record.check(check);
-              }
-              return check.problems();
-          }),
+      accounts(options.homeFolder,
+               {[this](const Account& account) { return absurdityIn(account, catalogue); }, checkOf(&Feature::records),
+                checkOf(&Feature::state), checkOf(&Feature::stateToday)}),
       seed(options.seed ? *options.seed : std::random_device()()),
       dice(seed) {}
 
 World::~World() = default;
+
+RecordsCheck World::checkOf(std::vector<SavedRecord> Feature::*kind) const {
+    return [this, kind](Json::Value& records, const std::set<int>& roles) {
+        RecordCheck check(records, roles, catalogue);
+        for (const Feature& feature : features()) {
+            for (const SavedRecord& record : feature.*kind) record.check(check);
+        }
+        return check.problems();
+    };
+}
 
 const std::vector<Account>& World::rivals() {
     if (rivals_.empty()) {
@@ -222,7 +226,7 @@ Corner& World::sharedRecords() {
 }
 
 void World::requireDeclared(const char* key, const std::type_info& type) {
-    server::requireDeclared(SharedRecord{key, std::type_index(type)});
+    server::requireDeclared(SavedRecord{key, std::type_index(type)});
 }
 
 // Only what the request changed is written.

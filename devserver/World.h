@@ -15,9 +15,10 @@
 
 namespace drel::server {
 
+struct Feature;
 struct Page;
 struct PageRequest;
-struct SharedRecord;
+struct SavedRecord;
 
 // The "service" of a client that has chosen no server yet, who keeps an account of his own under it.
 inline constexpr int kNoService = -1;
@@ -84,6 +85,9 @@ private:
     void commit(Deal& deal);
     void playActs(Player& player);
     static void requireDeclared(const char* key, const std::type_info& type);
+
+    // Checks the records of a kind that features declare, each as its struct says.
+    RecordsCheck checkOf(std::vector<SavedRecord> Feature::*kind) const;
 
     std::vector<Account> rivals_;
     std::unique_ptr<Deal> deal_;

@@ -167,13 +167,12 @@ void achievementInfo(Call& call) {
     call.answer["list"] = jsonObject({{"doing", doing}, {"done", done}});
 }
 
-const bool added = addFeature({
-    .actions = {{"achievementlist", achievementList}, {"achievementinfo", achievementInfo}},
-    .profile = addToProfile,
-    .after = afterAction,
-    .enter = onEntering,
-    .role = addToRole,
-});
+const bool added = addFeature({.actions = {{"achievementlist", achievementList}, {"achievementinfo", achievementInfo}},
+                               .profile = addToProfile,
+                               .after = afterAction,
+                               .enter = onEntering,
+                               .role = addToRole,
+                               .state = {record<Achievements>()}});
 
 }  // namespace
 }  // namespace drel::server

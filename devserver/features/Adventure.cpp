@@ -98,6 +98,8 @@ const Find kFinds[] = {
 
 // What the player has.
 
+constexpr std::int64_t kMostHp = 1LL << 53;  // far from where adding up hit points overflows
+
 struct MissionRun {
     std::vector<std::int64_t> hpLeft;  // by foe; empty while untouched
 
@@ -116,6 +118,8 @@ struct EventRun {
     }
 };
 
+const EventData& dataOf(const EventRun& run) { return events().at(static_cast<std::size_t>(run.kind)); }
+
 struct Settled {
     int mission = 0;
     Json::Value answer;
@@ -132,6 +136,25 @@ struct Adventure {
     std::vector<EventRun> events;
     Settled settled;
 
+    // Each event is of a known kind, at one of its missions, and a mission's id has room for its event's.
+    void check(RecordCheck& check) {
+        check.count("charges", charges).time("charge", countedAt).answer("fight", settled.answer);
+        check("last event id", lastId, 0, Params::kLargestWhole / 10)("event count", std::ssize(events), 0, kSlots);
+        check("event in a fight", fighting, 0, lastId);
+        for (const EventRun& run : events) {
+            check("event's id", run.id, 1, lastId)("event's kind", run.kind, 0, std::ssize(server::events()) - 1);
+            if (!check.problem().empty()) return;
+            const EventData& data = dataOf(run);
+            check("event's mission", run.level, 1, std::ssize(data.missions) + 1).time("event's end", run.expires);
+            check.require(run.missions.size() == data.missions.size(), "its event's missions are not all there");
+            for (std::size_t index = 0; index < run.missions.size() && index < data.missions.size(); ++index) {
+                const std::vector<std::int64_t>& hpLeft = run.missions[index].hpLeft;
+                check("foes' hit points", std::ssize(hpLeft), 0, std::ssize(data.missions[index].foes));
+                for (const std::int64_t hp : hpLeft) check("foe's hit points", hp, 0, kMostHp);
+            }
+        }
+    }
+
     void fields(Fields& field) {
         field("charges", charges)("countedAt", countedAt)("lastId", lastId)("fighting", fighting)("events", events)(
             "settled", settled);
@@ -142,10 +165,10 @@ struct AdventureToday {
     static constexpr const char* kKey = "adventureToday";
     int purchases = 0;
 
+    void check(RecordCheck& check) { check.count("purchases", purchases); }
+
     void fields(Fields& field) { field("purchases", purchases); }
 };
-
-const EventData& dataOf(const EventRun& run) { return events().at(static_cast<std::size_t>(run.kind)); }
 
 int missionIdOf(const EventRun& run, std::size_t index) { return run.id * 10 + static_cast<int>(index) + 1; }
 
@@ -414,19 +437,20 @@ void claim(Call& call) {
     std::erase_if(call.state<Adventure>().events, [id](const EventRun& other) { return other.id == id; });
 }
 
-const bool added = addFeature({
-    .actions = {{"adventure", adventure},
-                {"adventureexplore", explore},
-                {"adventurerestoretimes", restoreCharges},
-                {"adventuremission", mission},
-                {"adventurefight", fight},
-                {"adventurefightresult", fightResult},
-                {"adventurebribe", bribe},
-                {"adventureabandon", abandon},
-                {"adventuremissionreward", claim}},
-    .before = catchUp,
-    .role = [](Player& player, Json::Value& role) { role["adventuretimes"] = player.state<Adventure>().charges; },
-});
+const bool added = addFeature(
+    {.actions = {{"adventure", adventure},
+                 {"adventureexplore", explore},
+                 {"adventurerestoretimes", restoreCharges},
+                 {"adventuremission", mission},
+                 {"adventurefight", fight},
+                 {"adventurefightresult", fightResult},
+                 {"adventurebribe", bribe},
+                 {"adventureabandon", abandon},
+                 {"adventuremissionreward", claim}},
+     .before = catchUp,
+     .role = [](Player& player, Json::Value& role) { role["adventuretimes"] = player.state<Adventure>().charges; },
+     .state = {record<Adventure>()},
+     .stateToday = {record<AdventureToday>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -44,6 +44,15 @@ struct Stock {
     int lastId = 0;
     std::vector<Offer> offers;
 
+    void check(RecordCheck& check) {
+        check("period", period, -1, kLatestTime).count("last offer id", lastId);
+        check("offer count", std::ssize(offers), 0, kOffers);
+        for (const Offer& offer : offers) {
+            check("offer's id", offer.id, 1, lastId)("offer's state", offer.state, kBuyable, kBought);
+            check.rewards("its offer", {{offer.tid, offer.num}, {kExploit, offer.cost}});
+        }
+    }
+
     void fields(Fields& field) { field("period", period)("lastId", lastId)("offers", offers); }
 };
 
@@ -51,6 +60,11 @@ struct Shops {
     static constexpr const char* kKey = "adventureShops";
     Stock warriors;
     Stock pieces;
+
+    void check(RecordCheck& check) {
+        warriors.check(check);
+        pieces.check(check);
+    }
 
     void fields(Fields& field) { field("warriors", warriors)("pieces", pieces); }
 };
@@ -145,16 +159,15 @@ void buy(Call& call, const ShopKind& kind) {
     call.answer = shopRecord(call, kind);
 }
 
-const bool added = addFeature({
-    .actions = {{"recruitwarrior", [](Call& call) { open(call, kRecruits); }},
-                {"recruit", [](Call& call) { buy(call, kRecruits); }},
-                {"heromound", [](Call& call) { open(call, kMound); }},
-                {"heromoundExchange", [](Call& call) { buy(call, kMound); }}},
-    .profile =
-        [](Player& player, Profile profile) {
-            if (profile == Profile::veteran) player.grant(Reward{kRefreshToken, 3});
-        },
-});
+const bool added = addFeature({.actions = {{"recruitwarrior", [](Call& call) { open(call, kRecruits); }},
+                                           {"recruit", [](Call& call) { buy(call, kRecruits); }},
+                                           {"heromound", [](Call& call) { open(call, kMound); }},
+                                           {"heromoundExchange", [](Call& call) { buy(call, kMound); }}},
+                               .profile =
+                                   [](Player& player, Profile profile) {
+                                       if (profile == Profile::veteran) player.grant(Reward{kRefreshToken, 3});
+                                   },
+                               .state = {record<Shops>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -32,6 +32,13 @@ struct Arena {
     int settled = 0;
     Json::Value settledAnswer;
 
+    // A fight out against a player who is gone is forgotten.
+    void check(RecordCheck& check) {
+        if (!check.knows(pending.rival)) pending = {};
+        check.count("last fight id", lastPk)("fight out", pending.pkid, 0, lastPk)("fight settled", settled, 0, lastPk);
+        check("day paid", paidDay, 0, kLatestTime / kDay).answer("fight", settledAnswer);
+    }
+
     void fields(Fields& field) {
         field("lastPk", lastPk)("paidDay", paidDay)("pending", pending)("settled", settled)("answer", settledAnswer);
     }
@@ -40,6 +47,8 @@ struct Arena {
 struct ArenaToday {
     static constexpr const char* kKey = "arenaToday";
     int used = 0;
+
+    void check(RecordCheck& check) { check.count("challenges", used); }
 
     void fields(Fields& field) { field("used", used); }
 };
@@ -144,6 +153,8 @@ void role(Player& player, Json::Value& role) { role["arenatimes"] = challengesLe
 const bool added = addFeature({
     .actions = {{"arena", arena}, {"fightuser", fightUser}, {"fightuserresult", fightUserResult}},
     .role = role,
+    .state = {record<Arena>()},
+    .stateToday = {record<ArenaToday>()},
     .acts = {{.name = "arena:climb", .every = 20 * kMinute, .mostMissed = 6, .play = climb}},
 });
 

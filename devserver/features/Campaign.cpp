@@ -146,12 +146,19 @@ struct Progress {
     Pending pending;
     Settled settled;
 
+    // A fight out on a stage that the book lacks is forgotten.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) { field("stars", stars)("claimed", claimed)("pending", pending)("settled", settled); }
 };
 
 struct FightsToday {
     static constexpr const char* kKey = "campaignToday";
     std::map<int, int> fights;  // by stage
+
+    void check(RecordCheck& check) {
+        for (const auto& [stage, count] : fights) check.count("count of fights", count);
+    }
 
     void fields(Fields& field) { field("fights", fights); }
 };
@@ -226,6 +233,17 @@ const ChapterData& chapterOf(int kind, int id) {
         if (chapter.id == id) return chapter;
     }
     refuse("大哥,没有这个章节");
+}
+
+void Progress::check(RecordCheck& check) {
+    for (const auto& [stage, count] : stars) check("count of stars", count, 0, kFullStars);
+    check("count of chapter rewards", std::ssize(claimed), 0, std::ssize(book().normal) + std::ssize(book().elite));
+    const auto isStage = [&](const ChapterData& chapter) {
+        return chapter.id == pending.chapter && std::ranges::count(chapter.stages, pending.stage, &StageData::id);
+    };
+    if (std::ranges::none_of(book().of(pending.kind), isStage) || (pending.kind != kNormal && pending.kind != kElite))
+        pending = {};
+    check.answer("fight", settled.answer);
 }
 
 Found stageOf(const Call& call, int kind) {
@@ -446,15 +464,15 @@ void makeVeteran(Player& player, Profile profile) {
     player.account.stage = first.stages.back().id;
 }
 
-const bool added = addFeature({
-    .actions = {{"tasklist", taskList},
-                {"taskdetaillist", taskDetailList},
-                {"fighting", fighting},
-                {"fightresult", fightResult},
-                {"cleartask", clearTask}},
-    .profile = makeVeteran,
-    .claim = claimReward,
-});
+const bool added = addFeature({.actions = {{"tasklist", taskList},
+                                           {"taskdetaillist", taskDetailList},
+                                           {"fighting", fighting},
+                                           {"fightresult", fightResult},
+                                           {"cleartask", clearTask}},
+                               .profile = makeVeteran,
+                               .claim = claimReward,
+                               .state = {record<Progress>()},
+                               .stateToday = {record<FightsToday>()}});
 
 }  // namespace
 }  // namespace drel::server

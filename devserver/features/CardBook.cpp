@@ -10,6 +10,11 @@ struct Book {
     static constexpr const char* kKey = "cardbook";
     std::set<int> owned;
 
+    // A card that the card database lacks is left out.
+    void check(RecordCheck& check) {
+        std::erase_if(owned, [&](int tid) { return !check.catalogue.knows(tid); });
+    }
+
     void fields(Fields& field) { field("owned", owned); }
 };
 
@@ -22,7 +27,8 @@ void manual(Call& call) { call.answer["content"] = store(call.state<Book>().owne
 
 const bool added = addFeature({.actions = {{"manual", manual}},
                                .profile = [](Player& player, Profile) { noteCards(player); },
-                               .after = noteCards});
+                               .after = noteCards,
+                               .state = {record<Book>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -27,6 +27,8 @@ struct Reading {
     static constexpr const char* kKey = "chat";
     Time upTo = 0;  // the date line of the newest line read
 
+    void check(RecordCheck& check) { check.time("newest line read", upTo); }
+
     void fields(Fields& field) { field("readUpTo", upTo); }
 };
 
@@ -75,6 +77,7 @@ const bool added = addFeature({
     .actions = {{"chat", readChat}, {"chatsend", sendChat}},
     .profile = addToProfile,
     .role = addToRole,
+    .state = {record<Reading>()},
     .acts = {{.name = "chat:talk", .every = kTalkInterval, .mostMissed = kMostMissedLines, .play = talk}},
 });
 

@@ -4,6 +4,7 @@
 
 #include "devserver/features/PvpRules.h"
 #include "devserver/rules/Fights.h"
+#include "devserver/rules/Rivals.h"
 
 namespace drel::server {
 namespace {
@@ -32,6 +33,12 @@ struct Contest {
     bool lost = false;  // a fight of the round
     bool claimed = false;
 
+    // Challengers are invented players; one who is none is left out.
+    void check(RecordCheck& check) {
+        std::erase_if(challengers, [](const Challenger& challenger) { return !isInvented(challenger.rid); });
+        check.time("round", round)("challenger count", std::ssize(challengers), 0, kChallengers);
+    }
+
     void fields(Fields& field) { field("round", round)("challengers", challengers)("lost", lost)("claimed", claimed); }
 
     bool isBeaten() const { return !challengers.empty() && std::ranges::all_of(challengers, &Challenger::defeated); }
@@ -41,6 +48,8 @@ struct ContestToday {
     static constexpr const char* kKey = "contestToday";
     int fights = 0;
     int refreshes = 0;
+
+    void check(RecordCheck& check) { check.count("fights", fights).count("refreshes", refreshes); }
 
     void fields(Fields& field) { field("fights", fights)("refreshes", refreshes); }
 };
@@ -156,7 +165,9 @@ void contestReward(Call& call) {
 }
 
 const bool added =
-    addFeature({.actions = {{"contest", contest}, {"contestfight", contestFight}, {"contestreward", contestReward}}});
+    addFeature({.actions = {{"contest", contest}, {"contestfight", contestFight}, {"contestreward", contestReward}},
+                .state = {record<Contest>()},
+                .stateToday = {record<ContestToday>()}});
 
 }  // namespace
 }  // namespace drel::server

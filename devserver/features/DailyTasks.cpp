@@ -68,6 +68,18 @@ struct Quests {
     int activity = 0;
     std::vector<int> openedChests;
 
+    void check(RecordCheck& check) {
+        check("next task id", nextId, 1, Params::kLargestWhole).count("activity", activity);
+        check("task count", std::ssize(tasks), 0, kTasksADay)("chest count", std::ssize(openedChests), 0,
+                                                              std::ssize(kChests));
+        for (const Quest& quest : tasks) {
+            check("task's id", quest.id, 0, std::int64_t{nextId} - 1)("task's kind", quest.kind, 0,
+                                                                      std::ssize(kKinds) - 1);
+            check("task's state", quest.state, kOffered, kClaimed).count("task's deeds before", quest.deedsBefore);
+        }
+        for (const int chest : openedChests) check("chest", chest, 0, std::ssize(kChests) - 1);
+    }
+
     void fields(Fields& field) {
         field("drawn", drawn)("nextId", nextId)("tasks", tasks)("activity", activity)("openedChests", openedChests);
     }
@@ -223,14 +235,13 @@ void addToRole(Player& player, Json::Value& role) {
     role["dailyquest"] = claimable;
 }
 
-const bool added = addFeature({
-    .actions = {{"dailyquests", dailyQuests},
-                {"dailyquestsbegin", beginQuest},
-                {"dailyquestcomplete", completeQuests},
-                {"dailyquestsreward", claimQuest}},
-    .role = addToRole,
-    .claim = openChest,
-});
+const bool added = addFeature({.actions = {{"dailyquests", dailyQuests},
+                                           {"dailyquestsbegin", beginQuest},
+                                           {"dailyquestcomplete", completeQuests},
+                                           {"dailyquestsreward", claimQuest}},
+                               .role = addToRole,
+                               .claim = openChest,
+                               .stateToday = {record<Quests>()}});
 
 }  // namespace
 }  // namespace drel::server

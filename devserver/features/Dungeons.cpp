@@ -174,12 +174,18 @@ struct Raids {
     Pending pending;
     Settled settled;
 
+    void check(RecordCheck& check) { check.answer("fight", settled.answer); }
+
     void fields(Fields& field) { field("pending", pending)("settled", settled); }
 };
 
 struct RaidsToday {
     static constexpr const char* kKey = "dungeonsToday";
     std::map<int, int> wins;  // by dungeon
+
+    void check(RecordCheck& check) {
+        for (const auto& [dungeon, count] : wins) check.count("count of wins", count);
+    }
 
     void fields(Fields& field) { field("wins", wins); }
 };
@@ -282,10 +288,11 @@ void dungeonResult(Call& call) {
     raids.settled = {id, call.answer};
 }
 
-const bool added = addFeature({
-    .actions = {{"specialtask", specialTask}},
-    .kinds = {{{"fighting", kDungeonKind}, fightDungeon}, {{"fightresult", kDungeonKind}, dungeonResult}},
-});
+const bool added =
+    addFeature({.actions = {{"specialtask", specialTask}},
+                .kinds = {{{"fighting", kDungeonKind}, fightDungeon}, {{"fightresult", kDungeonKind}, dungeonResult}},
+                .state = {record<Raids>()},
+                .stateToday = {record<RaidsToday>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -80,6 +80,11 @@ struct FoodGiven {
     static constexpr const char* kKey = "friends:food";
     std::vector<int> rids;
 
+    // A friend who is gone is left out.
+    void check(RecordCheck& check) {
+        std::erase_if(rids, [&](int rid) { return !check.knows(rid); });
+    }
+
     void fields(Fields& field) { field("rids", rids); }
 };
 
@@ -436,6 +441,7 @@ const bool added = addFeature({
     .role = addToRole,
     .claim = claimMail,
     .records = {record<Friendships>()},
+    .stateToday = {record<FoodGiven>()},
     .acts = {{.name = "friends:ask", .every = 30 * kMinute, .mostMissed = 1, .play = askPlayer},
              {.name = "friends:answer", .every = 10 * kMinute, .mostMissed = 1, .play = answerPlayer},
              {.name = "friends:write", .every = 20 * kMinute, .mostMissed = 1, .play = writeToPlayer}},

@@ -90,6 +90,9 @@ struct Mines {
     int settledRob = 0;
     Json::Value settledAnswer;
 
+    // Robberies and targets of players who are gone are left out; a mine has to be one of the mines.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) {
         field("dig", dig)("robberies", robberies)("targets", targets)("targetsMade", targetsMade)(
             "lastRobId", lastRobId)("pendingRob", pendingRob)("settledRob", settledRob)("settledAnswer", settledAnswer);
@@ -101,8 +104,33 @@ struct MinesToday {
     int digs = 0;
     int robs = 0;
 
+    void check(RecordCheck& check) { check.count("digs", digs).count("robberies", robs); }
+
     void fields(Fields& field) { field("digs", digs)("robs", robs); }
 };
+
+bool isMine(int id) { return std::ranges::find(kMines, id, &MineData::id) != std::end(kMines); }
+
+void Mines::check(RecordCheck& check) {
+    const auto gone = [&](const auto& entry) { return !check.knows(entry.rid); };
+    std::erase_if(robberies, gone);
+    std::erase_if(targets, gone);
+    check.require(dig.mine == 0 || isMine(dig.mine), strf("its mine %d is none", dig.mine));
+    check.time("dig's end", dig.until).time("dig's protection", dig.protectedUntil).count("robbed", dig.robbed);
+    check("robbery count", std::ssize(robberies), 0, kKeptRecords).count("last robbery id", lastRobId);
+    for (const Robbery& robbery : robberies) {
+        check.require(check.catalogue.knows(robbery.tid), strf("its robbery of %d is of nothing known", robbery.tid));
+        check.time("robbery", robbery.at).count("robbed crystals", robbery.num);
+    }
+    check("target count", std::ssize(targets), 0, kTargets + kKeptRecords).time("targets", targetsMade);
+    for (const Target& target : targets) {
+        check.require(isMine(target.grade), strf("its target's mine %d is none", target.grade));
+        check("target's id", target.robid, 1, lastRobId).count("target's crystals", target.num);
+        check.time("target's protection", target.protectedUntil);
+    }
+    check("robbery in a fight", pendingRob, 0, lastRobId)("robbery settled", settledRob, 0, lastRobId);
+    check.answer("robbery", settledAnswer);
+}
 
 const MineData& mineOf(int id) {
     const auto* found = std::ranges::find(kMines, id, &MineData::id);
@@ -351,6 +379,8 @@ const bool added = addFeature({
                 {"minerob", mineRob},
                 {"minerobresult", mineRobResult}},
     .role = role,
+    .state = {record<Mines>()},
+    .stateToday = {record<MinesToday>()},
     .acts = {{.name = "mines:rob", .every = 15 * kMinute, .mostMissed = 4, .play = robTheDigger}},
 });
 

@@ -36,6 +36,9 @@ struct Recharges {
     std::map<int, Order> orders;  // by order id
     bool hasRecharged = false;
 
+    // An order is for one of the products; one that is for none is left out.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) { field("orders", orders)("hasRecharged", hasRecharged); }
 };
 
@@ -48,6 +51,15 @@ struct OrderCount {
 
     void fields(Fields& field) { field("next", next); }
 };
+
+void Recharges::check(RecordCheck& check) {
+    std::erase_if(orders, [](const auto& entry) {
+        const Order& order = entry.second;
+        return std::ranges::none_of(
+            kProducts, [&](Product product) { return product.yuan == order.amount && product.gold == order.point; });
+    });
+    for (const auto& [id, order] : orders) check.count("order id", id);
+}
 
 void credit(Player& player, Order& order) {
     Recharges& recharges = player.state<Recharges>();
@@ -118,7 +130,8 @@ const bool added =
     addFeature({.actions = {{"order", order}, {"refreshroledata", refreshRoleData}, {"IAPService", checkReceipt}},
                 .pages = {{"/IAPServiceTest.php", receiptPage}, {"/channel/pay", paymentNotice}},
                 .role = addToRole,
-                .records = {record<OrderCount>()}});
+                .records = {record<OrderCount>()},
+                .state = {record<Recharges>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -31,6 +31,11 @@ struct Services {
     int inviter = 0;                    // the code entered, or 0
     std::vector<std::string> giftCodes;
 
+    // Only the newest feedback is kept.
+    void check(RecordCheck&) {
+        if (feedback.size() > kKeptFeedback) feedback.erase(feedback.begin(), feedback.end() - kKeptFeedback);
+    }
+
     void fields(Fields& field) { field("feedback", feedback)("inviter", inviter)("giftCodes", giftCodes); }
 };
 
@@ -84,7 +89,8 @@ void exchangeGift(Call& call) {
 const bool added = addFeature({.actions = {{"proposal", proposal},
                                            {"inviteinfo", inviteInfo},
                                            {"setinviter", setInviter},
-                                           {"exchangegift", exchangeGift}}});
+                                           {"exchangegift", exchangeGift}},
+                               .state = {record<Services>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -42,6 +42,10 @@ struct DrawShop {
     std::map<int, Time> lastFreeDraw;  // by goods id
     bool guideDrawDone = false;
 
+    void check(RecordCheck& check) {
+        for (const auto& [goods, at] : lastFreeDraw) check.time("free draw", at);
+    }
+
     void fields(Fields& field) { field("lastFreeDraw", lastFreeDraw)("guideDrawDone", guideDrawDone); }
 };
 
@@ -228,6 +232,10 @@ struct VipMall {
     static constexpr const char* kKey = "vipmall";
     std::map<int, int> bought;  // by goods id
 
+    void check(RecordCheck& check) {
+        for (const auto& [goods, times] : bought) check.count("count bought", times);
+    }
+
     void fields(Fields& field) { field("bought", bought); }
 };
 
@@ -286,7 +294,9 @@ const bool added = addFeature({.actions = {{"cardshop", cardShop},
                                            {"shop", shop},
                                            {"buygoods", buyGoods},
                                            {"vipshop", vipShop},
-                                           {"buyvipgoods", buyVipGoods}}});
+                                           {"buyvipgoods", buyVipGoods}},
+                               .state = {record<DrawShop>(), record<VipMall>()},
+                               .stateToday = {record<VipMall>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -57,6 +57,9 @@ struct Trial {
     Json::Value enemies = jsonArray();  // the three sides of the next level
     Json::Value reward = jsonArray();
 
+    // The offers, sides and reward are kept as the client reads them, and have to be what the rules made.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) {
         field("day", day)("losses", losses)("level", level)("totalStars", totalStars)("stars", stars);
         field("blockStars", blockStars)("lastBlockStars", lastBlockStars)("atk", atk)("def", def)("hp", hp);
@@ -64,6 +67,36 @@ struct Trial {
         field("enemies", enemies)("reward", reward);
     }
 };
+
+bool isWhole(const LLJson& value) { return value.value().isInt(); }
+
+void Trial::check(RecordCheck& check) {
+    check("day", day, 0, kLatestTime / kDay).count("losses", losses).count("level", level);
+    for (const int count : {totalStars, stars, blockStars, lastBlockStars, atk, def, hp, yesterday})
+        check.count("count of stars or bonus", count);
+    check("bonus offer", choosing, 0, 1)("reward's state", rewardState, 0, 2);
+    check.require(offers.isArray() && offers.size() <= std::size(kOffers), "its offers are no list of offers");
+    for (const LLJson offer : LLJson(offers)) {
+        check.require(offer["buff"].isText() && isWhole(offer["val"]) && isWhole(offer["star"]), "its offer is none");
+    }
+    check.require(enemies.isArray() && (enemies.empty() || enemies.size() == kDifficulties.size()),
+                  "its enemies are not three sides");
+    for (const LLJson side : LLJson(enemies)) {
+        const LLJson troop = side["troop"];
+        check.require(
+            isWhole(side["star"]) && troop.isArray() && !troop.empty() && troop.size() <= std::ssize(kEnemyPlaces),
+            "its enemies' side is none");
+        for (const LLJson fighter : troop) {
+            check.require(isWhole(fighter["tid"]) && check.catalogue.knows(fighter["tid"].toInt()),
+                          "its enemy is of no known card");
+        }
+    }
+    check.require(reward.isArray(), "its reward is no list");
+    for (const LLJson item : LLJson(reward)) {
+        check.require(isWhole(item["tid"]) && isWhole(item["num"]), "its reward holds something that is none");
+    }
+    if (check.problem().empty()) check.rewards("its reward", restored<Rewards>(LLJson(reward)));
+}
 
 int boosted(int value, int percent) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} * (100 + percent) / 100, 0, INT_MAX));
@@ -293,20 +326,19 @@ void trialProfile(Player& player, Profile profile) {
     trial = Trial{.day = dayOf(player.now) - 1, .level = 7, .totalStars = 42};
 }
 
-const bool added = addFeature({
-    .actions = {{"eightsided", trialState},
-                {"eightsidfight", fightTrial},
-                {"eightsidedaddbuff", addBonus},
-                {"eightsidedReward", claimReward},
-                {"eightsidedtop", trialRanking}},
-    .profile = trialProfile,
-    .before = catchUpTrial,
-    .role =
-        [](Player& player, Json::Value& role) {
-            const Trial& trial = player.state<Trial>();
-            role["eightsidedtimes"] = std::max(kChallengesADay - trial.losses, 0);
-        },
-});
+const bool added = addFeature({.actions = {{"eightsided", trialState},
+                                           {"eightsidfight", fightTrial},
+                                           {"eightsidedaddbuff", addBonus},
+                                           {"eightsidedReward", claimReward},
+                                           {"eightsidedtop", trialRanking}},
+                               .profile = trialProfile,
+                               .before = catchUpTrial,
+                               .role =
+                                   [](Player& player, Json::Value& role) {
+                                       const Trial& trial = player.state<Trial>();
+                                       role["eightsidedtimes"] = std::max(kChallengesADay - trial.losses, 0);
+                                   },
+                               .state = {record<Trial>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -127,6 +127,11 @@ struct Donated {
     static constexpr const char* kKey = "unionDonations";
     std::vector<int> times = std::vector<int>(std::size(kDonations));
 
+    void check(RecordCheck& check) {
+        check("kinds of donation", std::ssize(times), std::ssize(kDonations), std::ssize(kDonations));
+        for (const int count : times) check.count("count of donations", count);
+    }
+
     void fields(Fields& field) { field("times", times); }
 };
 
@@ -211,6 +216,9 @@ struct HeroTries {
     int settled = 0;  // the general of the latest result, and its answer, for a result that comes again
     Json::Value settledAnswer;
 
+    // A challenge is of one of the heroes.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) {
         field("free", free)("paid", paid)("pending", pending)("settled", settled)("answer", settledAnswer);
     }
@@ -220,6 +228,14 @@ std::vector<int> heroesOf(const Catalogue& catalogue) {
     std::vector<int> heroes = catalogue.generals(5);
     if (std::ssize(heroes) > kHeroCount) heroes.resize(kHeroCount);
     return heroes;
+}
+
+void HeroTries::check(RecordCheck& check) {
+    check.count("free challenges", free).count("paid challenges", paid).answer("challenge", settledAnswer);
+    for (const int tid : {pending, settled}) {
+        check.require(tid == 0 || std::ranges::count(heroesOf(check.catalogue), tid) > 0,
+                      strf("its hero %d is none", tid));
+    }
 }
 
 void answerHeroes(Call& call, Society& society, const UnionRoll::Union& own) {
@@ -338,6 +354,9 @@ struct StageTries {
     int settledStage = 0;  // the stage of the latest result, and its answer, for a result that comes again
     Json::Value settledAnswer;
 
+    // A fight out on a stage that the chapters lack is forgotten.
+    void check(RecordCheck& check);
+
     void fields(Fields& field) {
         field("times", times)("pendingStage", pendingStage)("pendingChapter", pendingChapter)(
             "settledStage", settledStage)("answer", settledAnswer);
@@ -348,6 +367,15 @@ const UnionChapter& chapterOf(int id) {
     const auto found = std::ranges::find(kChapters, id, &UnionChapter::id);
     require(found != std::end(kChapters), "大哥,没有这个副本");
     return *found;
+}
+
+void StageTries::check(RecordCheck& check) {
+    for (const auto& [stage, count] : times) check.count("count of fights", count);
+    const auto holds = [&](const UnionChapter& chapter) {
+        return chapter.id == pendingChapter && std::ranges::count(chapter.stages, pendingStage, &UnionStage::id);
+    };
+    if (std::ranges::none_of(kChapters, holds)) pendingStage = pendingChapter = 0;
+    check.answer("fight", settledAnswer);
 }
 
 // Generals of the stage's star, different for each place, the same in every run.
@@ -483,6 +511,7 @@ const bool added =
                             {"guildtaskfightresult", stageResult},
                             {"guildchallengehero", challengeHero},
                             {"guildherochallengeresult", heroResult}},
+                .stateToday = {record<Donated>(), record<HeroTries>(), record<StageTries>(), record<Visited>()},
                 .acts = {{.name = "union:visit", .every = 2 * kHour, .mostMissed = 3, .play = visitLeader}}});
 
 }  // namespace

@@ -335,6 +335,7 @@ const bool added = addFeature({
                 {"strongholddepot", depot},
                 {"strongholdallottrophy", allot}},
     .records = {record<War>()},
+    .stateToday = {record<Fights>()},
     .acts = {{.name = "war:declare", .every = 15 * kMinute, .mostMissed = 2, .play = declareInvented},
              {.name = "war:decide", .every = 5 * kMinute, .mostMissed = 4, .play = decideInvented},
              {.name = "war:trophies", .every = kHour, .mostMissed = 24, .play = yieldTrophies}},

@@ -162,6 +162,8 @@ struct Fights {
     static constexpr const char* kKey = "warFights";
     int count = 0;
 
+    void check(RecordCheck& check) { check.count("attacks", count); }
+
     void fields(Fields& field) { field("count", count); }
 };
 

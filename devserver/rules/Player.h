@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 
 #include "devserver/rules/Calendar.h"
 #include "devserver/rules/Dice.h"
@@ -13,6 +14,9 @@ namespace drel::server {
 
 class World;
 
+// Throws unless a feature declares this struct of its state, or of its state of the day; else true.
+bool requireOwnState(const char* key, const std::type_info& type, bool today);
+
 class Player {
 public:
     Player(World& world, Account& account);
@@ -23,13 +27,15 @@ public:
     Dice& dice;
     const Time now;
 
-    // A feature's own saved struct, and one that starts afresh each day.
+    // A feature's own saved struct, and one that starts afresh each day, which the feature declares.
     template <class T>
     T& state() {
+        [[maybe_unused]] static const bool declared = requireOwnState(T::kKey, typeid(T), false);
         return account.state.get<T>();
     }
     template <class T>
     T& stateToday() {
+        [[maybe_unused]] static const bool declared = requireOwnState(T::kKey, typeid(T), true);
         return account.stateToday.get<T>();
     }
 

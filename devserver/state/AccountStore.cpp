@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "core/cipher/Md5.h"
 #include "devserver/rules/Rivals.h"
@@ -36,6 +37,9 @@ std::string pathIn(const std::string& folder) { return (fs::path(folder) / Accou
 std::string fileNameOf(const AccountKey& key) { return strf("role-%s-%d.json", LLTools::md5(key.owner), key.service); }
 std::string inventedFileName(int rid) { return strf("%s%d.json", kInventedPrefix, rid); }
 
+// The ids that clients' roles take, below the invented players'. A damaged one beyond them counts for no next id.
+bool isClientRoleId(std::int64_t rid) { return rid >= AccountStore::kFirstRoleId && rid < kFirstInventedRid; }
+
 SqlValue ownerOf(const Account& account, bool invented) {
     return invented ? SqlValue(nullptr) : SqlValue(account.key.owner);
 }
@@ -46,11 +50,10 @@ SqlValue serviceOf(const Account& account, bool invented) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::string& folder, SaveCheck check, RecordsCheck checkRecords)
-    : db_(pathIn(folder)) {
+AccountStore::AccountStore(const std::string& folder, SaveChecks checks) : db_(pathIn(folder)) {
     createTables();
     importJsonFiles(folder);
-    load(check, checkRecords);
+    load(checks);
 }
 
 void AccountStore::createTables() {
@@ -70,7 +73,7 @@ void AccountStore::importJsonFiles(const std::string& folder) {
     std::vector<fs::path> taken;
     std::vector<Account> roles;
     int next = kFirstRoleId;
-    const auto count = [&](int rid) { next = std::max(next, isInvented(rid) ? next : rid + 1); };
+    const auto count = [&](int rid) { next = isClientRoleId(rid) ? std::max(next, rid + 1) : next; };
     db_.transact([&] {
         std::error_code noFolderYet;
         for (const auto& file : fs::directory_iterator(folder, noFolderYet)) {
@@ -130,9 +133,9 @@ void AccountStore::importJsonFiles(const std::string& folder) {
 
 // A client's row has to hold the role of its owner and id, and an invented player's his id: a save that parses but
 // holds something else (an empty object, another role's save) would otherwise be passed over, and started anew.
-void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords) {
+void AccountStore::load(const SaveChecks& checks) {
     struct Read {
-        int rid;
+        std::int64_t rid;  // as the row has it, which its save may not
         std::optional<AccountKey> key;
         std::string save;
     };
@@ -140,15 +143,17 @@ void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords
     db_.run("SELECT rid, owner, service, save FROM roles", {}, [&](const Database::Row& row) {
         std::optional<AccountKey> key;
         if (!row.isNull(1)) key = AccountKey{row.text(1), static_cast<int>(row.whole(2))};
-        rows.push_back({static_cast<int>(row.whole(0)), key, row.text(3)});
+        rows.push_back({row.whole(0), key, row.text(3)});
     });
     std::vector<std::pair<std::string, std::string>> records;
     db_.run("SELECT key, save FROM shared", {},
             [&](const Database::Row& row) { records.emplace_back(row.text(0), row.text(1)); });
-    db_.run("SELECT value FROM counters WHERE name = 'nextRoleId'", {},
-            [&](const Database::Row& row) { nextRoleId_ = std::max<std::int64_t>(nextRoleId_, row.whole(0)); });
-    db_.run("SELECT MAX(rid) FROM set_aside WHERE rid < ?", {std::int64_t{kFirstInventedRid}},
-            [&](const Database::Row& row) { nextRoleId_ = std::max<std::int64_t>(nextRoleId_, row.whole(0) + 1); });
+    db_.run("SELECT value FROM counters WHERE name = 'nextRoleId'", {}, [&](const Database::Row& row) {
+        if (isClientRoleId(row.whole(0))) nextRoleId_ = std::max(nextRoleId_, static_cast<int>(row.whole(0)));
+    });
+    db_.run("SELECT MAX(rid) FROM set_aside WHERE rid >= ? AND rid < ?",
+            {std::int64_t{kFirstRoleId}, std::int64_t{kFirstInventedRid}},
+            [&](const Database::Row& row) { nextRoleId_ = std::max(nextRoleId_, static_cast<int>(row.whole(0)) + 1); });
 
     db_.transact([&] {
         for (const Read& row : rows) {
@@ -159,13 +164,13 @@ void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords
                 problem = "it does not parse";
             } else if (account.rid != row.rid || (row.key ? account.key != *row.key : !isInvented(row.rid))) {
                 problem = "it holds another role";
-            } else if (check) {
-                problem = check(account);
+            } else if (checks.save) {
+                problem = checks.save(account);
             }
-            if (row.key) nextRoleId_ = std::max(nextRoleId_, row.rid + 1);
+            if (row.key && isClientRoleId(row.rid)) nextRoleId_ = std::max(nextRoleId_, static_cast<int>(row.rid) + 1);
             if (!problem.empty()) {
                 setAside(row.rid, "", row.save, problem);
-                db_.run("DELETE FROM roles WHERE rid = ?", {std::int64_t{row.rid}});
+                db_.run("DELETE FROM roles WHERE rid = ?", {row.rid});
             } else if (row.key) {
                 accounts_[*row.key] = account;
             } else {
@@ -181,17 +186,19 @@ void AccountStore::load(const SaveCheck& check, const RecordsCheck& checkRecords
             setAside(std::nullopt, "the shared record " + key, save, "it does not parse");
             db_.run("DELETE FROM shared WHERE key = ?", {key});
         }
-        if (checkRecords) checkShared(shared, checkRecords);
+        std::set<int> roles;
+        for (const auto& [key, account] : accounts_) roles.insert(account.rid);
+        if (checks.shared) checkShared(shared, roles, checks.shared);
         shared_ = Corner(shared);
+        for (auto& [key, account] : accounts_) checkStates(account, roles, checks);
+        for (auto& [rid, account] : invented_) checkStates(account, roles, checks);
         db_.run("INSERT OR REPLACE INTO counters (name, value) VALUES ('nextRoleId', ?)", {std::int64_t{nextRoleId_}});
     });
 }
 
 // Within the transaction of `load`.
-void AccountStore::checkShared(Json::Value& shared, const RecordsCheck& checkRecords) {
+void AccountStore::checkShared(Json::Value& shared, const std::set<int>& roles, const RecordsCheck& checkRecords) {
     const Json::Value parsed = shared;
-    std::set<int> roles;
-    for (const auto& [key, account] : accounts_) roles.insert(account.rid);
     const std::map<std::string, std::string> problems = checkRecords(shared, roles);
     for (const std::string& key : parsed.getMemberNames()) {
         if (const auto found = problems.find(key); found != problems.end()) {
@@ -204,8 +211,33 @@ void AccountStore::checkShared(Json::Value& shared, const RecordsCheck& checkRec
     }
 }
 
+// Within the transaction of `load`. What is set aside is kept as a save that holds that state alone.
+void AccountStore::checkStates(Account& account, const std::set<int>& roles, const SaveChecks& checks) {
+    bool mended = false;
+    for (const auto& [corner, check, name] : {std::tuple{&account.state, &checks.state, "state"},
+                                              {&account.stateToday, &checks.stateToday, "stateToday"}}) {
+        if (!*check) continue;
+        const Json::Value parsed = store(*corner);
+        Json::Value checked = parsed;
+        const std::map<std::string, std::string> problems = (*check)(checked, roles);
+        if (checked == parsed) continue;
+        for (const std::string& key : parsed.getMemberNames()) {
+            if (const auto found = problems.find(key); found != problems.end()) {
+                const Json::Value part = jsonObject({{name, jsonObject({{key, parsed[key]}})}});
+                setAside(account.rid, strf("its %s %s", name, key), writeJson(part), found->second);
+            } else if (checked[key] != parsed[key]) {
+                logInfo("dev server: the %s %s of role %d is mended", name, key, account.rid);
+            }
+        }
+        *corner = Corner(checked);
+        mended = true;
+    }
+    if (mended)
+        db_.run("UPDATE roles SET save = ? WHERE rid = ?", {writeJson(store(account)), std::int64_t{account.rid}});
+}
+
 // Kept with its reason, for `--dump` to show; the role or the record starts anew.
-void AccountStore::setAside(std::optional<int> rid, const std::string& what, const std::string& save,
+void AccountStore::setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
                             const std::string& reason) {
     db_.run("INSERT INTO set_aside (rid, save, reason) VALUES (?, ?, ?)",
             {rid ? SqlValue(std::int64_t{*rid}) : SqlValue(nullptr), save, reason});

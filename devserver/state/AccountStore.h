@@ -23,9 +23,17 @@ struct Changes {
 using SaveCheck = std::function<std::string(const Account&)>;
 
 // Checks the shared records that parsed, under their keys, once the roles are read: mends in place what it can, and
-// takes out and names by key the records that can't be used, with the problem of each.
+// takes out and names by key the records that can't be used, with the problem of each. A role's own feature state is
+// checked in the same way, under the keys of `Account::state` or `Account::stateToday`.
 using RecordsCheck =
     std::function<std::map<std::string, std::string>(Json::Value& records, const std::set<int>& roles)>;
+
+struct SaveChecks {
+    SaveCheck save;
+    RecordsCheck shared;
+    RecordsCheck state;
+    RecordsCheck stateToday;
+};
 
 class AccountStore {
 public:
@@ -33,10 +41,11 @@ public:
     static constexpr int kFirstRoleId = 10001;
 
     // Opens the records of the folder. The first time, the JSON files that older servers wrote there are taken in
-    // and moved to "imported-json/". A save that doesn't parse, that holds another role or that `check` finds
+    // and moved to "imported-json/". A save that doesn't parse, that holds another role or that `checks.save` finds
     // unusable is set aside, and the log says so; its role id is never given again. So is a shared record that doesn't
-    // parse or that `checkRecords` takes out, and one that it mends is saved mended.
-    explicit AccountStore(const std::string& folder, SaveCheck check = nullptr, RecordsCheck checkRecords = nullptr);
+    // parse or that `checks.shared` takes out, and one that it mends is saved mended. A feature's state that
+    // `checks.state` or `checks.stateToday` takes out is set aside alone, and the role keeps the rest of his save.
+    explicit AccountStore(const std::string& folder, SaveChecks checks = {});
 
     const Account* find(const AccountKey& key) const;
     const std::map<AccountKey, Account>& all() const { return accounts_; }
@@ -59,9 +68,11 @@ public:
 private:
     void createTables();
     void importJsonFiles(const std::string& folder);
-    void load(const SaveCheck& check, const RecordsCheck& checkRecords);
-    void checkShared(Json::Value& shared, const RecordsCheck& checkRecords);
-    void setAside(std::optional<int> rid, const std::string& what, const std::string& save, const std::string& reason);
+    void load(const SaveChecks& checks);
+    void checkShared(Json::Value& shared, const std::set<int>& roles, const RecordsCheck& checkRecords);
+    void checkStates(Account& account, const std::set<int>& roles, const SaveChecks& checks);
+    void setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
+                  const std::string& reason);
 
     Database db_;
     std::map<AccountKey, Account> accounts_;

@@ -49,6 +49,8 @@ void checkCounts(const std::map<int, int>& counts, const char* kind, const Catal
 
 bool isWhole(const Json::Value& value) { return value.type() == Json::intValue || value.type() == Json::uintValue; }
 
+static_assert(Bounds::kLargestCount == Params::kLargestWhole);
+
 }  // namespace
 
 Bounds& Bounds::operator()(const std::string& what, std::int64_t value, std::int64_t least, std::int64_t most) {
@@ -60,6 +62,10 @@ Bounds& Bounds::operator()(const std::string& what, std::int64_t value, std::int
 Bounds& Bounds::require(bool holds, const std::string& what) {
     if (problem_.empty() && !holds) problem_ = what;
     return *this;
+}
+
+Bounds& Bounds::answer(const std::string& what, const Json::Value& value) {
+    return require(value.isNull() || value.isObject(), strf("its %s answer is no object", what));
 }
 
 std::string differenceIn(const Json::Value& saved, const Json::Value& restored, const std::string& where) {

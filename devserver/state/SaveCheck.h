@@ -23,6 +23,14 @@ public:
     // A date, from 1970 up to `kLatestTime`.
     Bounds& time(const std::string& what, Time value) { return (*this)(what + " time", value, 0, kLatestTime); }
 
+    // A count or an id that the rules add to, from 0 up to the largest that a request may name.
+    Bounds& count(const std::string& what, std::int64_t value) { return (*this)(what, value, 0, kLargestCount); }
+
+    // An answer kept to be given again: an object, or null while there is none.
+    Bounds& answer(const std::string& what, const Json::Value& value);
+
+    static constexpr int kLargestCount = 999'999'999;  // `Params::kLargestWhole`
+
     const std::string& problem() const { return problem_; }
 
 private:

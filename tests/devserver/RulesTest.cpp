@@ -4,7 +4,9 @@
 
 #include "core/cipher/Md5.h"
 #include "core/tools/Texts.h"
+#include "devserver/Feature.h"
 #include "devserver/rules/Records.h"
+#include "devserver/rules/Rivals.h"
 #include "engine/io/Files.h"
 #include "tests/devserver/ServerTest.h"
 
@@ -23,6 +25,8 @@ struct Diary {
 
     void fields(Fields& field) { field("pages", pages)("friends", friends); }
 };
+
+const bool declared = addFeature({.state = {record<Diary>()}});
 
 TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
     role();
@@ -170,6 +174,37 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
     EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the shared record chatLines is set aside")));
     EXPECT_EQ(codeOf("chat"), kCodeSuccess);
     EXPECT_EQ(role()["rid"].toInt(), rid);
+}
+
+// The records' count of role ids, and the role ids of the saves themselves, may be damaged on the disk: a new role
+// still takes an id that no client and no invented player has.
+TEST_F(DevServerRules, ANewRoleTakesAClientsRoleIdWhateverTheRecordsSay) {
+    const int tester = role()["rid"].toInt();
+    int made = 0;
+    const auto newcomer = [&] {
+        return ask("luggage", {{"cname", strf("newcomer%d", made++)}})["role"]["rid"].toInt();
+    };
+    for (const std::int64_t next :
+         {std::int64_t{INT_MAX}, std::int64_t{1} << 40, std::int64_t{kFirstInventedRid}, std::int64_t{-5}}) {
+        SCOPED_TRACE(next);
+        onRecords("UPDATE counters SET value = ? WHERE name = 'nextRoleId'", {next});
+        restart();
+        const int rid = newcomer();
+        EXPECT_GT(rid, tester);
+        EXPECT_LT(rid, kFirstInventedRid);
+    }
+
+    for (const int rid : {INT_MAX, kFirstInventedRid + 1000}) {
+        SCOPED_TRACE(rid);
+        const int damaged = newcomer();
+        onRecords("UPDATE roles SET rid = ?, save = json_set(save, '$.rid', ?) WHERE rid = ?",
+                  {std::int64_t{rid}, std::int64_t{rid}, std::int64_t{damaged}});
+        restart();
+        EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr(strf("the save of role %d is set aside", rid))));
+        const int next = newcomer();
+        EXPECT_GT(next, damaged);
+        EXPECT_LT(next, kFirstInventedRid);
+    }
 }
 
 // The account service's file names the next uid; a damaged one is passed over, and no uid is given twice.

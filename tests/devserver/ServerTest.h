@@ -3,11 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "battle/FightAnswer.h"
 #include "battle/rules/Fight.h"
 #include "desktop/Folders.h"
 #include "devserver/DevServer.h"
 #include "devserver/rules/Dice.h"
+#include "engine/base/Format.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WarningWatch.h"
 
@@ -46,6 +49,15 @@ protected:
     }
 
     LLJson role() { return ask("luggage")["role"]; }
+
+    // What an answer shows wrong after damage on the disk, if anything: a server fault, or a player who is missing in
+    // the answer to a request that named nobody.
+    static std::optional<std::string> faultIn(const Json::Value& request, const LLJson& answer, bool named) {
+        const int code = answer["code"].toInt();
+        const std::string message = answer["errorMsg"].toText();
+        if (code != kCodeServerFault && (named || message != "大哥,找不到这位玩家")) return std::nullopt;
+        return strf("%s: %d %s", writeJson(request), code, message);
+    }
 
     // The saved records, as `drel_server --dump` prints them.
     Json::Value records() { return AccountStore::dump(home.path()); }

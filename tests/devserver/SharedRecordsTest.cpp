@@ -14,7 +14,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 
 constexpr const char* kNobodysId = "99999";  // a role id that no save holds
-constexpr const char* kNotFound = "大哥,找不到这位玩家";
 
 enum Outcome { kSetAside, kMended };
 
@@ -62,6 +61,7 @@ const Damage kDamages[] = {
     {"hegemony", "$.divisions.\"1\".eight[0]", "9999", kSetAside},
     {"hegemony", "$.divisions.\"1\".matches[0].entrants[0]", "9999", kSetAside},
     {"hegemony", "$.divisions.\"1\".matches[6].winner", "7", kSetAside},
+    {"hegemony", "$.divisions.\"1\".matches", "[]", kSetAside},
     {"hegemony", "$.divisions.\"1\".groups[0].entrants[0]", "-7", kSetAside},
     {"ladder", "$.rids[0]", kNobodysId, kMended},
     {"ladder", "$.rids[1]", "10001", kMended},
@@ -128,9 +128,7 @@ protected:
                 request["service"] = 1;
                 const LLJson answer = server->answer(request);
                 harvest(answer.value());
-                const int code = answer["code"].toInt();
-                if (code == kCodeServerFault || (!named && answer["errorMsg"].toText() == kNotFound))
-                    faults.push_back(strf("%s: %d %s", action, code, answer["errorMsg"].toText()));
+                if (const auto fault = faultIn(request, answer, named)) faults.push_back(*fault);
             }
         }
         return faults;

@@ -30,9 +30,10 @@ void give(Call& call) {
 }
 
 void useUndeclared(Call& call) { call.shared<Undeclared>(); }
+void useUndeclaredState(Call& call) { call.stateToday<Undeclared>(); }
 
 const bool added = addFeature({
-    .actions = {{"test:give", give}, {"test:undeclared", useUndeclared}},
+    .actions = {{"test:give", give}, {"test:undeclared", useUndeclared}, {"test:undeclaredState", useUndeclaredState}},
     .records = {record<Pot>()},
 });
 
@@ -103,6 +104,8 @@ TEST_F(DevServerWorld, ARecordIsKeptByOneFeature) {
     EXPECT_THROW(addFeature({.acts = {{.name = "chat:talk", .play = [](Turn&) {}}}}), std::logic_error);
     warnings.expect("no feature keeps test:undeclared");
     EXPECT_EQ(codeOf("test:undeclared"), kCodeServerFault);
+    EXPECT_THROW(addFeature({.stateToday = {record<Pot>(), record<Pot>()}}), std::logic_error);
+    EXPECT_EQ(codeOf("test:undeclaredState"), kCodeServerFault) << "a state, too, is declared";
 }
 
 // The world chat as one more client reads it after others have asked at these moments, on a new server.

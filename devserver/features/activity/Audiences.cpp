@@ -22,6 +22,10 @@ struct Audience {
     bool boxEarned = false;
     bool boxOpened = false;
 
+    void check(RecordCheck& check) {
+        check("last day", lastDay, -10, kLatestTime / kDay)("streak", streak, 0, kAudienceDays);
+    }
+
     void fields(Fields& field) {
         field("lastDay", lastDay)("streak", streak)("boxEarned", boxEarned)("boxOpened", boxOpened);
     }
@@ -116,6 +120,12 @@ struct Calendar {
     int lastDay = -1;
     std::vector<int> claimedAt;  // the VIP level at each day's claim
 
+    void check(RecordCheck& check) {
+        check("month", month, -1, kLatestTime / kDay)("last day", lastDay, -1, kLatestTime / kDay);
+        check("count of days claimed", std::ssize(claimedAt), 0, kCalendarDays);
+        for (const int level : claimedAt) check("VIP level of a claim", level, 0, std::ssize(kVipPoints));
+    }
+
     void fields(Fields& field) { field("month", month)("lastDay", lastDay)("claimedAt", claimedAt); }
 };
 
@@ -184,7 +194,7 @@ bool claimCalendar(Call& call, int eid) {
 
 const bool added = addEvent({kAudience, "觐见天子", audienceContent, claimAudience}) &&
                    addEvent({kCalendar, "每月签到", calendarContent, claimCalendar, calendarEntry}) &&
-                   addFeature({.role = addToRole});
+                   addFeature({.role = addToRole, .state = {record<Audience>(), record<Calendar>()}});
 
 }  // namespace
 }  // namespace drel::server

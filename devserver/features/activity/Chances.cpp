@@ -21,6 +21,8 @@ struct Shakes {
     static constexpr const char* kKey = "activity:shake";
     Time nextAt = 0;
 
+    void check(RecordCheck& check) { check.time("next shake", nextAt); }
+
     void fields(Fields& field) { field("nextAt", nextAt); }
 };
 
@@ -167,7 +169,8 @@ void gambleRecord(Call& call) { call.answer["record"] = betRecords(call, 3); }
 
 const bool added = addEvent({kShake, "摇钱树", shakeContent, claimShake}) && addEvent({kWish, "许愿树", wishContent}) &&
                    addEvent({kBet, "财神下注", betContent, claimBet}) &&
-                   addFeature({.actions = {{"wishinfo", wishInfo}, {"wish", wish}, {"gamblerecord", gambleRecord}}});
+                   addFeature({.actions = {{"wishinfo", wishInfo}, {"wish", wish}, {"gamblerecord", gambleRecord}},
+                               .state = {record<Shakes>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -7,6 +7,12 @@
 namespace drel::server {
 namespace {
 
+// The rows of a table that were claimed, each once.
+void checkRows(RecordCheck& check, const std::string& what, const std::vector<int>& rows, int count) {
+    check(strf("count of %ss", what), std::ssize(rows), 0, count);
+    for (const int row : rows) check(what, row, 0, count - 1);
+}
+
 constexpr int kGrain = 50000;
 constexpr int kLevelGold = 50100;
 constexpr int kSignIn = 50200;
@@ -28,6 +34,8 @@ constexpr int kGrainGift = 50;
 struct GrainTaken {
     static constexpr const char* kKey = "activity:grain";
     std::vector<int> meals;
+
+    void check(RecordCheck& check) { checkRows(check, "meal", meals, std::ssize(kMealTimes)); }
 
     void fields(Fields& field) { field("meals", meals); }
 };
@@ -78,6 +86,8 @@ struct LevelGoldTaken {
     static constexpr const char* kKey = "activity:levelgold";
     std::vector<int> steps;
 
+    void check(RecordCheck& check) { checkRows(check, "level step", steps, std::ssize(kLevelSteps)); }
+
     void fields(Fields& field) { field("steps", steps); }
 };
 
@@ -124,6 +134,10 @@ struct Signs {
     static constexpr const char* kKey = "activity:signin";
     int times = 0;
     int lastDay = -1;
+
+    void check(RecordCheck& check) {
+        check("sign-in count", times, 0, kLastSign)("last day", lastDay, -1, kLatestTime / kDay);
+    }
 
     void fields(Fields& field) { field("times", times)("lastDay", lastDay); }
 };
@@ -173,6 +187,8 @@ struct DailyGoldTaken {
     static constexpr const char* kKey = "activity:dailygold";
     std::vector<int> rows;
 
+    void check(RecordCheck& check) { checkRows(check, "daily gold row", rows, std::ssize(kDailyGoldRows)); }
+
     void fields(Fields& field) { field("rows", rows); }
 };
 
@@ -220,7 +236,9 @@ const bool added = addEvent({kGrain, "免费粮草", grainContent, claimGrain}) 
                    addEvent({kSignIn, "七日签到", signInContent, claimSignIn}) &&
                    addEvent({kDailyGold, "每日领奖", dailyGoldContent, claimDailyGold}) &&
                    addEvent({kActiveness, "活跃度", [](Player&) { return jsonObject(); }}) &&
-                   addFeature({.role = addToRole});
+                   addFeature({.role = addToRole,
+                               .state = {record<LevelGoldTaken>(), record<Signs>()},
+                               .stateToday = {record<DailyGoldTaken>(), record<GrainTaken>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -36,6 +36,11 @@ struct Exchanges {
     int week = -1;
     std::vector<int> done = std::vector<int>(std::size(kRows), 0);
 
+    void check(RecordCheck& check) {
+        check("week", week, -1, kLatestTime / kDay / 7)("row count", std::ssize(done), 0, std::ssize(kRows));
+        for (const int times : done) check.count("count of exchanges", times);
+    }
+
     void fields(Fields& field) { field("week", week)("done", done); }
 };
 
@@ -117,7 +122,7 @@ void weekExchange(Call& call) {
 }
 
 const bool added = addEvent({kExchange, "每周兑换", exchangeContent, nullptr, exchangeEntry}) &&
-                   addFeature({.actions = {{"weekexchange", weekExchange}}});
+                   addFeature({.actions = {{"weekexchange", weekExchange}}, .state = {record<Exchanges>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -38,7 +38,7 @@ void bindPhone(Call& call) {
 }
 
 const bool added = addEvent({kBindPhone, "绑定手机", phoneContent, nullptr, phoneEntry}) &&
-                   addFeature({.actions = {{"bindphoneno", bindPhone}}});
+                   addFeature({.actions = {{"bindphoneno", bindPhone}}, .state = {record<Phone>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -2,6 +2,7 @@
 // and the monthly card. A recharge shows as VIP points (a yuan is a point), which the channel's notice adds between
 // two actions; the next action sees it.
 #include <algorithm>
+#include <climits>
 #include <span>
 
 #include "devserver/features/activity/Events.h"
@@ -22,6 +23,15 @@ struct RechargeWatch {
     int cardUntilDay = 0;   // the first day that the card no longer pays
     int cardClaimedDay = -1;
     std::map<int, int> tierClaims;  // by tier eid
+
+    void check(RecordCheck& check) {
+        constexpr int kLatestDay = kLatestTime / kDay;
+        check("VIP points seen", pointsSeen, -1, INT_MAX)("count of days", std::ssize(days), 0, kLatestDay);
+        for (const int day : days) check("day of a recharge", day, 0, kLatestDay);
+        check.require(cardType == 0 || cardType == 30 || cardType == 50, strf("its monthly card %d is none", cardType));
+        check("card's last day", cardUntilDay, 0, kLatestDay)("card's day claimed", cardClaimedDay, -1, kLatestDay);
+        for (const auto& [eid, times] : tierClaims) check.count("count of claims", times);
+    }
 
     void fields(Fields& field) {
         field("pointsSeen", pointsSeen)("days", days)("cardType", cardType)("cardUntilDay", cardUntilDay)(
@@ -247,7 +257,7 @@ const bool added = addEvent({kRechargeTiers, "充值有礼", rechargeTierContent
                    addEvent({kMonthCard, "月卡", monthCardContent, claimMonthCard}) &&
                    addEvent({kRechargeDays, "累计充值", rechargeDayContent, claimRechargeDay}) &&
                    addEvent({kSpendingTiers, "消费有礼", spendingTierContent, claimSpendingTier, spendingTierEntry}) &&
-                   addFeature({.before = noticeRecharges});
+                   addFeature({.before = noticeRecharges, .state = {record<RechargeWatch>()}});
 
 }  // namespace
 }  // namespace drel::server

@@ -52,6 +52,15 @@ struct Entry {
     int signedSeason = -1;
     std::map<int, Bet> bets;  // by division
 
+    void check(RecordCheck& check) {
+        constexpr int kLatestSeason = kLatestTime / kDay / 7;
+        check("season signed up for", signedSeason, -kLatestSeason, kLatestSeason);
+        for (const auto& [division, bet] : bets) {
+            check.require(division == kHeaven || division == kEarth, strf("its division %d is none", division));
+            check("bet's season", bet.season, -kLatestSeason, kLatestSeason)("bet", bet.amount, 0, kBet);
+        }
+    }
+
     void fields(Fields& field) { field("signedSeason", signedSeason)("bets", bets); }
 };
 
@@ -474,21 +483,20 @@ void profile(Player& player, Profile profile) {
 
 void roleFlags(Player& player, Json::Value& role) { role["compete"] = player.account.level >= kLevel; }
 
-const bool added = addFeature({
-    .actions = {{"competition", competition},
-                {"competesign", signUp},
-                {"competelastseason", lastSeason},
-                {"competebattlelog", battleLog},
-                {"competebattlereview", battleReview},
-                {"competetroopcompare", troopCompare},
-                {"competecontestantsworth", worthList},
-                {"competegamble", gamble},
-                {"competequarterfinals", quarterFinals},
-                {"competepreliminaries", preliminaries}},
-    .profile = profile,
-    .role = roleFlags,
-    .records = {record<Season>()},
-});
+const bool added = addFeature({.actions = {{"competition", competition},
+                                           {"competesign", signUp},
+                                           {"competelastseason", lastSeason},
+                                           {"competebattlelog", battleLog},
+                                           {"competebattlereview", battleReview},
+                                           {"competetroopcompare", troopCompare},
+                                           {"competecontestantsworth", worthList},
+                                           {"competegamble", gamble},
+                                           {"competequarterfinals", quarterFinals},
+                                           {"competepreliminaries", preliminaries}},
+                               .profile = profile,
+                               .role = roleFlags,
+                               .records = {record<Season>()},
+                               .state = {record<Entry>()}});
 
 }  // namespace
 }  // namespace drel::server::hegemony

@@ -62,6 +62,8 @@ struct Season {
                 check("place in the field", index, least, std::ssize(division.field) - 1);
             };
             knockout::checkEntrants(check, division.field);
+            check("bracket's matches", std::ssize(division.matches), knockout::kBracketMatches,
+                  knockout::kBracketMatches);
             for (const Group& group : division.groups) {
                 for (int entrant : group.entrants) inField(entrant, 0);
                 knockout::checkMatches(check, group.rounds, division.field.size());

@@ -94,7 +94,7 @@ void decide(Match& match, const std::vector<Entrant>& entrants, const Catalogue&
 std::vector<Match> bracketOf(int firstId, const std::vector<int>& slots) {
     constexpr int kRounds[] = {1, 1, 1, 1, 2, 2, 3};
     std::vector<Match> matches;
-    for (int index = 0; index < 7; ++index) {
+    for (int index = 0; index < kBracketMatches; ++index) {
         Match match{.id = firstId + index, .round = kRounds[index]};
         for (int side = 0; side < 2 && index < 4; ++side) {
             const std::size_t slot = 2 * index + side;

@@ -10,7 +10,8 @@
 
 namespace drel::server::knockout {
 
-inline constexpr int kBattlesToWin = 2;  // of three
+inline constexpr int kBattlesToWin = 2;    // of three
+inline constexpr int kBracketMatches = 7;  // four quarter-finals, two semi-finals and the final
 
 // A player as the bracket keeps him: his side of a fight, taken when he was drawn.
 struct Entrant {

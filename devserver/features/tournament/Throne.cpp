@@ -59,6 +59,16 @@ struct ThroneBets {
     static constexpr const char* kKey = "throne:bets";
     std::vector<Bet> bets;  // the newest last
 
+    // A bet is on one of its day's seven matches, and of an amount that can be bet.
+    void check(RecordCheck& check) {
+        check("bet count", std::ssize(bets), 0, kKeptBets);
+        for (const Bet& bet : bets) {
+            check("bet's day", bet.day, 0, kLatestTime / kDay)("bet's round", bet.round, 1, std::ssize(kRoundAt));
+            const std::int64_t firstMatch = std::int64_t{bet.day} * 10 + 1;  // as `matchId` counts
+            check("bet's match", bet.match, firstMatch, firstMatch + 6)("bet", bet.amount, 0, kBets[2]);
+        }
+    }
+
     void fields(Fields& field) { field("bets", bets); }
 };
 
@@ -291,17 +301,16 @@ void troopCompare(Call& call) {
 
 void roleFlags(Player& player, Json::Value& role) { role["throne"] = player.account.level >= kLevel; }
 
-const bool added = addFeature({
-    .actions = {{"thronecompete", compete},
-                {"thronegambleinfo", gambleInfo},
-                {"thronegamble", gamble},
-                {"thronegamblelog", gambleLog},
-                {"thronebattlelog", battleLog},
-                {"thronebattlereview", battleReview},
-                {"troopcompare", troopCompare}},
-    .role = roleFlags,
-    .records = {record<Throne>()},
-});
+const bool added = addFeature({.actions = {{"thronecompete", compete},
+                                           {"thronegambleinfo", gambleInfo},
+                                           {"thronegamble", gamble},
+                                           {"thronegamblelog", gambleLog},
+                                           {"thronebattlelog", battleLog},
+                                           {"thronebattlereview", battleReview},
+                                           {"troopcompare", troopCompare}},
+                               .role = roleFlags,
+                               .records = {record<Throne>()},
+                               .state = {record<ThroneBets>()}});
 
 }  // namespace
 }  // namespace drel::server
