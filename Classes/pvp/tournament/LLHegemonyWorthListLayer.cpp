@@ -5,8 +5,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/card/CardViews.h"
-#include "ui/layout/ReservedCorner.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/PlayerRow.h"
 

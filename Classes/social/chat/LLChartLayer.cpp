@@ -10,8 +10,8 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/LLInputAlert.h"
 #include "ui/dialog/Toast.h"
-#include "ui/layout/Design.h"
 #include "ui/layout/CornerRow.h"
+#include "ui/layout/Design.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 

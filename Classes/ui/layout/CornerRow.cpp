@@ -68,18 +68,16 @@ void CornerRow::onEnter() {
     if (left <= all->x) return;
     cleared_ = true;
     switch (way_) {
-    case Way::shift:
-        return shift(corner);
-    case Way::rise: {
-        const float by = toLocal({0, bottomClearOf(corner, *all)}).y - toLocal({0, all->y}).y;
-        for (Node* thing : shownChildren(*this)) thing->setPosition(thing->position() + Point(0, by));
-        return;
-    }
-    case Way::closeUp:
-        return closeUp(toLocal({left, 0}).x);
-    case Way::start:
-        if (layOut_) layOut_(*this, toLocal({left, 0}).x - toLocal({all->x, 0}).x);
-        return;
+        case Way::shift: return shift(corner);
+        case Way::rise: {
+            const float by = toLocal({0, bottomClearOf(corner, *all)}).y - toLocal({0, all->y}).y;
+            for (Node* thing : shownChildren(*this)) thing->setPosition(thing->position() + Point(0, by));
+            return;
+        }
+        case Way::closeUp: return closeUp(toLocal({left, 0}).x);
+        case Way::start:
+            if (layOut_) layOut_(*this, toLocal({left, 0}).x - toLocal({all->x, 0}).x);
+            return;
     }
 }
 

@@ -34,6 +34,19 @@ void IndexedTable::setEmptyText(const Text& text, float fontSize, Color color) {
     removeChild(emptyNote_);
     emptyNote_ = label(text, fontSize, color).box(width() * 0.9, 0, HAlign::center).at(size().center()).hidden();
     Node::addChild(emptyNote_);
+    placeEmptyNote();
+}
+
+void IndexedTable::onEnter() {
+    LLTableView::onEnter();
+    placeEmptyNote();
+}
+
+// Rows would start at the view's left edge.
+void IndexedTable::placeEmptyNote() {
+    if (!emptyNote_) return;
+    const float rise = std::max(riseClearOfCorner(0), 0.0f);
+    emptyNote_->setPosition({width() / 2, (height() + rise) / 2});
 }
 
 void IndexedTable::reload(Scroll scroll) {
@@ -51,6 +64,7 @@ void IndexedTable::reload(Scroll scroll) {
     }
     if (emptyNote_) emptyNote_->setVisible(count() == 0);
     rowsShown();
+    placeEmptyNote();
 }
 
 LLTableViewCell* IndexedTable::tableCellAtIndex(LLTableView*, int index) {

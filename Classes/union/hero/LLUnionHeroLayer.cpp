@@ -12,8 +12,8 @@
 #include "ui/TouchRules.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
-#include "ui/layout/Line.h"
 #include "ui/layout/CornerRow.h"
+#include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -74,7 +74,8 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
 
     // Where the chat button rests beside the frame, the frame starts to its right.
     const Rect place{{window.width / 2 - 300, 100}, {600, 64}};
-    const std::vector<std::string> tries{answer["freetimes"].toText(), answer["paytimes"].toText(), answer["cost"].toText()};
+    const std::vector<std::string> tries{answer["freetimes"].toText(), answer["paytimes"].toText(),
+                                         answer["cost"].toText()};
     const auto layOut = [place, tries](Node& row, float inset) {
         row.removeAllChildren();
         auto* frame = ui::panel("touming_frame.png", {place.width - inset, place.height})

@@ -6,10 +6,10 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
-#include "ui/layout/CornerRow.h"
 #include "ui/list/Lists.h"
 
 namespace drel {

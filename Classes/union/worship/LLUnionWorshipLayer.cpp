@@ -7,8 +7,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
-#include "ui/layout/Line.h"
 #include "ui/layout/CornerRow.h"
+#include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
