@@ -42,10 +42,11 @@ void IndexedTable::onEnter() {
     placeEmptyNote();
 }
 
-// Rows would start at the view's left edge.
+// With no rows to measure, they are taken to start where the common row grounds do, 10 points inside the view.
 void IndexedTable::placeEmptyNote() {
+    constexpr float kGroundInset = 10;
     if (!emptyNote_) return;
-    const float rise = std::max(riseClearOfCorner(0), 0.0f);
+    const float rise = std::max(riseClearOfCorner(kGroundInset), 0.0f);
     emptyNote_->setPosition({width() / 2, (height() + rise) / 2});
 }
 
