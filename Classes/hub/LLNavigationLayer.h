@@ -74,8 +74,8 @@ public:
     void openNoticeLayer();
     void openShowAchievenemt();
 
-    // Where the floating chat button rests, in window points. The hub reserves that corner for it: the lists of its
-    // screens end above it by themselves, and a row of a screen's own keeps clear of it through ui::leftClearOfCorner.
+    // Where the floating chat button rests, in window points. The hub reserves that corner for it: the lists and the
+    // bottom rows of its screens keep clear of it by themselves.
     Rect chatButtonCorner() const;
 
 private:

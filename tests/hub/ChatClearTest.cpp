@@ -1,10 +1,12 @@
 // The long lists beside the chat button's resting place: on a window 640 points wide they end above it, so that
 // their lowest row can be scrolled clear of it; on a wider one, where it rests left of the rows, they keep their
 // height.
+#include <algorithm>
 #include <functional>
 
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
+#include "pvp/mine/LLMiningLayer.h"
 #include "tests/support/GameTest.h"
 #include "ui/layout/ReservedCorner.h"
 #include "ui/list/LLScrollView.h"
@@ -72,6 +74,11 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
              t.tap("piece_textpic.png");
              t.until("合并");
          }},
+        {"the leaderboards", 516,
+         [](Tester& t) {
+             t.tap("home_rankbtn.png");
+             t.until("排行榜每隔1小时更新");
+         }},
         {"the sacrifice picker", 630,
          [](Tester& t) {
              t.tap("home_rolebtn.png");
@@ -102,7 +109,37 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachSize, ListsBesideChat, testing::Values(kSmallPhone, kTablet),
+// The four mines to dig must all show at rest, the last one's level note too: they shrink just enough to show clear
+// of the button where it rests beside them.
+TEST_P(ListsBesideChat, EveryMineToDigAndItsLevelNoteShowsWholeAndClearOfTheChatButtonAtRest) {
+    tap("nav_pvp.png");
+    tap("nav_alert_jk_btn.png");
+    until("规则说明");
+    untilGone("nav_alertframe.png");
+    tap("采 矿");
+    until("选择一种矿洞进行开采");
+    const Rect chat = hub().chatButtonCorner();
+    const Rect clear{{chat.x, chat.y}, {chat.width + ui::kBesideCorner, chat.height + ui::kBesideCorner}};
+    const LLMiningCell* row = nodeOf<LLMiningCell>();
+    ASSERT_TRUE(row);
+    const LLScrollView* list = dynamic_cast<const LLScrollView*>(row->parent()->parent()->parent());
+    ASSERT_TRUE(list);
+    const Rect view = list->worldBounds();
+    const auto& rows = row->parent()->children();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const Node* mine : rows) {
+        const Rect rect = mine->worldBounds();
+        const Rect under = rect.intersection(clear);
+        EXPECT_LT(std::min(under.width, under.height), 0.01) << rect.x << ", " << rect.y;
+        EXPECT_GE(rect.y, view.y - 0.01) << "a row shows whole";
+        EXPECT_LE(rect.top(), view.top() + 0.01) << "a row shows whole";
+    }
+    const Rect note = rectOf("90级或者vip8开启");
+    EXPECT_GE(note.y, view.y);
+    EXPECT_LT(view.y, chat.top() + 20) << "the list ends no higher than it must";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, ListsBesideChat, testing::Values(kSmallPhone, kTallPhone, kTablet),
                          [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
 
 }  // namespace

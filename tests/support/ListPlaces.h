@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/list/LLScrollView.h"
@@ -19,11 +20,14 @@ std::vector<T*> nodesUnder(Node* node) {
     return found;
 }
 
-// The list's content height, then the top of each row in the content, measured from the content's bottom.
+// The list's content height, then the top of each row in the content, measured from the content's bottom; to a
+// thousandth of a point, since a list may show its content scaled.
 template <class T>
 std::vector<float> contentAndTops(LLScrollView& view, const std::vector<T*>& rows) {
     std::vector<float> found{view.getContentSize().height};
-    for (const T* row : rows) found.push_back(view.getContainer()->toLocal({0, row->worldBounds().top()}).y);
+    for (const T* row : rows) {
+        found.push_back(std::round(view.getContainer()->toLocal({0, row->worldBounds().top()}).y * 1000) / 1000);
+    }
     return found;
 }
 

@@ -1,6 +1,7 @@
 // The list pieces that features share: ten rows a page, a table over a JSON array, the strip that snaps and the row of
 // a player.
 #include "tests/ui/UiTest.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Line.h"
 #include "ui/layout/ReservedCorner.h"
 #include "ui/list/JsonTable.h"
@@ -161,6 +162,89 @@ TEST_F(ListPieces, AListEndsAboveTheReservedCornerOnlyWhereThatLiesBesideItsRows
     auto* stack = ui::scrollView({0, 90, 640, 600}).in(screens);
     ui::stackFromTop(*stack, {ground()});
     EXPECT_EQ(stack->worldBounds().y, 168);
+}
+
+// A screen's own bottom row, in each of its ways, beside the corner and elsewhere. Things are 120 x 56, placed by
+// their bottom left corners; the corner ends at x 66 and at y 162, so a thing beside it starts at 72 or at 168.
+TEST_F(ListPieces, ABottomRowGivesWayToTheReservedCornerOnlyWhereThatStandsBesideIt) {
+    using Way = ui::CornerRow::Way;
+    Node* screens = show(ui::group(winSize()).get());
+    Node* elsewhere = show(ui::group(winSize()).get());
+    ui::reserveCorner(*screens, {10, 106, 56, 56});
+    const struct {
+        const char* what;
+        Way way;
+        Node* parent;
+        std::vector<Point> places;
+        std::vector<Point> after;
+    } cases[] = {
+        {"shifted", Way::shift, screens, {{30, 122}, {260, 122}, {460, 122}}, {{72, 122}, {260, 122}, {460, 122}}},
+        {"shifted into the next", Way::shift, screens, {{30, 122}, {160, 122}}, {{72, 122}, {192, 122}}},
+        {"risen", Way::rise, screens, {{30, 152}, {260, 152}}, {{30, 168}, {260, 168}}},
+        {"closed up", Way::closeUp, screens, {{0, 122}, {260, 122}, {520, 122}}, {{72, 122}, {260, 122}, {448, 122}}},
+        {"right of the corner", Way::shift, screens, {{80, 122}}, {{80, 122}}},
+        {"above the corner", Way::rise, screens, {{30, 170}}, {{30, 170}}},
+        {"outside the screens", Way::shift, elsewhere, {{30, 122}}, {{30, 122}}},
+    };
+    for (const auto& c : cases) {
+        auto* row = create<ui::CornerRow>(c.way);
+        for (const Point place : c.places) ui::group({120, 56}).at(place).in(row);
+        c.parent->addChild(row);
+        ASSERT_EQ(row->children().size(), c.after.size()) << c.what;
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_EQ(row->children()[i]->bounds().origin(), c.after[i]) << c.what << ", thing " << i;
+        }
+        row->removeFromParent();
+    }
+
+    // A row laid out by the screen is given how far in its left end goes: from 30 to 72.
+    std::vector<float> insets;
+    auto* frame = create<ui::CornerRow>([&](Node&, float inset) { insets.push_back(inset); });
+    ui::group({600, 64}).at(30, 100).in(frame);
+    screens->addChild(frame);
+    EXPECT_EQ(insets, std::vector<float>{42});
+}
+
+// Every row of a list that must show them all at rest, clear of the corner: on a short list they shrink to the part
+// above it, on a tall one they keep their size and end above it, as other lists do.
+TEST_F(ListPieces, AListThatShowsEveryRowShrinksThemJustEnoughToClearTheCorner) {
+    Node* screens = show(ui::group(winSize()).get());
+    ui::reserveCorner(*screens, {10, 106, 56, 56});
+    const auto rows = [] {
+        std::vector<Node*> made;
+        for (int i = 0; i < 4; ++i) made.push_back(ui::panel("common_cellbg.png", {640, 140}).get());
+        return made;
+    };
+    const struct {
+        float top;
+        float scale;
+    } cases[] = {{625, 457.0f / 580}, {801, 1}};
+    for (const auto& c : cases) {
+        auto* list = ui::scrollStack({0, 90, 640, c.top - 90}, rows(), ui::afterEach(5))
+                         .with([](LLScrollView& view) { view.showEveryRowClearOfCorner(); })
+                         .in(screens);
+        EXPECT_EQ(list->worldBounds().y, 168) << c.top;
+        EXPECT_NEAR(list->getContainer()->scaleX(), c.scale, 0.001) << c.top;
+        const Rect lowest = list->getContainer()->children()[0]->children()[3]->worldBounds();
+        EXPECT_GE(lowest.y, 168 - 0.01) << c.top << ": the lowest row shows whole, above the corner";
+        EXPECT_NEAR(lowest.center().x, 320, 0.01) << c.top;
+        EXPECT_NEAR(list->getContainer()->children()[0]->children()[0]->worldBounds().top(), c.top, 0.01) << c.top;
+        list->removeFromParent();
+    }
+}
+
+// An empty list's note stands in the middle of the part that its rows would take.
+TEST_F(ListPieces, AnEmptyListsNoteStandsInTheMiddleOfWhatItsRowsWouldTake) {
+    Node* screens = show(ui::group(winSize()).get());
+    Node* elsewhere = show(ui::group(winSize()).get());
+    ui::reserveCorner(*screens, {10, 106, 56, 56});
+    for (const auto& [parent, middle] : {std::pair{screens, (168 + 690) / 2.0f}, std::pair{elsewhere, 390.0f}}) {
+        auto* table = ui::jsonTable({0, 90, 640, 600}, {640, 100}, [](LLTableViewCell&, const LLJson&) {}).in(parent);
+        table->setEmptyText("暂无数据");
+        table->reloadToTop(entries(0));
+        EXPECT_EQ(rectOf("暂无数据").center().y, middle);
+        table->removeFromParent();
+    }
 }
 
 TEST(SnapStripRule, RestsOnTheNearestSelectablePicture) {

@@ -9,6 +9,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/ReservedCorner.h"
 
 namespace drel {
 namespace {
@@ -34,7 +35,7 @@ bool LLActivity_14::init(LLActivityDataSource* source, int type, unsigned index)
     auto* panel = ui::panel("act_c9_bg1.png", {600, 130}).in(this);
     panel->setPosition({window.width / 2, 100 + panel->height() / 2});
     // The text keeps clear of the chat button's corner.
-    const float chatRight = std::max(hub().chatButtonCorner().right() - panel->bounds().x, 20.0f);
+    const float chatRight = std::max(ui::reservedCorner().right() - panel->bounds().x, 20.0f);
     ui::label(LLTools::getUItextForKey("mouthcard"), 24)
         .box(panel->width() - chatRight - 20, 0.9f * panel->height(), HAlign::left, VAlign::center)
         .anchor(kLeft)

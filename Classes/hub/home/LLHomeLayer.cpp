@@ -13,7 +13,7 @@
 #include "hub/UnreadBadge.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "ui/button/Buttons.h"
-#include "ui/layout/ReservedCorner.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -78,35 +78,34 @@ void LLHomeLayer::addSideButtons() {
 
 // Where the chat button rests in the row's corner, the buttons start to its right and close up to fit.
 Node* LLHomeLayer::addFeatureRow() {
+    auto* strip = ui::cornerRow([this](Node&, float inset) { placeFeatureButtons(inset); }).in(this);
+    auto* row = ui::picture("home_scroll_bg.png").at(width() / 2, 170).in(strip);
+    featureView_ = ui::put(LLScrollView::create(row->size())).in(row);
+    featureView_->setDirection(LLScrollViewDirection::horizontal);
+    for (const Entrance& entrance : kFeatureRow) featureButtons_.emplace_back(buttonFor(entrance).in(featureView_));
+    achievementBadge_ = ui::put(drel::create<UnreadBadge>(0)).z(1).in(featureView_);
+    placeFeatureButtons(0);
+    return row;
+}
+
+void LLHomeLayer::placeFeatureButtons(float start) {
     constexpr float kGap = 16;
-    auto* row = ui::picture("home_scroll_bg.png").at(kBottom, 0, 170).in(this);
-    LLScrollView* view = ui::put(LLScrollView::create(row->size())).in(row);
-    view->setDirection(LLScrollViewDirection::horizontal);
-
-    const Rect rowBounds = row->bounds();
-    const float start = ui::leftClearOfCorner(rowBounds) - rowBounds.x;
-
-    std::vector<LLCellMenu*> buttons;
+    LLScrollView& view = *featureView_;
     float widths = 0;
-    for (const Entrance& entrance : kFeatureRow) {
-        buttons.push_back(buttonFor(entrance).in(view));
-        widths += buttons.back()->width();
-    }
-    const float room = (row->width() - start - widths) / static_cast<float>(buttons.size() - 1);
+    for (const RefPtr<LLCellMenu>& button : featureButtons_) widths += button->width();
+    const float room = (view.width() - start - widths) / static_cast<float>(featureButtons_.size() - 1);
     const float gap = std::clamp(room, 0.0f, kGap);
 
     float left = start;
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
-        LLCellMenu& button = *buttons[index];
-        const Point place{left + button.width() / 2, row->height() / 2 - 2};
+    for (std::size_t index = 0; index < featureButtons_.size(); ++index) {
+        LLCellMenu& button = *featureButtons_[index];
+        const Point place{left + button.width() / 2, view.height() / 2 - 2};
         button.setPosition(place);
         left += button.width() + gap;
-        if (kFeatureRow[index].type != kLayerMorale) continue;
-        achievementBadge_ = ui::put(drel::create<UnreadBadge>(0)).at(place + Point(32, 24)).z(1).in(view);
+        if (kFeatureRow[index].type == kLayerMorale) achievementBadge_->setPosition(place + Point(32, 24));
     }
-    view->setContentSize({left - gap, row->height()});
-    view->scrollToStart();
-    return row;
+    view.setContentSize({left - gap, view.height()});
+    view.scrollToStart();
 }
 
 void LLHomeLayer::addCardButtons(const Node* row) {

@@ -1,7 +1,11 @@
 // The home screen: the daily boxes, the player's cards and bag, and the row of lesser features.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
+#include "ui/button/LLCellMenu.h"
+#include "ui/list/LLScrollView.h"
 
 namespace drel {
 
@@ -23,6 +27,7 @@ private:
     void addDailyBoxes();
     void addSideButtons();
     Node* addFeatureRow();
+    void placeFeatureButtons(float start);
     void addCardButtons(const Node* row);
 
     void refreshMessageCount();
@@ -30,6 +35,8 @@ private:
 
     RefPtr<UnreadBadge> messageBadge_;
     RefPtr<UnreadBadge> achievementBadge_;
+    RefPtr<LLScrollView> featureView_;
+    std::vector<RefPtr<LLCellMenu>> featureButtons_;
 };
 
 }  // namespace drel

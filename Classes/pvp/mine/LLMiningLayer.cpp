@@ -192,9 +192,9 @@ LLMiningLayer::LLMiningLayer(const LLJson& answer)
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    // The four mines all show at rest, the last one's level note too.
+    // The four mines all show at rest, the last one's level note too, clear of the chat button.
     ui::scrollStack(mine::listArea(*panel), nodes, ui::afterEach(kRowGap))
-        .with([](LLScrollView& view) { view.keepRowsClearOfCorner(false); })
+        .with([](LLScrollView& view) { view.showEveryRowClearOfCorner(); })
         .in(this);
 
     every("mine tick", 1.0, [this] { minedigTimeUpdate(); });

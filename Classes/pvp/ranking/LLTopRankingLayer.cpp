@@ -136,6 +136,18 @@ LLTopRankingLayer::LLTopRankingLayer() {
     tabs_->setReportsEveryTap(true);
     tabs_->select(-1);
     createTitle({});
+    pager_ = ui::rowPager(
+                 pageRect(), [this](int index) { return createRow(answer_["list"][index]); }, ui::afterEach(kRowGap))
+                 .in(this);
+    pager_->setPagerLook([](LLPageScrollLayerWithCode& pager) {
+        pager.setSlidesByWindowWidth(true);
+        pager.setCodeAlwaysShown(true);
+        pager.placeCode({.frameScaleX = 0.42f,
+                         .frameScaleY = kCodeScaleY,
+                         .frameBottom = kCodeBottom,
+                         .arrowArea = listRect(),
+                         .arrowInset = kArrowInset});
+    });
 }
 
 void LLTopRankingLayer::createTitle(const LLJson& answer) {
@@ -175,32 +187,12 @@ void LLTopRankingLayer::reload(const LLJson& answer) {
     shownBoard_ = board_;
     createTitle(answer);
 
-    if (pager_) pager_->removeFromParent();
-    const int pages = static_cast<int>((rows.size() + kRowsAPage - 1) / kRowsAPage);
-    pager_ = LLPageScrollLayerWithCode::create(pages, scrollViewAtIndex(nullptr, 0), this);
-    pager_->setSlidesByWindowWidth(true);
-    pager_->setCodeAlwaysShown(true);
-    pager_->placeCode({.frameScaleX = 0.42f,
-                       .frameScaleY = kCodeScaleY,
-                       .frameBottom = kCodeBottom,
-                       .arrowArea = listRect(),
-                       .arrowInset = kArrowInset});
-    addChild(pager_);
+    pager_->show(static_cast<int>(rows.size()));
 }
 
 // A refused, failed or empty answer leaves the board shown, whose rows the later pages go on drawing.
 void LLTopRankingLayer::backToShownBoard() {
     if (shownBoard_ >= 0) board_ = shownBoard_;
-}
-
-LLScrollView* LLTopRankingLayer::scrollViewAtIndex(LLPageScrollLayer*, int page) {
-    const LLJson rows = answer_["list"];
-    std::vector<Node*> cells;
-    const int count = static_cast<int>(rows.size());
-    for (int index = page * kRowsAPage; index < std::min(page * kRowsAPage + kRowsAPage, count); ++index) {
-        cells.push_back(createRow(rows[index]));
-    }
-    return ui::scrollStack(pageRect(), cells, ui::afterEach(kRowGap));
 }
 
 Node* LLTopRankingLayer::createRow(const LLJson& entry) {
@@ -223,7 +215,7 @@ Node* LLTopRankingLayer::createRow(const LLJson& entry) {
 }
 
 void LLTopRankingLayer::menuItemOnTouced(int board) {
-    if (pager_ && pager_->isSliding()) return;
+    if (pager() && pager()->isSliding()) return;
     board_ = board;
     const LLJson kept = keptRankings().get(board);
     if (isFresh(kept, wallClock())) return reload(kept);

@@ -6,7 +6,7 @@
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
 #include "ui/layout/TopBar.h"
-#include "ui/list/LLPageScrollLayer.h"
+#include "ui/list/RowPager.h"
 
 namespace drel {
 
@@ -24,10 +24,9 @@ struct BoardLook {
     bool compact = false;  // one line, at the row picture's own height
 };
 
-class LLTopRankingLayer : public Layer, private LLPageScrollLayerDelegate {
+class LLTopRankingLayer : public Layer {
 public:
     static constexpr int kBoards = 3;
-    static constexpr int kRowsAPage = 10;
     static constexpr int kLifetime = 1800;  // seconds that a kept answer is shown again
 
     static const BoardLook& lookOf(int board);
@@ -45,10 +44,9 @@ public:
     void requestForCheckCamp(int rid);
 
     int board() const { return board_; }
-    LLPageScrollLayer* pager() const { return pager_; }
+    LLPageScrollLayer* pager() const { return pager_->pager(); }
 
 private:
-    LLScrollView* scrollViewAtIndex(LLPageScrollLayer* pager, int page) override;
     void createTitle(const LLJson& answer);
     Node* createRow(const LLJson& entry);
     void backToShownBoard();
@@ -59,7 +57,7 @@ private:
     LLJson answer_;
     RefPtr<ui::Tabs> tabs_;
     RefPtr<Node> title_;
-    RefPtr<LLPageScrollLayerWithCode> pager_;
+    RefPtr<ui::RowPager> pager_;
 };
 
 }  // namespace drel

@@ -1,8 +1,8 @@
 #include "pvp/tournament/BracketView.h"
 
-#include "hub/LLNavigationLayer.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/card/CardViews.h"
+#include "ui/layout/ReservedCorner.h"
 
 namespace drel::tournament {
 namespace {
@@ -27,7 +27,7 @@ BracketView::BracketView(PlayerTap onPlayer) : onPlayer_(std::move(onPlayer)) {
 
 std::vector<Progress> BracketView::build(const Bracket& bracket, const BracketMetrics& metrics) {
     metrics_ = metrics;
-    geometry_ = bracketGeometry(metrics, size(), liftClearOf(metrics, size(), hub().chatButtonCorner()));
+    geometry_ = bracketGeometry(metrics, size(), liftClearOf(metrics, size(), ui::reservedCorner()));
     lines_->clear();
     main_->removeAllChildren();
     bets_->removeAllChildren();

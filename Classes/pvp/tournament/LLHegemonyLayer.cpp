@@ -9,7 +9,7 @@
 #include "pvp/tournament/LLFormationContrastLayer.h"
 #include "pvp/tournament/LLHegemonyWorthListLayer.h"
 #include "ui/dialog/Toast.h"
-#include "ui/layout/ReservedCorner.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -142,19 +142,16 @@ void LLHegemonyLayer::buildBottomRow() {
     const float inner = 5 + kRowButton.width / 2;
     const float outer = inner + kRowButton.width + 10;
     // The left one keeps clear of the chat button where that rests beside it.
-    const Rect left{{middle - outer - kRowButton.width / 2, y - kRowButton.height / 2}, kRowButton};
-    const float leftX = ui::leftClearOfCorner(left) + kRowButton.width / 2;
+    auto* row = ui::cornerRow(ui::CornerRow::Way::shift).in(view_->mainLayer());
     const struct {
         const char* title;
         float x;
         std::function<void()> onTap;
-    } buttons[] = {{"规 则", leftX, [] { hub().jumpToLayer(kLayerHegemonyRule); }},
+    } buttons[] = {{"规 则", middle - outer, [] { hub().jumpToLayer(kLayerHegemonyRule); }},
                    {"预 赛", middle - inner, [this] { requestForPreliminaries(); }},
                    {"八 强", middle + inner, [this] { requestForQuarterFinals(); }},
                    {"身价", middle + outer, [this] { requestForWorth(); }}};
-    for (const auto& button : buttons) {
-        ui::button(button.title, 28, kRowButton, button.onTap).at(button.x, y).in(view_->mainLayer());
-    }
+    for (const auto& button : buttons) ui::button(button.title, 28, kRowButton, button.onTap).at(button.x, y).in(row);
 }
 
 void LLHegemonyLayer::requestForRefresh() {

@@ -6,6 +6,7 @@
 #include "model/card/LLCardDataFactory.h"
 #include "ui/card/CardViews.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/PlayerRow.h"
 
@@ -53,7 +54,7 @@ LLHegemonyWorthListLayer::LLHegemonyWorthListLayer(const LLJson& answer)
     bar->setZ(1);
     const Size window = winSize();
     // Clear of the hub's chat button in its corner, and of the badge on it.
-    const float chat = std::max(hub().chatButtonCorner().right() - pointWithPlank(0, 0).x + 24, 10.0f);
+    const float chat = std::max(ui::reservedCorner().right() - pointWithPlank(0, 0).x + 24, 10.0f);
     ui::label(strf("只能选择一名大哥进行竞猜。竞猜金额为：银币%d", bet_), 23, palette::kHint)
         .at(window.width / 2, 150)
         .fit(kDesignWidth - 2 * chat)

@@ -9,8 +9,8 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/LLInputAlert.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Design.h"
-#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -51,13 +51,14 @@ LLChartLayer::LLChartLayer(LLChartMgr* manager) : manager_(manager) {
         .at(window.width / 2, window.height - kBarBottomFromTop - 10)
         .in(this);
 
-    auto* horn = ui::picture("laba.png").atDesign(70, kControlsY).in(this);
-    const float left = horn->bounds().x;
     // The chat button rests in that corner: the horn and its count stand to its right.
-    const Rect bounds = horn->bounds();
-    horn->setPosition({ui::leftClearOfCorner(bounds) + bounds.width / 2, horn->position().y});
-    auto* caption = ui::label("数量X", 28, palette::kValue).anchor(kLeft).after(horn, 6);
-    hornCount_ = ui::label("0", 28, palette::kValue).anchor(kLeft).after(caption, 4);
+    Sprite* horn = ui::picture("laba.png").get();
+    hornCount_ = ui::label("0", 28, palette::kValue).get();
+    const float left = pointWithPlank(70, 0).x - horn->width() / 2;
+    auto* row = ui::cornerRow(ui::CornerRow::Way::shift).in(this);
+    ui::row({horn, ui::space(6), ui::label("数量X", 28, palette::kValue), ui::space(4), hornCount_.get()})
+        .at(left, kControlsY)
+        .in(row);
     ui::button("说 话", 32, kTalkSize, [this] { talkBtnOnTouched(); })
         .atDesign(kDesignWidth - 70 - kTalkSize.width / 2, kControlsY)
         .in(this);

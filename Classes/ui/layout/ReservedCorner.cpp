@@ -14,11 +14,6 @@ struct Reservation {
 
 Reservation& reservation() { return lasting<Reservation>(); }
 
-float leftClearOf(const Rect& corner, const Rect& area, float gap) {
-    const bool beside = !corner.isEmpty() && corner.y < area.top() && area.y < corner.top();
-    return beside ? std::max(area.x, corner.right() + gap) : area.x;
-}
-
 }  // namespace
 
 void reserveCorner(const Node& scope, const Rect& inWindow) { reservation() = {&scope, inWindow}; }
@@ -33,9 +28,10 @@ Rect reservedCornerOver(const Node& node) {
     return {};
 }
 
-float leftClearOfCorner(const Rect& area, float gap) { return leftClearOf(reservedCorner(), area, gap); }
-
-float bottomClearOfCorner(const Rect& area) { return bottomClearOf(reservedCorner(), area); }
+float leftClearOf(const Rect& corner, const Rect& area, float gap) {
+    const bool beside = !corner.isEmpty() && corner.y < area.top() && area.y < corner.top();
+    return beside ? std::max(area.x, corner.right() + gap) : area.x;
+}
 
 float bottomClearOf(const Rect& corner, const Rect& area) {
     if (leftClearOf(corner, area, 0) == area.x) return area.y;

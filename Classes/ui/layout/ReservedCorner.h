@@ -1,6 +1,6 @@
 // A corner of the window that a control floating over the screens keeps for itself (the hub's chat button, where it
-// rests), and how the screens' lists and bottom rows keep clear of it. Lists do so by themselves; a screen places a
-// row of its own against the corner with the two edges below.
+// rests), and the edges at which a thing keeps clear of it. The lists and a screen's own bottom row
+// (`ui/layout/CornerRow.h`) keep clear of it by themselves.
 #pragma once
 
 #include <optional>
@@ -21,12 +21,11 @@ Rect reservedCorner();
 // The same for a node: empty unless the node lies under the scope that reserved it.
 Rect reservedCornerOver(const Node& node);
 
-// The least left edge at which a thing that spans `area` (window points) keeps `gap` clear of the corner: `area.x`
-// itself unless the two share some height.
-float leftClearOfCorner(const Rect& area, float gap = kBesideCorner);
+// The least left edge at which a thing that spans `area` keeps `gap` clear of `corner` (both in window points):
+// `area.x` itself unless the two share some height.
+float leftClearOf(const Rect& corner, const Rect& area, float gap = kBesideCorner);
 
 // The least bottom edge at which `area` keeps the gap clear above the corner where it stands beside it, else `area.y`.
-float bottomClearOfCorner(const Rect& area);
 float bottomClearOf(const Rect& corner, const Rect& area);
 
 // The least x, in `frame`'s points, of the outermost pictures and texts shown under `content`: where its rows start.

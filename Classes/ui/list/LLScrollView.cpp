@@ -61,6 +61,11 @@ void LLScrollView::keepRowsClearOfCorner(bool keeps) {
     rowsShown();
 }
 
+void LLScrollView::showEveryRowClearOfCorner() {
+    showsEveryRow_ = true;
+    keepRowsClearOfCorner();
+}
+
 void LLScrollView::rowsShown() {
     if (isOnStage()) clearCorner();
 }
@@ -68,27 +73,63 @@ void LLScrollView::rowsShown() {
 // The view rises and shortens by the same amount, and the content moves down in it as far, so that nothing shown
 // moves; the lowest row can then be scrolled up clear of the corner.
 void LLScrollView::clearCorner() {
-    if (cornerCleared_ || !keepsClearOfCorner_.value_or(false)) return;
-    // A list inside a scrolling one moves with it, and a pager's pages stand where the first one stood: the outer one
-    // keeps clear.
-    for (const Node* above = parent(); above; above = above->parent()) {
-        if (dynamic_cast<const LLScrollView*>(above) || dynamic_cast<const LLPageScrollLayer*>(above)) return;
-    }
-    const Rect corner = ui::reservedCornerOver(*this);
+    if (cornerCleared_) return;
     const std::optional<float> left = ui::leftmostShown(*container_, *this);
-    if (corner.isEmpty() || !left || height() <= 0) return;
+    if (!left) return;
+    const float rise = riseClearOfCorner(*left);
+    if (rise < 0) return;
     cornerCleared_ = true;
-    const Rect view = worldBounds();
-    const float rowsLeft = toWorld({*left, 0}).x;
-    const Rect rows{{rowsLeft, view.y}, {std::max(view.right() - rowsLeft, 0.0f), view.height}};
-    const float rise = (ui::bottomClearOf(corner, rows) - view.y) * height() / view.height;
-    if (rise <= 0 || rise >= height()) return;
+    if (rise == 0) return;
+    if (showsEveryRow_) return shrinkClearOfCorner(*left, rise);
     const bool fitted = getContentSize().height <= height();
     setPosition(position() + Point(0, rise * scaleY()));
     setViewSize({width(), height() - rise});
     container_->setPosition(container_->position() - Point(0, rise));
     if (fitted) shedPadding(rise);
     contentMoved();
+}
+
+// Every row must show at rest: the content shrinks about its top middle just enough that all of its rows show clear
+// of the corner, beside it in the whole view or above it in the view ended there, whichever leaves them larger. It
+// keeps its own size and places, so only the view's scale of it changes, and a pinch keeps that scale.
+void LLScrollView::shrinkClearOfCorner(float rowsLeft, float rise) {
+    std::optional<float> lowest;
+    for (const RefPtr<Node>& child : container_->children()) {
+        lowest = std::min(lowest.value_or(child->bounds().y), child->bounds().y);
+    }
+    const float rows = getContentSize().height - std::max(lowest.value_or(0), 0.0f);
+    if (rows <= 0) return;
+    const float middle = width() / 2;
+    const float cornerRight = toLocal({ui::reservedCornerOver(*this).right() + ui::kBesideCorner, 0}).x;
+    const float beside = std::min({1.0f, (middle - cornerRight) / std::max(middle - rowsLeft, 1.0f), height() / rows});
+    const float above = std::min(1.0f, (height() - rise) / rows);
+    if (above >= beside) {
+        const bool fitted = getContentSize().height <= height();
+        setPosition(position() + Point(0, rise * scaleY()));
+        setViewSize({width(), height() - rise});
+        if (fitted) shedPadding(rise);
+    }
+    fitScale_ = std::max({above, beside, 0.01f});
+    container_->setScale(fitScale_);
+    container_->setPosition({width() * (1 - fitScale_) / 2, minContainerOffset().y});
+    contentMoved();
+}
+
+// How far the bottom of rows that start at `rowsLeft` rises to keep clear of the corner; -1 where the rule doesn't
+// hold here: a list inside a scrolling one moves with it, and a pager's pages stand where the first one stood, so the
+// outer one keeps clear.
+float LLScrollView::riseClearOfCorner(float rowsLeft) const {
+    if (!keepsClearOfCorner_.value_or(false) || !isOnStage() || height() <= 0) return -1;
+    for (const Node* above = parent(); above; above = above->parent()) {
+        if (dynamic_cast<const LLScrollView*>(above) || dynamic_cast<const LLPageScrollLayer*>(above)) return -1;
+    }
+    const Rect corner = ui::reservedCornerOver(*this);
+    if (corner.isEmpty()) return -1;
+    const Rect view = worldBounds();
+    const float left = toWorld({rowsLeft, 0}).x;
+    const Rect rows{{left, view.y}, {std::max(view.right() - left, 0.0f), view.height}};
+    const float rise = (ui::bottomClearOf(corner, rows) - view.y) * height() / view.height;
+    return rise >= height() ? 0 : rise;
 }
 
 // Content that was stretched to the view's height, with its rows at the top, gives up the room below them that the
@@ -181,7 +222,7 @@ void LLScrollView::setZoomScale(float scale, bool animated) {
 
     const Point centre = toWorld(touchLength_ != 0 ? touchPoint_ : size().center());
     const Point pivot = container_->toLocal(centre);
-    container_->setScale(std::clamp(scale, kMinZoom, kMaxZoom));
+    container_->setScale(std::clamp(scale, kMinZoom * fitScale_, kMaxZoom * fitScale_));
     if (delegate_) delegate_->scrollViewDidZoom(this);
     setContentOffset(getContentOffset() + centre - container_->toWorld(pivot));
 }

@@ -73,11 +73,16 @@ public:
     // For a list of rows: where they reach down beside the window's reserved corner, the view ends above it once it
     // is on stage and shows some, with its top and its rows where they were. Where the rows start is measured from
     // the pictures and texts they show. A list inside a scrolling one or a pager keeps its area. A list calls
-    // `rowsShown` after it fills itself; a screen whose every row must show at rest says
-    // `keepRowsClearOfCorner(false)`, which a later fill keeps.
+    // `rowsShown` after it fills itself; a screen that keeps its list's whole area says `keepRowsClearOfCorner(false)`,
+    // and one whose every row must show at rest `showEveryRowClearOfCorner()`, where the rows shrink just enough to
+    // show clear of the corner; a later fill keeps the choice.
     void keepRowsClearOfCorner(bool keeps = true);
+    void showEveryRowClearOfCorner();
     bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
     void rowsShown();
+    // How far the bottom of rows that start there (in the view's points) rises by that rule, once on stage; -1 where
+    // the rule doesn't hold.
+    float riseClearOfCorner(float rowsLeft) const;
 
     // The actions and timers of the container and of its children.
     void pause() { setContentPaused(true); }
@@ -124,6 +129,7 @@ private:
     void setContentPaused(bool paused);
     void clearCorner();
     void shedPadding(float most);
+    void shrinkClearOfCorner(float rowsLeft, float rise);
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;
@@ -139,6 +145,8 @@ private:
     bool clips_ = true;
     std::optional<bool> keepsClearOfCorner_;
     bool cornerCleared_ = false;
+    bool showsEveryRow_ = false;
+    float fitScale_ = 1;  // of the content, where every row shows clear of the corner
 };
 
 }  // namespace drel

@@ -34,6 +34,20 @@ void IndexedTable::setEmptyText(const Text& text, float fontSize, Color color) {
     removeChild(emptyNote_);
     emptyNote_ = label(text, fontSize, color).box(width() * 0.9, 0, HAlign::center).at(size().center()).hidden();
     Node::addChild(emptyNote_);
+    placeEmptyNote();
+}
+
+void IndexedTable::onEnter() {
+    LLTableView::onEnter();
+    placeEmptyNote();
+}
+
+// With no rows to measure, they are taken to start where the common row grounds do, 10 points inside the view.
+void IndexedTable::placeEmptyNote() {
+    constexpr float kGroundInset = 10;
+    if (!emptyNote_) return;
+    const float rise = std::max(riseClearOfCorner(kGroundInset), 0.0f);
+    emptyNote_->setPosition({width() / 2, (height() + rise) / 2});
 }
 
 void IndexedTable::reload(Scroll scroll) {
@@ -51,6 +65,7 @@ void IndexedTable::reload(Scroll scroll) {
     }
     if (emptyNote_) emptyNote_->setVisible(count() == 0);
     rowsShown();
+    placeEmptyNote();
 }
 
 LLTableViewCell* IndexedTable::tableCellAtIndex(LLTableView*, int index) {

@@ -14,7 +14,8 @@ namespace drel::ui {
 // The part of `RecordTable` that knows rows only by their numbers. Row 0 is at the top, or at the left.
 class IndexedTable : public LLTableView, private LLTableViewDataSource, private LLTableViewDelegate {
 public:
-    // Shown in the middle of the view while there are no rows.
+    // Shown while there are no rows, in the middle of the part of the view that rows would take: above the reserved
+    // corner where the list would end above it.
     void setEmptyText(const Text& text, float fontSize = 30, Color color = palette::kValue);
 
 protected:
@@ -23,8 +24,11 @@ protected:
     IndexedTable(Size viewSize, Size rowSize, LLScrollViewDirection direction);
 
     void reload(Scroll scroll);
+    void onEnter() override;
 
 private:
+    void placeEmptyNote();
+
     virtual int count() const = 0;
     virtual void fillRow(LLTableViewCell& row) = 0;
     virtual void rowTapped(int index) = 0;

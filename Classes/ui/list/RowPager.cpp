@@ -47,7 +47,10 @@ void RowPager::reload(bool toFirstPage) {
         return;
     }
     if (pager_) pager_->removeFromParent();
-    pager_ = LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this);
+    LLPageScrollLayerWithCode* pager =
+        LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this);
+    if (look_) look_(*pager);
+    pager_ = pager;
     addChild(pager_);
     if (isOnStage()) clearCorner();
 }

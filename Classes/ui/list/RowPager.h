@@ -32,6 +32,10 @@ public:
     void show(int rows);
     void refresh(int rows);
 
+    // How each pager that it makes slides and where it shows its counter and arrows.
+    using PagerLook = std::function<void(LLPageScrollLayerWithCode& pager)>;
+    void setPagerLook(PagerLook look) { look_ = std::move(look); }
+
     // 0 while there are no rows.
     int currentPage() const { return pager_ ? pager_->currentPage() : 0; }
     int pageCount() const { return pagesFor(rows_); }
@@ -48,6 +52,7 @@ private:
     Rect area_;
     RowMaker makeRow_;
     Spacing spacing_;
+    PagerLook look_;
     int rows_ = 0;
     std::optional<float> rowsLeft_;  // where the rows of the pages made yet start, in the area's points
     bool cornerCleared_ = false;

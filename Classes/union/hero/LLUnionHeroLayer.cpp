@@ -1,5 +1,8 @@
 #include "union/hero/LLUnionHeroLayer.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
 #include "core/player/FeatureState.h"
@@ -9,8 +12,8 @@
 #include "ui/TouchRules.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Line.h"
-#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -71,19 +74,23 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
 
     // Where the chat button rests beside the frame, the frame starts to its right.
     const Rect place{{window.width / 2 - 300, 100}, {600, 64}};
-    const float left = ui::leftClearOfCorner(place);
-    auto* tries = ui::panel("touming_frame.png", {place.right() - left, place.height})
-                      .anchor(kBottomLeft)
-                      .at(left, place.y)
-                      .in(this);
-    ui::row({ui::label("剩余次数:", 24), ui::label(answer["freetimes"].toText(), 24, palette::kValue),
-             ui::label("(免费) +", 24), ui::label(answer["paytimes"].toText(), 24, palette::kValue),
-             ui::label("(付费)   付费挑战:", 24), ui::label(answer["cost"].toText(), 24, palette::kValue),
-             ui::label("元宝", 24)},
-            4)
-        .fit(tries->width() - 20)
-        .at(10, 32)
-        .in(tries);
+    const std::vector<std::string> tries{answer["freetimes"].toText(), answer["paytimes"].toText(),
+                                         answer["cost"].toText()};
+    const auto layOut = [place, tries](Node& row, float inset) {
+        row.removeAllChildren();
+        auto* frame = ui::panel("touming_frame.png", {place.width - inset, place.height})
+                          .anchor(kBottomLeft)
+                          .at(place.x + inset, place.y)
+                          .in(&row);
+        ui::row({ui::label("剩余次数:", 24), ui::label(tries[0], 24, palette::kValue), ui::label("(免费) +", 24),
+                 ui::label(tries[1], 24, palette::kValue), ui::label("(付费)   付费挑战:", 24),
+                 ui::label(tries[2], 24, palette::kValue), ui::label("元宝", 24)},
+                4)
+            .fit(frame->width() - 20)
+            .at(10, 32)
+            .in(frame);
+    };
+    layOut(*ui::cornerRow(layOut).in(this), 0);
 }
 
 bool LLUnionHeroLayer::onTouchBegan(const Touch&) { return true; }

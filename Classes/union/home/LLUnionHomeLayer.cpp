@@ -6,10 +6,10 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
-#include "ui/layout/ReservedCorner.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -19,6 +19,7 @@ constexpr float kContentHeight = 1178;
 constexpr float kPlayerBar = 135;
 constexpr float kNewsSize = 24;
 constexpr float kNewsGap = 10;
+constexpr float kNewsLeft = 20;
 
 struct HomeButton {
     const char* picture;
@@ -86,52 +87,26 @@ LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
                     .at(panelSize.width / 2, panelSize.height * 0.4f)
                     .in(panel);
 
-    std::vector<Node*> lastRow;
+    // Where the chat button rests beside the last row, the row closes up about its middle until its ends clear it.
+    auto* lastRow = ui::cornerRow(ui::CornerRow::Way::closeUp).in(content);
     for (const HomeButton& button : kButtons) {
         const LLLayerType type = button.type;
-        LLCellMenu* node = ui::pictureButton(button.picture, [type] { hub().jumpToLayer(type); })
-                               .at(kDesignWidth / 2 + button.x, button.y)
-                               .in(content);
-        if (button.y == kThirdRow) lastRow.push_back(node);
+        ui::pictureButton(button.picture, [type] { hub().jumpToLayer(type); })
+            .at(kDesignWidth / 2 + button.x, button.y)
+            .in(button.y == kThirdRow ? lastRow : content);
     }
-    closeUpBesideChat(lastRow);
 
     auto* title = ui::picture("union_home_newtitle.png").at(kDesignWidth / 2, kThirdRow - 80).in(content);
-    news_ = ui::picture("union_home_newbg.png").anchor(kTop).below(title, 4);
-    const Rect newsRows{news_->bounds().origin() + Point(newsLeft_, 0), news_->size()};
-    newsLeft_ = leftClearOfChat(newsRows) - news_->bounds().x;
+    // The news rows start right of the chat button where the rows can be scrolled beside it.
+    auto* news = ui::cornerRow([this](Node&, float inset) {
+                     newsLeft_ = std::max(kNewsLeft, inset);
+                     for (int i = 0; i < kNewsRows; ++i) {
+                         if (Node* row = news_->childWithTag(i)) row->setPosition({newsLeft_, row->y()});
+                     }
+                 }).in(content);
+    news_ = ui::picture("union_home_newbg.png").anchor(kTop).at(title->x(), title->bounds().y - 4).in(news);
     view_->scrollToStart();
     reload(answer);
-}
-
-// The least x of the content at which a thing that spans `inContent` keeps clear of the chat button, over every
-// position of the view: a thing goes only up from where it stands when the view opens, and shows only in the view.
-float LLUnionHomeLayer::leftClearOfChat(const Rect& inContent) const {
-    const Rect view = view_->bounds();
-    const float rise = kContentHeight - view.height;
-    const float bottom = std::max(view.y, inContent.y - rise + view.y);
-    const float top = std::min(view.top(), inContent.top() + view.y);
-    if (bottom >= top) return inContent.x;
-    const Rect inWindow{inContent.x + view.x, bottom, inContent.width, top - bottom};
-    return ui::leftClearOfCorner(inWindow) - view.x;
-}
-
-// Where the chat button rests beside the row, the row closes up about its middle until its ends clear it.
-void LLUnionHomeLayer::closeUpBesideChat(const std::vector<Node*>& row) const {
-    if (row.empty()) return;
-    Rect extent = row.front()->bounds();
-    for (const Node* node : row) {
-        const Rect bounds = node->bounds();
-        const float left = std::min(extent.x, bounds.x);
-        extent = {left, bounds.y, std::max(extent.right(), bounds.right()) - left, bounds.height};
-    }
-    const float middle = kDesignWidth / 2;
-    const float halfButton = row.front()->width() / 2;
-    const float reach = middle - extent.x - halfButton;
-    const float allowed = middle - leftClearOfChat(extent) - halfButton;
-    if (reach <= 0 || allowed >= reach) return;
-    const float factor = std::max(allowed, 0.0f) / reach;
-    for (Node* node : row) node->setPosition({middle + (node->x() - middle) * factor, node->y()});
 }
 
 void LLUnionHomeLayer::reload(const LLJson& answer) {

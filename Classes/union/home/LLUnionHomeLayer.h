@@ -36,9 +36,6 @@ public:
     Node* news() const { return news_; }
 
 private:
-    float leftClearOfChat(const Rect& inContent) const;
-    void closeUpBesideChat(const std::vector<Node*>& row) const;
-
     RefPtr<LLScrollView> view_;
     RefPtr<Label> name_;
     RefPtr<Label> level_;

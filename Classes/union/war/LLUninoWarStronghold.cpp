@@ -2,7 +2,7 @@
 
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
-#include "ui/layout/ReservedCorner.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -49,14 +49,12 @@ LLUninoWarStronghold::LLUninoWarStronghold(const LLJson& stronghold) : id_(stron
         {"仓 库", &LLUninoWarStronghold::storageBtnOnTouched},
     };
     // The row rises just clear of the chat button where that rests below its first button.
-    const Point first = pointWithPlank(kButtonXs[0], kButtonsY);
-    const float rowY = ui::bottomClearOfCorner({{first.x - kButton.width / 2, first.y - kButton.height / 2}, kButton}) +
-                       kButton.height / 2;
+    auto* row = ui::cornerRow(ui::CornerRow::Way::rise).in(this);
     for (int k = 0; k < 4; ++k) {
         const auto handler = buttons[k].second;
         ui::button(buttons[k].first, 30, kButton, [this, handler] { (this->*handler)(); })
-            .atDesign(kButtonXs[k], rowY)
-            .in(this);
+            .atDesign(kButtonXs[k], kButtonsY)
+            .in(row);
     }
 }
 

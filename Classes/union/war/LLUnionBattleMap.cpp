@@ -5,7 +5,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/effect/AnimationHelper.h"
 #include "ui/effect/Countdown.h"
-#include "ui/layout/ReservedCorner.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -54,12 +54,12 @@ LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
     // A union that holds a stronghold reaches the log and the depot from there.
     if (!holdsOne) {
         const float middle = window.width / 2;
-        // The left button keeps clear of the chat button where that rests beside it.
-        const Rect left{{middle - 200 - kBottomButton.width / 2, kButtonsY - kBottomButton.height / 2}, kBottomButton};
-        const float leftX = ui::leftClearOfCorner(left) + kBottomButton.width / 2;
-        ui::button("动 态", 30, kBottomButton, [this] { dynamicBtnOnTouched(); }).at(middle, kButtonsY).in(this);
-        ui::button("援 军", 30, kBottomButton, [this] { reinforcementsBtnOnTouched(); }).at(leftX, kButtonsY).in(this);
-        ui::button("仓 库", 30, kBottomButton, [this] { storageBtnOnTouched(); }).at(middle + 200, kButtonsY).in(this);
+        auto* row = ui::cornerRow(ui::CornerRow::Way::shift).in(this);
+        ui::button("动 态", 30, kBottomButton, [this] { dynamicBtnOnTouched(); }).at(middle, kButtonsY).in(row);
+        ui::button("援 军", 30, kBottomButton, [this] { reinforcementsBtnOnTouched(); })
+            .at(middle - 200, kButtonsY)
+            .in(row);
+        ui::button("仓 库", 30, kBottomButton, [this] { storageBtnOnTouched(); }).at(middle + 200, kButtonsY).in(row);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Line.h"
-#include "ui/layout/ReservedCorner.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
@@ -48,12 +48,13 @@ LLUnionWorshipLayer::LLUnionWorshipLayer(const LLJson& answer) {
 
     const float top = std::min(freeGain->bounds().y, goldGain->bounds().y) - 8;
     auto* frame = ui::panel("touming_frame.png", {600, top - 90}).anchor(kBottom).at(window.width / 2, 90).in(this);
-    records_ = ui::scrollView({{0, frame->height() * 0.025f}, {frame->width(), frame->height() * 0.95f}}).in(frame);
-    leastHeight_ = records_->height() * 1.5f;
     // Where the chat button rests over the frame, the records start to its right.
-    const Rect view = records_->bounds();
-    const Rect inWindow{frame->bounds().origin() + view.origin() + Point(kRecordLeft, 0), view.size()};
-    recordLeft_ = std::max(kRecordLeft, ui::leftClearOfCorner(inWindow) - inWindow.x + kRecordLeft);
+    auto* row = ui::cornerRow([this](Node&, float inset) {
+                    recordLeft_ = std::max(kRecordLeft, inset);
+                    reload(shown_);
+                }).in(frame);
+    records_ = ui::scrollView({{0, frame->height() * 0.025f}, {frame->width(), frame->height() * 0.95f}}).in(row);
+    leastHeight_ = records_->height() * 1.5f;
     reload(answer);
 }
 
@@ -64,6 +65,7 @@ void LLUnionWorshipLayer::onExit() {
 
 // The records never take less than one and a half views, and take more when there are more of them.
 void LLUnionWorshipLayer::reload(const LLJson& answer) {
+    shown_ = answer;
     const bool open = answer["state"].toInt() == 1;
     free_->setEnabled(open);
     gold_->setEnabled(open);

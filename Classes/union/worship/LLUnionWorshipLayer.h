@@ -33,6 +33,7 @@ private:
     RefPtr<LLScrollView> records_;
     float leastHeight_ = 0;
     float recordLeft_ = 20;
+    LLJson shown_;
 };
 
 }  // namespace drel
