@@ -152,8 +152,9 @@ void Renderer::regroup() {
         const auto cell = [](float pixel, int cells) {
             return std::clamp(static_cast<int>(std::clamp(pixel / kCellSide, 0.0f, 1.0f * cells)), 0, cells - 1);
         };
-        const auto [left, right] = std::minmax(box.x, box.right());
-        const auto [bottom, top] = std::minmax(box.y, box.top());
+        // Copies: the minmax of two would give references to the edges' temporaries, gone before they are read.
+        const auto [left, right] = std::minmax({box.x, box.right()});
+        const auto [bottom, top] = std::minmax({box.y, box.top()});
         const bool isNumber = left == left && right == right && bottom == bottom && top == top;
         if (!isNumber) return std::array{0, columns - 1, 0, rows - 1};
         return std::array{cell(left, columns), cell(right, columns), cell(bottom, rows), cell(top, rows)};

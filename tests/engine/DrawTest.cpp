@@ -34,6 +34,15 @@ protected:
                          <layer><data encoding="csv">%s</data></layer></map>)",
                     size, picture, cells);
     }
+
+    // The pixels of the last frame inside the rectangle that are not about the colour of what lies under it.
+    int inkIn(const Rect& rect, Pixel ground) const {
+        int ink = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.top()); ++y) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x) ink += !shows(x, y, ground);
+        }
+        return ink;
+    }
 };
 
 // Grey has a program of its own, which would cost every other pixel its sums.
@@ -83,6 +92,16 @@ TEST_F(DrawTest, QuadsJoinAnEarlierCallOfTheirKindOnlyPastWhatTheyDontOverlap) {
     EXPECT_EQ(drawFrame().drawCalls, 3);  // the blue fill; the labels, the second now clear of the green; the green
     EXPECT_TRUE(shows(first->worldBounds().center().x, first->worldBounds().center().y, kGreen));
     EXPECT_EQ(changed.rgba, shot_.rgba);  // drawn in part, as drawn whole
+}
+
+// Whether a quad may join an earlier call is judged by every cell of a coarse grid that its box and the boxes of
+// what was drawn since reach into, not only the cells of their bottom left corners.
+TEST_F(DrawTest, AQuadStaysOverAWideOpaqueOneWhereverTheyMeet) {
+    put(Label::create("字", "", 20), {10, 70});
+    put(ColorLayer::create({0, 255, 0}, kOpaque, {100, 45}));
+    Label* over = put(Label::create("国", "", 20), {60, 20});
+    EXPECT_EQ(drawFrame().drawCalls, 3);
+    EXPECT_GT(inkIn(over->worldBounds(), kGreen), 20);
 }
 
 // A picture whose opaque part the pack may have noted, drawn over the node's size as the renderer is given it, with
@@ -141,6 +160,41 @@ TEST_F(DrawTest, APictureWithAnOpaqueCentreLooksAsItDidBlendedWhole) {
         }
         EXPECT_LE(most, 1);
     }
+}
+
+// What lies over a picture drawn as its opaque centre and blended edges stays over it, as a title's texts and
+// pictures do over its panel, with a tab drawn from the same atlas before it. On a stage of 128 points the cuts are
+// exact in GL's coordinates too, so the edges meet nothing of the centre and join the tab's call.
+TEST_F(DrawTest, WhatLiesOverAnOpaqueCentreStaysDrawn) {
+    director().setDesignSize({128, 128});
+    openWindow(128, 128);
+    Image image(96, 64, {0, 0, 100, 100});  // a soft frame around a blue ground
+    for (int y = 3; y < 61; ++y) std::fill_n(image.row(y) + 3, 90, kBlue);
+    std::vector<std::uint8_t> shots[2];
+    for (const bool noted : {false, true}) {
+        scene().removeAllChildren();
+        put(Label::create("字", "", 16), {5, 80});
+        Bitmap bitmap(image);
+        if (noted) bitmap.opaque = {3, 3, 90, 58};
+        Node* panel = put(create<Unaligned>(bitmap), {2, 10});
+        Label* text = Label::create("国家", "", 16);
+        text->setAnchor(kBottomLeft);
+        text->setPosition(30, 20);
+        panel->addChild(text);
+        Sprite* picture = Sprite::create("red.png");
+        picture->setPosition(70, 30);
+        panel->addChild(picture);
+        director().forgetFrame();
+        EXPECT_EQ(drawFrame().blended, noted ? 8 : 5);  // the tab, the panel or its edges, the characters, the red
+        EXPECT_GT(inkIn(text->worldBounds(), kBlue), 20);
+        EXPECT_TRUE(shows(72, 40, kRed));
+        shots[noted] = shot_.rgba;
+    }
+    int most = 0;
+    for (std::size_t channel = 0; channel < shots[0].size(); ++channel) {
+        most = std::max(most, std::abs(shots[0][channel] - shots[1][channel]));
+    }
+    EXPECT_LE(most, 1);
 }
 
 // Texels that land one to a pixel are read without filtering, which must not show: a picture moved by part of a
