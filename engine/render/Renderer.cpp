@@ -237,7 +237,7 @@ bool Renderer::splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const T
     if (!(left < right && bottom < top)) return false;
     const float centrePixels = std::abs(toPixels.xAxis.x * (quad.across.to - quad.across.from) * (right - left) *
                                         toPixels.yAxis.y * (quad.up.to - quad.up.from) * (top - bottom));
-    if (!(centrePixels >= kSmallestUnblended)) return false;
+    if (!(centrePixels >= kSmallestSplit)) return false;
 
     const auto at = [](Span span, float fraction) {
         return fraction <= 0 ? span.from : fraction >= 1 ? span.to : span.from + (span.to - span.from) * fraction;

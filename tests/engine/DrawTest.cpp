@@ -123,9 +123,11 @@ private:
 // An opaque centre is drawn unblended and its edges blended, and looks as the whole picture blended did: placed on
 // whole pixels, between them, scaled or turned, where the centre is drawn whole.
 TEST_F(DrawTest, APictureWithAnOpaqueCentreLooksAsItDidBlendedWhole) {
-    Image image(80, 80, {0, 0, 100, 100});  // a soft frame around a picture of four colours
-    const Image inside = quartered(70);
-    for (int y = 0; y < 70; ++y) std::copy_n(inside.row(y), 70, image.row(y + 5) + 5);
+    director().setDesignSize({200, 200});
+    openWindow(200, 200);
+    Image image(160, 160, {0, 0, 100, 100});  // a soft frame around a picture of four colours
+    const Image inside = quartered(150);
+    for (int y = 0; y < 150; ++y) std::copy_n(inside.row(y), 150, image.row(y + 5) + 5);
     const struct {
         Point corner;
         float scale;
@@ -142,9 +144,9 @@ TEST_F(DrawTest, APictureWithAnOpaqueCentreLooksAsItDidBlendedWhole) {
         std::vector<std::uint8_t> shots[2];
         for (const bool noted : {false, true}) {
             scene().removeAllChildren();
-            put(ColorLayer::create({0, 200, 0}, kOpaque, {100, 100}));
+            put(ColorLayer::create({0, 200, 0}, kOpaque, {200, 200}));
             Bitmap bitmap(image);
-            if (noted) bitmap.opaque = {5, 5, 70, 70};
+            if (noted) bitmap.opaque = {5, 5, 150, 150};
             Node* picture = put(create<Unaligned>(bitmap), corner);
             picture->setScale(scale);
             picture->setRotation(degrees);
@@ -163,19 +165,19 @@ TEST_F(DrawTest, APictureWithAnOpaqueCentreLooksAsItDidBlendedWhole) {
 }
 
 // What lies over a picture drawn as its opaque centre and blended edges stays over it, as a title's texts and
-// pictures do over its panel, with a tab drawn from the same atlas before it. On a stage of 128 points the cuts are
+// pictures do over its panel, with a tab drawn from the same atlas before it. On a stage of 256 points the cuts are
 // exact in GL's coordinates too, so the edges meet nothing of the centre and join the tab's call.
 TEST_F(DrawTest, WhatLiesOverAnOpaqueCentreStaysDrawn) {
-    director().setDesignSize({128, 128});
-    openWindow(128, 128);
-    Image image(96, 64, {0, 0, 100, 100});  // a soft frame around a blue ground
-    for (int y = 3; y < 61; ++y) std::fill_n(image.row(y) + 3, 90, kBlue);
+    director().setDesignSize({256, 256});
+    openWindow(256, 256);
+    Image image(200, 140, {0, 0, 100, 100});  // a soft frame around a blue ground
+    for (int y = 3; y < 137; ++y) std::fill_n(image.row(y) + 3, 194, kBlue);
     std::vector<std::uint8_t> shots[2];
     for (const bool noted : {false, true}) {
         scene().removeAllChildren();
-        put(Label::create("字", "", 16), {5, 80});
+        put(Label::create("字", "", 16), {5, 200});
         Bitmap bitmap(image);
-        if (noted) bitmap.opaque = {3, 3, 90, 58};
+        if (noted) bitmap.opaque = {3, 3, 194, 134};
         Node* panel = put(create<Unaligned>(bitmap), {2, 10});
         Label* text = Label::create("国家", "", 16);
         text->setAnchor(kBottomLeft);
