@@ -133,7 +133,9 @@ void burstAt(Node* parent, const char* file, Point where) {
 }  // namespace
 
 void LLBattleRole::shake() {
-    burstAt(parent(), "battle_hit_p.plist", home_);
+    for (const char* burst : {"battle_hit_flash_p.plist", "battle_hit_p.plist", "battle_hit_chips_p.plist"}) {
+        burstAt(parent(), burst, home_);
+    }
     const Action left = moveBy(0.05, {-20, 0});
     const Action right = moveBy(0.05, {20, 0});
     perform(sequence(left, right, right, left, call([this] { setNoColor(); })));
@@ -148,8 +150,9 @@ void LLBattleRole::die() {
     removeEndedStates();
 
     const Action settle = sequence(scaleTo(0.1, 1.25f, 1), scaleTo(0.05, 1));
-    burstAt(parent(), "battle_death_p.plist", home_);
-    burstAt(parent(), "battle_death_embers_p.plist", home_);
+    for (const char* burst : {"battle_death_ring_p.plist", "battle_death_p.plist", "battle_death_embers_p.plist"}) {
+        burstAt(parent(), burst, home_);
+    }
     Node* grave = ui::picture("grave.png").at(home_ + Point{0, 50}).in(parent());
     grave->run(sequence(moveBy(0.2, {0, -50}), settle, settle));
 }

@@ -104,6 +104,21 @@ TEST_F(Decompose, CommonGeneralsGoAtOnceInTheOrderOfTicking) {
     shows("3 / 50");
 }
 
+// The first decomposition gains an achievement, whose popup opens with the list of what it gave.
+TEST_F(Decompose, TheAchievementGainedStandsClearOfTheRewards) {
+    logInWithSpares(*this, {kSoldier});
+    openChooserFrom("home_rolebtn.png");
+    tick(0);
+    decompose();
+    shows("获得成就");
+    wait(0.1);
+    const Rect rewards = nodeOf<LLAlertLayerNew>()->frame()->worldBounds();
+    const Rect achievement = rectOf("achieve_show_bg.png");
+    EXPECT_TRUE(achievement.intersection(rewards).isEmpty());
+    EXPECT_GE(achievement.y, 0);
+    EXPECT_LE(achievement.top(), winSize().height);
+}
+
 TEST_F(Decompose, QuickSelectKeepsTheMerchantsTickedAndARareGeneralAsksFirst) {
     logInWithSpares(*this, {kSoldier, kGuanPing, kTycoon});
     openChooserFrom("home_rolebtn.png");

@@ -21,8 +21,10 @@ public:
 
 private:
     void particleMoveDone();
+    void keepClearOfDialogs();
 
     LLJson achievement_;
+    Node* frame_ = nullptr;
 };
 
 }  // namespace drel

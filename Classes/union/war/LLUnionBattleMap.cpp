@@ -120,8 +120,10 @@ LLUnionBattleDynamic::LLUnionBattleDynamic(const LLJson& answer) {
     std::vector<Node*> entries;
     for (LLJson entry : answer["list"]) {
         const float width = view.width - 20;
+        // The dark outline lifts the red of a loss off the brown board.
         Label* message =
             ui::label(entry["msg"].toText(), 28, entry["type"].toInt() == 0 ? palette::kGreen : palette::kRed)
+                .outline(2)
                 .box(width)
                 .anchor(kTopLeft)
                 .get();
