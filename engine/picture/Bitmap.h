@@ -41,6 +41,10 @@ struct Bitmap {
     // rectangle with no transparent pixel, or in a bitmap that is all opaque.
     bool hasNoTransparentPixelIn(const Rect& part) const;
 
+    // In fractions from the bottom left, where a part may lie for filtering to read no transparent texel: the opaque
+    // rectangle less a texel inside, except along the bitmap's own edges. Empty when none is known.
+    Rect sampledOpaquely() const;
+
     std::shared_ptr<const Image> image;
     PixelRect area;
     PixelRect opaque;  // counted from the bitmap's top left, where no pixel is transparent; empty when unknown

@@ -49,16 +49,22 @@ PixelRect intersect(const PixelRect& one, const PixelRect& other) {
 }
 
 bool Bitmap::hasNoTransparentPixelIn(const Rect& part) const {
-    if (opaque.width <= 0 || opaque.height <= 0) return false;
-    const float width = static_cast<float>(area.width);
-    const float height = static_cast<float>(area.height);
-    // Filtering reads a texel beyond each edge, which the atlas repeats from the edge at the bitmap's own.
-    const float left = std::max(0.0f, std::floor(part.x * width) - 1);
-    const float right = std::min(width, std::ceil(part.right() * width) + 1);
-    const float top = std::max(0.0f, std::floor((1 - part.top()) * height) - 1);
-    const float bottom = std::min(height, std::ceil((1 - part.y) * height) + 1);
-    return left >= opaque.x && right <= opaque.x + opaque.width && top >= opaque.y &&
-           bottom <= opaque.y + opaque.height;
+    const Rect inside = sampledOpaquely();
+    return !inside.isEmpty() && part.x >= inside.x && part.right() <= inside.right() && part.y >= inside.y &&
+           part.top() <= inside.top();
+}
+
+// Filtering reads a texel beyond each edge of a part, which the atlas repeats from the edge at the bitmap's own.
+Rect Bitmap::sampledOpaquely() const {
+    if (opaque.width <= 0 || opaque.height <= 0 || isEmpty()) return {};
+    const auto inset = [](int from, int to, int side) {
+        return std::pair(static_cast<float>(from == 0 ? 0 : from + 1) / static_cast<float>(side),
+                         static_cast<float>(to == side ? side : to - 1) / static_cast<float>(side));
+    };
+    const auto [left, right] = inset(opaque.x, opaque.x + opaque.width, area.width);
+    const auto [top, bottom] = inset(opaque.y, opaque.y + opaque.height, area.height);
+    if (!(left < right && top < bottom)) return {};
+    return {left, 1 - bottom, right - left, bottom - top};
 }
 
 }  // namespace drel

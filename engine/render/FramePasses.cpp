@@ -2,6 +2,7 @@
 // surface, draws quads of one state together where nothing between them is in the way, and drops the quads that an
 // opaque one paints over.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <tuple>
@@ -129,8 +130,12 @@ std::vector<Rect> Renderer::changes() const {
 
 // A quad joins an earlier group of quads of its state when nothing drawn between that group and it reaches into its
 // box: drawing it sooner then changes no pixel. So an opaque picture among blended ones, or a label among pictures of
-// another shader, costs no draw call of its own as long as it doesn't overlap what lies between.
+// another shader, costs no draw call of its own as long as it doesn't overlap what lies between. A coarse grid over
+// the viewport holds for each cell the last group that drew into it; where that is in the way, the boxes of the quads
+// of the few small groups between are looked at one by one. Whether texels land on pixels doesn't part a group: a
+// group is drawn so only when all its quads are.
 void Renderer::regroup() {
+    constexpr int kCellSide = 16;  // pixels
     constexpr std::size_t kLookBack = 8;
     constexpr std::size_t kQuadsLookedAt = 32;  // in a group whose box overlaps, before it counts as in the way
     const std::size_t count = frame_.quadCount();
@@ -138,6 +143,22 @@ void Renderer::regroup() {
     groupOfQuad_.resize(count);
     nextInGroup_.resize(count);
     boxes_.resize(count);
+    const int columns = std::max(1, static_cast<int>(std::ceil(viewport_.width / kCellSide)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(viewport_.height / kCellSide)));
+    lastGroupIn_.assign(static_cast<std::size_t>(columns) * rows, 0);  // one more than the group's index; 0 for none
+
+    // The cells that a box of pixels lies in, at least one; all of them for a box that is not a number.
+    const auto cellsOf = [&](const Rect& box) {
+        const auto cell = [](float pixel, int cells) {
+            return std::clamp(static_cast<int>(std::clamp(pixel / kCellSide, 0.0f, 1.0f * cells)), 0, cells - 1);
+        };
+        // Copies: the minmax of two would give references to the edges' temporaries, gone before they are read.
+        const auto [left, right] = std::minmax({box.x, box.right()});
+        const auto [bottom, top] = std::minmax({box.y, box.top()});
+        const bool isNumber = left == left && right == right && bottom == bottom && top == top;
+        if (!isNumber) return std::array{0, columns - 1, 0, rows - 1};
+        return std::array{cell(left, columns), cell(right, columns), cell(bottom, rows), cell(top, rows)};
+    };
     const auto meet = [](const Rect& one, const Rect& other) {
         return one.x <= other.right() && other.x <= one.right() && one.y <= other.top() && other.y <= one.top() &&
                one.width >= 0 && one.height >= 0 && other.width >= 0 && other.height >= 0;
@@ -150,31 +171,49 @@ void Renderer::regroup() {
         }
         return false;
     };
+    const auto alike = [](const BatchState& one, const BatchState& other) {
+        return one.texture == other.texture && one.shader == other.shader && one.opaque == other.opaque &&
+               one.clip == other.clip;
+    };
+
     bool moved = false;
     for (std::size_t quad = 0; quad < count; ++quad) {
         const BatchState& state = frame_.batches[frame_.batchOfQuad[quad]].state;
         const Rect box = boxes_[quad] = frame_.pixelCentres(quad, viewport_.size());
         nextInGroup_[quad] = kNoQuad;
+        const auto [fromColumn, toColumn, fromRow, toRow] = cellsOf(box);
+        std::size_t after = 0;  // one more than the last group that drew into those cells
+        for (int row = fromRow; row <= toRow; ++row) {
+            const std::uint32_t* cells = &lastGroupIn_[static_cast<std::size_t>(row) * columns];
+            after = std::max<std::size_t>(after, *std::max_element(cells + fromColumn, cells + toColumn + 1));
+        }
         std::size_t chosen = groups_.size();
-        for (std::size_t back = 0; back < std::min(kLookBack, groups_.size()); ++back) {
-            const Group& group = groups_[groups_.size() - 1 - back];
-            if (group.state == state && group.count < kQuadsPerCall) {
-                chosen = groups_.size() - 1 - back;
-                break;
-            }
-            if (inTheWay(group, box)) break;
+        for (std::size_t group = groups_.size(); group-- > 0;) {
+            if (!alike(groups_[group].state, state) || groups_[group].count >= kQuadsPerCall) continue;
+            const bool clear =
+                group + 1 >= after || (groups_.size() - group <= kLookBack &&
+                                       std::none_of(groups_.begin() + std::ptrdiff_t(group) + 1, groups_.end(),
+                                                    [&](const Group& between) { return inTheWay(between, box); }));
+            if (clear) chosen = group;
+            break;
         }
         if (chosen == groups_.size()) {
             groups_.push_back({state, box, 0, quad, quad});
         } else {
-            moved = moved || chosen + 1 != groups_.size();
             Group& group = groups_[chosen];
+            moved = moved || chosen + 1 != groups_.size() || group.state.exact != state.exact;
+            group.state.exact = group.state.exact && state.exact;
             group.box = joined(group.box, box);
             nextInGroup_[group.last] = quad;
             group.last = quad;
         }
         ++groups_[chosen].count;
         groupOfQuad_[quad] = static_cast<std::uint32_t>(chosen);
+        const auto mark = static_cast<std::uint32_t>(chosen + 1);
+        for (int row = fromRow; row <= toRow; ++row) {
+            std::uint32_t* cells = &lastGroupIn_[static_cast<std::size_t>(row) * columns];
+            for (int column = fromColumn; column <= toColumn; ++column) cells[column] = std::max(cells[column], mark);
+        }
     }
     if (moved) reorderByGroups();
 }

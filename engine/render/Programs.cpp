@@ -39,11 +39,10 @@ varying vec2 v_texCoord;
 varying float v_grey;
 )";
 
+// Without the grey of the other, which software GL would work out for every pixel of every picture.
 constexpr FragmentShader kStandardShader{R"(
 void main() {
-    vec4 texel = texture2D(u_texture, v_texCoord);
-    float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
-    gl_FragColor = vec4(mix(texel.rgb, vec3(grey), v_grey), texel.a) * v_color;
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 })"};
 
 void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
@@ -81,6 +80,13 @@ void feed(Attribute attribute, int count, GLenum type, const void* first) {
 }
 
 }  // namespace
+
+const FragmentShader kGreyShader{R"(
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord);
+    float grey = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    gl_FragColor = vec4(mix(texel.rgb, vec3(grey), v_grey), texel.a) * v_color;
+})"};
 
 void Programs::use(const FragmentShader* shader, const Vertex* vertices) {
     const GLuint custom = shader ? programFor(*shader) : 0;

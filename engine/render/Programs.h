@@ -16,6 +16,9 @@ struct Vertex {
     Pixel color;  // alpha 0 with some colour adds light, so additive drawing needs no blend function of its own
 };
 
+// Draws a quad whose `grey` is 1 in shades of grey, keeping tint and opacity.
+extern const FragmentShader kGreyShader;
+
 class Programs {
 public:
     // Makes the shader's program current and feeds it the vertices. Null is the standard one, which also stands in,

@@ -5,6 +5,8 @@ namespace drel {
 
 inline constexpr int kQuadsPerCall = 4096;
 inline constexpr float kSmallestUnblended = 64 * 64;  // pixels
+// A picture split into an opaque centre and blended edges costs more calls where things lie over it.
+inline constexpr float kSmallestSplit = 128 * 128;  // pixels of the centre
 inline constexpr int kCornersPerQuad = 4;
 inline constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 

@@ -207,28 +207,108 @@ void Renderer::draw(const Bitmap& bitmap, const Rect& rect, const Placement& pla
     // A small opaque quad among blended ones is blended too: its own draw call would cost more than blending saves.
     const Pixel color = vertexColor(placement, style.blend);
     const Rect pixels = toPixels.bounds(rect);
-    const bool opaque = color.a == kOpaque && !style.shader && pixels.width * pixels.height >= kSmallestUnblended &&
-                        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part));
-    addQuad(bitmap, rect, toPixels, style, part, color, opaque);
+    const bool canBeOpaque = color.a == kOpaque && !style.shader;
+    const Quad whole{{rect.x, rect.right()}, {rect.y, rect.top()}, {part.x, part.right()}, {part.y, part.top()}};
+    if (canBeOpaque && pixels.width * pixels.height >= kSmallestUnblended &&
+        (bitmap.residence.opaque || bitmap.hasNoTransparentPixelIn(part))) {
+        return addQuad(bitmap, whole, toPixels, style, color, true);
+    }
+    if (!canBeOpaque || !splitOpaqueCentre(bitmap, whole, toPixels, style, color)) {
+        addQuad(bitmap, whole, toPixels, style, color, false);
+    }
 }
 
-void Renderer::addQuad(const Bitmap& bitmap, const Rect& rect, const Transform& toPixels, const Style& style,
-                       const Rect& part, Pixel color, bool opaque) {
+// A picture with an opaque centre is drawn as that centre, unblended, and the strips around it, blended. The five
+// quads don't overlap, and an upright quad's cuts are the same lines in all of them, so every pixel is drawn once.
+bool Renderer::splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                                 Pixel color) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const Rect inside = bitmap.sampledOpaquely();
+    const Span& shownAcross = quad.textureAcross;
+    const Span& shownUp = quad.textureUp;
+    if (inside.isEmpty() || !(shownAcross.from < shownAcross.to && shownUp.from < shownUp.to)) return false;
+    // The cuts, as fractions of the quad.
+    const auto cuts = [](Span texture, float from, float to) {
+        const float side = texture.to - texture.from;
+        return std::pair(std::max(0.0f, (from - texture.from) / side), std::min(1.0f, (to - texture.from) / side));
+    };
+    const auto [left, right] = cuts(shownAcross, inside.x, inside.right());
+    const auto [bottom, top] = cuts(shownUp, inside.y, inside.top());
+    if (!(left < right && bottom < top)) return false;
+    const float centrePixels = std::abs(toPixels.xAxis.x * (quad.across.to - quad.across.from) * (right - left) *
+                                        toPixels.yAxis.y * (quad.up.to - quad.up.from) * (top - bottom));
+    if (!(centrePixels >= kSmallestSplit)) return false;
+
+    const auto at = [](Span span, float fraction) {
+        return fraction <= 0 ? span.from : fraction >= 1 ? span.to : span.from + (span.to - span.from) * fraction;
+    };
+    const auto piece = [&](Span place, Span texture, float from, float to) {
+        return std::pair(Span{at(place, from), at(place, to)}, Span{at(texture, from), at(texture, to)});
+    };
+    // The centre first, which then waits only for what came before the picture, not for its own edges; the strips
+    // below and above span the whole width, and the centre's row has one at each side.
+    const struct {
+        Span across;
+        Span up;
+        bool opaque;
+    } kPieces[] = {
+        {{left, right}, {bottom, top}, true}, {{0, 1}, {0, bottom}, false}, {{0, left}, {bottom, top}, false},
+        {{right, 1}, {bottom, top}, false},   {{0, 1}, {top, 1}, false},
+    };
+    for (const auto& [across, up, opaque] : kPieces) {
+        if (!(across.from < across.to) || !(up.from < up.to)) continue;
+        const auto [placeAcross, textureAcross] = piece(quad.across, quad.textureAcross, across.from, across.to);
+        const auto [placeUp, textureUp] = piece(quad.up, quad.textureUp, up.from, up.to);
+        addQuad(bitmap, {placeAcross, placeUp, textureAcross, textureUp}, toPixels, style, color, opaque);
+    }
+    return true;
+}
+
+// Whether the quad copies its texels one to a pixel, each texel's centre on a pixel's: then filtering would read each
+// texel alone, and reading the nearest gives the same picture for less. An upright quad of a texel to a pixel, moved
+// by whole pixels (or flipped), is; within a thousandth of a pixel, filtering's weights are too small to show.
+bool Renderer::landsOnPixels(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels) {
+    if (toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0) return false;
+    const auto lands = [](float pixelFrom, float pixelTo, float texelFrom, float texelTo) {
+        constexpr float kNearly = 1e-3f;
+        const float pixels = pixelTo - pixelFrom;
+        const float texels = texelTo - texelFrom;
+        if (!(std::abs(std::abs(pixels) - std::abs(texels)) < kNearly) || !(std::abs(texels) >= 1)) return false;
+        // A pixel's centre c lands on the texel at ±c + offset, whose centre that is when the offset is whole.
+        const float offset = pixels * texels > 0 ? texelFrom - pixelFrom : texelFrom + pixelFrom;
+        return std::abs(offset - std::round(offset)) < kNearly;
+    };
+    const float width = static_cast<float>(bitmap.area.width);
+    const float height = static_cast<float>(bitmap.area.height);
+    const Point from = toPixels.apply({quad.across.from, quad.up.from});
+    const Point to = toPixels.apply({quad.across.to, quad.up.to});
+    return lands(from.x, to.x, quad.textureAcross.from * width, quad.textureAcross.to * width) &&
+           lands(from.y, to.y, quad.textureUp.from * height, quad.textureUp.to * height);
+}
+
+void Renderer::addQuad(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                       Pixel color, bool opaque) {
     std::array<Vertex, kCornersPerQuad> corners;
     const Rect& texels = bitmap.residence.coordinates;
     auto vertex = corners.begin();
-    for (Point corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
-        const Point pixel = toPixels.apply(rect.origin() + rect.size().at(corner));
-        const Point fraction = part.origin() + part.size().at(corner);
-        *vertex++ = {pixel.x * 2 / viewport_.width - 1,
-                     pixel.y * 2 / viewport_.height - 1,
-                     texels.x + texels.width * fraction.x,
-                     texels.y + texels.height * (1 - fraction.y),
-                     style.grey ? 1.0f : 0.0f,
-                     color};
+    for (const bool isTop : {false, true}) {
+        for (const bool isRight : {false, true}) {
+            const Point pixel =
+                toPixels.apply({isRight ? quad.across.to : quad.across.from, isTop ? quad.up.to : quad.up.from});
+            const Point fraction(isRight ? quad.textureAcross.to : quad.textureAcross.from,
+                                 isTop ? quad.textureUp.to : quad.textureUp.from);
+            *vertex++ = {pixel.x * 2 / viewport_.width - 1,
+                         pixel.y * 2 / viewport_.height - 1,
+                         texels.x + texels.width * fraction.x,
+                         texels.y + texels.height * (1 - fraction.y),
+                         style.grey ? 1.0f : 0.0f,
+                         color};
+        }
     }
 
-    const BatchState state{textures_.textureOf(bitmap), style.shader, opaque, clips_.back()};
+    const FragmentShader* shader = style.shader ? style.shader : style.grey ? &kGreyShader : nullptr;
+    const BatchState state{textures_.textureOf(bitmap), shader, opaque, landsOnPixels(bitmap, quad, toPixels),
+                           clips_.back()};
     std::vector<Batch>& batches = frame_.batches;
     const bool continues = batches.size() > sent_ && batches.back().state == state;
 
@@ -364,6 +444,9 @@ void Renderer::send(const Batch& batch, const Rect& scissor, std::size_t indexCo
     const BatchState& state = batch.state;
     programs_.use(state.shader, frame_.vertices.data() + batch.first);
     glBindTexture(GL_TEXTURE_2D, state.texture);
+    const GLint filter = state.exact ? GL_NEAREST : GL_LINEAR;  // a texture keeps the last given; GL skips the same
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glScissor(viewport_.x + scissor.x, viewport_.y + scissor.y, scissor.width, scissor.height);
     if (state.opaque) {
         glDisable(GL_BLEND);

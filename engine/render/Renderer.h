@@ -115,6 +115,7 @@ private:
         unsigned texture = 0;
         const FragmentShader* shader = nullptr;
         bool opaque = false;
+        bool exact = false;  // each texel lands on one pixel, so it is read without filtering, which costs less
         Rect clip;
 
         bool operator==(const BatchState&) const = default;
@@ -165,10 +166,27 @@ private:
         offscreen,  // sent in any case, into capture's target
     };
 
+    // The edges of a quad along one side, in the node's points or in fractions of the bitmap.
+    struct Span {
+        float from;
+        float to;
+    };
+
+    // A quad to draw: its place, and the part of the bitmap that it shows, from the bottom left.
+    struct Quad {
+        Span across;
+        Span up;
+        Span textureAcross;
+        Span textureUp;
+    };
+
     void begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha);
     bool makeResident(const Bitmap& bitmap);
-    void addQuad(const Bitmap& bitmap, const Rect& rect, const Transform& toPixels, const Style& style,
-                 const Rect& part, Pixel color, bool opaque);
+    bool splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
+                           Pixel color);
+    static bool landsOnPixels(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels);
+    void addQuad(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style, Pixel color,
+                 bool opaque);
 
     // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
     std::vector<Rect> changes() const;
@@ -203,8 +221,9 @@ private:
     std::vector<std::uint8_t> hidden_;
     std::vector<Batch> spareBatches_;
 
-    // What `regroup` works with: the groups of quads of one state that may be drawn together, and for each quad its
-    // group, both kept between frames so that a frame allocates nothing.
+    // What `regroup` works with: the groups of quads of one state that may be drawn together, for each quad its
+    // group, and for each cell of a coarse grid over the viewport the last group drawn into it, all kept between
+    // frames so that a frame allocates nothing.
     static constexpr std::size_t kNoQuad = ~std::size_t(0);
     struct Group {
         BatchState state;
@@ -217,6 +236,7 @@ private:
     std::vector<std::uint32_t> groupOfQuad_;
     std::vector<std::size_t> nextInGroup_;
     std::vector<Rect> boxes_;
+    std::vector<std::uint32_t> lastGroupIn_;
     std::vector<Vertex> spareVertices_;
     FrameCounters counters_;
 };

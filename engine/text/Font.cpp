@@ -6,6 +6,10 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 
@@ -76,9 +80,44 @@ Font& Font::named(std::string_view name) {
 
 bool Font::setDefault(const std::string& path) { return lasting<Library>().fallback.open(path); }
 
+namespace {
+
+// A font is read from its file as glyphs need it, rather than mapped: the pages of a mapped font that glyphs have
+// touched stay in the process's resident memory, more with each character first drawn, up to the whole file.
+FT_Stream openStream(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        if (file >= 0) ::close(file);
+        return nullptr;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->descriptor.value = file;
+    // A count of 0 is a seek, which fails only past the end.
+    stream->read = [](FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset > stream->size ? 1ul : 0ul;
+        const ssize_t read =
+            pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+        return read > 0 ? static_cast<unsigned long>(read) : 0ul;
+    };
+    // FreeType closes the stream with the face, or when the face cannot be opened.
+    stream->close = [](FT_Stream stream) {
+        ::close(static_cast<int>(stream->descriptor.value));
+        delete stream;
+    };
+    return stream;
+}
+
+}  // namespace
+
 bool Font::open(const std::string& path) {
     FT_Face face = nullptr;
-    if (FT_New_Face(lasting<Library>().freeType, path.c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face)) {
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = openStream(path);
+    if (!arguments.stream || FT_Open_Face(lasting<Library>().freeType, &arguments, 0, &face) != 0 ||
+        !FT_IS_SCALABLE(face)) {
         FT_Done_Face(face);
         logWarning("The font %s is missing or damaged", path);
         return false;

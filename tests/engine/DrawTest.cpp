@@ -34,13 +34,22 @@ protected:
                          <layer><data encoding="csv">%s</data></layer></map>)",
                     size, picture, cells);
     }
+
+    // The pixels of the last frame inside the rectangle that are not about the colour of what lies under it.
+    int inkIn(const Rect& rect, Pixel ground) const {
+        int ink = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.top()); ++y) {
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x) ink += !shows(x, y, ground);
+        }
+        return ink;
+    }
 };
 
-TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
+// Grey has a program of its own, which would cost every other pixel its sums.
+TEST_F(DrawTest, EveryLookOfASpriteButGreySharesOneDrawCall) {
     put(ColorLayer::create({0, 0, 200}, kOpaque, {100, 10}));
     put(Sprite::create("red.png"), {0, 0})->setOpacity(128);
     put(Sprite::create("red.png"), {10, 0})->setBlend(Blend::additive);
-    put(Sprite::create("red.png"), {20, 0})->setGrey(true);
     put(Sprite::create("red.png"), {30, 0})->setColor({100, 100, 100});
     put(Sprite::create("quarters.png"), {0, 20})->setFlipX(true);
     put(Sprite::create("quarters.png"), {20, 20})->setFlipY(true);
@@ -48,8 +57,9 @@ TEST_F(DrawTest, EveryLookOfASpriteSharesOneDrawCall) {
     put(Label::create("字", "", 20), {0, 60});
     const Point path[] = {{70, 20}, {70, 50}, {90, 50}};
     put(Lines::create())->addPath(path, 4, {0, 255, 0});
+    put(Sprite::create("red.png"), {20, 0})->setGrey(true);
 
-    EXPECT_EQ(drawFrame().drawCalls, 1);
+    EXPECT_EQ(drawFrame().drawCalls, 2);
     EXPECT_TRUE(shows(5, 5, {128, 0, 100}));
     EXPECT_TRUE(shows(15, 5, {255, 0, 200}));
     EXPECT_TRUE(shows(25, 5, {76, 76, 76}));
@@ -82,6 +92,146 @@ TEST_F(DrawTest, QuadsJoinAnEarlierCallOfTheirKindOnlyPastWhatTheyDontOverlap) {
     EXPECT_EQ(drawFrame().drawCalls, 3);  // the blue fill; the labels, the second now clear of the green; the green
     EXPECT_TRUE(shows(first->worldBounds().center().x, first->worldBounds().center().y, kGreen));
     EXPECT_EQ(changed.rgba, shot_.rgba);  // drawn in part, as drawn whole
+}
+
+// Whether a quad may join an earlier call is judged by every cell of a coarse grid that its box and the boxes of
+// what was drawn since reach into, not only the cells of their bottom left corners.
+TEST_F(DrawTest, AQuadStaysOverAWideOpaqueOneWhereverTheyMeet) {
+    put(Label::create("字", "", 20), {10, 70});
+    put(ColorLayer::create({0, 255, 0}, kOpaque, {100, 45}));
+    Label* over = put(Label::create("国", "", 20), {60, 20});
+    EXPECT_EQ(drawFrame().drawCalls, 3);
+    EXPECT_GT(inkIn(over->worldBounds(), kGreen), 20);
+}
+
+// A picture whose opaque part the pack may have noted, drawn over the node's size as the renderer is given it, with
+// no alignment to whole pixels.
+class Unaligned : public Node {
+public:
+    explicit Unaligned(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+        setSize({static_cast<float>(bitmap_.area.width), static_cast<float>(bitmap_.area.height)});
+    }
+
+    void draw(Renderer& renderer, const Placement& placement) override {
+        renderer.draw(bitmap_, {{}, size()}, placement);
+    }
+
+private:
+    Bitmap bitmap_;
+};
+
+// An opaque centre is drawn unblended and its edges blended, and looks as the whole picture blended did: placed on
+// whole pixels, between them, scaled or turned, where the centre is drawn whole.
+TEST_F(DrawTest, APictureWithAnOpaqueCentreLooksAsItDidBlendedWhole) {
+    director().setDesignSize({200, 200});
+    openWindow(200, 200);
+    Image image(160, 160, {0, 0, 100, 100});  // a soft frame around a picture of four colours
+    const Image inside = quartered(150);
+    for (int y = 0; y < 150; ++y) std::copy_n(inside.row(y), 150, image.row(y + 5) + 5);
+    const struct {
+        Point corner;
+        float scale;
+        float degrees;
+        int blended;  // quads
+    } kCases[] = {
+        {{10, 10}, 1, 0, 4},
+        {{10.5f, 9.25f}, 1, 0, 4},
+        {{5, 5}, 1.1f, 0, 4},
+        {{10, 10}, 1, 10, 1},
+    };
+    for (const auto& [corner, scale, degrees, blended] : kCases) {
+        SCOPED_TRACE(strf("at %g, %g, scaled %g, turned %g", corner.x, corner.y, scale, degrees));
+        std::vector<std::uint8_t> shots[2];
+        for (const bool noted : {false, true}) {
+            scene().removeAllChildren();
+            put(ColorLayer::create({0, 200, 0}, kOpaque, {200, 200}));
+            Bitmap bitmap(image);
+            if (noted) bitmap.opaque = {5, 5, 150, 150};
+            Node* picture = put(create<Unaligned>(bitmap), corner);
+            picture->setScale(scale);
+            picture->setRotation(degrees);
+            director().forgetFrame();
+            const FrameCounters& counters = drawFrame();
+            shots[noted] = shot_.rgba;
+            EXPECT_EQ(counters.blended, noted ? blended : 1);
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        int most = 0;
+        for (std::size_t channel = 0; channel < shots[0].size(); ++channel) {
+            most = std::max(most, std::abs(shots[0][channel] - shots[1][channel]));
+        }
+        EXPECT_LE(most, 1);
+    }
+}
+
+// What lies over a picture drawn as its opaque centre and blended edges stays over it, as a title's texts and
+// pictures do over its panel, with a tab drawn from the same atlas before it. On a stage of 256 points the cuts are
+// exact in GL's coordinates too, so the edges meet nothing of the centre and join the tab's call.
+TEST_F(DrawTest, WhatLiesOverAnOpaqueCentreStaysDrawn) {
+    director().setDesignSize({256, 256});
+    openWindow(256, 256);
+    Image image(200, 140, {0, 0, 100, 100});  // a soft frame around a blue ground
+    for (int y = 3; y < 137; ++y) std::fill_n(image.row(y) + 3, 194, kBlue);
+    std::vector<std::uint8_t> shots[2];
+    for (const bool noted : {false, true}) {
+        scene().removeAllChildren();
+        put(Label::create("字", "", 16), {5, 200});
+        Bitmap bitmap(image);
+        if (noted) bitmap.opaque = {3, 3, 194, 134};
+        Node* panel = put(create<Unaligned>(bitmap), {2, 10});
+        Label* text = Label::create("国家", "", 16);
+        text->setAnchor(kBottomLeft);
+        text->setPosition(30, 20);
+        panel->addChild(text);
+        Sprite* picture = Sprite::create("red.png");
+        picture->setPosition(70, 30);
+        panel->addChild(picture);
+        director().forgetFrame();
+        EXPECT_EQ(drawFrame().blended, noted ? 8 : 5);  // the tab, the panel or its edges, the characters, the red
+        EXPECT_GT(inkIn(text->worldBounds(), kBlue), 20);
+        EXPECT_TRUE(shows(72, 40, kRed));
+        shots[noted] = shot_.rgba;
+    }
+    int most = 0;
+    for (std::size_t channel = 0; channel < shots[0].size(); ++channel) {
+        most = std::max(most, std::abs(shots[0][channel] - shots[1][channel]));
+    }
+    EXPECT_LE(most, 1);
+}
+
+// Texels that land one to a pixel are read without filtering, which must not show: a picture moved by part of a
+// pixel, or scaled, is still filtered across its colours' edges, and one moved by whole pixels or flipped is not.
+TEST_F(DrawTest, OnlyTexelsThatLandOnPixelsAreReadUnfiltered) {
+    const struct {
+        Point corner;
+        float scaleX;
+        bool sharp;  // the pixels at the edge between red and green are one or the other
+    } kCases[] = {
+        {{10, 10}, 1, true},      {{60, 10}, -1, true},    {{10.5f, 10}, 1, false},
+        {{60.5f, 10}, -1, false}, {{10, 10}, 1.5f, false},
+    };
+    for (const auto& [corner, scaleX, sharp] : kCases) {
+        SCOPED_TRACE(strf("at %g, %g, scaled %g across", corner.x, corner.y, scaleX));
+        scene().removeAllChildren();
+        put(create<Unaligned>(Bitmap(quartered(40))), corner)->setScale(scaleX, 1);
+        drawFrame();
+        int mixed = 0;
+        for (int x = 5; x < 95; ++x) {
+            const Color color = shot_.at(x, 45);
+            mixed += color.r > 0 && color.g > 0;
+        }
+        EXPECT_EQ(mixed == 0, sharp) << mixed << " pixels mix red and green";
+    }
+}
+
+// A quad so thin that it covers no pixel's centre is still placed among the others.
+TEST_F(DrawTest, AQuadBetweenPixelCentresCoversNothing) {
+    put(ColorLayer::create({0, 0, 255}, kOpaque, {100, 100}));
+    put(ColorLayer::create({255, 0, 0}, kOpaque, {0.2f, 50}), {10.6f, 0});
+    put(Label::create("字", "", 20), {10, 60});
+    drawFrame();
+    EXPECT_TRUE(shows(10, 20, kBlue));
+    EXPECT_TRUE(shows(11, 20, kBlue));
 }
 
 TEST_F(DrawTest, ClipsNestInsideALetterboxedViewport) {

@@ -121,6 +121,38 @@ TEST_F(Rankings, TheTabsAreWiderThanTheirPicturesAndTheShownOneStartsItsBoardAga
     EXPECT_EQ(wire.count("top"), 2) << "the kept answer is shown again";
 }
 
+// The panels under the title's texts and the tabs are drawn as their opaque centres and blended edges: each
+// character of what lies over them still leaves its mark, in every stretch of its width as wide as it is high.
+TEST_F(Rankings, TheTitlesTextsAndTheTabsShowOverTheirPanels) {
+    logIn();
+    openRankings(*this);
+    untilBannersGone();
+    const Size window = winSize();
+    for (const char* thing : {"排行榜每隔1小时更新", "我的排名:", "我的战斗力:", "ranktop_battlefont.png",
+                              "ranktop_lvfont.png", "ranktop_junxianfont.png"}) {
+        SCOPED_TRACE(thing);
+        const std::optional<desktop::Shown> shown = Thing(thing).find();
+        ASSERT_TRUE(shown);
+        const Snapshot with = pixels();
+        shown->node->setVisible(false);
+        const Snapshot without = pixels();
+        shown->node->setVisible(true);
+        const float scale = static_cast<float>(with.width) / window.width;
+        const Rect rect = shown->rect;
+        const auto marked = [&](float from, float to) {
+            for (int x = static_cast<int>(from * scale); x < static_cast<int>(to * scale); ++x) {
+                for (int y = static_cast<int>(rect.y * scale); y < static_cast<int>(rect.top() * scale); ++y) {
+                    if (with.at(x, y) != without.at(x, y)) return true;
+                }
+            }
+            return false;
+        };
+        for (float from = rect.x; from + rect.height / 2 <= rect.right(); from += rect.height) {
+            EXPECT_TRUE(marked(from, std::min(from + rect.height, rect.right()))) << "from " << from;
+        }
+    }
+}
+
 TEST_F(Rankings, APlaceBelowOneReadsZeroAndTabsWaitForASlideToEnd) {
     logIn();
     wire.changeNext("top", [](Json::Value& answer) { answer["rank"] = -3; });
