@@ -8,6 +8,7 @@
 #include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 
@@ -27,7 +28,8 @@ void addDungeonScreens(Screens& screens) {
                  .way = ScreenRow::Way::request,
                  .action = "specialtask",
                  .cached = cached,
-                 .route = keep},
+                 .route = keep,
+                 .pictures = {ui::kListBackground}},
                 [] { return LLDungeonsCtrLayer::create(); });
     screens.addReturn(kSceneInitDungeons, returnJump(kLayerDungeons));
 }
