@@ -181,6 +181,23 @@ TEST_F(PictureTest, APrefetchedPictureIsDecodedAsAWorkerAndTakenAsIfLoaded) {
     EXPECT_FALSE(textureCache().get("missing.png"));
 }
 
+// Each 4 x 4 picture takes 64 bytes.
+TEST_F(PictureTest, PicturesDecodedAheadCountAgainstTheBudgetBeforeTheyAreAskedFor) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writePicture(name, quartered(4));
+    textureCache().setBudget(3 * 64);
+    textureCache().prefetch({"a.png", "b.png"});
+    workers::waitForAll();
+    EXPECT_EQ(textureCache().bytes(), 2u * 64);
+
+    textureCache().get("c.png");
+    AutoreleasePool::drain();
+    textureCache().get("d.png");
+    EXPECT_EQ(textureCache().bytes(), 3u * 64);
+    EXPECT_FALSE(textureCache().contains("c.png")) << "used before those decoded for what comes";
+    EXPECT_TRUE(textureCache().contains("a.png"));
+    textureCache().setBudget(TextureCache::kBudget);
+}
+
 TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
     writeSheet("sheet.plist", frame("1", "0", "0") + frame("2", "10", "0") + frame("3", "0", "10"));
     frameCache().addSheet("sheet.plist");
