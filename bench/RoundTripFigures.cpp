@@ -1,6 +1,8 @@
+#include <GLES2/gl2.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -147,10 +149,12 @@ struct Census {
     int objects = 0;
     double bytes = 0;
 
-    // The allocator keeps in its heap the pixels that a fight has freed, from the second fight on: the first one's had
-    // mappings of their own, which went back at once. With the heap trimmed, what stays resident is what the game
-    // holds.
+    // The allocator keeps the small blocks that the game has freed for its next use. With the heap trimmed, what stays
+    // resident is what the game holds. The frame last drawn is finished first, as a host's swap would: until then
+    // the driver has not touched the surface's pixels, which a later census would find after any shutdown had
+    // finished the frame.
     static Census take() {
+        glFinish();
         malloc_trim(0);
         return {Ref::liveCount(), residentBytes()};
     }
@@ -197,8 +201,12 @@ DREL_FIGURES(Relaunches) {
     };
     if (!enter()) return require(false, "launch 1: " + player.stuck());
     const Census first = Census::take();
+    double keptByAllocator = 0;  // freed by a shutdown, and still resident until the heap is trimmed
     for (int launch = 2; launch <= kLaunches; ++launch) {
         launched.game.shutDown();
+        const double untrimmed = residentBytes();
+        malloc_trim(0);
+        keptByAllocator = std::max(keptByAllocator, untrimmed - residentBytes());
         require(launched.game.launch(LaunchedGame::kSmallPhone), "the game launches again");
         if (!enter()) return require(false, strf("launch %d: %s", launch, player.stuck()));
     }
@@ -212,6 +220,9 @@ DREL_FIGURES(Relaunches) {
     figure(strf("resident memory after %d launches in one GL context, more than after the first", kLaunches),
            (relaunched.bytes - first.bytes) / kMegabyte, "MB")
         .atMost(2);
+    figure(strf("memory that a shutdown freed and left resident with the allocator, the most of %d", kLaunches - 1),
+           keptByAllocator / kMegabyte, "MB")
+        .atMost(1);
     figure(strf("resident memory after %d logins through \"切换账号\", more than after the first", kLaunches),
            (loggedIn.bytes - relaunched.bytes) / kMegabyte, "MB")
         .atMost(2);

@@ -1,5 +1,9 @@
 #include "engine/scene/Director.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/base/Lasting.h"
@@ -19,6 +23,10 @@ namespace {
 // A longer gap means that the process was suspended without notice; catching up on all of it would freeze the game.
 constexpr double kLongestFrame = 5;
 
+#if defined(__GLIBC__)
+constexpr int kOwnMappingFrom = 128 * 1024;  // glibc's own first threshold
+#endif
+
 }  // namespace
 
 Director& director() { return lasting<Director>(); }
@@ -26,6 +34,13 @@ Director& director() { return lasting<Director>(); }
 Size winSize() { return director().designSize(); }
 
 bool Director::launch(std::unique_ptr<Application> application, Size frameSize) {
+#if defined(__GLIBC__)
+    // Pictures, their files and sheets are made on workers and freed on the main thread. Once such a block has been
+    // freed, glibc would raise its thresholds: blocks of that size would no longer get mappings of their own, and a
+    // worker's heap would keep up to 64 MB free at its top, which trimming doesn't reach. Fixed, each large block
+    // goes back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
     application_ = std::move(application);
     frameSize_ = designSize_ = frameSize;
     startAnimation();
@@ -48,6 +63,11 @@ void Director::shutDown() {
     pictureForecast().forgetLearned();
     renderer().releaseContext();
     AutoreleasePool::drain();
+    // The allocator keeps the small blocks that the game freed for its next use, but a host may keep the process long
+    // after the game has shut down: give them back.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Director::enterBackground() {
