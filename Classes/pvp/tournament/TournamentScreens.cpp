@@ -100,18 +100,15 @@ void addTournamentScreens(Screens& screens) {
     const Screens::Builder lastSeason = [](const Opening& opening) {
         return LLHegemonyListLayer::create(opening.answer);
     };
-    screens.add({.type = kLayerHegemonyListHeaven,
-                 .way = request,
-                 .action = "competelastseason",
-                 .members = rows::withType<1>,
-                 .pictures = {"common_bg2.png"}},
-                lastSeason);
-    screens.add({.type = kLayerHegemonyListEarth,
-                 .way = request,
-                 .action = "competelastseason",
-                 .members = rows::withType<2>,
-                 .pictures = {"common_bg2.png"}},
-                lastSeason);
+    const auto lastSeasonOf = [](LLLayerType type, Json::Value (*members)(int)) {
+        return ScreenRow{.type = type,
+                         .way = request,
+                         .action = "competelastseason",
+                         .members = members,
+                         .pictures = {"common_bg2.png"}};
+    };
+    screens.add(lastSeasonOf(kLayerHegemonyListHeaven, rows::withType<1>), lastSeason);
+    screens.add(lastSeasonOf(kLayerHegemonyListEarth, rows::withType<2>), lastSeason);
     // After a replay the home scene brings the reports back from the answer, with their division.
     screens.add({kLayerHegemonyReport, never},
                 [](const Opening& opening) { return LLHegemonyReportLayer::create(opening.answer, opening.number); });
