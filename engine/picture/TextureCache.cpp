@@ -140,20 +140,6 @@ std::optional<Image> TextureCache::takePrefetched(std::string_view file) {
     return image;
 }
 
-// What the workers have decoded joins the cache, as just used, since it is for the screen that is coming.
-void TextureCache::adoptPrefetched() {
-    for (auto entry = prefetched_.begin(); entry != prefetched_.end();) {
-        const auto next = std::next(entry);
-        if (isReady(entry->second.image)) {
-            const std::string file = entry->first;
-            if (std::optional<Image> image = takePrefetched(file)) {
-                textures_[file] = {create<Texture>(file, std::move(*image)), nextUse()};
-            }
-        }
-        entry = next;
-    }
-}
-
 // What was decoded and not asked for yet joins the cache, as the least recently used.
 void TextureCache::finishPrefetching() {
     while (!prefetched_.empty()) {
@@ -174,11 +160,7 @@ void TextureCache::trimTo(std::size_t bytes) {
 
 // A picture loaded in this step is still held by the pool, and so is safe.
 void TextureCache::keepWithin(std::size_t most) {
-    std::size_t total = bytes();
-    if (total > most) {
-        adoptPrefetched();  // so that they can make room too
-        total = bytes();
-    }
+    std::size_t total = bytes();  // what is decoded ahead counts, but stays until it is asked for or the next trim
     while (total > most) {
         auto oldest = textures_.end();
         for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {

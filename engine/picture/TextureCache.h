@@ -64,7 +64,6 @@ private:
     void release(std::shared_ptr<const Image> pixels);
     std::optional<Image> takePrefetched(std::string_view file);
     void finishPrefetching();
-    void adoptPrefetched();
 
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, Prefetch, std::less<>> prefetched_;

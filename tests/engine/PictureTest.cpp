@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/Workers.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Compression.h"
@@ -193,8 +195,10 @@ TEST_F(PictureTest, PicturesDecodedAheadCountAgainstTheBudgetBeforeTheyAreAskedF
     AutoreleasePool::drain();
     textureCache().get("d.png");
     EXPECT_EQ(textureCache().bytes(), 3u * 64);
-    EXPECT_FALSE(textureCache().contains("c.png")) << "used before those decoded for what comes";
-    EXPECT_TRUE(textureCache().contains("a.png"));
+    EXPECT_FALSE(textureCache().contains("c.png")) << "used before those decoded for what comes, which stay";
+    const PictureWatch watch;
+    textureCache().get("a.png");
+    EXPECT_THAT(watch.waited(), testing::IsEmpty()) << "still decoded";
     textureCache().setBudget(TextureCache::kBudget);
 }
 
