@@ -94,6 +94,7 @@ void linkBattle(BattleLink& link) {
 void linkLogin(LoginLink& link) {
     // The way in.
     link.makeHomeScene = [](eGameSceneInitType type) { return LLGameScene::create(type); };
+    link.chooseActivity = [](int activity) { screens().chooseActivity(activity); };
     link.initGuide = [](const LLJson& roleData) { guide().initGameGuiderTaskId(roleData); };
     link.guideTask = [] { return guide().getGuideTaskId(); };
     link.bulletinVersion = LLNoticeMgr::localNoticeVersion;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "battle/BattleType.h"
@@ -15,6 +16,7 @@ namespace drel {
 class LLBattleManager;
 class Node;
 class Scene;
+class Server;
 
 // How a feature's kind of fight tells the server how it ended, and where it goes then.
 struct FightReport {
@@ -28,8 +30,25 @@ struct FightReport {
     eGameSceneInitType home = kSceneInitHome;
     bool showsOwnAnswer = false;
 
+    // The answer that began the fight has decided it: the player may skip to the end, and the answer's verdict stands.
+    bool answerDecides = false;
+
     // After the report of a won fight has been answered.
     std::function<void(const LLJson& answer, const LLBattleManager& battle)> onWin;
+
+    // The two gains that the win screen counts up, each a caption and the answer's member; a gain without a caption
+    // is counted unseen. Unset, experience and silver (a duel's are always its reputation and exploits).
+    struct Gains {
+        std::string_view firstCaption, firstKey, secondCaption, secondKey;
+    };
+    std::optional<Gains> gains;
+
+    // In place of the win screen's way to the fight's init type with the report's answer, for a kind that asks the
+    // server first: on the screen's `server`, with the report's answer, it ends with `leave`, which takes an init type
+    // and the answer that the home scene gets.
+    using Leave = std::function<void(eGameSceneInitType type, const LLJson& answer)>;
+    using GoOn = std::function<void(Server& server, const LLJson& answer, eGameSceneInitType home, Leave leave)>;
+    GoOn goOn;
 };
 
 // An entry that is still empty is passed over.
@@ -42,6 +61,13 @@ struct BattleLink {
 
     // The report of each kind of fight; a kind without one goes home.
     std::map<eBattleType, FightReport> reports;
+
+    // How the lose screen goes back to the init type where a fight began; a type without one goes home.
+    struct LossReturn {
+        bool withAnswer = false;  // the report's answer goes along
+        FightReport::GoOn goOn;   // in place of going back
+    };
+    std::map<eGameSceneInitType, LossReturn> lossReturns;
 
     // The tournaments' overlay, with which a replay ends.
     std::function<void(LLBattleManager& battle)> showReplayResult;

@@ -155,7 +155,13 @@ void LLBattleLayer::fightEnded(bool won) {
 }
 
 bool LLBattleLayer::isCanJumpBattle() const {
-    return manager_->getBattleType() == kBattleTypeReplay || manager_->getBattleType() == kBattleTypeBaZhen;
+    return manager_->getBattleType() == kBattleTypeReplay || answerDecides();
+}
+
+bool LLBattleLayer::answerDecides() const {
+    const auto& reports = battleLink().reports;
+    const auto found = reports.find(manager_->getBattleType());
+    return found != reports.end() && found->second.answerDecides;
 }
 
 void LLBattleLayer::battleJump() {
@@ -172,7 +178,7 @@ void LLBattleLayer::showBattleResult(bool won) {
         if (const auto& showReplayResult = battleLink().showReplayResult) showReplayResult(*manager_);
         return;
     }
-    if (manager_->getBattleType() == kBattleTypeBaZhen) won = manager_->getIsWin();
+    if (answerDecides()) won = manager_->getIsWin();
     playBattleVerdict(*this, won, [this, won] { report_.send(won); });
 }
 

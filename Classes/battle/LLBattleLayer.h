@@ -46,6 +46,7 @@ private:
     void fightEnded(bool won) override;
 
     bool isCanJumpBattle() const;
+    bool answerDecides() const;
     void battleJump();
     void showBattleResult(bool won);
 

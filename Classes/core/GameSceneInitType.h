@@ -35,4 +35,6 @@ enum eGameSceneInitType : int {
     kSceneInitWorldBoss = 28,
 };
 
+inline constexpr int kSceneInitTypeCount = 29;
+
 }  // namespace drel

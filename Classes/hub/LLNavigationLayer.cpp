@@ -5,7 +5,6 @@
 #include "core/Notices.h"
 #include "core/Singleton.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/HubState.h"

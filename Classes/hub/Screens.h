@@ -110,6 +110,10 @@ public:
     std::function<void(CardArray cards, std::string title, CardConfirm confirm)> chooseCard = [](CardArray, std::string,
                                                                                                  CardConfirm) {};
 
+    // The type of the activity that the activity centre opens on the next time it opens, or switches to while it is
+    // shown: set before or after the jump that opens it, whose request is still out.
+    std::function<void(int activity)> chooseActivity = [](int) {};
+
     std::function<void()> showVipPrivileges = [] {};
     std::function<void()> showPriceList = [] {};
     std::function<void(LLJson achievement)> showAchievement = [](LLJson) {};

@@ -88,16 +88,25 @@ void addUnionScreens(Screens& screens) {
 void linkUnionBattles(BattleLink& link) {
     foreseeFights({"guildtaskfight", "guildchallengehero"});
     link.reports[kBattleTypeUnionTask] = {
-        .action = "guildtaskfightresult", .members = [](const LLBattleManager& battle, bool won) {
-            return jsonObject({{"taskid", battle.getReceivedValue()["taskid"].toInt()},
-                               {"btaskid", unionChapterId()},
-                               {"result", won ? "1" : "0"}});
-        }};
+        .action = "guildtaskfightresult",
+        .members =
+            [](const LLBattleManager& battle, bool won) {
+                return jsonObject({{"taskid", battle.getReceivedValue()["taskid"].toInt()},
+                                   {"btaskid", unionChapterId()},
+                                   {"result", won ? "1" : "0"}});
+            },
+        .gains = FightReport::Gains{"获得军资:", "attribute", "获得贡献:", "getdevote"}};
     link.reports[kBattleTypeUnionHero] = {
-        .action = "guildherochallengeresult", .members = [](const LLBattleManager& battle, bool won) {
-            return jsonObject({{"targettid", battle.getReceivedValue()["targettid"].toInt()},
-                               {"result", won ? Json::Value("1") : Json::Value(0)}});
-        }};
+        .action = "guildherochallengeresult",
+        .members =
+            [](const LLBattleManager& battle, bool won) {
+                return jsonObject({{"targettid", battle.getReceivedValue()["targettid"].toInt()},
+                                   {"result", won ? Json::Value("1") : Json::Value(0)}});
+            },
+        .gains = FightReport::Gains{"", "exp", "获得贡献:", "getdevote"}};
+    for (const eGameSceneInitType type : {kSceneInitUnionSmallTask, kSceneInitUnionHero}) {
+        link.lossReturns[type] = {.withAnswer = true};
+    }
 }
 
 }  // namespace drel

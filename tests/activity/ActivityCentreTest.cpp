@@ -1,8 +1,8 @@
 // The activity centre: its strip, the pages of the simple claims, and what a claim writes back.
+#include "activity/centre/ActivityState.h"
 #include "activity/centre/LLActivityLayer.h"
 #include "activity/pages/ClaimListPages.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/LLNavigationLayer.h"
@@ -36,7 +36,7 @@ TEST_F(ActivityCentre, TheHomeScreensDailyGoldOpensItsPageAndAClaimStaysClaimed)
     tap("home_rewardbtn_h.png");
     until("每日登录");
     EXPECT_EQ(selectedType(*this), 50800);
-    EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), 0);
+    EXPECT_EQ(activityState().getFUNCTION_GUIDER_EID(), 0);
 
     tap(Thing("act_get_btn.png").near("每日登录"));
     until("act_geted_btn.png");
@@ -123,7 +123,7 @@ TEST_F(ActivityCentre, ASwitchNoticeSelectsThePageOnTheCentreAlreadyShown) {
     logIn();
     open(kLayerActivity);
     until("act_icon_50200.png");
-    stateStore().setFUNCTION_GUIDER_EID(50100);
+    activityState().setFUNCTION_GUIDER_EID(50100);
     EXPECT_FALSE(hub().jumpToLayer(kLayerActivity));
     notices().post(kNoticeSwitchActivity);
     until("act50100_bg.png");
@@ -144,7 +144,7 @@ TEST_F(ActivityCentre, ATypeWithoutAPageKeepsThePageShownAndCreationTakesTheLate
         answer["event"].append(grain);
     });
     warnings.expect("act_icon_12345.png");
-    stateStore().setFUNCTION_GUIDER_EID(50000);
+    activityState().setFUNCTION_GUIDER_EID(50000);
     open(kLayerActivity);
     until("act50000_bg.png");
     const unsigned last = centre(*this).list().size() - 1;

@@ -12,7 +12,6 @@
 #include "activity/pages/WishPage.h"
 #include "activity/shop/LLPriceListLayer.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "devserver/DevServer.h"
 #include "engine/render/Renderer.h"
@@ -37,7 +36,7 @@ LLJson shownSlice(Tester& tester, int type) {
 
 // Opens the centre on the page of a type, as another screen does.
 void openPage(Tester& tester, int type) {
-    stateStore().setFUNCTION_GUIDER_EID(type);
+    activityState().setFUNCTION_GUIDER_EID(type);
     tester.open(kLayerActivity);
     tester.until([&] { return tester.nodeOf<LLActivityLayer>() && tester.nodeOf<LLActivityLayer>()->page(); });
 }

@@ -4,7 +4,6 @@
 #include "activity/shop/LLPriceListLayer.h"
 #include "activity/shop/LLVipPrivilegeLayer.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/NotificationCenter.h"
@@ -170,7 +169,7 @@ TEST_F(Recharge, TakingTheBindGiftLeadsToItsActivityPage) {
     EXPECT_EQ(wire.count("order"), 0);
     // The centre opens on the bind-phone gift, and has taken the page that was asked for.
     until("act15_bindbtn.png");
-    EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), 0);
+    EXPECT_EQ(activityState().getFUNCTION_GUIDER_EID(), 0);
 }
 
 TEST_F(Recharge, AStoreReceiptIsCheckedAndOnlyItsOwnOrderLeavesTheList) {

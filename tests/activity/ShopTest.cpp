@@ -5,7 +5,6 @@
 #include "activity/shop/LLVipMallLayer.h"
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "model/card/LLCardDataFactory.h"
 #include "tests/hub/GuideSteps.h"

@@ -10,7 +10,6 @@
 #include "battle/result/LLBattleLoseLayer.h"
 #include "battle/result/LLBattleWinLayer.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"

@@ -5,7 +5,6 @@
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "campaign/dungeon/LLTimeTaskLayer.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "devserver/DevServer.h"
 #include "hub/LLNavigationLayer.h"

@@ -3,7 +3,6 @@
 #include "core/net/Server.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/Director.h"
 #include "tests/campaign/CampaignSteps.h"

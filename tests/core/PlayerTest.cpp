@@ -6,7 +6,6 @@
 #include "core/player/LLFunctionFilter.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/HubState.h"
 #include "model/card/LLCamp.h"

@@ -1,9 +1,9 @@
 // The home screen and what stays around every screen: the bars, the panels, the chat button and the guide's mask.
+#include "activity/centre/ActivityState.h"
 #include "campaign/boss/BossStates.h"
 #include "core/host/Host.h"
 #include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "desktop/headless/Screen.h"
 #include "engine/draw/ProgressBar.h"
@@ -61,7 +61,7 @@ TEST_F(Home, EachButtonOpensItsScreen) {
     hub().openWithAnswer(kLayerHome, {});
     shows("home_rewardbtn_n.png");
     tap("home_signbtn_h.png");
-    EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), 50700);
+    EXPECT_EQ(activityState().getFUNCTION_GUIDER_EID(), 50700);
     shows("nav_activity_h.png");
 }
 

@@ -1,6 +1,5 @@
 #include "core/Notices.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "hub/HubState.h"

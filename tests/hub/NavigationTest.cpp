@@ -1,7 +1,6 @@
 // The hub's tables and types, with a label in the place of every feature's screen.
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
 #include "engine/draw/Sprite.h"
 #include "engine/picture/TextureCache.h"

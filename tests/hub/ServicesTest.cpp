@@ -9,7 +9,6 @@
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "core/store/LocalStore.h"
 #include "devserver/DevServer.h"
@@ -279,8 +278,8 @@ protected:
         driver.settle();
         LLPlayerManager& me = player();
         Leftovers leftovers;
-        for (Ref* object : std::initializer_list<Ref*>{&me, me.getStateStore(), &worldChat(), me.getErrorMgr(),
-                                                       me.getPackage(), me.getCamp(), &hub(), &guide()}) {
+        for (Ref* object : std::initializer_list<Ref*>{&me, &worldChat(), me.getErrorMgr(), me.getPackage(),
+                                                       me.getCamp(), &hub(), &guide()}) {
             leftovers.objects.emplace_back(object);
         }
         return leftovers;

@@ -1,10 +1,10 @@
 // The way into the game as a player takes it: the asset check, the channel's login, the server list and the entry.
 #include <filesystem>
 
+#include "activity/centre/ActivityState.h"
 #include "core/host/Host.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "core/store/LocalStore.h"
 #include "core/tools/Texts.h"
@@ -312,9 +312,9 @@ TEST_F(Login, TheStartPageOrTheGuideDecidesTheFirstScreen) {
     };
     for (const Case& each : {Case{"sign", kSceneInitActivity, 50200}, Case{"farmer", kSceneInitActivity, 50000},
                              Case{"newsign", kSceneInitActivity, 64300}, Case{"home", kSceneInitHome, 0}}) {
-        stateStore().setFUNCTION_GUIDER_EID(0);
+        activityState().setFUNCTION_GUIDER_EID(0);
         EXPECT_EQ(LLLoginLayer::initTypeFor(jsonObject({{"startpage", each.page}})), each.type) << each.page;
-        EXPECT_EQ(stateStore().getFUNCTION_GUIDER_EID(), each.entry) << each.page;
+        EXPECT_EQ(activityState().getFUNCTION_GUIDER_EID(), each.entry) << each.page;
     }
     player().setGuideRunning(true);
     guide().setGuideTaskId(6);

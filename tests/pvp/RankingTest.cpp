@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "devserver/DevServer.h"
 #include "engine/base/Clock.h"
 #include "pvp/ranking/KeptRankings.h"

@@ -9,6 +9,7 @@ namespace drel {
 
 void addActivityScreens(Screens& screens) {
     readActivityState();
+    screens.chooseActivity = [](int activity) { activityState().setFUNCTION_GUIDER_EID(activity); };
     screens.add({.type = kLayerActivity,
                  .way = ScreenRow::Way::request,
                  .action = "eventlist",

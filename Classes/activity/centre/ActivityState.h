@@ -1,5 +1,5 @@
-// What the activity centre's pages keep for the length of a login: the offer to bind a phone, today's food, and the
-// gold tasks.
+// What the activity centre and its pages keep for the length of a login: the activity to open on, the offer to bind a
+// phone, today's food, and the gold tasks.
 #pragma once
 
 #include <utility>
@@ -10,6 +10,11 @@ namespace drel {
 
 class ActivityState {
 public:
+    // The type of the activity that the centre opens on, or switches to while it is shown; 0 for none. The login and
+    // the hub choose it through `screens().chooseActivity`; the centre clears it once it has found the activity.
+    int getFUNCTION_GUIDER_EID() const { return functionGuideEntry_; }
+    void setFUNCTION_GUIDER_EID(int type) { functionGuideEntry_ = type; }
+
     // The answer that enters the game says whether to offer it; it also needs the prompt to be on in the role's
     // user file.
     bool getShowBindPhone() const;
@@ -25,6 +30,7 @@ public:
     void updateTaskGoldValueState(int target, int state);
 
 private:
+    int functionGuideEntry_ = 0;
     bool showBindPhone_ = false;
     bool isFoodClaimed_ = false;
     LLJson taskGold_;

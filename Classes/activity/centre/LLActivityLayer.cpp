@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "activity/centre/ActivityState.h"
 #include "activity/pages/ActivityPages.h"
 #include "activity/pages/ShakeCoolDown.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "engine/scene/NotificationCenter.h"
@@ -38,7 +38,7 @@ LLActivityLayer::LLActivityLayer() {
     topBar_->setPosition({window.width / 2, window.height - kAboveBar - kBarHeight / 2});
     content_ = ui::group().in(this);
     notices().observe(*this, kNoticeSwitchActivity, [this](const Notice&) { switchActivity(); });
-    typeToOpen_ = stateStore().getFUNCTION_GUIDER_EID();
+    typeToOpen_ = activityState().getFUNCTION_GUIDER_EID();
 }
 
 void LLActivityLayer::onEnter() {
@@ -63,7 +63,7 @@ void LLActivityLayer::reloadActivitys(const LLJson& answer) {
         if (type == kShakePage) shakeCoolDown().setShakeCD(std::max(entry["content"]["time"].toInt(), 0));
         if (type == typeToOpen_) {
             selected_ = list_.size();
-            stateStore().setFUNCTION_GUIDER_EID(0);
+            activityState().setFUNCTION_GUIDER_EID(0);
         }
         list_.append(entry.value());
     }
@@ -148,7 +148,7 @@ void LLActivityLayer::iconBtnOnTouched(int position) {
 
 void LLActivityLayer::switchActivity() {
     if (!list_.isArray() || list_.empty()) return;
-    const int wanted = stateStore().getFUNCTION_GUIDER_EID();
+    const int wanted = activityState().getFUNCTION_GUIDER_EID();
     for (unsigned position = 0; position < list_.size(); ++position) {
         if (typeAt(position) == wanted) {
             selected_ = position;

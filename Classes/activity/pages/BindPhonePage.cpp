@@ -6,7 +6,6 @@
 #include "activity/shop/LLPriceListLayer.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "ui/button/Buttons.h"
 #include "ui/button/ControlButtons.h"
 #include "ui/dialog/Toast.h"

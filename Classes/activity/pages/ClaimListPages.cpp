@@ -4,7 +4,6 @@
 
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
 #include "hub/HubState.h"

@@ -4,7 +4,6 @@
 
 #include "activity/pages/ShakeCoolDown.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Particles.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,6 @@
 #include "activity/pages/SimplePages.h"
 
 #include "activity/centre/ActivityState.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"

@@ -2,7 +2,6 @@
 
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
 #include "hub/guide/LLGameGuideMgr.h"

@@ -6,7 +6,6 @@
 #include "core/Arithmetic.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "engine/picture/TextureCache.h"
 #include "hub/Screens.h"

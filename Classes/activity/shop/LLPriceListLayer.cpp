@@ -6,7 +6,6 @@
 #include "core/data/UiText.h"
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
 #include "engine/scene/NotificationCenter.h"
@@ -170,7 +169,7 @@ void LLPriceListLayer::askAboutBindGift() {
                          rechargeGoods(chosenRow_);
                      }},
                     {"要", [this] {
-                         stateStore().setFUNCTION_GUIDER_EID(kBindGiftPage);
+                         activityState().setFUNCTION_GUIDER_EID(kBindGiftPage);
                          if (!hub().jumpToLayer(kLayerActivity)) notices().post(kNoticeSwitchActivity);
                          close();
                      }}});

@@ -4,7 +4,6 @@
 
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
 #include "model/card/LLCardDataFactory.h"

@@ -32,21 +32,6 @@ void LLBattleLoseLayer::addShortcuts(float top) {
     ui::pictureButton("rolelevelup.png", [this] { leave(kSceneInitRoleUpLevel); }).atDesign(460, y).in(this);
 }
 
-void LLBattleLoseLayer::onBackTouch() {
-    const eGameSceneInitType initType = getGameSceneInitType();
-    switch (initType) {
-        case kSceneInitArena:
-        case kSceneInitDungeons:
-        case kSceneInitBaZhen:
-        case kSceneInitSubTask:
-        case kSceneInitSubEliteTask:
-        case kSceneInitPkContest: return leave(initType);
-        case kSceneInitGrabMine:
-        case kSceneInitUnionSmallTask:
-        case kSceneInitUnionHero: return leave(initType, answer_);
-        case kSceneInitAdventureEvent: return requestForAdventure();
-        default: return leave(kSceneInitHome);
-    }
-}
+void LLBattleLoseLayer::onBackTouch() { leaveAfter(false); }
 
 }  // namespace drel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleLink.h"
 #include "battle/result/RewardCards.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/io/Plist.h"
@@ -16,18 +17,11 @@ constexpr int kTouchPriority = -127;
 constexpr int kCountUpFrames = 30;
 constexpr int kLevelUpGold = 10;
 
-// A gain without a caption is counted unseen.
-struct GainNames {
-    std::string_view firstCaption;
-    std::string_view firstKey;
-    std::string_view secondCaption;
-    std::string_view secondKey;
-};
+using Gains = FightReport::Gains;
 
-GainNames gainNamesOf(eBattleType type) {
+Gains gainsOf(eBattleType type, const FightReport* report) {
     if (isDuel(type)) return {"获得声望:", "exp", "获得战功:", "exploit"};
-    if (type == kBattleTypeUnionTask) return {"获得军资:", "attribute", "获得贡献:", "getdevote"};
-    if (type == kBattleTypeUnionHero) return {"", "exp", "获得贡献:", "getdevote"};
+    if (report && report->gains) return *report->gains;
     return {"获得经验:", "exp", "获得银币:", "money"};
 }
 
@@ -63,7 +57,7 @@ LLBattleWinLayer::LLBattleWinLayer(LLJson answer, eBattleType type, eGameSceneIn
     setTouchEnabled(true);
     addVerdict("win", 210);
 
-    const GainNames names = gainNamesOf(type);
+    const Gains names = gainsOf(type, report());
     const float y = height() / 2 + (isDuel(type) ? 0 : 80);
     gains_ = {addGain(names.firstCaption, names.firstKey, y), addGain(names.secondCaption, names.secondKey, y - 60)};
     continueLabel_ = ui::label("点击屏幕任意位置继续", 32).hidden().at(width() / 2, 40).in(this);
@@ -148,9 +142,7 @@ bool LLBattleWinLayer::onTouchBegan(const Touch& touch) {
             initCards();  // a duel's, too, with nothing to turn
             break;
         case Step::cards: cards_->turnOverCardAt(touch.location); break;
-        case Step::done:
-            type_ == kBattleTypeAdventure ? requestForAdventure() : leave(getGameSceneInitType(), answer_);
-            break;
+        case Step::done: leaveAfter(true); break;
     }
     return true;
 }

@@ -20,13 +20,27 @@ void ResultScreen::leave(eGameSceneInitType initType, const LLJson& answer) {
     if (!std::exchange(leaving_, true)) leaveBattle(initType, answer);
 }
 
-void ResultScreen::requestForAdventure() {
-    const LLJson mission = answer_["missions"];
-    if (leaving_ || !mission.has("missionid")) return leave(kSceneInitHome);
-    server_.call("adventuremission", {{"missionid", mission["missionid"].toInt()}})
-        .withoutRefusalToast()
-        .onRefusal([this](LLJson answer) { leave(kSceneInitHome, answer); })
-        .then([this](LLJson answer) { leave(initType_, answer); });
+const FightReport* ResultScreen::report() const {
+    const auto& reports = battleLink().reports;
+    const auto found = reports.find(type_);
+    return found == reports.end() ? nullptr : &found->second;
+}
+
+void ResultScreen::leaveAfter(bool won) {
+    if (leaving_) return;
+    const auto goOn = [this](const FightReport::GoOn& ask) {
+        ask(server_, answer_, initType_,
+            [this](eGameSceneInitType type, const LLJson& answer) { leave(type, answer); });
+    };
+    if (won) {
+        const FightReport* kind = report();
+        return kind && kind->goOn ? goOn(kind->goOn) : leave(initType_, answer_);
+    }
+    const auto& returns = battleLink().lossReturns;
+    const auto found = returns.find(initType_);
+    if (found == returns.end()) return leave(kSceneInitHome);
+    if (found->second.goOn) return goOn(found->second.goOn);
+    leave(initType_, found->second.withAnswer ? answer_ : LLJson());
 }
 
 }  // namespace drel

@@ -10,6 +10,8 @@
 
 namespace drel {
 
+struct FightReport;
+
 class ResultScreen : public LLBaseLayer {
 public:
     eGameSceneInitType getGameSceneInitType() const { return initType_; }
@@ -23,8 +25,11 @@ protected:
     // Only the first call counts.
     void leave(eGameSceneInitType initType, const LLJson& answer = {});
 
-    // Asks for the mission that the answer names and leaves with it; without one, goes home.
-    void requestForAdventure();
+    // The way back that the fight's kind gives, after a win or a loss.
+    void leaveAfter(bool won);
+
+    // What the fight's kind gave the battle; null for a kind without a report.
+    const FightReport* report() const;
 
     const LLJson answer_;
     const eBattleType type_;

@@ -20,6 +20,16 @@ struct AdventureTries {
     int left = 0;
 };
 
+// After either verdict the player goes on to the mission that the report names, or home without one.
+void askForTheMission(Server& server, const LLJson& answer, eGameSceneInitType home, const FightReport::Leave& leave) {
+    const LLJson mission = answer["missions"];
+    if (!mission.has("missionid")) return leave(kSceneInitHome, {});
+    server.call("adventuremission", {{"missionid", mission["missionid"].toInt()}})
+        .withoutRefusalToast()
+        .onRefusal([leave](LLJson refusal) { leave(kSceneInitHome, refusal); })
+        .then([leave, home](LLJson next) { leave(home, next); });
+}
+
 }  // namespace
 
 void addAdventureScreens(Screens& screens) {
@@ -56,15 +66,19 @@ void addAdventureScreens(Screens& screens) {
 void linkAdventureBattles(BattleLink& link) {
     foreseeFights({"adventurefight"});
     link.reports[kBattleTypeAdventure] = {
-        .action = "adventurefightresult", .members = [](const LLBattleManager& battle, bool won) {
-            const int missionId = battle.getReceivedValue()["missionid"].toInt();
-            if (won) return jsonObject({{"missionid", missionId}, {"result", "1"}});
-            std::vector<Json::Value> enemyLife;
-            for (const LLBattleRole* enemy : battle.getEnemyArray()) {
-                enemyLife.push_back(jsonObject({{"loc", enemy->getLocation()}, {"hp", enemy->getHp()}}));
-            }
-            return jsonObject({{"missionid", missionId}, {"result", 0}, {"enemyLife", enemyLife}});
-        }};
+        .action = "adventurefightresult",
+        .members =
+            [](const LLBattleManager& battle, bool won) {
+                const int missionId = battle.getReceivedValue()["missionid"].toInt();
+                if (won) return jsonObject({{"missionid", missionId}, {"result", "1"}});
+                std::vector<Json::Value> enemyLife;
+                for (const LLBattleRole* enemy : battle.getEnemyArray()) {
+                    enemyLife.push_back(jsonObject({{"loc", enemy->getLocation()}, {"hp", enemy->getHp()}}));
+                }
+                return jsonObject({{"missionid", missionId}, {"result", 0}, {"enemyLife", enemyLife}});
+            },
+        .goOn = askForTheMission};
+    link.lossReturns[kSceneInitAdventureEvent] = {.goOn = askForTheMission};
 }
 
 }  // namespace drel

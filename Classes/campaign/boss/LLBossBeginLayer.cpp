@@ -3,7 +3,6 @@
 #include "campaign/boss/BossStates.h"
 #include "campaign/boss/LLLastFightAlertLayer.h"
 #include "core/player/FeatureState.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"

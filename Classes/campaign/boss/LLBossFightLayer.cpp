@@ -8,7 +8,6 @@
 #include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLCamp.h"

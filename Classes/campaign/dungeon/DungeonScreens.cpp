@@ -5,7 +5,6 @@
 #include "battle/LLBattleScene.h"
 #include "campaign/dungeon/DungeonState.h"
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
-#include "core/player/LLStateStore.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
 #include "ui/layout/TopBar.h"
@@ -48,6 +47,7 @@ void linkDungeonBattles(BattleLink& link) {
             [](const LLJson&, const LLBattleManager& battle) {
                 dungeonState().updateDungeonsFightCount(battle.getReceivedValue()["taskid"].toInt());
             }};
+    link.lossReturns[kSceneInitDungeons] = {};
 }
 
 }  // namespace drel

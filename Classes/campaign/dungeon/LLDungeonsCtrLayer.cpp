@@ -6,7 +6,6 @@
 #include "campaign/dungeon/LLTimeTaskLayer.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
 #include "engine/time/Scheduler.h"

@@ -8,7 +8,6 @@
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "ui/button/Buttons.h"

@@ -92,6 +92,7 @@ void linkCampaignBattles(BattleLink& link) {
     for (const eBattleType type : {kBattleTypeTask, kBattleTypeGuideTask, kBattleTypeEliteTask}) {
         link.reports[type] = {.action = "fightresult", .members = members, .onWin = recordWin};
     }
+    for (const eGameSceneInitType type : {kSceneInitSubTask, kSceneInitSubEliteTask}) link.lossReturns[type] = {};
 }
 
 }  // namespace drel

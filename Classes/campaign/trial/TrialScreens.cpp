@@ -36,10 +36,11 @@ void addTrialScreens(Screens& screens) {
     screens.addReturn(kSceneInitBaZhen, returnJump(kLayerBaZhen));
 }
 
-// The server has decided the trial's fight: it reports nothing and goes back to the trial.
+// The server has decided the trial's fight, which the player may skip: it reports nothing and goes back to the trial.
 void linkTrialBattles(BattleLink& link) {
     foreseeFights({"eightsidfight"});
-    link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen};
+    link.reports[kBattleTypeBaZhen] = {.home = kSceneInitBaZhen, .answerDecides = true};
+    link.lossReturns[kSceneInitBaZhen] = {};
 }
 
 }  // namespace drel

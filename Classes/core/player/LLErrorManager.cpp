@@ -1,5 +1,6 @@
 #include "core/player/LLErrorManager.h"
 
+#include "core/LLJson.h"
 #include "core/Notices.h"
 #include "core/Prompts.h"
 #include "core/data/UiText.h"
@@ -12,6 +13,7 @@ namespace drel {
 namespace {
 
 constexpr int kAlertZ = 100;
+constexpr int kLongAbsence = 1800;  // seconds
 
 void showRestartAlert(int tag, const std::string& text) {
     Scene* scene = director().runningScene();
@@ -37,6 +39,9 @@ LLErrorManager::LLErrorManager() {
                          notice.text.empty() ? "您的帐号已经在其他设备登录,请重新登录" : notice.text);
     });
     notices().observe(*this, kNoticeLongInactivity, [this](const Notice&) { returnedAfterLongAbsence(); });
+    notices().observe(*this, kNoticeDidBecomeActive, [](const Notice& away) {
+        if (leadingInt(away.text) >= kLongAbsence) notices().post(kNoticeLongInactivity);
+    });
 }
 
 void LLErrorManager::pauseGame() {

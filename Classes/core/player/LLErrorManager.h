@@ -1,4 +1,5 @@
-// Turns the game-wide error notices into alerts over whatever scene is running.
+// Turns the game-wide error notices into alerts over whatever scene is running, and raises that of a long absence: a
+// return after 30 minutes or more in the background.
 #pragma once
 
 #include <string>

@@ -9,7 +9,6 @@
 #include "core/Singleton.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
@@ -40,9 +39,7 @@ LLPlayerManager* LLPlayerManager::shareMgr() { return currentPlayer.get(); }
 
 void LLPlayerManager::destoryManager() { currentPlayer.destroy(); }
 
-LLPlayerManager::LLPlayerManager()
-    : recharger_(create<LLRechargeMgr>()), errors_(create<LLErrorManager>()), stateStore_(create<LLStateStore>()) {
-    stateStore_->startUpdateState();
+LLPlayerManager::LLPlayerManager() : recharger_(create<LLRechargeMgr>()), errors_(create<LLErrorManager>()) {
     notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) { creditFood(leadingInt(away.text)); });
 }
 

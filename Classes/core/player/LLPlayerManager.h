@@ -15,7 +15,6 @@ class LLCamp;
 class LLErrorManager;
 class LLPackage;
 class LLRechargeMgr;
-class LLStateStore;
 
 class LLPlayerManager : public Ref {
 public:
@@ -36,7 +35,6 @@ public:
 
     LLErrorManager* getErrorMgr() const { return errors_; }
     LLRechargeMgr* getRecharger() const { return recharger_; }
-    LLStateStore* getStateStore() const { return stateStore_; }
 
     // The level only rises. A rise is reported to the channel, and the horses follow it.
     int getLevel() const { return level_; }
@@ -125,7 +123,6 @@ private:
 
     RefPtr<LLRechargeMgr> recharger_;
     RefPtr<LLErrorManager> errors_;
-    RefPtr<LLStateStore> stateStore_;
     RefPtr<LLPackage> package_;
     RefPtr<LLCamp> camp_;
 

@@ -1,6 +1,5 @@
 #include "hub/achievements/LLAchievementShowLayer.h"
 
-#include "core/player/LLStateStore.h"
 #include "engine/draw/Particles.h"
 #include "engine/scene/Scene.h"
 #include "hub/HubState.h"

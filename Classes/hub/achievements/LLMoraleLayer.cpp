@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data/UiText.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/HubState.h"
 #include "hub/LLNavigationLayer.h"

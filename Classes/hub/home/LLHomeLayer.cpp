@@ -5,7 +5,6 @@
 
 #include "core/host/LLDataRecord.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "engine/draw/Particles.h"
@@ -43,7 +42,7 @@ ui::Put<LLCellMenu> buttonFor(const Entrance& entrance) {
 }
 
 void openActivity(int activity) {
-    stateStore().setFUNCTION_GUIDER_EID(activity);
+    screens().chooseActivity(activity);
     hub().jumpToLayer(kLayerActivity);
 }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -133,9 +132,9 @@ void LLFunctionGuiderLayer::createGuiderInfo(const Plist& pictures) {
 void LLFunctionGuiderLayer::goBtnOnTouched(int goType) {
     const auto found = std::ranges::find(kDestinations, goType, &Destination::goType);
     if (found == std::end(kDestinations)) return;
-    if (found->activityBefore) stateStore().setFUNCTION_GUIDER_EID(found->activityBefore);
+    if (found->activityBefore) screens().chooseActivity(found->activityBefore);
     hub().jumpToLayer(found->screen);
-    if (found->activityAfter) stateStore().setFUNCTION_GUIDER_EID(found->activityAfter);
+    if (found->activityAfter) screens().chooseActivity(found->activityAfter);
     close();
 }
 

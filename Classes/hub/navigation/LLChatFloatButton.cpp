@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/player/LLStateStore.h"
 #include "hub/HubState.h"
 #include "hub/UnreadBadge.h"
 #include "ui/layout/Layout.h"

@@ -5,7 +5,6 @@
 #include "core/host/SoundHelper.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/player/StaleBags.h"
 #include "engine/base/Format.h"
 #include "engine/io/Plist.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/player/LLStateStore.h"
 #include "core/player/StaleBags.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -233,7 +232,7 @@ void LLDailyTaskLayer::goToOtherView(int type) {
     const auto found = std::ranges::find(kDestinations, type, &Destination::type);
     if (found == std::end(kDestinations)) return;
     hub().jumpToLayer(found->screen);
-    if (found->activity) stateStore().setFUNCTION_GUIDER_EID(found->activity);
+    if (found->activity) screens().chooseActivity(found->activity);
 }
 
 }  // namespace drel

@@ -7,7 +7,6 @@
 #include "core/player/FeatureState.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "core/store/LLAccount.h"
 #include "core/store/LocalStore.h"
 #include "engine/base/Format.h"
@@ -204,7 +203,7 @@ eGameSceneInitType LLLoginLayer::initTypeFor(const LLJson& answer) {
     const std::string page = answer["startpage"].toText();
     for (const StartPage& start : kStartPages) {
         if (page != start.name) continue;
-        stateStore().setFUNCTION_GUIDER_EID(start.functionGuideEntry);
+        if (loginLink().chooseActivity) loginLink().chooseActivity(start.functionGuideEntry);
         return kSceneInitActivity;
     }
     return kSceneInitHome;

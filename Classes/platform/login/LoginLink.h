@@ -15,6 +15,8 @@ class Scene;
 struct LoginLink {
     // The home scene that the game enters with.
     std::function<Scene*(eGameSceneInitType)> makeHomeScene;
+    // The type of the activity that the activity centre opens on, for a home scene that enters it.
+    std::function<void(int activity)> chooseActivity;
 
     // The new-player guide, from the role data of "initrole": where it stands, and its task.
     std::function<void(const LLJson& roleData)> initGuide;

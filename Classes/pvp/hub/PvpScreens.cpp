@@ -7,7 +7,6 @@
 #include "battle/LLBattleScene.h"
 #include "core/player/FeatureState.h"
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -94,6 +93,9 @@ void linkPvpBattles(BattleLink& link) {
         .homeAnswer = [](const LLJson& answer, const LLBattleManager&, bool) { return answer; },
         .home = kSceneInitGrabMine};
     link.reports[kBattleTypePkContest] = {.showsOwnAnswer = true};
+    link.lossReturns[kSceneInitArena] = {};
+    link.lossReturns[kSceneInitPkContest] = {};
+    link.lossReturns[kSceneInitGrabMine] = {.withAnswer = true};
 }
 
 }  // namespace drel

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/player/LLPlayerManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "hub/Screens.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/player/LLStateStore.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "hub/HubState.h"

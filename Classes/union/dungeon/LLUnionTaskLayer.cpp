@@ -3,7 +3,6 @@
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
 #include "core/player/LLGameManager.h"
-#include "core/player/LLStateStore.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLCardDataFactory.h"
