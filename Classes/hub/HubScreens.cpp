@@ -9,6 +9,7 @@
 #include "hub/home/LLHomeLayer.h"
 #include "hub/settings/LLGameSettingLayer.h"
 #include "hub/tasks/LLDailyTaskLayer.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -32,11 +33,12 @@ void addHubScreens(Screens& screens) {
                  .route =
                      [](LLLayerType asked, const LLJson& answer) {
                          return Route{asked, answer["list"]};
-                     }},
+                     },
+                 .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLMoraleLayer::create(opening.answer); });
     screens.showAchievement = [](const LLJson& achievement) { LLAchievementShowLayer::create(achievement)->show(); };
     screens.add(kLayerSetting, LLGameSettingLayer::create);
-    screens.add({kLayerDailyTask, request, "dailyquests"},
+    screens.add({.type = kLayerDailyTask, .way = request, .action = "dailyquests", .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLDailyTaskLayer::create(opening.answer); });
 
     // A fight that ends at home says why the server refused its report.

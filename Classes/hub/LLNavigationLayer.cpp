@@ -85,6 +85,7 @@ bool LLNavigationLayer::jumpToLayer(LLLayerType type, JumpArgument argument) {
 }
 
 void LLNavigationLayer::load(const ScreenRow& row, const JumpArgument& argument) {
+    if (row.way != Way::never) textureCache().prefetch(row.pictures);
     switch (row.way) {
         case Way::never: return;
         case Way::atOnce: return follow({row.type, argument.answer, argument.id.value_or(0)}, argument.card);

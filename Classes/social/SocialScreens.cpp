@@ -5,6 +5,7 @@
 #include "social/friends/LLFriendCtrLayer.h"
 #include "social/invite/LLFriendInviteLayer.h"
 #include "social/message/LLMessageLayer.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 
@@ -15,18 +16,20 @@ void addSocialScreens(Screens& screens) {
         worldChat().setGetChartListCallFunc(&asker, std::move(ready), std::move(refused));
         worldChat().requestChartList();
     };
-    screens.add({.type = kLayerChat, .way = fetch, .fetch = fetchChat},
+    screens.add({.type = kLayerChat, .way = fetch, .fetch = fetchChat, .pictures = {ui::kListBackground}},
                 [] { return LLChartLayer::create(&worldChat()); });
-    screens.add({kLayerFriend, request, "friend"}, [](const Opening& opening) {
-        LLFriendMgr* manager = LLFriendMgr::create();
-        manager->init(opening.answer);
-        return LLFriendCtrLayer::create(manager);
-    });
-    screens.add({kLayerMessage, request, "message"}, [](const Opening& opening) {
-        LLMessageLayer* box = LLMessageLayer::create();
-        box->loadMsgList(opening.answer);
-        return box;
-    });
+    screens.add({.type = kLayerFriend, .way = request, .action = "friend", .pictures = {ui::kListBackground}},
+                [](const Opening& opening) {
+                    LLFriendMgr* manager = LLFriendMgr::create();
+                    manager->init(opening.answer);
+                    return LLFriendCtrLayer::create(manager);
+                });
+    screens.add({.type = kLayerMessage, .way = request, .action = "message", .pictures = {ui::kListBackground}},
+                [](const Opening& opening) {
+                    LLMessageLayer* box = LLMessageLayer::create();
+                    box->loadMsgList(opening.answer);
+                    return box;
+                });
     screens.add(kLayerFriendInvite, LLFriendInviteLayer::create);
 }
 

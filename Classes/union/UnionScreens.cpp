@@ -7,6 +7,7 @@
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
+#include "ui/layout/TopBar.h"
 #include "union/chat/LLUnionChatLayer.h"
 #include "union/dungeon/LLUnionTaskLayer.h"
 #include "union/dungeon/UnionChapter.h"
@@ -43,29 +44,40 @@ void addUnionScreens(Screens& screens) {
     };
     screens.add(kLayerUnionMain, [] { return LLUnionLayer::create(); });
     screens.add(kLayerUnionCreate, [] { return LLUnionCreateLayer::create(); });
-    screens.add({kLayerUnionJoin, request, "guildlist"},
+    screens.add({.type = kLayerUnionJoin, .way = request, .action = "guildlist", .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLUnionJoinLayer::create(opening.answer); });
-    screens.add({.type = kLayerUnionHome, .way = request, .action = "guild", .route = routeHome},
+    screens.add({.type = kLayerUnionHome,
+                 .way = request,
+                 .action = "guild",
+                 .route = routeHome,
+                 .pictures = {"union_home_bg.png", "union_home_newbg.png"}},
                 [](const Opening& opening) { return LLUnionHomeLayer::create(opening.answer); });
-    screens.add({kLayerUnionMember, request, "guildmemberlist"},
-                [](const Opening& opening) { return LLUnionMemberLayer::create(opening.answer); });
-    screens.add({kLayerUnionManage, request, "guildmanageinfo"},
-                [](const Opening& opening) { return LLUnionManageLayer::create(opening.answer); });
-    screens.add({kLayerUnionCheck, request, "guildapplylist"},
-                [](const Opening& opening) { return LLUnionCheckLayer::create(opening.answer); });
-    screens.add({kLayerUnionRanking, request, "guildrank"},
+    screens.add(
+        {.type = kLayerUnionMember, .way = request, .action = "guildmemberlist", .pictures = {ui::kListBackground}},
+        [](const Opening& opening) { return LLUnionMemberLayer::create(opening.answer); });
+    screens.add(
+        {.type = kLayerUnionManage, .way = request, .action = "guildmanageinfo", .pictures = {ui::kListBackground}},
+        [](const Opening& opening) { return LLUnionManageLayer::create(opening.answer); });
+    screens.add(
+        {.type = kLayerUnionCheck, .way = request, .action = "guildapplylist", .pictures = {ui::kListBackground}},
+        [](const Opening& opening) { return LLUnionCheckLayer::create(opening.answer); });
+    screens.add({.type = kLayerUnionRanking, .way = request, .action = "guildrank", .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLUnionRankingLayer::create(opening.answer); });
-    screens.add({kLayerUnionChat, request, "guildchat"},
+    screens.add({.type = kLayerUnionChat, .way = request, .action = "guildchat", .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLUnionChatLayer::create(opening.answer); });
-    screens.add({kLayerUnionWorship, request, "guildvisitrecord"},
+    screens.add({.type = kLayerUnionWorship,
+                 .way = request,
+                 .action = "guildvisitrecord",
+                 .pictures = {ui::kListBackground, "union_worship_bg.png"}},
                 [](const Opening& opening) { return LLUnionWorshipLayer::create(opening.answer); });
-    screens.add({kLayerUnionBigTask, request, "guildtasklist"},
-                [](const Opening& opening) { return LLUnionBigTaskListLayer::create(opening.answer); });
+    screens.add(
+        {.type = kLayerUnionBigTask, .way = request, .action = "guildtasklist", .pictures = {ui::kListBackground}},
+        [](const Opening& opening) { return LLUnionBigTaskListLayer::create(opening.answer); });
     screens.add({kLayerUnionSmallTask, request, "guildtaskdetail", withChapter},
                 [](const Opening& opening) { return LLUnionSamllTaskListLayer::create(opening.answer); });
     screens.add({kLayerUnionHero, request, "guildherostate"},
                 [](const Opening& opening) { return LLUnionHeroLayer::create(opening.answer); });
-    screens.add({kLayerUnionShop, request, "guildshop"},
+    screens.add({.type = kLayerUnionShop, .way = request, .action = "guildshop", .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLUnionExchangeLayer::create(opening.answer); });
 
     screens.addReturn(kSceneInitUnionSmallTask, backWithContribution<kLayerUnionSmallTask>);

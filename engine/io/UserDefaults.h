@@ -1,7 +1,9 @@
 // Texts kept under keys from one run to the next, in a property list in the writable path.
 #pragma once
 
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,18 @@ public:
     void set(std::string_view key, std::string text);
     bool flush();
 
+    // The same, written by a worker, counted as such, so that the frame doesn't wait for the disk. What it gives
+    // becomes ready once the file holds the changes, with whether it does. A later flush writes after it.
+    std::shared_future<bool> flushOnWorker();
+
 private:
+    void awaitWriting();
+
     std::string path_;
     std::map<std::string, std::string, std::less<>> texts_;
     bool changed_ = false;
+    std::shared_future<bool> writing_;
+    std::shared_ptr<std::future<void>> writer_;  // its thread, which the last copy waits for
 };
 
 }  // namespace drel

@@ -32,6 +32,10 @@ std::size_t bytesOf(const Image& image) {
 
 std::size_t bytesOf(const Texture& texture) { return bytesOf(*texture.bitmap().image); }
 
+bool isReady(const std::future<std::optional<Image>>& image) {
+    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 // Silent, so that only the main thread warns.
 std::optional<Image> decodeQuietly(const std::string& path) {
     const std::optional<std::string> bytes = files::readPath(path);
@@ -85,8 +89,7 @@ Texture* TextureCache::get(std::string_view file) {
     }
 
     const auto prefetching = prefetched_.find(file);
-    if (prefetching != prefetched_.end() &&
-        prefetching->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (prefetching != prefetched_.end() && !isReady(prefetching->second.image)) {
         PictureWatch::noteWaited(file);
     }
     std::optional<Image> image = takePrefetched(file);
@@ -103,7 +106,7 @@ Texture* TextureCache::get(std::string_view file) {
     Texture* texture = create<Texture>(std::string(file), std::move(*image));
     add(texture);
     PictureWatch::noteAsked(file);
-    keepWithin(kBudget);
+    keepWithin(budget_);
     return texture;
 }
 
@@ -114,11 +117,15 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         if (path.empty()) continue;
         workers::started();
         try {
-            prefetched_.emplace(file, std::async(std::launch::async, [path] {
-                                    std::optional<Image> image = decodeQuietly(path);
-                                    workers::finished();
-                                    return image;
-                                }));
+            auto bytes = std::make_shared<std::atomic<std::size_t>>(0);
+            prefetched_.emplace(file, Prefetch{std::async(std::launch::async,
+                                                          [path, bytes] {
+                                                              std::optional<Image> image = decodeQuietly(path);
+                                                              if (image) *bytes = bytesOf(*image);
+                                                              workers::finished();
+                                                              return image;
+                                                          }),
+                                               bytes});
         } catch (const std::system_error&) {
             workers::finished();  // `get` decodes it when it comes to it
         }
@@ -128,7 +135,7 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
 std::optional<Image> TextureCache::takePrefetched(std::string_view file) {
     const auto found = prefetched_.find(file);
     if (found == prefetched_.end()) return std::nullopt;
-    std::optional<Image> image = found->second.get();
+    std::optional<Image> image = found->second.image.get();
     prefetched_.erase(found);
     return image;
 }
@@ -153,7 +160,7 @@ void TextureCache::trimTo(std::size_t bytes) {
 
 // A picture loaded in this step is still held by the pool, and so is safe.
 void TextureCache::keepWithin(std::size_t most) {
-    std::size_t total = bytes();
+    std::size_t total = bytes();  // what is decoded ahead counts, but stays until it is asked for or the next trim
     while (total > most) {
         auto oldest = textures_.end();
         for (auto entry = textures_.begin(); entry != textures_.end(); ++entry) {
@@ -202,6 +209,7 @@ void TextureCache::removeAll() {
 std::size_t TextureCache::bytes() const {
     std::size_t total = 0;
     for (const auto& [file, entry] : textures_) total += bytesOf(*entry.texture);
+    for (const auto& [file, prefetch] : prefetched_) total += *prefetch.bytes;
     return total;
 }
 

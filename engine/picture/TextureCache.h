@@ -1,9 +1,11 @@
 // The pictures that are loaded: files by their names, and the frames of sprite sheets by theirs.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,14 +36,16 @@ public:
 
     // Lets go of what no node and no frame holds, the least recently used first, until the pictures fit the budget.
     // Loading a file does so too.
-    void trim() { trimTo(kBudget); }
+    void trim() { trimTo(budget_); }
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
     void trimTo(std::size_t bytes);
 
     // Drops what no node and no frame holds.
     void removeUnused();
     void removeAll();
 
-    // Of the decoded pictures that are loaded, frames' sheets and pictures in use included.
+    // Of the decoded pictures that are loaded, frames' sheets and pictures in use included, and of those decoded ahead
+    // that nothing has asked for yet.
     std::size_t bytes() const;
 
 private:
@@ -50,15 +54,22 @@ private:
         unsigned long lastUse = 0;
     };
 
+    // A picture being decoded on a worker, which gives its bytes as soon as it has them.
+    struct Prefetch {
+        std::future<std::optional<Image>> image;
+        std::shared_ptr<std::atomic<std::size_t>> bytes;
+    };
+
     void keepWithin(std::size_t bytes);
     void release(std::shared_ptr<const Image> pixels);
     std::optional<Image> takePrefetched(std::string_view file);
     void finishPrefetching();
 
     std::map<std::string, Entry, std::less<>> textures_;
-    std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
+    std::map<std::string, Prefetch, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
     std::vector<std::future<void>> releasing_;
+    std::size_t budget_ = kBudget;
 };
 
 // Gathers the pictures asked of the caches while it lives, on the main thread: the files that `TextureCache::get`

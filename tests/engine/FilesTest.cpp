@@ -108,6 +108,23 @@ TEST_F(Files, UserDefaultsLastOnceFlushedAndDamagedOnesAreSetAside) {
     EXPECT_FALSE(unwritable.flush());
 }
 
+TEST_F(Files, UserDefaultsWrittenByAWorkerComeBeforeTheNextFlushAndKeepWhatFailed) {
+    const std::string path = folder.path() + "defaults";
+    UserDefaults defaults(path);
+    defaults.set("version", "21");
+    const std::shared_future<bool> written = defaults.flushOnWorker();
+    defaults.set("version", "22");
+    EXPECT_TRUE(defaults.flush());
+    EXPECT_TRUE(written.get());
+    EXPECT_EQ(UserDefaults(path).get("version"), "22") << "the later flush wrote last";
+    EXPECT_TRUE(defaults.flushOnWorker().get()) << "nothing left to write";
+
+    UserDefaults unwritable(folder.write("file", "") + "/defaults");
+    unwritable.set("name", "x");
+    EXPECT_FALSE(unwritable.flushOnWorker().get());
+    EXPECT_FALSE(unwritable.flush()) << "the change is still to be written";
+}
+
 TEST_F(Files, AKilledWriterLeavesTheOldContentOrTheNew) {
     const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
     const std::string path = folder.write("saved", versions[0]);

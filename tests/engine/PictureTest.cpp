@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/Workers.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Compression.h"
@@ -179,6 +181,25 @@ TEST_F(PictureTest, APrefetchedPictureIsDecodedAsAWorkerAndTakenAsIfLoaded) {
     WarningWatch warnings;
     warnings.expect("Missing file: missing.png");
     EXPECT_FALSE(textureCache().get("missing.png"));
+}
+
+// Each 4 x 4 picture takes 64 bytes.
+TEST_F(PictureTest, PicturesDecodedAheadCountAgainstTheBudgetBeforeTheyAreAskedFor) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) writePicture(name, quartered(4));
+    textureCache().setBudget(3 * 64);
+    textureCache().prefetch({"a.png", "b.png"});
+    workers::waitForAll();
+    EXPECT_EQ(textureCache().bytes(), 2u * 64);
+
+    textureCache().get("c.png");
+    AutoreleasePool::drain();
+    textureCache().get("d.png");
+    EXPECT_EQ(textureCache().bytes(), 3u * 64);
+    EXPECT_FALSE(textureCache().contains("c.png")) << "used before those decoded for what comes, which stay";
+    const PictureWatch watch;
+    textureCache().get("a.png");
+    EXPECT_THAT(watch.waited(), testing::IsEmpty()) << "still decoded";
+    textureCache().setBudget(TextureCache::kBudget);
 }
 
 TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {

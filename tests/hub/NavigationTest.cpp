@@ -209,6 +209,26 @@ TEST_F(Navigation, ThePicturesThatAScreensAnswerLedToAreDecodedWhileItsNextReque
     EXPECT_THAT(waitedOnOpening(), testing::IsEmpty()) << "a refusal teaches nothing";
 }
 
+TEST_F(Navigation, ThePicturesThatARowNamesAreDecodedWhileItsFirstRequestIsOut) {
+    enter();
+    const std::string named = "fightworld.png";
+    const std::string unnamed = "speeduptip.png";
+    ScreenRow row = *screenRow(kLayerActivity);
+    row.pictures = {named};
+    screens().add(row, [&](const Opening&) {
+        Node* screen = Layer::create();
+        for (const std::string& picture : {named, unnamed}) screen->addChild(Sprite::create(picture));
+        return screen;
+    });
+    ASSERT_FALSE(textureCache().contains(named));
+    answerNext("eventlist");
+    const PictureWatch watch;
+    jump(kLayerActivity);
+    EXPECT_THAT(watch.pictures(), testing::IsSupersetOf({named, unnamed}));
+    EXPECT_THAT(watch.waited(), testing::Contains(unnamed));
+    EXPECT_THAT(watch.waited(), testing::Not(testing::Contains(named))) << "decoded while the answer was out";
+}
+
 TEST_F(Navigation, AFailedOpeningLeavesTheScreenAndTheTypeThatWasAskedFor) {
     enter();
     wire.refuseNext("manual", 1001, "图鉴维护中");

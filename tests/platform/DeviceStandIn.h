@@ -2,6 +2,7 @@
 // how application packages are taken, and notes what the game asks of the device.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
 
     std::vector<std::string> verified;
     std::vector<std::string> installed;
+    std::function<void()> whenInstalling = [] {};
     std::vector<std::string> openedUrls;
     int endings = 0;
 
@@ -41,6 +43,7 @@ private:
     }
     bool installApk(const std::string& path, int versionCode) override {
         installed.push_back(strf("%s %d", path, versionCode));
+        whenInstalling();
         return installs;
     }
 

@@ -25,13 +25,17 @@ const std::string kPackage =
 struct Outcome : QZAssetsManagerDelegateProtocol {
     void onError(ErrorCode code) override { error = code; }
     void onProgress(int percent) override { progress.push_back(percent); }
-    void onSuccess() override { succeeded = true; }
+    void onSuccess() override {
+        succeeded = true;
+        onDisk.emplace(files::writablePath() + UserDefaults::kFileName);
+    }
 
     bool isOver() const { return error || succeeded; }
 
     std::optional<ErrorCode> error;
     std::vector<int> progress;
     bool succeeded = false;
+    std::optional<UserDefaults> onDisk;  // the settings as a relaunch would have found them at the success
 };
 
 struct PackageDownloader : ::testing::Test {
@@ -101,7 +105,9 @@ TEST_F(PackageDownloader, NamesItsTemporaryFileAfterKeyAndVersion) {
 
 TEST_F(PackageDownloader, UnpacksANewVersionAndThenFindsNothingNewer) {
     make("resource_pkg", "res_26.zip", "res.version");
-    ASSERT_TRUE(run([](QZAssetsManager& it) { it.update(); }).succeeded);
+    const Outcome first = run([](QZAssetsManager& it) { it.update(); });
+    ASSERT_TRUE(first.succeeded);
+    EXPECT_EQ(first.onDisk->get("current-version-code_resource_pkg"), "26") << "on disk before the success is told";
     EXPECT_EQ(unpacked("notes.txt"), "新版本");
     EXPECT_EQ(unpacked("pictures/a.png"), std::string(3000, 'a'));
     EXPECT_EQ(std::filesystem::status(storage() + "pictures").permissions(), std::filesystem::perms::all)

@@ -96,10 +96,15 @@ TEST_F(Update, OffWifiThePlayerIsAskedFirst) {
 TEST_F(Update, AForcedUpdateInstallsTheApplicationAndAsksAgainOnReturn) {
     publish("resource_pkg/26.zip", kResources);
     publish("apk/21.apk", kApk);
+    std::string versionOnDisk;  // as a relaunch after installing would find it
+    device.whenInstalling = [&] {
+        versionOnDisk = UserDefaults(files::writablePath() + UserDefaults::kFileName).get("current-version-code_apk");
+    };
     LLUpdateLayer* screen = openScreen();
     until([&] { return !device.installed.empty(); });
     const std::string package = storage() + "temp_apk_.apk";
     EXPECT_THAT(device.installed, ::testing::ElementsAre(package + " 21"));
+    EXPECT_EQ(versionOnDisk, "21") << "written before installing goes on";
     EXPECT_EQ(files::readPath(package), kApk);
     EXPECT_EQ(stored("current-version-code_resource_pkg"), "25") << "the application comes first";
     EXPECT_TRUE(screen->manager()->isInstalling());

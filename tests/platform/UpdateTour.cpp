@@ -1,4 +1,5 @@
 #include "devserver/rules/Zip.h"
+#include "engine/base/Clock.h"
 #include "engine/io/Files.h"
 #include "platform/update/LLUpdateLayer.h"
 #include "tests/support/Tour.h"
@@ -8,9 +9,13 @@ namespace drel {
 DREL_TOUR(Update) {
     files::writePath(home.path() + "server/updates/apk/21.apk",
                      server::zipArchive({{"AndroidManifest.xml", "<manifest/>"}}));
+    // The light behind the logo turns for ever by game time, while the download takes a frame for each of its
+    // messages, of which there are more or fewer: each picture is taken as long after the screen showed in every run.
+    constexpr double kInstallingPictured = 3.13;
     LLUpdateLayer* screen = show(LLUpdateLayer::create());
+    const double shown = wallClock();
     until([&] { return screen->manager()->isInstalling(); });
-    wait(2);
+    wait(shown + kInstallingPictured - wallClock());
     screenshot("update_installing");
 
     background(30);

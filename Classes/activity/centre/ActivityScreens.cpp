@@ -10,7 +10,11 @@ namespace drel {
 void addActivityScreens(Screens& screens) {
     readActivityState();
     screens.chooseActivity = [](int activity) { activityState().setFUNCTION_GUIDER_EID(activity); };
-    screens.add({.type = kLayerActivity, .way = ScreenRow::Way::request, .action = "eventlist", .ownChannel = true},
+    screens.add({.type = kLayerActivity,
+                 .way = ScreenRow::Way::request,
+                 .action = "eventlist",
+                 .ownChannel = true,
+                 .pictures = {"act_bg.png"}},
                 [](const Opening& opening) -> Node* {
                     LLActivityLayer* centre = LLActivityLayer::create();
                     if (centre) centre->reloadActivitys(opening.answer);

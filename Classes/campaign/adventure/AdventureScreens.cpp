@@ -44,9 +44,18 @@ void addAdventureScreens(Screens& screens) {
         screen->reload(opening.answer);
         return screen;
     });
-    screens.add({kLayerAdventureEvent, request, "adventuremission", withMission, ScreenRow::Needs::id},
+    screens.add({.type = kLayerAdventureEvent,
+                 .way = request,
+                 .action = "adventuremission",
+                 .members = withMission,
+                 .needs = ScreenRow::Needs::id,
+                 .pictures = {"common_bg2.png"}},
                 [](const Opening& opening) -> Node* { return LLAdventureEventLayer::create(opening.answer); });
-    screens.add({kLayerAdventureJxz, request, "recruitwarrior", rows::withType<0>},
+    screens.add({.type = kLayerAdventureJxz,
+                 .way = request,
+                 .action = "recruitwarrior",
+                 .members = rows::withType<0>,
+                 .pictures = {"common_bg5.png"}},
                 [](const Opening& opening) -> Node* { return LLAdventureJxzLayer::create(opening.answer); });
     screens.add({kLayerAdventureHeroMound, request, "heromound", rows::withType<3>},
                 [](const Opening& opening) -> Node* { return LLAdventureHeroMoundLayer::create(opening.answer); });

@@ -42,11 +42,11 @@ void addBossScreens(Screens& screens) {
     screens.setPanelStatus(kLayerWorldBoss, status(&BossStates::evilBoss, "尚未开启"));
     using enum ScreenRow::Way;
     constexpr auto withAnswer = ScreenRow::Needs::answer;
-    screens.add({kLayerHuLaoGuan, request, "worldboss"},
+    screens.add({.type = kLayerHuLaoGuan, .way = request, .action = "worldboss", .pictures = {"xuezhan_bg.png"}},
                 [](const Opening& opening) -> Node* { return LLXuezhanBeginLayer::create(opening.answer); });
-    screens.add({kLayerZhanXianRen, request, "immortalboss"},
+    screens.add({.type = kLayerZhanXianRen, .way = request, .action = "immortalboss", .pictures = {"xuezhan_bg.png"}},
                 [](const Opening& opening) -> Node* { return LLDefeatGodBeginLayer::create(opening.answer); });
-    screens.add({kLayerWorldBoss, request, "evilboss"},
+    screens.add({.type = kLayerWorldBoss, .way = request, .action = "evilboss", .pictures = {"common_bg10.png"}},
                 [](const Opening& opening) -> Node* { return LLWorldBossBeginLayer::create(opening.answer); });
     screens.add({.type = kLayerHuLaoGuanFight, .needs = withAnswer},
                 [](const Opening& opening) -> Node* { return LLXuezhanFightLayer::create(opening.answer); });

@@ -7,6 +7,7 @@
 #include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "hub/Screens.h"
 #include "hub/navigation/ReturnTable.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 
@@ -26,7 +27,8 @@ void addDungeonScreens(Screens& screens) {
                  .way = ScreenRow::Way::request,
                  .action = "specialtask",
                  .cached = cached,
-                 .route = keep},
+                 .route = keep,
+                 .pictures = {ui::kListBackground}},
                 [] { return LLDungeonsCtrLayer::create(); });
     screens.addReturn(kSceneInitDungeons, returnJump(kLayerDungeons));
 }

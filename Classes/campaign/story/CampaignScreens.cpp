@@ -53,7 +53,8 @@ void addKind(Screens& screens, const CampaignKind& kind, LLLayerType stageList) 
                  .way = ScreenRow::Way::request,
                  .action = "tasklist",
                  .members = members,
-                 .ownChannel = true},
+                 .ownChannel = true,
+                 .pictures = {"common_bg2.png"}},
                 [&kind](const Opening& opening) { return openChapterList(kind, opening.answer); });
     screens.add(stageList, [&kind] { return reopenStageList(kind); });
 }

@@ -23,7 +23,11 @@ void addTrialScreens(Screens& screens) {
         if (!trial->hasState()) return std::nullopt;
         return trial->getBaZhenValue();
     };
-    screens.add({.type = kLayerBaZhen, .way = ScreenRow::Way::request, .action = "eightsided", .cached = kept},
+    screens.add({.type = kLayerBaZhen,
+                 .way = ScreenRow::Way::request,
+                 .action = "eightsided",
+                 .cached = kept,
+                 .pictures = {"common_bg2.png"}},
                 [](const Opening& opening) -> Node* {
                     LLBaZhenMgr* trial = LLBaZhenMgr::shareMgr();
                     trial->setBaZhenValue(opening.answer);

@@ -15,7 +15,10 @@ void addGrowthScreens(Screens& screens) {
     using enum ScreenRow::Way;
     using Gating = LLFunctionFilter;
     screens.add(kLayerRoleUpLevel, [](const Opening& opening) { return LLRoleUpLevelLayer::create(opening.card); });
-    screens.add({.type = kLayerRoleNirvana, .way = itemBag, .gate = rows::unlocked(Gating::kFunctionRoleNirvana, true)},
+    screens.add({.type = kLayerRoleNirvana,
+                 .way = itemBag,
+                 .gate = rows::unlocked(Gating::kFunctionRoleNirvana, true),
+                 .pictures = {"common_brick_bg.png"}},
                 [](const Opening& opening) { return LLRoleNirvanaLayer::create(opening.card, opening.answer); });
     screens.add(kLayerEquipUpLevel, [](const Opening& opening) {
         LLUpEquipLvLayer* layer = LLUpEquipLvLayer::create();
@@ -27,7 +30,10 @@ void addGrowthScreens(Screens& screens) {
                 [](const Opening& opening) { return LLHorseNirvanaLayer::create(opening.card); });
     screens.add({.type = kLayerGodAnimal, .gate = rows::unlocked(Gating::kFunctionGodAnimal)},
                 [] { return LLGodAnimalLayer::create(); });
-    screens.add({.type = kLayerTemperEquip, .way = itemBag, .gate = rows::unlocked(Gating::kFunctionEquipTemper)},
+    screens.add({.type = kLayerTemperEquip,
+                 .way = itemBag,
+                 .gate = rows::unlocked(Gating::kFunctionEquipTemper),
+                 .pictures = {"common_brick_bg.png"}},
                 [](const Opening& opening) { return LLTemperEquipLayer::create(opening.card, opening.answer); });
 
     screens.addReturn(kSceneInitRoleUpLevel, returnJump(kLayerRoleUpLevel));

@@ -12,26 +12,32 @@
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLCamp.h"
 #include "ui/HubLink.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 
 void addListScreens(Screens& screens) {
     using enum ScreenRow::Way;
-    screens.add({kLayerRoleList, roleBag}, [] { return LLCardListLayer::create(); });
-    screens.add({kLayerSellRole, roleBag}, [] { return LLCardSellChooseLayer::create(); });
-    screens.add({kLayerEquipList, equipBag}, [] { return LLEquipListLayer::create(); });
-    screens.add({kLayerCardPieces, request, "cardpiecelist"}, [](const Opening& opening) {
-        LLBreakPointLayer* layer = LLBreakPointLayer::create();
-        layer->successToGetPieceList(opening.answer);
-        return layer;
-    });
-    screens.add({kLayerCardBook, request, "manual"},
+    const std::vector<std::string> list = {ui::kListBackground};
+    screens.add({.type = kLayerRoleList, .way = roleBag, .pictures = list}, [] { return LLCardListLayer::create(); });
+    screens.add({.type = kLayerSellRole, .way = roleBag, .pictures = list},
+                [] { return LLCardSellChooseLayer::create(); });
+    screens.add({.type = kLayerEquipList, .way = equipBag, .pictures = list},
+                [] { return LLEquipListLayer::create(); });
+    screens.add({.type = kLayerCardPieces, .way = request, .action = "cardpiecelist", .pictures = list},
+                [](const Opening& opening) {
+                    LLBreakPointLayer* layer = LLBreakPointLayer::create();
+                    layer->successToGetPieceList(opening.answer);
+                    return layer;
+                });
+    screens.add({.type = kLayerCardBook, .way = request, .action = "manual", .pictures = {"common_campbg.png"}},
                 [](const Opening& opening) { return LLCardBookLayer::create(opening.answer); });
-    screens.add({kLayerItemList, request, "luggage"}, [](const Opening& opening) {
-        LLItemListLayer* layer = LLItemListLayer::create();
-        layer->reload(opening.answer["luggage"]);
-        return layer;
-    });
+    screens.add({.type = kLayerItemList, .way = request, .action = "luggage", .pictures = list},
+                [](const Opening& opening) {
+                    LLItemListLayer* layer = LLItemListLayer::create();
+                    layer->reload(opening.answer["luggage"]);
+                    return layer;
+                });
 
     ui::hubLink().openGeneralList = [] { hub().jumpToLayer(kLayerRoleList); };
     screens.showCardDetail = showCardDetail;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/LLJson.h"
 #include "core/player/LLFunctionFilter.h"
@@ -52,6 +53,10 @@ struct ScreenRow {
 
     // Whose builder has to be there before anything is asked.
     LLLayerType screen = type;
+
+    // The large pictures that the screen shows whatever its answer holds (its background, its frames): decoded on
+    // workers from the moment it is asked for, so that its first answer finds them ready.
+    std::vector<std::string> pictures = {};
 };
 
 // Null for a number that is no type. A type that no feature has given a row opens nothing.

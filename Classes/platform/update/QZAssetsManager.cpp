@@ -5,8 +5,10 @@
 #include <unzip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -449,7 +451,7 @@ void QZAssetsManager::handle(const Message& message) {
         case Message::Kind::success: joinWorker(); return handleUpdateSucceed();
         case Message::Kind::downloaded:
             defaults.set(getDownloadedVersionKey(key_), version_);
-            defaults.flush();
+            defaults.flushOnWorker();
             return;
         case Message::Kind::stale: return forgetDownloadedVersion();
         case Message::Kind::progress:
@@ -468,14 +470,23 @@ void QZAssetsManager::handle(const Message& message) {
     if (delegate_) delegate_->onError(code);
 }
 
+// The new version is on disk before anything goes on (an application package is installed next), but the frame
+// doesn't wait for the disk: a worker writes it, and the success is handled in the frame after it is done.
 void QZAssetsManager::handleUpdateSucceed() {
     UserDefaults& defaults = UserDefaults::shared();
     defaults.set(getVersionKey(key_), version_);
     if (!isApplicationPackage_) defaults.set(getDownloadedVersionKey(key_), "");
-    defaults.flush();
-    setSearchPath();
-    if (!isApplicationPackage_) std::remove(getDownloadFilePath().c_str());
-    if (delegate_) delegate_->onSuccess();
+    const std::shared_future<bool> written = defaults.flushOnWorker();
+    scheduler().everyFrame(
+        *helper_, "versionWritten",
+        [this, written](double) {
+            if (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            scheduler().cancel(*helper_, "versionWritten");
+            setSearchPath();
+            if (!isApplicationPackage_) std::remove(getDownloadFilePath().c_str());
+            if (delegate_) delegate_->onSuccess();
+        },
+        Pace::real);
 }
 
 }  // namespace drel

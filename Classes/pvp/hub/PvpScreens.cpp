@@ -16,6 +16,7 @@
 #include "pvp/mine/LLMineLayer.h"
 #include "pvp/ranking/KeptRankings.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -52,7 +53,11 @@ void addPvpScreens(Screens& screens) {
     screens.setPanelStatus(kLayerMine, [] { return Screens::PanelStatus{"抢矿次数", loginState<Tries>().robberies}; });
     screens.add({.type = kLayerArena, .gate = {arenaUnlocked}}, [] { return LLPVPLayer::create(LLPVPLayer::kArena); });
     screens.add(kLayerPkContest, [] { return LLPVPLayer::create(LLPVPLayer::kContest); });
-    screens.add({.type = kLayerTopRanking, .way = ScreenRow::Way::request, .action = "top", .cached = cachedRanking},
+    screens.add({.type = kLayerTopRanking,
+                 .way = ScreenRow::Way::request,
+                 .action = "top",
+                 .cached = cachedRanking,
+                 .pictures = {ui::kListBackground}},
                 [](const Opening& opening) {
                     LLTopRankingLayer* board = LLTopRankingLayer::create();
                     board->reload(opening.answer);

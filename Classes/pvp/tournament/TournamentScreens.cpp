@@ -13,6 +13,7 @@
 #include "pvp/tournament/LLThroneLayer.h"
 #include "pvp/tournament/RulePages.h"
 #include "pvp/tournament/ThroneBets.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -59,11 +60,19 @@ void addTournamentScreens(Screens& screens) {
     };
     screens.setPanelStatus(kLayerThrone, status(&Running::throne));
     screens.setPanelStatus(kLayerHegemonyRegistration, status(&Running::hegemony));
-    screens.add({.type = kLayerThrone, .way = request, .action = "thronecompete", .gate = {throneUnlocked, true}},
+    screens.add({.type = kLayerThrone,
+                 .way = request,
+                 .action = "thronecompete",
+                 .gate = {throneUnlocked, true},
+                 .pictures = {"common_bg4.png"}},
                 [](const Opening& opening) { return LLThroneLayer::create(opening.answer); });
     screens.add(kLayerThroneRule, [] { return LLThroneRuleLayer::create(); });
     screens.add(kLayerHegemonyRule, [] { return LLHegemonyRuleLayer::create(); });
-    screens.add({.type = kLayerQuizResult, .way = request, .action = "thronegamblelog", .route = routeBetLog},
+    screens.add({.type = kLayerQuizResult,
+                 .way = request,
+                 .action = "thronegamblelog",
+                 .route = routeBetLog,
+                 .pictures = {ui::kListBackground}},
                 [](const Opening& opening) { return LLQuizResultLayer::create(opening.answer); });
 
     const Screens::Builder bracket = [](const Opening& opening) { return LLHegemonyLayer::create(opening.answer); };
@@ -71,25 +80,35 @@ void addTournamentScreens(Screens& screens) {
                  .way = request,
                  .action = "competition",
                  .members = rows::withType<1>,
-                 .route = routeHegemony},
+                 .route = routeHegemony,
+                 .pictures = {"common_bg4.png"}},
                 bracket);
     screens.add({.type = kLayerHegemonyEarth,
                  .way = request,
                  .action = "competition",
                  .members = rows::withType<2>,
-                 .route = routeHegemony},
+                 .route = routeHegemony,
+                 .pictures = {"common_bg4.png"}},
                 bracket);
     screens.add({.type = kLayerHegemonyRegistration,
                  .way = request,
                  .action = "competition",
                  .gate = {hegemonyUnlocked, true},
-                 .route = routeHegemony},
+                 .route = routeHegemony,
+                 .pictures = {"common_bg2.png"}},
                 [](const Opening& opening) { return LLHegemonyRegistrationLayer::create(opening.answer); });
     const Screens::Builder lastSeason = [](const Opening& opening) {
         return LLHegemonyListLayer::create(opening.answer);
     };
-    screens.add({kLayerHegemonyListHeaven, request, "competelastseason", rows::withType<1>}, lastSeason);
-    screens.add({kLayerHegemonyListEarth, request, "competelastseason", rows::withType<2>}, lastSeason);
+    const auto lastSeasonOf = [](LLLayerType type, Json::Value (*members)(int)) {
+        return ScreenRow{.type = type,
+                         .way = request,
+                         .action = "competelastseason",
+                         .members = members,
+                         .pictures = {"common_bg2.png"}};
+    };
+    screens.add(lastSeasonOf(kLayerHegemonyListHeaven, rows::withType<1>), lastSeason);
+    screens.add(lastSeasonOf(kLayerHegemonyListEarth, rows::withType<2>), lastSeason);
     // After a replay the home scene brings the reports back from the answer, with their division.
     screens.add({kLayerHegemonyReport, never},
                 [](const Opening& opening) { return LLHegemonyReportLayer::create(opening.answer, opening.number); });

@@ -66,9 +66,12 @@ private:
 // Adds the bar in front, 180 points below the window's top. It has a close button when there is a handler.
 TopBar* topBar(Node& screen, const Text& title = "", TapHandler onClose = {});
 
+// The background of most screens with a list.
+inline constexpr const char* kListBackground = "common_listbg.png";
+
 // The same over a background.
 TopBar* listScreen(Node& screen, const Text& title = "", TapHandler onClose = {},
-                   std::string_view background = "common_listbg.png");
+                   std::string_view background = kListBackground);
 
 // The design's width between the hub's bottom bar and the top bar.
 Rect listArea();

@@ -6,6 +6,7 @@
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
+#include "ui/layout/TopBar.h"
 #include "union/UnionScreens.h"
 #include "union/war/LLUninoWarStronghold.h"
 #include "union/war/LLUnionBattleMap.h"
@@ -70,31 +71,55 @@ void addUnionWarScreens(Screens& screens) {
     using enum ScreenRow::Way;
     using rows::withId;
     constexpr auto withIdGiven = ScreenRow::Needs::id;
-    screens.add({.type = kLayerUnionBattleMap, .way = request, .action = "strongholdmap", .route = routeWar},
-                fromAnswer<LLUnionBattleMap>);
+    const std::vector<std::string> map = {"union_war_bg.png", "common_bg6.png"};
+    screens.add(
+        {.type = kLayerUnionBattleMap, .way = request, .action = "strongholdmap", .route = routeWar, .pictures = map},
+        fromAnswer<LLUnionBattleMap>);
     screens.addRow({.type = kLayerUnionBattleMapSimple,
                     .way = request,
                     .action = "strongholdmap",
                     .route = routeWarMap,
-                    .screen = kLayerUnionBattleMap});
-    screens.add({kLayerUnionBattleDynamic, request, "strongholdfightlog"}, [](const Opening& opening) {
-        LLUnionBattleDynamic* log = LLUnionBattleDynamic::create(opening.answer);
-        if (log) log->setPreLayer(opening.from);
-        return log;
-    });
+                    .screen = kLayerUnionBattleMap,
+                    .pictures = map});
+    screens.add({.type = kLayerUnionBattleDynamic,
+                 .way = request,
+                 .action = "strongholdfightlog",
+                 .pictures = {"common_bg9.png"}},
+                [](const Opening& opening) {
+                    LLUnionBattleDynamic* log = LLUnionBattleDynamic::create(opening.answer);
+                    if (log) log->setPreLayer(opening.from);
+                    return log;
+                });
     screens.add({.type = kLayerUnionStronghold,
                  .way = request,
                  .action = "strongholdinfo",
                  .members = withId,
                  .needs = withIdGiven,
-                 .route = routeStronghold},
+                 .route = routeStronghold,
+                 .pictures = {"common_bg9.png"}},
                 fromAnswer<LLUninoWarStronghold>);
-    screens.add({kLayerUnionDefCamp, request, "strongholdgeneraltroop", withId, withIdGiven},
+    screens.add({.type = kLayerUnionDefCamp,
+                 .way = request,
+                 .action = "strongholdgeneraltroop",
+                 .members = withId,
+                 .needs = withIdGiven,
+                 .pictures = {"common_bg7.png", "union_camptree.png"}},
                 fromAnswer<LLUnionDefCampLayer>);
-    screens.add({kLayerUnionDefReforce, request, "strongholddefendinginfo", withId, withIdGiven},
+    screens.add({.type = kLayerUnionDefReforce,
+                 .way = request,
+                 .action = "strongholddefendinginfo",
+                 .members = withId,
+                 .needs = withIdGiven,
+                 .pictures = {"common_bg5.png"}},
                 fromAnswer<LLUnionWarDefReforceLayer>);
-    screens.add({kLayerUnionAttackReforce, request, "strongholdreinforcements"}, fromAnswer<LLUnionWarReforceLayer>);
-    screens.add({kLayerUnionWarehouse, request, "strongholddepot"}, fromAnswer<LLUnionWarehouseLayer>);
+    screens.add({.type = kLayerUnionAttackReforce,
+                 .way = request,
+                 .action = "strongholdreinforcements",
+                 .pictures = {"common_bg5.png"}},
+                fromAnswer<LLUnionWarReforceLayer>);
+    screens.add(
+        {.type = kLayerUnionWarehouse, .way = request, .action = "strongholddepot", .pictures = {ui::kListBackground}},
+        fromAnswer<LLUnionWarehouseLayer>);
     screens.add({kLayerUnionWarAttack, never}, fromAnswer<LLUnionWarAttackLayer>);
     screens.add({kLayerUnionEnemyFort, never}, [](const Opening& opening) {
         return LLUnionWarEnemyFort::create(opening.answer, opening.number == 1);
