@@ -57,8 +57,10 @@ bool TourFigures::wanted() { return std::getenv("DREL_TOUR_FIGURES") != nullptr;
 //
 // A host has its surface and GL context before the game draws; the driver makes its own at the first draw, which took
 // 49 to 61 ms of a tour's first opening, more than the game's whole first frame (atlas, programs and uploads in it).
+// What was drawn before, as the login screen that a tour shows first, is finished, as a host's swap would have done:
+// software GL rasterises a frame only when it must, and did it in the next opening's first draw (12 to 14 ms).
 void TourFigures::beforeShot(desktop::Driver& driver) {
-    driver.makeSurface();
+    if (driver.makeSurface()) glFinish();
     const double firstDraw = millisecondsOf([&] {
         driver.draw();
         glFinish();
