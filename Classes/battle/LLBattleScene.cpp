@@ -22,6 +22,9 @@ namespace {
 constexpr int kControlsSheet = 16;
 constexpr int kRebirthSheet = 23;
 
+constexpr std::string_view kAddingSheets = "adding sheets";
+constexpr double kAllSheetsWithin = 1;  // seconds; the roles march in for three
+
 // The sheets that every fight shows.
 std::set<int> commonSheets() { return {kControlsSheet, kRebirthSheet}; }
 
@@ -92,23 +95,35 @@ void LLBattleScene::loadResources(const LLBattleManager& manager) {
         }
     }
     const std::vector<std::string> stems = stemsOf(numbers);
-    // Each sheet, body and the map's tiles are decoded on a thread of their own, those that the request's time or the
-    // last fight left loaded not at all.
-    std::vector<std::string> pictures;
-    for (const std::string& stem : stems) pictures.push_back(pictureOf(stem));
-    pictures.insert(pictures.end(), bodies.begin(), bodies.end());
+    // Each sheet's list and picture, each body and the map's tiles are read on a thread of their own, those that the
+    // request's time or the last fight left loaded not at all.
+    ui::SheetHold::prefetch(stems);
+    std::vector<std::string> pictures = bodies;
     for (std::string& tiles : TileMap::picturesOf(LLBattleLayer::mapFile(manager.getBattleArea()))) {
         pictures.push_back(std::move(tiles));
     }
     textureCache().prefetch(pictures);
-    // The first frame shows only the common sheets, which the request's time has decoded; the skills' are added a
-    // frame later, so that it need not wait for them. No skill shows before the roles have marched in.
+    // The first frame shows only the common sheets, which the request's time has decoded. The skills' are added in the
+    // frames after it, one a frame, since each is a good part of a frame's work, and all that are left after a second;
+    // their pictures are held from the second frame on, before a sweep after the last screen could let them go. No
+    // skill shows before the roles have marched in.
     const std::vector<std::string> common = stemsOf(commonSheets());
     for (const std::string& stem : common) sheets_.emplace_back(stem);
     after(0, [this, stems, common] {
         for (const std::string& stem : stems) {
-            if (std::ranges::find(common, stem) == common.end()) sheets_.emplace_back(stem);
+            if (std::ranges::find(common, stem) == common.end()) {
+                waitingSheets_.push_back({stem, textureCache().get(pictureOf(stem))});
+            }
         }
+        everyFrame(kAddingSheets, [this](double seconds) {
+            sinceSecondFrame_ += seconds;
+            while (!waitingSheets_.empty()) {
+                sheets_.emplace_back(waitingSheets_.front().stem);
+                waitingSheets_.pop_front();
+                if (sinceSecondFrame_ < kAllSheetsWithin) break;
+            }
+            if (waitingSheets_.empty()) cancelTimer(kAddingSheets);
+        });
     });
 }
 
