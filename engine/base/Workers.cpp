@@ -12,9 +12,10 @@ struct Count {
     int running = 0;
 };
 
+// Never destroyed, since a job's thread may finish after the static destructors have run.
 Count& count() {
-    static Count count;
-    return count;
+    static Count* const count = new Count;
+    return *count;
 }
 
 }  // namespace

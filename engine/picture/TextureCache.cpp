@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 
 #include "engine/base/Lasting.h"
 #include "engine/base/Log.h"
@@ -115,20 +114,17 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
         if (textures_.contains(file) || prefetched_.contains(file)) continue;
         const std::string path = files::find(file);
         if (path.empty()) continue;
-        workers::started();
-        try {
-            auto bytes = std::make_shared<std::atomic<std::size_t>>(0);
-            prefetched_.emplace(file, Prefetch{std::async(std::launch::async,
-                                                          [path, bytes] {
-                                                              std::optional<Image> image = decodeQuietly(path);
-                                                              if (image) *bytes = bytesOf(*image);
-                                                              workers::finished();
-                                                              return image;
-                                                          }),
-                                               bytes});
-        } catch (const std::system_error&) {
-            workers::finished();  // `get` decodes it when it comes to it
-        }
+        auto bytes = std::make_shared<std::atomic<std::size_t>>(0);
+        std::promise<std::optional<Image>> decoded;
+        std::future<std::optional<Image>> image = decoded.get_future();
+        const bool decoding =
+            workers::runAlone([path, bytes, hook = beforeDecoding_, decoded = std::move(decoded)]() mutable {
+                if (hook) hook(path);
+                std::optional<Image> image = decodeQuietly(path);
+                if (image) *bytes = bytesOf(*image);
+                decoded.set_value(std::move(image));
+            });
+        if (decoding) prefetched_.emplace(file, Prefetch{std::move(image), std::move(bytes)});  // else `get` decodes it
     }
 }
 
@@ -140,12 +136,16 @@ std::optional<Image> TextureCache::takePrefetched(std::string_view file) {
     return image;
 }
 
-// What was decoded and not asked for yet joins the cache, as the least recently used.
-void TextureCache::finishPrefetching() {
-    while (!prefetched_.empty()) {
-        const std::string file = prefetched_.begin()->first;
-        std::optional<Image> image = takePrefetched(file);
-        if (image) textures_[file] = {create<Texture>(file, std::move(*image)), 0};
+// What was decoded and not asked for yet joins the cache, as the least recently used. Nothing waits for the rest.
+void TextureCache::takeDecoded() {
+    for (auto entry = prefetched_.begin(); entry != prefetched_.end();) {
+        if (!isReady(entry->second.image)) {
+            ++entry;
+            continue;
+        }
+        std::optional<Image> image = entry->second.image.get();
+        if (image) textures_[entry->first] = {create<Texture>(entry->first, std::move(*image)), 0};
+        entry = prefetched_.erase(entry);
     }
 }
 
@@ -154,7 +154,7 @@ void TextureCache::add(Texture* texture) { textures_[texture->name()] = {texture
 void TextureCache::remove(std::string_view file) { eraseKey(textures_, file); }
 
 void TextureCache::trimTo(std::size_t bytes) {
-    finishPrefetching();
+    takeDecoded();
     keepWithin(bytes);
 }
 
@@ -180,21 +180,11 @@ void TextureCache::keepWithin(std::size_t most) {
     }
 }
 
-// The pixels of a large picture that nothing else holds are freed on a thread of their own, counted as a worker.
+// The pixels of a large picture that nothing else holds are freed on a thread of their own, counted as a worker, or
+// here when no thread can be had.
 void TextureCache::release(std::shared_ptr<const Image> pixels) {
-    std::erase_if(releasing_, [](const std::future<void>& done) {
-        return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
     if (!pixels || pixels.use_count() > 1 || bytesOf(*pixels) < kReleasedOnAThread) return;
-    workers::started();
-    try {
-        releasing_.push_back(std::async(std::launch::async, [pixels = std::move(pixels)]() mutable {
-            pixels.reset();
-            workers::finished();
-        }));
-    } catch (const std::system_error&) {
-        workers::finished();  // freed here, then
-    }
+    workers::runAlone([pixels = std::move(pixels)]() mutable { pixels.reset(); });
 }
 
 void TextureCache::removeUnused() {
@@ -202,7 +192,8 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::removeAll() {
-    prefetched_.clear();  // waits for the work that is left
+    for (auto& [file, prefetch] : prefetched_) prefetch.image.get();  // waits, and frees what it decoded here
+    prefetched_.clear();
     textures_.clear();
 }
 
@@ -258,23 +249,20 @@ void FrameCache::prefetch(const std::vector<std::string>& listFiles) {
         }
     }
     if (files.empty()) return;
-    workers::started();
-    try {
-        const std::shared_future<Lists> lists = std::async(std::launch::async, [paths] {
-            auto lists = std::make_shared<std::vector<std::optional<Plist>>>();
-            for (const std::string& path : paths) {
-                const std::optional<std::string> xml = files::readPath(path);
-                Plist list = xml ? Plist::parse(*xml) : Plist();
-                lists->push_back(list.isNull() ? std::nullopt : std::optional(std::move(list)));
-            }
-            workers::finished();
-            return lists;
-        });
-        for (std::size_t index = 0; index < files.size(); ++index)
-            prefetched_.emplace(files[index], Prefetch{lists, index});
-    } catch (const std::system_error&) {
-        workers::finished();  // `addSheet` reads them when it comes to them
-    }
+    std::promise<Lists> read;
+    const std::shared_future<Lists> lists = read.get_future().share();
+    const bool reading = workers::runAlone([paths, read = std::move(read)]() mutable {
+        auto lists = std::make_shared<std::vector<std::optional<Plist>>>();
+        for (const std::string& path : paths) {
+            const std::optional<std::string> xml = files::readPath(path);
+            Plist list = xml ? Plist::parse(*xml) : Plist();
+            lists->push_back(list.isNull() ? std::nullopt : std::optional(std::move(list)));
+        }
+        read.set_value(std::move(lists));
+    });
+    if (!reading) return;  // `addSheet` reads them when it comes to them
+    for (std::size_t index = 0; index < files.size(); ++index)
+        prefetched_.emplace(files[index], Prefetch{lists, index});
 }
 
 void FrameCache::removeSheet(std::string_view listFile) { eraseKey(sheets_, listFile); }
@@ -307,7 +295,8 @@ std::optional<std::pair<std::string, unsigned long>> FrameCache::leastRecentlyUs
 }
 
 void FrameCache::removeAll() {
-    prefetched_.clear();  // waits for the work that is left
+    for (const auto& [file, prefetch] : prefetched_) prefetch.lists.wait();
+    prefetched_.clear();
     sheets_.clear();
 }
 

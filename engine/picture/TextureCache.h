@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -28,21 +29,26 @@ public:
     Texture* get(std::string_view file);
 
     // Decodes the files that aren't loaded on threads of their own, each counted as a worker, so that a later `get`
-    // finds them ready or waits for the last of the work. Missing and damaged files are left to `get` to report.
+    // finds them ready or waits for the rest of that one's work. Missing and damaged files are left to `get` to report.
     void prefetch(const std::vector<std::string>& files);
+
+    // Called first by each worker that decodes ahead, with the file's path, so that a test can hold its work back.
+    void setBeforeDecoding(std::function<void(const std::string& path)> hook) { beforeDecoding_ = std::move(hook); }
 
     bool contains(std::string_view file) const { return textures_.contains(file); }
     void add(Texture* texture);
     void remove(std::string_view file);
 
     // Lets go of what no node and no frame holds, the least recently used first, until the pictures fit the budget.
-    // Loading a file does so too.
+    // Loading a file does so too. Pictures decoded ahead that nothing has asked for yet join the cache here as the
+    // least recently used, once they are ready; those still being decoded stay for a later trim, and nothing waits.
     void trim() { trimTo(budget_); }
     void setBudget(std::size_t bytes) { budget_ = bytes; }
     void trimTo(std::size_t bytes);
 
     // Drops what no node and no frame holds.
     void removeUnused();
+    // Drops everything, and is the only one that waits for the pictures still being decoded.
     void removeAll();
 
     // Of the decoded pictures that are loaded, frames' sheets and pictures in use included, and of those decoded ahead
@@ -55,7 +61,7 @@ private:
         unsigned long lastUse = 0;
     };
 
-    // A picture being decoded on a worker, which gives its bytes as soon as it has them.
+    // A picture being decoded on a worker, which gives its bytes as soon as it has them and then the picture.
     struct Prefetch {
         std::future<std::optional<Image>> image;
         std::shared_ptr<std::atomic<std::size_t>> bytes;
@@ -64,12 +70,12 @@ private:
     void keepWithin(std::size_t bytes);
     void release(std::shared_ptr<const Image> pixels);
     std::optional<Image> takePrefetched(std::string_view file);
-    void finishPrefetching();
+    void takeDecoded();
 
     std::map<std::string, Entry, std::less<>> textures_;
     std::map<std::string, Prefetch, std::less<>> prefetched_;
     std::set<std::string, std::less<>> reported_;
-    std::vector<std::future<void>> releasing_;
+    std::function<void(const std::string& path)> beforeDecoding_;
     std::size_t budget_ = kBudget;
 };
 
@@ -118,6 +124,7 @@ public:
 
     // Drops the sheets of which no frame is in use.
     void removeUnused();
+    // Drops every sheet, and waits for the lists still being read.
     void removeAll();
 
     // The sheet let go of which no frame is in use that was used the longest time ago, with that time; or nothing.

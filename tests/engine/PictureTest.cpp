@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
+
 #include "engine/base/Workers.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Compression.h"
@@ -214,6 +217,38 @@ TEST_F(PictureTest, PicturesDecodedAheadCountAgainstTheBudgetBeforeTheyAreAskedF
     textureCache().get("a.png");
     EXPECT_THAT(watch.waited(), testing::IsEmpty()) << "still decoded";
     textureCache().setBudget(TextureCache::kBudget);
+}
+
+// A trim in a frame never waits for a decoding that is still going on; the picture is kept for when it is asked for,
+// and only one that is ready and left unasked goes at a later trim.
+TEST_F(PictureTest, ATrimLeavesAPictureStillBeingDecodedAheadForItsUse) {
+    for (const char* name : {"slow.png", "unasked.png"}) writePicture(name, quartered(4));
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    textureCache().setBeforeDecoding([released](const std::string& path) {
+        if (path.ends_with("slow.png")) released.wait_for(std::chrono::seconds(5));
+    });
+    textureCache().prefetch({"unasked.png"});
+    workers::waitForAll();
+    textureCache().prefetch({"slow.png"});
+
+    const auto start = std::chrono::steady_clock::now();
+    textureCache().trimTo(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    AutoreleasePool::drain();
+    textureCache().trimTo(0);
+    EXPECT_FALSE(textureCache().contains("unasked.png"));
+    EXPECT_FALSE(textureCache().contains("slow.png")) << "not decoded yet";
+
+    letGo.set_value();
+    workers::waitForAll();
+    textureCache().setBeforeDecoding(nullptr);
+    EXPECT_EQ(textureCache().bytes(), 64u) << "counted once decoded, though nothing has asked for it";
+    const PictureWatch watch;
+    Texture* slow = textureCache().get("slow.png");
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->bitmap().image->at(0, 3), kBlue);
+    EXPECT_THAT(watch.waited(), testing::IsEmpty());
 }
 
 TEST_F(PictureTest, AnAnimationGivesEachFrameItsTimeAndRestsOnTheLast) {
