@@ -147,6 +147,8 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
          with([](Json::Value& save) { save["deeds"]["luggage"] = Json::Int64(INT64_MAX); })},
         {"a date before any clock", with([](Json::Value& save) { save["foodCountedAt"] = Json::Int64(INT64_MIN); })},
         {"an unknown item", with([](Json::Value& save) { save["items"]["7"] = 5; })},
+        {"a last card id that the next card overflows", with([](Json::Value& save) { save["lastCid"] = INT_MAX; })},
+        {"a gift's id past the luggage's", with([](Json::Value& save) { save["gifts"][0]["spreeid"] = INT_MAX; })},
     };
     std::set<int> given = {other};
     for (const auto& [damage, change] : damages) {
