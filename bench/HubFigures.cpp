@@ -24,6 +24,10 @@ double processorMilliseconds() {
 // Processor time, with software GL's threads in it, is what a busy machine changes least.
 std::vector<double> frameTimes(desktop::Driver& driver, int count, bool whole) {
     std::vector<double> times;
+    // The headless driver never swaps, so software GL may still hold the last frame drawn before, unrasterised: the
+    // home screen's first frame, with its uploads, 11 to 13 ms that the first frame measured here would otherwise
+    // pay. A host's swap would have finished it long ago.
+    glFinish();
     for (int frame = 0; frame < count; ++frame) {
         driver.step();
         if (whole) director().forgetFrame();

@@ -145,6 +145,10 @@ bool playRound(desktop::Driver& driver, Player& player) {
     return player.until([] { return !isBannerUp(); }, "the banner going");
 }
 
+// The driver keeps the time of every step, up to 1.6 MB of them, for the figures that read them. These don't, and
+// would count that record as the game's growth: each round starts without it.
+void forgetSteps(desktop::Driver& driver) { driver.takeSteps(); }
+
 struct Census {
     int objects = 0;
     double bytes = 0;
@@ -169,10 +173,12 @@ DREL_FIGURES(RoundTrips) {
     // Each round starts from the account that the first left, so that only the client can grow.
     server::DevServer& server = *launched.game.devServer();
     const server::Account afterFirst = server.account();
+    forgetSteps(driver);
     const Census first = Census::take();
     const auto start = std::chrono::steady_clock::now();
     for (int round = 2; round <= kRounds; ++round) {
         server.edit([&](server::Player& held) { held.account = afterFirst; });
+        forgetSteps(driver);
         if (!playRound(driver, player)) return require(false, strf("round %d: %s", round, player.stuck()));
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
@@ -195,8 +201,10 @@ DREL_FIGURES(Relaunches) {
     desktop::Driver& driver = launched.driver;
     Player player(driver);
     const auto enter = [&] {
+        forgetSteps(driver);
         if (!enterAsVeteran(player)) return false;
         driver.draw();
+        glFinish();  // as a host's swap would: else the driver queues the frames of every login into one
         return true;
     };
     if (!enter()) return require(false, "launch 1: " + player.stuck());
@@ -211,10 +219,24 @@ DREL_FIGURES(Relaunches) {
         if (!enter()) return require(false, strf("launch %d: %s", launch, player.stuck()));
     }
     const Census relaunched = Census::take();
-    for (int login = 2; login <= kLaunches; ++login) {
+
+    // A launch draws its first frame whole, and these figures draw one frame a login: the first login through
+    // "切换账号" draws the first frame in this context that redraws only what changed. Software GL's first clear of a
+    // part of the surface compiles a shader and keeps a 1 MB buffer, about 2 MB with the code that it runs for the
+    // first time, once in a context; a game drawing every frame does that on its first screen. The game's objects,
+    // pictures and textures are the same after it, and 120 logins later the process holds no more than after it, so
+    // the logins count from after the first, as the rounds do.
+    const auto switchAccount = [&](int login) {
         LLGameManager::Instance()->restartGameNotLoginOut();
         driver.wait(1);  // the login screen comes in
-        if (!enter()) return require(false, strf("login %d: %s", login, player.stuck()));
+        if (enter()) return true;
+        require(false, strf("login %d: %s", login, player.stuck()));
+        return false;
+    };
+    if (!switchAccount(1)) return;
+    const Census firstLogin = Census::take();
+    for (int login = 2; login <= kLaunches; ++login) {
+        if (!switchAccount(login)) return;
     }
     const Census loggedIn = Census::take();
     figure(strf("resident memory after %d launches in one GL context, more than after the first", kLaunches),
@@ -223,8 +245,14 @@ DREL_FIGURES(Relaunches) {
     figure(strf("memory that a shutdown freed and left resident with the allocator, the most of %d", kLaunches - 1),
            keptByAllocator / kMegabyte, "MB")
         .atMost(1);
+    figure("resident memory of the first login through \"切换账号\", the first frame in the context redrawn in part",
+           (firstLogin.bytes - relaunched.bytes) / kMegabyte, "MB")
+        .note();
+    figure(strf("counted objects after %d logins through \"切换账号\", more than after the first", kLaunches),
+           loggedIn.objects - firstLogin.objects)
+        .atMost(0);
     figure(strf("resident memory after %d logins through \"切换账号\", more than after the first", kLaunches),
-           (loggedIn.bytes - relaunched.bytes) / kMegabyte, "MB")
+           (loggedIn.bytes - firstLogin.bytes) / kMegabyte, "MB")
         .atMost(2);
 }
 

@@ -134,15 +134,18 @@ void Driver::background(double seconds) {
     settle();
 }
 
-bool Driver::draw() {
-    if (!present_) {
+bool Driver::makeSurface() {
+    if (present_) return true;
+    if (!surface_) {
         const Size size = director().frameSize();
-        if (!surface_) {
-            surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
-            director().setSurfaceKeepsFrame(true);  // a pixel buffer is never swapped
-        }
-        if (!surface_->isValid()) return false;
+        surface_ = std::make_unique<OffscreenSurface>(size.width, size.height);
+        director().setSurfaceKeepsFrame(true);  // a pixel buffer is never swapped
     }
+    return surface_->isValid();
+}
+
+bool Driver::draw() {
+    if (!makeSurface()) return false;
     director().draw();
     return true;
 }

@@ -53,6 +53,9 @@ public:
 
     // False when there is no GL to be had.
     bool draw();
+    // The pixel buffer that a draw goes into, with its GL context, as a host has them before the game's first frame.
+    // The first draw makes them if nothing has before. False when there is no GL to be had.
+    bool makeSurface();
     Snapshot snapshot();
 
     // What the game took over each step since this was last asked, in milliseconds of the wall, waiting for answers
@@ -74,7 +77,7 @@ private:
     bool waitsForAnswers_ = true;
     std::vector<Step> steps_;
     std::function<void(bool drawn)> present_;
-    std::unique_ptr<OffscreenSurface> surface_;  // made by the first draw
+    std::unique_ptr<OffscreenSurface> surface_;
 };
 
 }  // namespace drel::desktop

@@ -54,7 +54,13 @@ bool TourFigures::wanted() { return std::getenv("DREL_TOUR_FIGURES") != nullptr;
 
 // The opening is the last step that delivered an answer, or else the longest, with the first frame; the game's work
 // a frame is taken over the steps after it, in which the screen came to rest.
+//
+// A host has its surface and GL context before the game draws; the driver makes its own at the first draw, which took
+// 49 to 61 ms of a tour's first opening, more than the game's whole first frame (atlas, programs and uploads in it).
+// What was drawn before, as the login screen that a tour shows first, is finished, as a host's swap would have done:
+// software GL rasterises a frame only when it must, and did it in the next opening's first draw (12 to 14 ms).
 void TourFigures::beforeShot(desktop::Driver& driver) {
+    if (driver.makeSurface()) glFinish();
     const double firstDraw = millisecondsOf([&] {
         driver.draw();
         glFinish();
