@@ -22,6 +22,9 @@ namespace {
 constexpr int kControlsSheet = 16;
 constexpr int kRebirthSheet = 23;
 
+constexpr std::string_view kAddingSheets = "adding sheets";
+constexpr double kAllSheetsWithin = 1;  // seconds; the roles march in for three
+
 // The sheets that every fight shows.
 std::set<int> commonSheets() { return {kControlsSheet, kRebirthSheet}; }
 
@@ -91,24 +94,37 @@ void LLBattleScene::loadResources(const LLBattleManager& manager) {
             bodies.push_back(LLBattleRole::bodyPicture(role->getImageid()));
         }
     }
-    const std::vector<std::string> stems = stemsOf(numbers);
-    // Each sheet, body and the map's tiles are decoded on a thread of their own, those that the request's time or the
-    // last fight left loaded not at all.
+    const std::vector<std::string> common = stemsOf(commonSheets());
+    std::vector<std::string> skills;
+    for (const std::string& stem : stemsOf(numbers)) {
+        if (std::ranges::find(common, stem) == common.end()) skills.push_back(stem);
+    }
+    // What the first frame shows, then the skills' sheets' lists and pictures, are read on threads of their own, those
+    // that the request's time or the last fight left loaded not at all.
     std::vector<std::string> pictures;
-    for (const std::string& stem : stems) pictures.push_back(pictureOf(stem));
+    for (const std::string& stem : common) pictures.push_back(pictureOf(stem));
     pictures.insert(pictures.end(), bodies.begin(), bodies.end());
     for (std::string& tiles : TileMap::picturesOf(LLBattleLayer::mapFile(manager.getBattleArea()))) {
         pictures.push_back(std::move(tiles));
     }
     textureCache().prefetch(pictures);
-    // The first frame shows only the common sheets, which the request's time has decoded; the skills' are added a
-    // frame later, so that it need not wait for them. No skill shows before the roles have marched in.
-    const std::vector<std::string> common = stemsOf(commonSheets());
+    ui::SheetHold::prefetch(skills);
+    // The first frame shows only the common sheets, which the request's time has decoded. The skills' are added in the
+    // frames after it, one a frame, since each is a good part of a frame's work, and all that are left after a second;
+    // their pictures are held from the second frame on, before a sweep after the last screen could let them go. No
+    // skill shows before the roles have marched in.
     for (const std::string& stem : common) sheets_.emplace_back(stem);
-    after(0, [this, stems, common] {
-        for (const std::string& stem : stems) {
-            if (std::ranges::find(common, stem) == common.end()) sheets_.emplace_back(stem);
-        }
+    after(0, [this, skills] {
+        for (const std::string& stem : skills) waitingSheets_.push_back({stem, textureCache().get(pictureOf(stem))});
+        everyFrame(kAddingSheets, [this](double seconds) {
+            sinceSecondFrame_ += seconds;
+            while (!waitingSheets_.empty()) {
+                sheets_.emplace_back(waitingSheets_.front().stem);
+                waitingSheets_.pop_front();
+                if (sinceSecondFrame_ < kAllSheetsWithin) break;
+            }
+            if (waitingSheets_.empty()) cancelTimer(kAddingSheets);
+        });
     });
 }
 

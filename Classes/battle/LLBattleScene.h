@@ -3,9 +3,12 @@
 //     LLGameManager::replaceScene(LLBattleScene::create(LLBattleManager::create(answer, type, initType)));
 #pragma once
 
+#include <deque>
 #include <initializer_list>
 #include <list>
+#include <string>
 
+#include "engine/picture/Texture.h"
 #include "engine/scene/Scene.h"
 #include "ui/effect/SheetHold.h"
 
@@ -26,6 +29,12 @@ private:
     void removeResources();
 
     std::list<ui::SheetHold> sheets_;
+    struct WaitingSheet {
+        std::string stem;
+        RefPtr<Texture> picture;
+    };
+    std::deque<WaitingSheet> waitingSheets_;  // the skills' sheets, added one a frame
+    double sinceSecondFrame_ = 0;             // seconds
 };
 
 // While a request of one of these actions, which begin fights, is out, the sheets that every fight shows and those of

@@ -220,7 +220,12 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
         PictureWatch::noteAsked(found->second.picture);
         return true;
     }
-    const Plist list = Plist::load(listFile);
+    std::optional<Plist> read;
+    if (const auto prefetched = prefetched_.find(listFile); prefetched != prefetched_.end()) {
+        read = std::move((*prefetched->second.lists.get())[prefetched->second.index]);
+        prefetched_.erase(prefetched);
+    }
+    const Plist list = read ? std::move(*read) : Plist::load(listFile);  // which warns of what the worker met
     if (list.isNull()) return false;
     if (textureFile.empty()) textureFile = list["texture"].toText();
     if (textureFile.empty() || !list["frames"].isDictionary()) {
@@ -240,6 +245,36 @@ bool FrameCache::addSheet(std::string_view listFile, std::string_view textureFil
     }
     sheets_.emplace(listFile, Sheet{std::move(frames), std::string(textureFile), nextUse()});
     return true;
+}
+
+void FrameCache::prefetch(const std::vector<std::string>& listFiles) {
+    std::vector<std::string> files;
+    std::vector<std::string> paths;
+    for (const std::string& file : listFiles) {
+        if (sheets_.contains(file) || prefetched_.contains(file) || std::ranges::count(files, file)) continue;
+        if (std::string path = files::find(file); !path.empty()) {
+            files.push_back(file);
+            paths.push_back(std::move(path));
+        }
+    }
+    if (files.empty()) return;
+    workers::started();
+    try {
+        const std::shared_future<Lists> lists = std::async(std::launch::async, [paths] {
+            auto lists = std::make_shared<std::vector<std::optional<Plist>>>();
+            for (const std::string& path : paths) {
+                const std::optional<std::string> xml = files::readPath(path);
+                Plist list = xml ? Plist::parse(*xml) : Plist();
+                lists->push_back(list.isNull() ? std::nullopt : std::optional(std::move(list)));
+            }
+            workers::finished();
+            return lists;
+        });
+        for (std::size_t index = 0; index < files.size(); ++index)
+            prefetched_.emplace(files[index], Prefetch{lists, index});
+    } catch (const std::system_error&) {
+        workers::finished();  // `addSheet` reads them when it comes to them
+    }
 }
 
 void FrameCache::removeSheet(std::string_view listFile) { eraseKey(sheets_, listFile); }
@@ -271,7 +306,10 @@ std::optional<std::pair<std::string, unsigned long>> FrameCache::leastRecentlyUs
     return oldest;
 }
 
-void FrameCache::removeAll() { sheets_.clear(); }
+void FrameCache::removeAll() {
+    prefetched_.clear();  // waits for the work that is left
+    sheets_.clear();
+}
 
 TextureCache& textureCache() { return lasting<TextureCache>(); }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/Plist.h"
 #include "engine/picture/Texture.h"
 
 namespace drel {
@@ -101,6 +102,10 @@ public:
     // Adding a sheet again is harmless. A missing or damaged one gives one warning, false and no frames.
     bool addSheet(std::string_view listFile, std::string_view textureFile = {});
 
+    // Reads the lists of the sheets that aren't loaded on a thread, counted as a worker, so that adding them later
+    // costs little more than their pictures. Missing and damaged lists are left to `addSheet` to report.
+    void prefetch(const std::vector<std::string>& listFiles);
+
     // Harmless for a sheet that isn't loaded.
     void removeSheet(std::string_view listFile);
 
@@ -128,7 +133,15 @@ private:
         bool letGo = false;
     };
 
+    // What one worker reads, in the order of the files; null for a list that it couldn't read.
+    using Lists = std::shared_ptr<std::vector<std::optional<Plist>>>;
+    struct Prefetch {
+        std::shared_future<Lists> lists;
+        std::size_t index;
+    };
+
     std::map<std::string, Sheet, std::less<>> sheets_;
+    std::map<std::string, Prefetch, std::less<>> prefetched_;
 };
 
 TextureCache& textureCache();

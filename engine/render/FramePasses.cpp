@@ -139,6 +139,7 @@ void Renderer::regroup() {
     constexpr std::size_t kLookBack = 8;
     constexpr std::size_t kQuadsLookedAt = 32;  // in a group whose box overlaps, before it counts as in the way
     const std::size_t count = frame_.quadCount();
+    const std::size_t firstQuad = firstUnsentQuad();
     groups_.clear();
     groupOfQuad_.resize(count);
     nextInGroup_.resize(count);
@@ -177,7 +178,7 @@ void Renderer::regroup() {
     };
 
     bool moved = false;
-    for (std::size_t quad = 0; quad < count; ++quad) {
+    for (std::size_t quad = firstQuad; quad < count; ++quad) {
         const BatchState& state = frame_.batches[frame_.batchOfQuad[quad]].state;
         const Rect box = boxes_[quad] = frame_.pixelCentres(quad, viewport_.size());
         nextInGroup_[quad] = kNoQuad;
@@ -215,29 +216,30 @@ void Renderer::regroup() {
             for (int column = fromColumn; column <= toColumn; ++column) cells[column] = std::max(cells[column], mark);
         }
     }
-    if (moved) reorderByGroups();
+    if (moved) reorderByGroups(firstQuad);
 }
 
-// The quads again in the order of their groups, each group one batch.
-void Renderer::reorderByGroups() {
+// The quads from `firstQuad` on again in the order of their groups, each group one batch after those sent.
+void Renderer::reorderByGroups(std::size_t firstQuad) {
     const std::size_t count = frame_.quadCount();
     std::vector<Batch>& batches = spareBatches_;
-    batches.clear();
-    std::size_t first = 0;
+    batches.assign(frame_.batches.begin(), frame_.batches.begin() + std::ptrdiff_t(sent_));
+    std::size_t first = firstQuad;
     for (const Group& group : groups_) {
         batches.push_back({group.state, first * kCornersPerQuad, 0});
         first += group.count;
     }
     spareVertices_.resize(frame_.vertices.size());
-    for (std::size_t quad = 0; quad < count; ++quad) {
-        Batch& batch = batches[groupOfQuad_[quad]];
+    std::copy_n(frame_.vertices.begin(), firstQuad * kCornersPerQuad, spareVertices_.begin());
+    for (std::size_t quad = firstQuad; quad < count; ++quad) {
+        Batch& batch = batches[sent_ + groupOfQuad_[quad]];
         std::copy_n(&frame_.vertices[quad * kCornersPerQuad], kCornersPerQuad,
                     &spareVertices_[batch.first + batch.count]);
         batch.count += kCornersPerQuad;
     }
     std::swap(frame_.vertices, spareVertices_);
     std::swap(frame_.batches, batches);
-    for (std::size_t batch = 0, quad = 0; batch < frame_.batches.size(); ++batch) {
+    for (std::size_t batch = sent_, quad = firstQuad; batch < frame_.batches.size(); ++batch) {
         for (std::size_t corner = 0; corner < frame_.batches[batch].count; corner += kCornersPerQuad) {
             frame_.batchOfQuad[quad++] = static_cast<std::uint32_t>(batch);
         }
@@ -245,8 +247,9 @@ void Renderer::reorderByGroups() {
 }
 
 // A quad that a later opaque, upright quad covers wholly would be painted over pixel for pixel: it isn't drawn. Only
-// the largest covers are looked at, and only before anything of the frame has been sent.
+// the largest covers are looked at, and only among the quads not sent yet.
 void Renderer::hideCovered() {
+    const std::size_t firstQuad = firstUnsentQuad();
     constexpr float kSmallestCover = kSmallestUnblended;
     // The pixels whose centres lie on or inside the edges, and those whose centres lie inside them by some margin.
     const auto touched = [](float from, float to) { return PixelSpan{std::ceil(from - 0.5f), std::floor(to - 0.5f)}; };
@@ -259,7 +262,7 @@ void Renderer::hideCovered() {
     hidden.assign(frame_.quadCount(), false);
     bool anyHidden = false;
     const auto toPixel = [](float position, float side) { return (position + 1) * side / 2; };
-    for (std::size_t quad = frame_.quadCount(); quad-- > 0;) {
+    for (std::size_t quad = frame_.quadCount(); quad-- > firstQuad;) {
         const Vertex* corner = &frame_.vertices[quad * kCornersPerQuad];
         const Rect& clip = frame_.batches[frame_.batchOfQuad[quad]].state.clip;
         const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x, corner[3].x});
@@ -291,12 +294,12 @@ void Renderer::hideCovered() {
     // The frame again without them, its batches joined where nothing is left between them.
     Frame& frame = frame_;
     std::vector<Batch>& batches = spareBatches_;
-    batches.clear();
-    std::size_t kept = 0;
-    for (std::size_t quad = 0; quad < frame.quadCount(); ++quad) {
+    batches.assign(frame.batches.begin(), frame.batches.begin() + std::ptrdiff_t(sent_));
+    std::size_t kept = firstQuad;
+    for (std::size_t quad = firstQuad; quad < frame.quadCount(); ++quad) {
         if (hidden[quad]) continue;
         const BatchState& state = frame.batches[frame.batchOfQuad[quad]].state;
-        if (batches.empty() || batches.back().state != state ||
+        if (batches.size() == sent_ || batches.back().state != state ||
             batches.back().count == kQuadsPerCall * kCornersPerQuad) {
             batches.push_back({state, kept * kCornersPerQuad, 0});
         }

@@ -96,6 +96,10 @@ bool Renderer::Frame::sameQuad(std::size_t quad, const Frame& other, std::size_t
                        kCornersPerQuad * sizeof(Vertex)) == 0;
 }
 
+std::size_t Renderer::firstUnsentQuad() const {
+    return sent_ < frame_.batches.size() ? frame_.batches[sent_].first / kCornersPerQuad : frame_.quadCount();
+}
+
 // A pixel more on each side than the corners reach, which keeps rounding on the safe side.
 Rect Renderer::Frame::quadBounds(std::size_t quad) const {
     const Vertex* corner = &vertices[quad * kCornersPerQuad];
@@ -136,10 +140,8 @@ void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float c
 }
 
 bool Renderer::endFrame() {
-    if (sent_ == 0) {
-        regroup();
-        hideCovered();
-    }
+    regroup();
+    hideCovered();
     if (pass_ == Pass::probe) return changed_ || !shown_.isValid || !frame_.looksLike(shown_);
     if (pass_ == Pass::screen && !changed_ && shown_.isValid && frame_.looksLike(shown_)) {
         changedRects_.clear();
@@ -388,7 +390,10 @@ bool Renderer::makeResident(const Bitmap& bitmap) {
     if (pass_ == Pass::probe) return false;
     ++counters_.uploads;
     if (textures_.upload(bitmap)) return true;
-    sendGathered();  // the quads so far still need what the atlas holds now
+    // The quads so far still need what the atlas holds now; they are sent as few calls as if they were the frame.
+    regroup();
+    hideCovered();
+    sendGathered();
     textures_.clearAtlas();
     return textures_.upload(bitmap);
 }

@@ -190,8 +190,10 @@ private:
 
     // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
     std::vector<Rect> changes() const;
+    // Both work on the quads not sent yet, which are all of the frame unless a full atlas forced some out early.
+    std::size_t firstUnsentQuad() const;
     void regroup();
-    void reorderByGroups();
+    void reorderByGroups(std::size_t firstQuad);
     void hideCovered();
     void sendGathered();
     void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices);

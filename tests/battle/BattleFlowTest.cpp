@@ -395,8 +395,7 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
     const SkillShow* show = findSkillShow(skill.id);
     ASSERT_TRUE(show);
     startBattle(battle);
-    driver.step();
-    driver.step();  // the skills' sheets join the frame after the first, long before the roles have marched in
+    wait(1);  // the skills' sheets join one a frame after the first, all within a second, before the march ends
     for (const SkillEffect& effect : show->effects) {
         for (int frame = effect.frames.first; frame <= effect.frames.last; ++frame) {
             EXPECT_TRUE(frameCache().find(strf("effect_%d_%d.png", effect.frames.sheet, frame))) << frame;

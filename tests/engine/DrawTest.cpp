@@ -303,6 +303,29 @@ TEST_F(DrawTest, AFullAtlasStartsAfreshWithoutSpoilingTheFrame) {
     }
 }
 
+// When the atlas fills in the middle of a frame, the quads before are sent as few calls as a whole frame would be:
+// sprites on whole pixels and between them, one call of their kind drawn filtered, stay one call.
+TEST_F(DrawTest, QuadsSentEarlyForAFullAtlasAreStillDrawnTogether) {
+    constexpr int kSprites = 8;
+    for (int index = 0; index < kSprites; ++index) {
+        put(create<Unaligned>(Bitmap(Image(10, 10, kRed))), {index * 12 + (index % 2) * 0.5f, 0});
+    }
+    const auto putLarge = [](int count, std::uint8_t green) {
+        for (int index = 0; index < count; ++index) {
+            put(plain(600, {0, green, 255, 255}), {index * 3.0f, 40})->setScale(0.05f);
+        }
+    };
+    putLarge(20, 0);  // most of the atlas
+    drawFrame();
+    for (int index = 0; index < 20; ++index) scene().children().back()->removeFromParent();
+    putLarge(10, 255);  // past its end
+    EXPECT_LE(drawFrame().drawCalls, 3);
+    for (int index = 0; index < kSprites; ++index) EXPECT_TRUE(shows(index * 12 + 5, 5, kRed)) << index;
+    EXPECT_TRUE(shows(40, 60, {0, 255, 255}));
+    director().forgetFrame();
+    EXPECT_GT(drawFrame().uploads, 0);  // the sprites went with the full atlas
+}
+
 TEST_F(DrawTest, EverythingComesBackAfterALostContext) {
     openWindow(100, 100);
     put(plain(700, kGreen));

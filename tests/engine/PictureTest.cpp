@@ -83,6 +83,20 @@ TEST_F(PictureTest, ABadSheetGivesOneWarningAndNoFrames) {
     }
 }
 
+TEST_F(PictureTest, ASheetsListReadAheadIsTakenAsIfReadThenAndABadOneStillWarnsOnce) {
+    writeSheet("sheet.plist", frame("green.png", "10", "0"));
+    folder_.write("cut.plist", "<plist><dict><key>frames</key><di");
+    frameCache().prefetch({"sheet.plist", "cut.plist", "missing.plist", "sheet.plist"});
+    workers::waitForAll();
+    folder_.write("sheet.plist", "");  // what `addSheet` takes has been read already
+    ASSERT_TRUE(frameCache().addSheet("sheet.plist"));
+    EXPECT_TRUE(frameCache().find("green.png"));
+    for (const char* name : {"cut.plist", "missing.plist"}) {
+        EXPECT_FALSE(frameCache().addSheet(name));
+        EXPECT_TRUE(warnedOnceOf(name));
+    }
+}
+
 TEST_F(PictureTest, ATrimmedFrameKeepsItsPlaceAndNeighboursDontBleedIn) {
     const std::string trim = entries({{"left", "5"}, {"top", "0"}, {"fullWidth", "20"}, {"fullHeight", "30"}});
     writeSheet("sheet.plist", frame("green.png", "10", "0", trim) + frame("blue.png", "0", "10"));

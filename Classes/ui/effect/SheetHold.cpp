@@ -21,6 +21,17 @@ SheetHold::SheetHold(std::string_view stem) : stem_(stem) {
     frameCache().addSheet(listFile(stem_), textureFile(stem_));
 }
 
+void SheetHold::prefetch(const std::vector<std::string>& stems) {
+    std::vector<std::string> lists;
+    std::vector<std::string> pictures;
+    for (const std::string& stem : stems) {
+        lists.push_back(listFile(stem));
+        pictures.push_back(textureFile(stem));
+    }
+    frameCache().prefetch(lists);
+    textureCache().prefetch(pictures);
+}
+
 // The last holder leaves the sheet to the cache, which keeps it for the next screen that holds it while there is room.
 SheetHold::~SheetHold() {
     HoldCounts& counts = lasting<HoldCounts>();

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drel::ui {
 
@@ -14,6 +15,9 @@ public:
     SheetHold(const SheetHold& other) : SheetHold(other.stem_) {}
     SheetHold& operator=(const SheetHold&) = delete;
     ~SheetHold();
+
+    // Reads the lists and decodes the pictures of these sheets on workers, so that holding them later costs little.
+    static void prefetch(const std::vector<std::string>& stems);
 
 private:
     std::string stem_;
