@@ -4,6 +4,7 @@
 
 #include "core/cipher/Md5.h"
 #include "devserver/Feature.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace drel::server {
@@ -14,35 +15,73 @@ constexpr int kFirstUid = 100001;
 constexpr std::size_t kShortestName = 4;
 constexpr std::size_t kLongestName = 16;
 constexpr std::size_t kDigestLength = 32;
+constexpr std::int64_t kLastUid = Params::kLargestWhole;
 
 std::string query(const PageRequest& request, const std::string& name) {
     const auto value = request.query.find(name);
     return value == request.query.end() ? "" : value->second;
 }
 
+bool isDigit(char letter) { return letter >= '0' && letter <= '9'; }
+
 bool isDigest(const std::string& text) {
-    return text.size() == kDigestLength && std::ranges::all_of(text, [](char letter) {
-               return std::isdigit(letter) || (letter >= 'a' && letter <= 'f');
-           });
+    return text.size() == kDigestLength &&
+           std::ranges::all_of(text, [](char letter) { return isDigit(letter) || (letter >= 'a' && letter <= 'f'); });
 }
 
-// The next uid comes after every uid given, whatever a damaged file says of it.
-Json::Value load(const World& world) {
-    const LLJson saved = LLJson::parse(files::readPath(world.options.homeFolder + kFile).value_or(""));
-    Json::Value users = saved["users"].isObject() ? saved["users"].value() : jsonObject();
-    std::int64_t next = kFirstUid;
-    for (const auto& [name, user] : LLJson(users).members()) {
-        next = std::max(next, std::int64_t{leadingInt(user["uid"].toText())} + 1);
-    }
-    const int said = saved["next"].toInt();
-    if (said > next && said <= Params::kLargestWhole) next = said;
-    return jsonObject({{"users", users}, {"next", Json::Int64{next}}});
+// A uid is the text of a whole number, one of those that the service gives.
+bool isUid(const LLJson& uid) {
+    const std::string text = uid.toText();
+    return uid.isText() && !text.empty() && text.front() != '0' && std::ranges::all_of(text, isDigit) &&
+           text.size() <= std::to_string(kLastUid).size() && std::stoll(text) <= kLastUid;
+}
+
+// What makes a user's entry unusable, in a few words; empty when every member that the pages read can be used.
+std::string problemOf(const LLJson& user) {
+    if (!user.isObject()) return "it is no object";
+    if (!isUid(user["uid"])) return "its uid is no uid";
+    if (!user["password"].isText()) return "its password is no text";
+    return "";
+}
+
+// The uid of an entry, as far as it can be read, to be given no more.
+std::int64_t givenUid(const LLJson& user) {
+    const std::int64_t uid = user["uid"].toInt64();
+    return uid > 0 && uid <= kLastUid ? uid : 0;
 }
 
 void save(const World& world, const Json::Value& service) {
     if (!files::writePath(world.options.homeFolder + kFile, writeJson(service))) {
         throw std::runtime_error("the account service cannot save");
     }
+}
+
+// A user whose entry can't be used is set aside under "setAside" with the reason, and the log says so: his name is
+// then unknown, and free to sign up again. The next uid comes after every uid given, also those set aside, whatever a
+// damaged file says of it.
+Json::Value load(const World& world) {
+    const LLJson saved = LLJson::parse(files::readPath(world.options.homeFolder + kFile).value_or(""));
+    Json::Value users = jsonObject();
+    Json::Value setAside = saved["setAside"].isArray() ? saved["setAside"].value() : jsonArray();
+    std::int64_t next = kFirstUid;
+    bool changed = false;
+    for (const auto& [name, user] : saved["users"].members()) {
+        next = std::max(next, givenUid(user) + 1);
+        if (const std::string problem = problemOf(user); !problem.empty()) {
+            setAside.append(jsonObject({{"name", name}, {"user", user.value()}, {"reason", problem}}));
+            logInfo("dev server: the account service's user %s is set aside, as %s; it starts anew", name, problem);
+            changed = true;
+            continue;
+        }
+        users[name] = user.value();
+    }
+    for (const LLJson entry : LLJson(setAside)) next = std::max(next, givenUid(entry["user"]) + 1);
+    const int said = saved["next"].toInt();
+    if (said > next && said <= kLastUid) next = said;
+    Json::Value service = jsonObject({{"users", users}, {"next", Json::Int64{next}}});
+    if (!setAside.empty()) service["setAside"] = setAside;
+    if (changed) save(world, service);
+    return service;
 }
 
 Page refused(int code, const char* message) { return {writeJson(jsonObject({{"code", code}, {"err_msg", message}}))}; }
@@ -59,7 +98,7 @@ Page admitted(const World& world, const std::string& name, const Json::Value& us
 // The user, if the digest is theirs.
 const Json::Value* userWith(const Json::Value& service, const std::string& name, const std::string& digest) {
     const Json::Value* user = service["users"].find(name.data(), name.data() + name.size());
-    if (!user || !user->isObject() || (*user)["password"].asString() != digest) return nullptr;
+    if (!user || (*user)["password"].asString() != digest) return nullptr;
     return user;
 }
 
@@ -80,6 +119,7 @@ Page signUp(World& world, const PageRequest& request) {
     if (service["users"].isMember(name)) return refused(2, "该账号已被注册");
 
     const std::int64_t uid = service["next"].asInt64();
+    if (uid > kLastUid) return refused(4, "账号已满,无法注册");
     service["next"] = Json::Int64{uid + 1};
     Json::Value& user = service["users"][name];
     user = jsonObject({{"uid", std::to_string(uid)}, {"password", digest}});

@@ -34,7 +34,7 @@ struct Arena {
 
     // A fight out against a player who is gone is forgotten.
     void check(RecordCheck& check) {
-        if (!check.knows(pending.rival)) pending = {};
+        check.fightOut(check.knows(pending.rival), pending);
         check.count("last fight id", lastPk)("fight out", pending.pkid, 0, lastPk)("fight settled", settled, 0, lastPk);
         check("day paid", paidDay, 0, kLatestTime / kDay).answer("fight", settledAnswer);
     }

@@ -101,6 +101,21 @@ struct Run {
     }
 };
 
+// The kill ranking kept of the latest run that is over is an object as `settle` makes it, or null before there is one.
+void checkKillRanking(RecordCheck& check, const std::string& of, const Json::Value& last) {
+    check.answer(of + " kill ranking", last);
+    if (last.isNull()) return;
+    const LLJson kept(last);
+    const LLJson time = kept["killtime"];
+    const bool whole = time.value().type() == Json::intValue || time.value().type() == Json::uintValue;
+    check.require(whole, of + " kill time is no number")(of + " kill time", time.toInt64(), 0, kLength / kMinute);
+    check.require(kept["kill"].isObject(), of + " killer is no attacker");
+    for (const auto& [list, most] : {std::pair{"top", kRankingSize}, {"lucky", kLuckyCount}}) {
+        check.require(kept[list].isArray() && kept[list].size() <= most, of + " " + list + " is no ranking");
+        for (const LLJson row : kept[list]) check.require(row["username"].isText(), of + " " + list + " has no name");
+    }
+}
+
 struct Bosses {
     static constexpr const char* kKey = "bosses";
     std::map<std::string, Run> runs;
@@ -126,6 +141,7 @@ struct Bosses {
                 check.require(strike.tid == 0 || check.catalogue.knows(strike.tid), of + " strike is of no known card");
                 check(of + " strike", strike.damage, 0, kMostHp).time(of + " strike", strike.dateline);
             }
+            checkKillRanking(check, of, run.last);
         }
     }
 
@@ -240,21 +256,21 @@ int leaderOf(const Player& player) {
 Json::Value openingRecord(Player& player, const EventRule& rule) {
     Run& run = runAt(player, rule, player.now);
     const bool running = isRunning(run, player.now);
-    const Json::Value& last = run.last;
+    const LLJson last(run.last);
     Json::Value content =
         jsonObject({{"state", running ? 1 : (run.hp <= 0 && run.start != 0 ? 2 : 0)},
                     {"starttime", static_cast<int>(running ? run.start + kLength - player.now
                                                            : nextStart(rule, player.now) - player.now)},
                     {"bosslv", run.bossLevel == 0 ? rule.firstBossLevel : run.bossLevel},
                     {"des", rule.description},
-                    {"killtime", last["killtime"].asInt()},
+                    {"killtime", last["killtime"].toInt()},
                     {"top", jsonArray()},
                     {"lucky", jsonArray()}});
-    if (!last["kill"].empty()) content["killusername"] = last["kill"]["username"];
-    for (const Json::Value& row : last["top"]) {
-        if (static_cast<int>(content["top"].size()) < rule.topNames) content["top"].append(row["username"]);
+    if (!last["kill"].empty()) content["killusername"] = last["kill"]["username"].toText();
+    for (const LLJson row : last["top"]) {
+        if (static_cast<int>(content["top"].size()) < rule.topNames) content["top"].append(row["username"].toText());
     }
-    for (const Json::Value& row : last["lucky"]) content["lucky"].append(row["username"]);
+    for (const LLJson row : last["lucky"]) content["lucky"].append(row["username"].toText());
     return jsonObject({{"content", content}});
 }
 

@@ -241,8 +241,9 @@ void Progress::check(RecordCheck& check) {
     const auto isStage = [&](const ChapterData& chapter) {
         return chapter.id == pending.chapter && std::ranges::count(chapter.stages, pending.stage, &StageData::id);
     };
-    if (std::ranges::none_of(book().of(pending.kind), isStage) || (pending.kind != kNormal && pending.kind != kElite))
-        pending = {};
+    check.fightOut(
+        (pending.kind == kNormal || pending.kind == kElite) && std::ranges::any_of(book().of(pending.kind), isStage),
+        pending);
     check.answer("fight", settled.answer);
 }
 

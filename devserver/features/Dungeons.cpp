@@ -174,7 +174,8 @@ struct Raids {
     Pending pending;
     Settled settled;
 
-    void check(RecordCheck& check) { check.answer("fight", settled.answer); }
+    // A fight out in a dungeon that the activities lack is forgotten.
+    void check(RecordCheck& check);
 
     void fields(Fields& field) { field("pending", pending)("settled", settled); }
 };
@@ -201,19 +202,30 @@ int fightsLeft(Player& player, const DungeonData& dungeon) {
 }
 
 struct Found {
-    const DungeonData& dungeon;
-    int map;
+    const DungeonData* dungeon = nullptr;
+    int map = 0;
 };
 
-Found dungeonOf(int id) {
+Found find(int id) {
     int index = 0;
     for (const ActivityData& activity : kActivities) {
         for (const DungeonData& dungeon : activity.dungeons) {
-            if (dungeon.id == id) return {dungeon, index % kMapCount + 1};
+            if (dungeon.id == id) return {&dungeon, index % kMapCount + 1};
         }
         ++index;
     }
-    refuse("大哥,没有这个副本");
+    return {};
+}
+
+Found dungeonOf(int id) {
+    const Found found = find(id);
+    require(found.dungeon != nullptr, "大哥,没有这个副本");
+    return found;
+}
+
+void Raids::check(RecordCheck& check) {
+    check.fightOut(find(pending.dungeon).dungeon != nullptr, pending);
+    check.answer("fight", settled.answer);
 }
 
 Json::Value dungeonRecord(Player& player, const DungeonData& dungeon) {
@@ -244,7 +256,8 @@ void specialTask(Call& call) {
 }
 
 void fightDungeon(Call& call) {
-    const auto [dungeon, map] = dungeonOf(call.params.whole("taskid"));
+    const auto [found, map] = dungeonOf(call.params.whole("taskid"));
+    const DungeonData& dungeon = *found;
     require(openingAt(dungeon, call.now).open, "大哥,副本尚未开启");
     require(fightsLeft(call, dungeon) > 0, "大哥，你的挑战次数不足，请下次再来");
     const Account& account = call.account;
@@ -284,7 +297,7 @@ void dungeonResult(Call& call) {
         return answerAgain(call.answer, raids.settled.dungeon, raids.settled.answer, id);
     }
     raids.pending = {};
-    if (call.params.wholeOr("result", 0) == 1) call.answer = payWin(call, dungeonOf(id).dungeon);
+    if (call.params.wholeOr("result", 0) == 1) call.answer = payWin(call, *dungeonOf(id).dungeon);
     raids.settled = {id, call.answer};
 }
 

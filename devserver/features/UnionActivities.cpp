@@ -216,7 +216,7 @@ struct HeroTries {
     int settled = 0;  // the general of the latest result, and its answer, for a result that comes again
     Json::Value settledAnswer;
 
-    // A challenge is of one of the heroes.
+    // A challenge is of one of the heroes; one out on a general who is no hero is forgotten.
     void check(RecordCheck& check);
 
     void fields(Fields& field) {
@@ -232,10 +232,9 @@ std::vector<int> heroesOf(const Catalogue& catalogue) {
 
 void HeroTries::check(RecordCheck& check) {
     check.count("free challenges", free).count("paid challenges", paid).answer("challenge", settledAnswer);
-    for (const int tid : {pending, settled}) {
-        check.require(tid == 0 || std::ranges::count(heroesOf(check.catalogue), tid) > 0,
-                      strf("its hero %d is none", tid));
-    }
+    const auto isHero = [&](int tid) { return std::ranges::count(heroesOf(check.catalogue), tid) > 0; };
+    check.fightOut(isHero(pending), pending);
+    check.require(settled == 0 || isHero(settled), strf("its hero %d is none", settled));
 }
 
 void answerHeroes(Call& call, Society& society, const UnionRoll::Union& own) {
@@ -374,7 +373,7 @@ void StageTries::check(RecordCheck& check) {
     const auto holds = [&](const UnionChapter& chapter) {
         return chapter.id == pendingChapter && std::ranges::count(chapter.stages, pendingStage, &UnionStage::id);
     };
-    if (std::ranges::none_of(kChapters, holds)) pendingStage = pendingChapter = 0;
+    check.fightOut(std::ranges::any_of(kChapters, holds), pendingStage, pendingChapter);
     check.answer("fight", settledAnswer);
 }
 

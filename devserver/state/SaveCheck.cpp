@@ -113,10 +113,10 @@ std::string absurdityIn(const Account& account, const Catalogue& catalogue) {
                                       {"exploit", account.exploit},
                                       {"food", account.food},
                                       {"VIP point count", account.vipPoints},
-                                      {"morale", account.morale},
-                                      {"last card id", account.lastCid}}) {
+                                      {"morale", account.morale}}) {
         bounds(what, value, 0, INT_MAX);
     }
+    bounds.count("last card id", account.lastCid);
     for (const auto& [what, value] : {std::pair{"creation", account.createdAt},
                                       {"last login", account.lastLoginAt},
                                       {"food clock", account.foodCountedAt}}) {
@@ -131,6 +131,7 @@ std::string absurdityIn(const Account& account, const Catalogue& catalogue) {
     checkCounts(account.items, "item", catalogue, bounds);
     checkCounts(account.pieces, "fragment", catalogue, bounds);
     for (const Gift& gift : account.gifts) {
+        bounds(strf("gift %d's id", gift.id), gift.id, 0, INT_MAX - Gift::kFirstLid);
         bounds(strf("count of gift %d", gift.id), gift.num, 1, INT_MAX);
         for (const Reward& reward : gift.content) {
             bounds.require(isCurrency(reward.tid) || catalogue.knows(reward.tid),

@@ -60,6 +60,14 @@ public:
     // Currencies, items, fragments or cards that the card database knows, in amounts that can be added up.
     void rewards(const std::string& what, const Rewards& rewards);
 
+    // A fight out on what the game no longer has (a stage, a dungeon, a hero, a rival) is forgotten, so that the
+    // player can fight again at once: a report of it then reads as one of a fight that is over. `fight` is all that
+    // names it.
+    template <class... Named>
+    void fightOut(bool stillThere, Named&... fight) {
+        if (!stillThere) ((fight = Named{}), ...);
+    }
+
     // Another record, checked first; a new one if it was set aside, or while it is being checked.
     template <class T>
     T record() {

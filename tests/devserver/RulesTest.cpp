@@ -16,6 +16,7 @@ namespace {
 using DevServerRules = ServerTest;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Diary {
     static constexpr const char* kKey = "diary";
@@ -146,6 +147,8 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
          with([](Json::Value& save) { save["deeds"]["luggage"] = Json::Int64(INT64_MAX); })},
         {"a date before any clock", with([](Json::Value& save) { save["foodCountedAt"] = Json::Int64(INT64_MIN); })},
         {"an unknown item", with([](Json::Value& save) { save["items"]["7"] = 5; })},
+        {"a last card id that the next card overflows", with([](Json::Value& save) { save["lastCid"] = INT_MAX; })},
+        {"a gift's id past the luggage's", with([](Json::Value& save) { save["gifts"][0]["spreeid"] = INT_MAX; })},
     };
     std::set<int> given = {other};
     for (const auto& [damage, change] : damages) {
@@ -207,26 +210,97 @@ TEST_F(DevServerRules, ANewRoleTakesAClientsRoleIdWhateverTheRecordsSay) {
     }
 }
 
-// The account service's file names the next uid; a damaged one is passed over, and no uid is given twice.
-TEST_F(DevServerRules, ASignUpTakesAUidOfItsOwnWhateverTheAccountFileSays) {
-    const std::string digest(32, 'a');
-    const std::string url = server->start();
-    const auto signUp = [&](const std::string& name) {
+// The account service's pages, asked over the wire as the login boxes ask them.
+class AccountService : public ServerTest {
+protected:
+    LLJson page(const std::string& path, const std::string& name, const std::string& password,
+                const std::string& more = "") {
+        if (url.empty()) url = server->start();
         httplib::Client http(url.substr(0, url.find('/', url.find("//") + 2)));
-        const auto answer = http.Get("/ApiRegister.php?user=" + name + "&password=" + digest);
+        const auto answer = http.Get(path + "?user=" + name + "&password=" + password + more);
+        EXPECT_TRUE(answer && answer->status == 200) << path << " " << (answer ? answer->status : 0);
         return answer ? LLJson::parse(answer->body) : LLJson();
-    };
+    }
+
+    LLJson signUp(const std::string& name) { return page("/ApiRegister.php", name, digest); }
+    LLJson logIn(const std::string& name) { return page("/ApiLogin.php", name, digest); }
+
+    void writeFile(const Json::Value& users, const Json::Value& next = {}) {
+        Json::Value file = jsonObject({{"users", users}});
+        if (!next.isNull()) file["next"] = next;
+        files::writePath(home.path() + "account-service.json", writeJson(file));
+    }
+
+    const std::string digest = std::string(32, 'a');
+    std::string url;
+};
+
+// The account service's file names the next uid; a damaged one is passed over, and no uid is given twice.
+TEST_F(AccountService, ASignUpTakesAUidOfItsOwnWhateverTheAccountFileSays) {
     for (const int next : {INT_MAX, INT_MIN, -1, 100002}) {
         SCOPED_TRACE(next);
-        files::writePath(home.path() + "account-service.json",
-                         writeJson(jsonObject(
-                             {{"users", jsonObject({{"first", jsonObject({{"uid", "100005"}, {"password", digest}})}})},
-                              {"next", next}})));
+        writeFile(jsonObject({{"first", jsonObject({{"uid", "100005"}, {"password", digest}})}}), next);
         const LLJson answer = signUp("second");
         ASSERT_TRUE(answer.isObject());
         EXPECT_EQ(answer["code"].toInt(), 0) << answer.write();
         EXPECT_EQ(answer["uid"].toText(), "100006");
     }
+}
+
+// A user's entry that the pages can't use is set aside alone: he is then unknown to them, the others log in as before,
+// and his uid is not given again.
+TEST_F(AccountService, AUserWhoseEntryCannotBeUsedIsSetAsideAlone) {
+    const Json::Value good = jsonObject({{"uid", "100005"}, {"password", digest}});
+    const auto with = [&](const char* member, const Json::Value& value) {
+        Json::Value user = good;
+        user["uid"] = "100007";
+        user[member] = value;
+        return user;
+    };
+    const Json::Value damages[] = {
+        with("password", 12345),
+        with("password", Json::Value()),
+        with("password", jsonObject()),
+        with("password", Json::arrayValue),
+        with("uid", 100007),
+        with("uid", Json::Value()),
+        with("uid", jsonObject()),
+        with("uid", Json::arrayValue),
+        with("uid", ""),
+        with("uid", "0100007"),
+        with("uid", "99999999999"),
+        Json::Value("100007"),
+    };
+    for (const Json::Value& damaged : damages) {
+        SCOPED_TRACE(writeJson(damaged));
+        writeFile(jsonObject({{"first", good}, {"damaged", damaged}}));
+        const LLJson refused = logIn("damaged");
+        EXPECT_EQ(refused["code"].toInt(), 1) << refused.write();
+        EXPECT_EQ(refused["err_msg"].toText(), "账号或密码错误");
+        EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the account service's user damaged is set aside")));
+        const LLJson file = LLJson::parse(files::readPath(home.path() + "account-service.json").value_or(""));
+        EXPECT_EQ(file["setAside"][0]["user"].value(), damaged) << "kept";
+        EXPECT_EQ(page("/ApiModifyPass.php", "damaged", digest, "&newpassword=" + digest)["code"].toInt(), 1);
+        EXPECT_EQ(logIn("first")["uid"].toText(), "100005");
+
+        const LLJson again = signUp("damaged");
+        EXPECT_EQ(again["code"].toInt(), 0) << again.write();
+        EXPECT_EQ(again["uid"].toText(), LLJson(damaged)["uid"].toInt64() == 100007 ? "100008" : "100006")
+            << "not given twice";
+        EXPECT_EQ(logIn("damaged")["uid"], again["uid"]);
+    }
+}
+
+// The last uid that the service gives is given once; past it a sign-up is refused, and no entry is made that could
+// not be read back.
+TEST_F(AccountService, PastTheLastUidASignUpIsRefused) {
+    writeFile(jsonObject({{"last", jsonObject({{"uid", "999999998"}, {"password", digest}})}}));
+    EXPECT_EQ(signUp("second")["uid"].toText(), "999999999");
+    const LLJson refused = signUp("third");
+    EXPECT_EQ(refused["code"].toInt(), 4) << refused.write();
+    EXPECT_EQ(refused["err_msg"].toText(), "账号已满,无法注册");
+    EXPECT_EQ(logIn("second")["uid"].toText(), "999999999");
+    EXPECT_THAT(warnings.infoLines(), Not(Contains(HasSubstr("is set aside"))));
 }
 
 // The files that older servers wrote are taken in once: a player keeps what he had, and a role id that they gave twice
