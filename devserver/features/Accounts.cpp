@@ -29,11 +29,21 @@ bool isDigest(const std::string& text) {
            std::ranges::all_of(text, [](char letter) { return isDigit(letter) || (letter >= 'a' && letter <= 'f'); });
 }
 
-// A uid is the text of a whole number, one of those that the service gives.
-bool isUid(const LLJson& uid) {
-    const std::string text = uid.toText();
-    return uid.isText() && !text.empty() && text.front() != '0' && std::ranges::all_of(text, isDigit) &&
+// The text of a whole number, one of those that the service gives.
+bool isUidText(const std::string& text) {
+    return !text.empty() && text.front() != '0' && std::ranges::all_of(text, isDigit) &&
            text.size() <= std::to_string(kLastUid).size() && std::stoll(text) <= kLastUid;
+}
+
+bool isUid(const LLJson& uid) { return uid.isText() && isUidText(uid.toText()); }
+
+// The players' owners are the uids that the service gave: none is given again, whatever became of the service's file.
+std::int64_t afterOwners(const World& world) {
+    std::int64_t next = kFirstUid;
+    for (const auto& [key, account] : world.accounts.all()) {
+        if (isUidText(key.owner)) next = std::max<std::int64_t>(next, std::stoll(key.owner) + 1);
+    }
+    return next;
 }
 
 // What makes a user's entry unusable, in a few words; empty when every member that the pages read can be used.
@@ -56,14 +66,31 @@ void save(const World& world, const Json::Value& service) {
     }
 }
 
+// A file that can't be read as the service's is kept beside it under a name of its own, and the service starts
+// anew: the next sign-up would otherwise write over every user in it.
+Json::Value setAsideWhole(const World& world, const std::string& text) {
+    std::string aside = world.options.homeFolder + kFile + ".damaged";
+    for (int number = 2; files::pathExists(aside); ++number) {
+        aside = strf("%s%s.damaged-%d", world.options.homeFolder, kFile, number);
+    }
+    if (!files::writePath(aside, text)) throw std::runtime_error("the account service cannot keep its damaged file");
+    logInfo("dev server: the account service's file is set aside as %s, as it is no list of users; it starts anew",
+            aside);
+    const Json::Value service = jsonObject({{"users", jsonObject()}, {"next", Json::Int64{afterOwners(world)}}});
+    save(world, service);
+    return service;
+}
+
 // A user whose entry can't be used is set aside under "setAside" with the reason, and the log says so: his name is
 // then unknown, and free to sign up again. The next uid comes after every uid given, also those set aside, whatever a
 // damaged file says of it.
 Json::Value load(const World& world) {
-    const LLJson saved = LLJson::parse(files::readPath(world.options.homeFolder + kFile).value_or(""));
+    const std::optional<std::string> text = files::readPath(world.options.homeFolder + kFile);
+    const LLJson saved = LLJson::parse(text.value_or(""));
+    if (text && !text->empty() && !(saved.isObject() && saved["users"].isObject())) return setAsideWhole(world, *text);
     Json::Value users = jsonObject();
     Json::Value setAside = saved["setAside"].isArray() ? saved["setAside"].value() : jsonArray();
-    std::int64_t next = kFirstUid;
+    std::int64_t next = afterOwners(world);
     bool changed = false;
     for (const auto& [name, user] : saved["users"].members()) {
         next = std::max(next, givenUid(user) + 1);

@@ -152,6 +152,8 @@ void Player::requireRoom(eCardType type) const {
 
 Card& Player::addCard(int tid, int level, int round) {
     if (!isCard(catalogue.entry(tid).id) || isPieceId(tid)) throw std::logic_error(strf("%d is no bag card", tid));
+    // A new card's id comes after every card's, whatever a damaged save says of the last one given.
+    for (const Card& held : account.cards) account.lastCid = std::max(account.lastCid, held.cid);
     Card card{.cid = ++account.lastCid, .tid = tid, .level = level, .round = round};
     if (card.subType() == kCardSubTypeHorse) card.level = account.level;
     return account.cards.emplace_back(card);

@@ -148,6 +148,7 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
         {"a date before any clock", with([](Json::Value& save) { save["foodCountedAt"] = Json::Int64(INT64_MIN); })},
         {"an unknown item", with([](Json::Value& save) { save["items"]["7"] = 5; })},
         {"a last card id that the next card overflows", with([](Json::Value& save) { save["lastCid"] = INT_MAX; })},
+        {"a card's id past the counted", with([](Json::Value& save) { save["cards"][0]["cid"] = INT_MAX; })},
         {"a gift's id past the luggage's", with([](Json::Value& save) { save["gifts"][0]["spreeid"] = INT_MAX; })},
     };
     std::set<int> given = {other};
@@ -177,6 +178,18 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
     EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the shared record chatLines is set aside")));
     EXPECT_EQ(codeOf("chat"), kCodeSuccess);
     EXPECT_EQ(role()["rid"].toInt(), rid);
+}
+
+// A save's last card id may lie below its cards' own: a new card still takes an id that no card has.
+TEST_F(DevServerRules, ANewCardTakesAnIdThatNoCardHasWhateverTheSaveSaysOfTheLast) {
+    role();
+    int made = 0;
+    server->edit([&](Player& player) {
+        player.account.lastCid = player.account.cards.front().cid - 1;
+        made = player.addCard(16001, 1, 0).cid;  // an iron sword
+        EXPECT_EQ(std::ranges::count(player.account.cards, made, &Card::cid), 1);
+    });
+    EXPECT_GT(made, 0);
 }
 
 // The records' count of role ids, and the role ids of the saves themselves, may be damaged on the disk: a new role
@@ -288,6 +301,25 @@ TEST_F(AccountService, AUserWhoseEntryCannotBeUsedIsSetAsideAlone) {
         EXPECT_EQ(again["uid"].toText(), LLJson(damaged)["uid"].toInt64() == 100007 ? "100008" : "100006")
             << "not given twice";
         EXPECT_EQ(logIn("damaged")["uid"], again["uid"]);
+    }
+}
+
+// A file that is no list of users is kept beside it, a second one beside the first, and the service starts anew with
+// uids that no player of the game server holds.
+TEST_F(AccountService, AFileThatIsNoListOfUsersIsKeptAsideAndTheServiceStartsAnew) {
+    ask("luggage", {{"cname", "100009"}});  // a player of the game server, his uid lost with the file
+    const std::string file = home.path() + "account-service.json";
+    const std::string damages[] = {"{\"users\": {\"first\": ", "{\"users\": 5}"};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(damages[round]);
+        files::writePath(file, damages[round]);
+        const LLJson answer = signUp(strf("player%d", round));
+        EXPECT_EQ(answer["code"].toInt(), 0) << answer.write();
+        EXPECT_EQ(answer["uid"].toText(), "100010") << "after the game server's players";
+        const std::string aside = file + (round == 0 ? ".damaged" : ".damaged-2");
+        EXPECT_EQ(files::readPath(aside), damages[round]);
+        EXPECT_THAT(warnings.infoLines(), Contains(HasSubstr("the account service's file is set aside as " + aside)));
+        EXPECT_EQ(logIn(strf("player%d", round))["uid"], answer["uid"]);
     }
 }
 
