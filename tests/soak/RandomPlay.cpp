@@ -37,6 +37,8 @@ const char* const kWaysHome[] = {"common_closebtn.png",
 const char* const kBlockingAlerts[] = {"数据异常"};
 
 constexpr int kMostStepsHome = 80;
+// A fight can't be skipped: its steps, half a second or more each, count only once its clock could have run out.
+constexpr int kMostStepsOfAFight = 400;
 // A way home is tried again where the same screen comes back, as a dialog that a merge or a row opens again; anything
 // else once on each screen.
 constexpr int kTriesOfAWayHome = 3;
@@ -121,8 +123,10 @@ private:
     // The ways home first, topmost first; where none of those works, whatever else shows, as a player would try.
     bool goHome() {
         std::map<std::string, int> tried;  // taps of each thing, by its description and the pictures on the screen
-        for (int steps = 0; steps < kMostStepsHome; ++steps) {
+        int fighting = 0;
+        for (int steps = 0; steps < kMostStepsHome + fighting; ++steps) {
             if (atHome() || ended()) return true;
+            if (director().runningScene()->tag() == kSceneTagBattle && fighting < kMostStepsOfAFight) ++fighting;
             untilBannersGone();
             const std::vector<desktop::Shown> shown = desktop::everythingShown();
             std::set<std::string> pictures;  // what the screen is, leaving out texts that tick
