@@ -1,5 +1,6 @@
 #include "activity/shop/LLBuyCardLayer.h"
 
+#include "activity/shop/PriceStrike.h"
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
@@ -79,9 +80,7 @@ void LLBuyCardCell::reload(const DrawOffer& offer, LLScrollView* view) {
     description_->setText(offer.description);
     if (!offer.icon.empty() && pictureExists(offer.icon)) picture_->setPicture(offer.icon);
     price_->setText(strf("%d", offer.price));
-    // The strike crosses the price's digits only, not the ingot before them.
-    strike_->setScale(price_->width() / std::max(strike_->size().width, 1.0f), 1);
-    strike_->setPosition({price_->width() / 2, price_->height() / 2});
+    fitStrike(*strike_, *price_);
     const bool discounted = offer.discountPrice >= 1;
     discount_->setVisible(discounted);
     strike_->setVisible(discounted);
