@@ -692,6 +692,12 @@ TEST_P(UnionWarMapFrame, TheButtonsKeepClearOfTheChatButtonAndTheLandFillsTheWin
         EXPECT_TRUE(rect.intersection(chat).isEmpty()) << button;
         EXPECT_TRUE(rect.intersection(previous).isEmpty()) << button;
         previous = rect;
+        // No town, name or protection time shows under the row.
+        const Rect view = nodeOf<LLUnionBattleMap>()->map()->worldBounds();
+        for (const RefPtr<Node>& town : nodeOf<LLUnionBattleMap>()->map()->getContainer()->children()) {
+            const Rect shown = town->worldBounds().intersection(view);
+            if (town->isVisible() && !shown.isEmpty()) EXPECT_TRUE(shown.intersection(rect).isEmpty()) << button;
+        }
     }
     const Rect land = rectOf("union_war_bg.png");
     EXPECT_LE(land.x, 0);
