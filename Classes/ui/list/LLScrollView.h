@@ -78,6 +78,10 @@ public:
     // show clear of the corner; a later fill keeps the choice.
     void keepRowsClearOfCorner(bool keeps = true);
     void showEveryRowClearOfCorner();
+    // The same only where the content fits the view, so that every row already shows at rest.
+    void showEveryRowWhereAllFit() {
+        if (getContentSize().height <= height()) showEveryRowClearOfCorner();
+    }
     bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
     void rowsShown();
     // How far the bottom of rows that start there (in the view's points) rises by that rule, once on stage; -1 where

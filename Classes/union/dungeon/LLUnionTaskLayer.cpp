@@ -53,6 +53,7 @@ LLUnionBigTaskListLayer::LLUnionBigTaskListLayer(const LLJson& answer) {
 void LLUnionBigTaskListLayer::reload(const LLJson& answer) {
     unionLv_ = answer["guildlv"].toInt();
     table_->reloadToTop(answer["list"]);
+    table_->showEveryRowWhereAllFit();
 }
 
 void LLUnionBigTaskListLayer::clickOnTouched(int chapterId, bool locked) {
@@ -117,6 +118,7 @@ void LLUnionSamllTaskListLayer::onExit() {
 void LLUnionSamllTaskListLayer::reload(const LLJson& answer) {
     title_->setText(answer["taskname"].toText());
     table_->reloadToTop(answer["list"]);
+    table_->showEveryRowWhereAllFit();
 }
 
 void LLUnionSamllTaskListLayer::requestForBattle(int taskId) {

@@ -76,6 +76,7 @@ void LLUnionExchangeLayer::reload(const LLJson& answer) {
     supplies_->setText(answer["attribute"].toText());
     donations_ = answer["donateavailabe"];
     table_->reloadToTop(answer["list"]);
+    table_->showEveryRowWhereAllFit();
 }
 
 void LLUnionExchangeLayer::requestForExchange(int goodsId) {
