@@ -62,6 +62,7 @@ LLBuyItemLayer::LLBuyItemLayer() {
                          .in(cell);
                  })
                  .in(this);
+    table_->showRestingRowsClearOfCorner();
 }
 
 void LLBuyItemLayer::onEnter() {
