@@ -27,7 +27,7 @@ constexpr float kDescHeight = 180;
 constexpr Size kButton{110, 55};
 constexpr float kListBelowBar = 5;
 constexpr float kListFromBottom = 100;  // on the hub's tab bar, which would hide the lowest 15 points at 85
-constexpr int kSweepStars = 2;  // a sweep needs more
+constexpr int kSweepStars = 2;          // a sweep needs more
 constexpr int kSweepVipLevel = 2;
 
 bool isMarkedNext(const Stage& stage, const CampaignKind& kind) {
