@@ -102,6 +102,18 @@ TEST_F(Campaign, EveryChapterRowHasFivePointsAboveIt) {
     EXPECT_EQ(contentAndTops(rows), places);
 }
 
+TEST_F(Campaign, EachChapterShowsItsOwnBannerInsideItsRow) {
+    logIn();
+    openCampaign(*this);
+    for (const auto& [banner, name] : {std::pair{"task_chapter_30000.png", "黄巾之乱"}, {"task_chapter_30100.png", "讨伐董卓"}}) {
+        SCOPED_TRACE(banner);
+        const Rect row = rectOf(Thing("common_titlebg_opaque.png").near(name));
+        const Rect shown = rectOf(banner);
+        EXPECT_EQ(row.intersection(shown), shown);
+        EXPECT_EQ(shown.intersection(rectOf(name)), rectOf(name));
+    }
+}
+
 TEST_F(Campaign, AChapterTakesTheRatingOfWinsThatLeaveItShortOfPerfectWhenTheListIsAskedForAgain) {
     logIn(Profile::pastGuide);
     // The first stage was won long ago, with a general lost; the others are fought now, without losses.
