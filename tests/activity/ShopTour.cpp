@@ -12,7 +12,7 @@ DREL_TOUR(ShopDraws) {
     wait(1);
     screenshot("shop-draw-result");
     tap("继续招募");
-    until("后免费");
+    until([&] { return countOf("一次免费机会") == 1; });
     screenshot("shop-draws-after-free-draw");
 }
 

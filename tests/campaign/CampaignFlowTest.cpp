@@ -114,11 +114,12 @@ TEST_F(Campaign, EachChapterShowsItsOwnBannerInsideItsRow) {
     }
 }
 
-TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {
+TEST_F(Campaign, AChapterTakesTheRatingOfWinsThatLeaveItShortOfPerfectWhenTheListIsAskedForAgain) {
     logIn(Profile::pastGuide);
     // The first stage was won long ago, with a general lost; the others are fought now, without losses.
     winStages(*this, 1, 30000, {30001}, 1);
     openCampaign(*this);
+    const int ratedAtFirst = countOf("task_star_h.png");
     tap("黄巾之乱");
     for (int fights = 0; campaignProgress().getCurTaskId() < 30020 && fights < 8; ++fights) fightMarkedStage(*this);
     ASSERT_EQ(campaignProgress().getCurTaskId(), 30020);
@@ -127,6 +128,9 @@ TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {
 
     const LLJson rating = askAsPlayer(*this, jsonObject({{"action", "tasklist"}, {"type", 1}}))["stars"][0]["star"];
     ASSERT_EQ(rating.toInt(), 2);
+    ASSERT_NE(ratedAtFirst, 2);
+    EXPECT_EQ(countOf("task_star_h.png"), ratedAtFirst) << "the model's rating waits for the next list";
+    openCampaign(*this);
     EXPECT_EQ(countOf("task_star_h.png"), 2);
     EXPECT_EQ(countOf("task_star_n.png"), 2 * kFullStars - 2) << "the new chapter has none";
     absent("task_mark_reward.png");

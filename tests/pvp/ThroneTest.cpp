@@ -152,6 +152,31 @@ TEST_F(Throne, TheCountdownTakesTheBackgroundAtTheNextTickAndAsksAfterShowingZer
     EXPECT_EQ(wire.count("thronecompete"), 1);
 }
 
+// "gambletime" at 0 asks again on the tick that finds it, and leaves "time" where it was; a refused answer keeps the
+// screen as it stands.
+TEST_F(Throne, AnEndedBettingTimeAsksAgainWithoutTakingASecondOffTheClock) {
+    logIn();
+    const struct {
+        int gambleTime;
+        double wait;
+        const char* shown;
+    } cases[] = {{0, 1.5, "倒计时: 00:01:40"}, {1, 2.5, "倒计时: 00:01:39"}, {3, 4.5, "倒计时: 00:01:37"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gambleTime);
+        Json::Value answer = bracketAnswer(8);
+        answer["gambletime"] = c.gambleTime;
+        wire.forget();
+        wire.refuseNext("thronecompete", 1001, "还没到时候");
+        show(LLThroneLayer::create(LLJson(answer)));
+        wait(c.wait);
+        EXPECT_EQ(wire.count("thronecompete"), 1);
+        shows(c.shown);
+        wait(2);
+        EXPECT_EQ(wire.count("thronecompete"), 1) << "the tick stays stopped";
+        shows(c.shown);
+    }
+}
+
 TEST_F(Throne, ARefusedBetAndALostWayBackLeaveTheirDialogsAsTheyWere) {
     logIn();
     openThrone(*this);

@@ -346,11 +346,10 @@ void LLActivity_2_new::successGetExchange(const LLJson& answer) {
             }
         }
     }
-    // Written back, so that the page built again offers what is left.
+    // The centre's list learns the row's count; the holdings left stay this page's own.
     if (slice_.isObject()) {
         if (Json::Value* record = objectAt(slice_["content"], row))
             (*record)["times"] = LLJson(*record)["times"].toInt() + 1;
-        if (slice_["luggage"].isObject() || slice_["luggage"].isNull()) slice_["luggage"]["item"] = items_;
     }
     setNewJsonValue(slice_);
     const Point offset = list_->getContentOffset();
