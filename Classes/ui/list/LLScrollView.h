@@ -82,6 +82,9 @@ public:
     void showEveryRowWhereAllFit() {
         if (getContentSize().height <= height()) showEveryRowClearOfCorner();
     }
+    // The same for a list longer than its view: the rows that show whole at rest in the view's area, before it keeps
+    // clear of the corner, still show whole there, shrunk just enough.
+    void showRestingRowsClearOfCorner();
     bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
     void rowsShown();
     // How far the bottom of rows that start there (in the view's points) rises by that rule, once on stage; -1 where
@@ -134,6 +137,7 @@ private:
     void clearCorner();
     void shedPadding(float most);
     void shrinkClearOfCorner(float rowsLeft, float rise);
+    float restingRowsDepth() const;
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;
@@ -150,6 +154,7 @@ private:
     std::optional<bool> keepsClearOfCorner_;
     bool cornerCleared_ = false;
     bool showsEveryRow_ = false;
+    bool showsRestingRows_ = false;
     float fitScale_ = 1;  // of the content, where every row shows clear of the corner
 };
 
