@@ -78,10 +78,6 @@ public:
     // show clear of the corner; a later fill keeps the choice.
     void keepRowsClearOfCorner(bool keeps = true);
     void showEveryRowClearOfCorner();
-    // The same only where the content fits the view, so that every row already shows at rest.
-    void showEveryRowWhereAllFit() {
-        if (getContentSize().height <= height()) showEveryRowClearOfCorner();
-    }
     // The same for a list longer than its view: the rows that show whole at rest in the view's area, before it keeps
     // clear of the corner, still show whole there, shrunk just enough.
     void showRestingRowsClearOfCorner();

@@ -47,13 +47,13 @@ LLUnionBigTaskListLayer::LLUnionBigTaskListLayer(const LLJson& answer) {
                  ui::picture("task_mark_locked.png").visible(locked).pin(kTopLeft, 4).in(face);
                  ui::nodeButton(face, [this, id, locked] { clickOnTouched(id, locked); }).centered().in(&row);
              }).in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
 void LLUnionBigTaskListLayer::reload(const LLJson& answer) {
     unionLv_ = answer["guildlv"].toInt();
     table_->reloadToTop(answer["list"]);
-    table_->showEveryRowWhereAllFit();
 }
 
 void LLUnionBigTaskListLayer::clickOnTouched(int chapterId, bool locked) {
@@ -107,6 +107,7 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
             auto* first = stageIcon(special[0]).scale(0.45).anchor(kLeft).after(drops, 8);
             stageIcon(special[1]).scale(0.45).anchor(kLeft).after(first, 8);
         }).in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
@@ -118,7 +119,6 @@ void LLUnionSamllTaskListLayer::onExit() {
 void LLUnionSamllTaskListLayer::reload(const LLJson& answer) {
     title_->setText(answer["taskname"].toText());
     table_->reloadToTop(answer["list"]);
-    table_->showEveryRowWhereAllFit();
 }
 
 void LLUnionSamllTaskListLayer::requestForBattle(int taskId) {

@@ -64,6 +64,7 @@ LLUnionExchangeLayer::LLUnionExchangeLayer(const LLJson& answer) {
                     .in(cell);
             })
             .in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
@@ -76,7 +77,6 @@ void LLUnionExchangeLayer::reload(const LLJson& answer) {
     supplies_->setText(answer["attribute"].toText());
     donations_ = answer["donateavailabe"];
     table_->reloadToTop(answer["list"]);
-    table_->showEveryRowWhereAllFit();
 }
 
 void LLUnionExchangeLayer::requestForExchange(int goodsId) {
