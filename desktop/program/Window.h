@@ -46,6 +46,7 @@ private:
     void handleEventsUntil(Clock::time_point deadline);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void takeUpNewSize();
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setInBackground(bool inBackground);
