@@ -78,7 +78,7 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     while (campaignProgress().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
     EXPECT_EQ(campaignProgress().getCurTaskId(), 30020);
     EXPECT_LE(fights, 7) << "a lost fight or two at most";
-    until("领 取");
+    scrollToReward(*this);
 
     tap("common_closebtn.png");
     tap("讨伐董卓");
@@ -274,7 +274,7 @@ TEST_F(Campaign, AThreeStarChapterPaysItsRewardOnceAndShowsAsPerfect) {
     winStages(*this, 1, 30000, kFirstChapterStages);
     openCampaign(*this);
     tap("黄巾之乱");
-    until("领 取");
+    scrollToReward(*this);
     const int gold = player().getGold();
     tap("领 取");
     until("普通关卡");
