@@ -146,9 +146,8 @@ void LLActivity_14::getBtnOnTouched(int tag) {
         LLTools::showAlertBar("成功领取元宝奖励");
         state_ = 2;
         refreshGetBtn();
-        // Written back, so that the page built again shows the day's gold as taken.
-        setMember(slice_, "state", 2);
-        setNewJsonValue(slice_);
+        // The slice keeps its state: a page built again from the same list offers the day's gold again, and the
+        // server refuses a second claim.
     });
 }
 
