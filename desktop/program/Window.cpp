@@ -119,6 +119,7 @@ void Window::run() {
 
 void Window::present(bool drawn) {
     if (drawn) swap();
+    shownFrame_ = shownFrame_ || drawn;
     const std::chrono::duration<double> interval(director().frameInterval());
     nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Clock::duration>(interval), Clock::now());
     handleEventsUntil(nextFrame_);
@@ -197,7 +198,7 @@ void Window::handleWindowEvent(const SDL_WindowEvent& event) {
 // that holds nothing else. So the surface, which holds the frame that the window shows, is swapped at once, and the
 // next frame is drawn whole and swapped whole.
 void Window::takeUpNewSize() {
-    if (copy_) SDL_GL_SwapWindow(window_);
+    if (copy_ && shownFrame_) SDL_GL_SwapWindow(window_);
     director().forgetFrame();
     reportSize();
 }

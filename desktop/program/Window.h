@@ -62,6 +62,7 @@ private:
     Clock::time_point nextFrame_;
     std::span<const Acceleration> shakeToCome_;
     bool closed_ = false;
+    bool shownFrame_ = false;  // until the first, the surface holds no picture
     bool inBackground_ = false;
     bool pressed_ = false;
     bool composing_ = false;  // the input method has the keys meanwhile
