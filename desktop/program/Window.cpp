@@ -69,8 +69,10 @@ Window::Window(Size size) {
     input().setKeyboardHandler([this](const std::optional<KeyboardRequest>& request) { showKeyboard(request); });
 }
 
+// In the reverse order of `open`: the copy's graphics context lives on SDL's X display, which SDL_Quit closes.
 Window::~Window() {
     input().setKeyboardHandler(nullptr);
+    copy_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
