@@ -49,6 +49,23 @@ DREL_TOUR(ActivityTiers) {
     openPage(*this, "act_icon_62000.png", Towards::start);
     until("yueka_bigtitle.png");
     screenshot("activity-monthly-card");
+
+    // A player who holds the 50-yuan card, his day's gold not yet taken.
+    wire.changeNext("eventlist", [](Json::Value& answer) {
+        for (Json::Value& entry : answer["event"]) {
+            if (entry["type"].asInt() != 62000) continue;
+            Json::Value& content = entry["content"];
+            content["state"] = 1;
+            content["type"] = 50;
+            content["duration"] = 21;
+            content["reward"] = 200;
+        }
+    });
+    tap("nav_home.png");
+    tap("nav_activity.png");
+    openPage(*this, "act_icon_62000.png");
+    until("act_get_btn.png");
+    screenshot("activity-monthly-card-owned");
 }
 
 // The emperor's audience, the month's calendar with its rules, and the bind-phone gift with its dialog.
