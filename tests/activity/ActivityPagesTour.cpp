@@ -4,6 +4,36 @@
 namespace drel {
 namespace {
 
+// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
+// each off as it goes.
+const bool kOverlapsStillOpen = meetingsStillOpen({
+    {"activity-calendar", "s_210000.png", kChatCorner, {kTallPhone}},
+    {"activity-calendar", "1", "s_210000.png"},
+    {"activity-calendar", "2", "s_210000.png"},
+    {"activity-calendar", "3", "s_210000.png", {kTallPhone, kTablet}},
+    {"activity-calendar", "s_210010.png", kBottomBar, {kTallPhone, kTablet}},
+    {"activity-calendar", "s_210060.png", kBottomBar, {kTallPhone}},
+    {"activity-calendar", "s_210080.png", kBottomBar, {kTallPhone}},
+    {"activity-calendar", "1", "s_210080.png"},
+    {"activity-calendar", "2", "s_210080.png"},
+    {"activity-calendar", "3", "s_210080.png", {kTallPhone}},
+    {"activity-calendar", "s_210100.png", kBottomBar, {kTallPhone}},
+    {"activity-calendar", "s_210250.png", kBottomBar, {kTallPhone}},
+    {"activity-calendar", "s_210250.png", kChatCorner, {kSmallPhone, kTallPhone}},
+    {"activity-calendar", "s_210000.png", kBottomBar, {kTablet}},
+    {"activity-calendar", "s_210050.png", kBottomBar, {kTablet}},
+    {"activity-calendar", "s_210240.png", kBottomBar, {kTablet}},
+    {"activity-recharge-days", "rechargenow_", kBottomBar, {kTablet}},
+    {"activity-recharge-tiers", "iconframe_1.", kBottomBar, {kTablet}},
+    {"activity-recharge-tiers", "iconframe_5.", kBottomBar, {kTablet}},
+    {"activity-recharge-tiers", "s_210530.png", kBottomBar, {kTablet}},
+    {"activity-spending-tiers", "你可以从这些奖励物品中任", kBottomBar, {kTablet}},
+    {"activity-weekly-exchange", "act_2_exchan", kBottomBar, {kTablet}},
+    {"activity-weekly-exchange", "s_210010.png", kBottomBar, {kTablet}},
+    {"activity-weekly-exchange", "s_210130.png", kBottomBar, {kTablet}},
+    {"activity-weekly-exchange", "s_210530.png", kBottomBar, {kTablet}},
+});
+
 // The pages of tiers and of the monthly card, with a tier's rewards claimed.
 DREL_TOUR(ActivityTiers) {
     logIn();

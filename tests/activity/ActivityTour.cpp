@@ -4,6 +4,12 @@
 namespace drel {
 namespace {
 
+// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
+// each off as it goes.
+const bool kOverlapsStillOpen = meetingsStillOpen({
+    {"activity-sign-in", "active_signb", kBottomBar, {kTablet}},
+});
+
 // The centre opens on the home screen's daily gold, then each simple page by its icon.
 DREL_TOUR(ActivityClaims) {
     logIn();

@@ -105,7 +105,8 @@ TEST_F(Campaign, EveryChapterRowHasFivePointsAboveIt) {
 TEST_F(Campaign, EachChapterShowsItsOwnBannerInsideItsRow) {
     logIn();
     openCampaign(*this);
-    for (const auto& [banner, name] : {std::pair{"task_chapter_30000.png", "黄巾之乱"}, {"task_chapter_30100.png", "讨伐董卓"}}) {
+    for (const auto& [banner, name] :
+         {std::pair{"task_chapter_30000.png", "黄巾之乱"}, {"task_chapter_30100.png", "讨伐董卓"}}) {
         SCOPED_TRACE(banner);
         const Rect row = rectOf(Thing("common_titlebg_opaque.png").near(name));
         const Rect shown = rectOf(banner);

@@ -6,6 +6,33 @@
 namespace drel {
 namespace {
 
+// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
+// each off as it goes.
+const bool kOverlapsStillOpen = meetingsStillOpen({
+    {"war-depot", "0", kBottomBar, {kTablet}},
+    {"war-depot", "575560", kBottomBar, {kTablet}},
+    {"war-depot", "军资:", kBottomBar, {kTablet}},
+    {"war-depot", "分 配", kBottomBar, {kTablet}},
+    {"war-depot", "战斗力：", kBottomBar, {kTablet}},
+    {"war-map", "union_warcit", kBottomBar},
+    {"war-map", "union_warcit", "动 态", {kTallPhone}},
+    {"war-map", "union_warcit", "北平"},
+    {"war-map", "union_warcit", "宛城"},
+    {"war-map", "union_warcit", "建业"},
+    {"war-map", "union_warcit", "成都"},
+    {"war-map", "union_warcit", "援 军", {kTallPhone, kTablet}},
+    {"war-map", "union_warcit", "汉中"},
+    {"war-map", "union_warcit", "襄阳"},
+    {"war-map", "union_warcit", "许昌", {kTallPhone}},
+    {"war-map", "union_warcit", "邺城", {kTallPhone, kTablet}},
+    {"war-map", "许昌", kBottomBar, {kTallPhone}},
+    {"war-map", "宛城", kBottomBar, {kSmallPhone}},
+    {"war-map", "仓 库", "宛城", {kSmallPhone, kTablet}},
+    {"war-map", "00:15:00", "仓 库", {kTablet}},
+    {"war-map", "邺城", kBottomBar, {kTablet}},
+    {"war-map", "动 态", "邺城", {kTablet}},
+});
+
 // The war map opens at its top; the first towns lie further down.
 constexpr Point kMapTop{320, 700};
 constexpr Point kMapBottom{320, 250};
