@@ -111,6 +111,86 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
     }
 }
 
+// The rows that a list's own area shows whole at rest, down to the bottom it was laid out with, still show whole at
+// rest once the list ends above the chat button, and clear of it.
+TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheChatButton) {
+    const auto openMines = [](Tester& t) {
+        t.tap("nav_pvp.png");
+        t.tap("nav_alert_jk_btn.png");
+        t.until("规则说明");
+        t.untilGone("nav_alertframe.png");
+    };
+    const struct {
+        const char* screen;
+        float areaBottom;  // in the window, as each screen lays its list out
+        std::function<void(Tester&)> open;
+    } screens[] = {
+        {"the arena ladder", 80,
+         [](Tester& t) {
+             t.tap("nav_pvp.png");
+             t.tap("nav_alert_dz_btn.png");
+             t.until("我在这里");
+         }},
+        {"the preliminaries report", 90,
+         [](Tester& t) {
+             t.open(kLayerHegemonyHeaven);
+             t.until("天榜争霸");
+             t.wait(0.5);
+             t.tap("预 赛");
+             t.until("预选赛战报");
+         }},
+        {"the friends", 90,
+         [](Tester& t) {
+             t.tap("home_friend_btn.png");
+             t.until("一键送粮草");
+         }},
+        {"the strangers", 90,
+         [](Tester& t) {
+             t.tap("home_friend_btn.png");
+             t.tap("addfriend_font.png");
+             t.until("刷新");
+         }},
+        {"the message box", 90,
+         [](Tester& t) {
+             t.tap("home_msgbtn.png");
+             t.until("领 取");
+         }},
+        {"the mines to rob", 90,
+         [openMines](Tester& t) {
+             openMines(t);
+             t.tap("抢 矿");
+             t.until("最多可获");
+         }},
+    };
+    const Rect chat = hub().chatButtonCorner();
+    for (const auto& [screen, areaBottom, openIt] : screens) {
+        open(kLayerHome);
+        wait(0.5);
+        openIt(*this);
+        wait(0.5);
+        LLScrollView* list = listOf(*hub().currentLayer());
+        ASSERT_TRUE(list) << screen;
+        const Node* holder = list->getContainer();
+        while (holder->children().size() == 1) holder = holder->children()[0].get();
+        // In the content's own points, which a list that shrinks its rows scales as a whole.
+        const float contentTop = list->getContentSize().height;
+        const float area = list->worldBounds().top() - areaBottom;
+        int restsInArea = 0, showsWhole = 0;
+        const Rect view = list->worldBounds();
+        const bool moved = view.y > areaBottom + 0.5f;  // a list left where it was laid out meets no button there
+        for (const RefPtr<Node>& row : holder->children()) {
+            const Rect world = row->worldBounds();
+            if (world.height < 1) continue;
+            const float bottom = list->getContainer()->toLocal(world.origin()).y;
+            if (contentTop - bottom <= area + 0.5f) ++restsInArea;
+            const Rect shown = world.intersection(view);
+            const Rect under = moved ? world.intersection(chat) : Rect{};
+            if (shown.height >= world.height - 0.5f && std::min(under.width, under.height) < 0.01f) ++showsWhole;
+        }
+        EXPECT_GE(showsWhole, restsInArea) << screen;
+    }
+}
+
 // The four mines to dig must all show at rest, the last one's level note too: they shrink just enough to show clear
 // of the button where it rests beside them.
 TEST_P(ListsBesideChat, EveryMineToDigAndItsLevelNoteShowsWholeAndClearOfTheChatButtonAtRest) {

@@ -93,6 +93,7 @@ LLGrabMineLayer::LLGrabMineLayer(const LLJson& answer)
 
     const Rect area = mine::listArea(*panel);
     view_ = ui::scrollView(area).in(this);
+    view_->showRestingRowsClearOfCorner();
     emptyNote_ = ui::label("", 30, palette::kValue).hidden().at(area.center()).z(1).in(this);
     createSc(answer["minestorob"]);
 
