@@ -431,6 +431,21 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     EXPECT_GE(countOf("default_icon.png"), 3);
 }
 
+// A stage's food cost starts 50 points after its name, on the name's line.
+TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsName) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_taskbtn.png");
+    tap("黄巾之乱");
+    until("广宗城外");
+    wait(0.5);
+    const float scale = rectOf(Thing("common_frame4.png").nth(0)).width / 620;  // the rows may show shrunk
+    const Rect name = rectOf("广宗城外");
+    const Rect food = rectOf(Thing("food.png").nth(0));
+    EXPECT_NEAR((food.x - name.right()) / scale, 50, 0.5);
+    EXPECT_NEAR(food.center().y, name.center().y, 1);
+}
+
 class UnionBesideChat : public GameTest, public testing::WithParamInterface<Size> {
 protected:
     UnionBesideChat() : GameTest(GetParam()) { logIn(); }
