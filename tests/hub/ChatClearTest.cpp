@@ -155,6 +155,12 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.tap("home_msgbtn.png");
              t.until("领 取");
          }},
+        {"the union ranking", 90,
+         [](Tester& t) {
+             t.tap("home_unionbtn.png");
+             t.tap("union_home_rankingbtn.png");
+             t.until("桃园结义");
+         }},
         {"the mines to rob", 90,
          [openMines](Tester& t) {
              openMines(t);
@@ -172,21 +178,25 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
         ASSERT_TRUE(list) << screen;
         const Node* holder = list->getContainer();
         while (holder->children().size() == 1) holder = holder->children()[0].get();
-        // In the content's own points, which a list that shrinks its rows scales as a whole.
-        const float contentTop = list->getContentSize().height;
-        const float area = list->worldBounds().top() - areaBottom;
-        int restsInArea = 0, showsWhole = 0;
         const Rect view = list->worldBounds();
         const bool moved = view.y > areaBottom + 0.5f;  // a list left where it was laid out meets no button there
+        // In the content's own points, which a list that shrinks its rows scales as a whole about the view's top:
+        // from the point that rests at the view's top down as far as the area reaches.
+        const Node* content = list->getContainer();
+        const float restingTop = content->toLocal({view.x, view.top()}).y;
+        const float area = view.top() - areaBottom;
+        int restsInArea = 0, showsWhole = 0;
         for (const RefPtr<Node>& row : holder->children()) {
             const Rect world = row->worldBounds();
             if (world.height < 1) continue;
-            const float bottom = list->getContainer()->toLocal(world.origin()).y;
-            if (contentTop - bottom <= area + 0.5f) ++restsInArea;
+            const float bottom = content->toLocal(world.origin()).y;
+            const float top = content->toLocal({world.x, world.top()}).y;
+            if (top <= restingTop + 0.5f && bottom >= restingTop - area - 0.5f) ++restsInArea;
             const Rect shown = world.intersection(view);
             const Rect under = moved ? world.intersection(chat) : Rect{};
             if (shown.height >= world.height - 0.5f && std::min(under.width, under.height) < 0.01f) ++showsWhole;
         }
+        EXPECT_GT(restsInArea, 1) << screen << " has rows to show";
         EXPECT_GE(showsWhole, restsInArea) << screen;
     }
 }
