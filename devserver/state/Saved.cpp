@@ -11,31 +11,43 @@ Json::Value Corner::toJson() const {
 }
 
 void Corner::appendTo(std::string& out) const {
+    const std::size_t start = out.size();
     MemberTexts members;
     if (saved_.isObject()) {
         const Json::Value& saved = saved_.value();
         for (auto member = saved.begin(); member != saved.end(); ++member) {
             std::string key = member.name();
             if (inUse_.contains(key)) continue;
-            appendJson(members.emplace_back(std::move(key), std::string()).second, *member);
+            const std::size_t begin = out.size();
+            appendJson(out, *member);
+            members.push_back({std::move(key), begin, out.size()});
         }
     }
-    for (const auto& [key, slot] : inUse_) slot.append(members.emplace_back(key, std::string()).second, slot.value);
-    appendObject(out, members);
+    for (const auto& [key, slot] : inUse_) {
+        const std::size_t begin = out.size();
+        slot.append(out, slot.value);
+        members.push_back({key, begin, out.size()});
+    }
+    closeObject(out, start, members);
 }
 
-void appendObject(std::string& out, MemberTexts& members) {
-    std::ranges::stable_sort(members, {}, &MemberTexts::value_type::first);
-    out += '{';
+void closeObject(std::string& out, std::size_t start, MemberTexts& members) {
+    std::ranges::stable_sort(members, {}, &MemberText::key);
+    std::string object;
+    object.reserve(out.size() - start + 8 * members.size() + 2);
+    object += '{';
     bool first = true;
     for (std::size_t index = 0; index < members.size(); ++index) {
-        if (index + 1 < members.size() && members[index + 1].first == members[index].first) continue;
-        if (!std::exchange(first, false)) out += ',';
-        appendJsonText(out, members[index].first);
-        out += ':';
-        out += members[index].second;
+        const MemberText& member = members[index];
+        if (index + 1 < members.size() && members[index + 1].key == member.key) continue;
+        if (!std::exchange(first, false)) object += ',';
+        appendJsonText(object, member.key);
+        object += ':';
+        object.append(out, member.begin, member.end - member.begin);
     }
-    out += '}';
+    object += '}';
+    out.resize(start);
+    out += object;
 }
 
 }  // namespace drel::server

@@ -26,28 +26,40 @@ void restore(const LLJson& json, T& value);
 template <class T>
 void appendStored(std::string& out, const T& value);
 
-// An object's members, each with its text, in any order: written in the order of their keys, as a JSON value keeps
-// them, and the last of one key alone, as assigning it again would leave it.
-using MemberTexts = std::vector<std::pair<std::string, std::string>>;
-void appendObject(std::string& out, MemberTexts& members);
+// The members of an object that is being written: each one's key, and where its text lies in the output.
+struct MemberText {
+    std::string key;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+using MemberTexts = std::vector<MemberText>;
+
+// Puts the members' texts, which lie in `out` from `start` on in any order, into braces in the order of their keys,
+// as a JSON value keeps them, with the last of a key given twice alone, as assigning it again would leave it.
+void closeObject(std::string& out, std::size_t start, MemberTexts& members);
 
 class Fields {
 public:
     explicit Fields(Json::Value& target) : target_(&target) {}
     explicit Fields(LLJson source) : source_(std::move(source)) {}
-    explicit Fields(MemberTexts& texts) : texts_(&texts) {}
+    Fields(std::string& out, MemberTexts& texts) : out_(&out), texts_(&texts) {}
 
     // A member that an older save lacks keeps its default.
     template <class T>
     Fields& operator()(const char* key, T& member) {
         if (target_) (*target_)[key] = store(member);
-        if (texts_) appendStored(texts_->emplace_back(key, std::string()).second, member);
+        if (texts_) {
+            const std::size_t begin = out_->size();
+            appendStored(*out_, member);
+            texts_->push_back({key, begin, out_->size()});
+        }
         if (source_.has(key)) restore(source_[key], member);
         return *this;
     }
 
 private:
     Json::Value* target_ = nullptr;
+    std::string* out_ = nullptr;
     MemberTexts* texts_ = nullptr;
     LLJson source_;
 };
@@ -123,20 +135,25 @@ void appendStored(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, Corner>) {
         value.appendTo(out);
     } else if constexpr (HasFields<T>) {
+        const std::size_t start = out.size();
         MemberTexts members;
-        Fields fields(members);
+        Fields fields(out, members);
         const_cast<T&>(value).fields(fields);  // storing only reads the members
-        appendObject(out, members);
+        closeObject(out, start, members);
     } else if constexpr (IsMap<T>) {
+        const std::size_t start = out.size();
         MemberTexts members;
+        members.reserve(value.size());
         for (const auto& [key, element] : value) {
+            const std::size_t begin = out.size();
+            appendStored(out, element);
             if constexpr (std::is_same_v<typename T::key_type, std::string>) {
-                appendStored(members.emplace_back(key, std::string()).second, element);
+                members.push_back({key, begin, out.size()});
             } else {
-                appendStored(members.emplace_back(LLJson(toJson(key)).toText(), std::string()).second, element);
+                members.push_back({LLJson(toJson(key)).toText(), begin, out.size()});
             }
         }
-        appendObject(out, members);
+        closeObject(out, start, members);
     } else if constexpr (std::is_same_v<T, std::string>) {
         appendJsonText(out, value);
     } else if constexpr (std::is_same_v<T, bool>) {
