@@ -32,9 +32,12 @@ void Corner::appendTo(std::string& out) const {
 }
 
 void closeObject(std::string& out, std::size_t start, MemberTexts& members) {
-    std::ranges::stable_sort(members, {}, &MemberText::key);
-    std::string object;
-    object.reserve(out.size() - start + 8 * members.size() + 2);
+    // Of one key, the member written last comes last; few enough to sort in place, with no buffer.
+    std::ranges::sort(members, [](const MemberText& one, const MemberText& other) {
+        return one.key != other.key ? one.key < other.key : one.begin < other.begin;
+    });
+    thread_local std::string object;  // kept for the next object, so that writing one allocates nothing
+    object.clear();
     object += '{';
     bool first = true;
     for (std::size_t index = 0; index < members.size(); ++index) {

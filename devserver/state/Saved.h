@@ -37,6 +37,7 @@ using MemberTexts = std::vector<MemberText>;
 // Puts the members' texts, which lie in `out` from `start` on in any order, into braces in the order of their keys,
 // as a JSON value keeps them, with the last of a key given twice alone, as assigning it again would leave it.
 void closeObject(std::string& out, std::size_t start, MemberTexts& members);
+inline constexpr std::size_t kUsualMembers = 16;  // of a struct, room for which is made at once
 
 class Fields {
 public:
@@ -137,6 +138,7 @@ void appendStored(std::string& out, const T& value) {
     } else if constexpr (HasFields<T>) {
         const std::size_t start = out.size();
         MemberTexts members;
+        members.reserve(kUsualMembers);
         Fields fields(out, members);
         const_cast<T&>(value).fields(fields);  // storing only reads the members
         closeObject(out, start, members);
