@@ -6,8 +6,8 @@
 
 namespace drel {
 
-// Runs work(0) to work(count - 1) and returns once all have. The first runs on the calling thread and the others on
-// threads of their own; a part for which no thread can be had runs on the calling thread too.
+// Runs work(0) to work(count - 1) and returns once all have. The calling thread takes parts as the workers' pool
+// does, so that every part runs even when the pool is busy or has no thread.
 void inParallel(std::size_t count, const std::function<void(std::size_t part)>& work);
 
 }  // namespace drel

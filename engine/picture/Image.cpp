@@ -15,6 +15,10 @@ bool save(const std::string& path, const std::string& bytes) { return !bytes.emp
 Image::Image(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
+Image::Image(int width, int height, Unfilled) : width_(width), height_(height) {
+    pixels_.resize(static_cast<std::size_t>(width) * height);
+}
+
 std::optional<Image> Image::load(std::string_view file) {
     const std::optional<std::string> bytes = files::read(file);
     if (!bytes) return std::nullopt;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/picture/PixelMemory.h"
+
 namespace drel {
 
 // The colours are multiplied by alpha.
@@ -36,6 +38,10 @@ public:
 
     Image() = default;
     Image(int width, int height, Pixel fill = {});
+
+    // For a decoder, which writes every pixel or gives up the image: the pixels are left as the memory holds them.
+    struct Unfilled {};
+    Image(int width, int height, Unfilled);
 
     // From the resources. A missing or damaged file gives one warning and nothing.
     static std::optional<Image> load(std::string_view file);
@@ -75,7 +81,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, pixelMemory::Allocator<Pixel>> pixels_;
 };
 
 }  // namespace drel

@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // Needs the declarations of <cstdio>.
 #include <jpeglib.h>
@@ -36,18 +37,30 @@ struct PvrHeader {
 };
 static_assert(std::endian::native == std::endian::little, "the header is read in place");
 
-// Unpacks a zlib stream piece by piece, so that no more is ever unpacked than the header asks for.
-class Inflater {
+// Reads a PVR file piece by piece, from a zlib stream, which it unpacks so that no more is ever unpacked than the
+// header asks for, or as it stands, which costs a copy where unpacking costs many times more.
+class PvrReader {
 public:
-    explicit Inflater(std::string_view bytes) {
+    explicit PvrReader(std::string_view bytes) : stored_(bytes.starts_with("PVR\x03")), bytes_(bytes) {
+        if (stored_) return;
         stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
         stream_.avail_in = static_cast<uInt>(bytes.size());
         inflateInit(&stream_);
     }
-    ~Inflater() { inflateEnd(&stream_); }
+    ~PvrReader() {
+        if (!stored_) inflateEnd(&stream_);
+    }
+    PvrReader(const PvrReader&) = delete;
+    PvrReader& operator=(const PvrReader&) = delete;
 
     bool read(void* destination, std::size_t size) {
         if (size == 0) return true;
+        if (stored_) {
+            if (bytes_.size() < size) return false;
+            std::memcpy(destination, bytes_.data(), size);
+            bytes_.remove_prefix(size);
+            return true;
+        }
         stream_.next_out = static_cast<Bytef*>(destination);
         stream_.avail_out = static_cast<uInt>(size);
         const int status = inflate(&stream_, Z_SYNC_FLUSH);
@@ -55,6 +68,8 @@ public:
     }
 
 private:
+    const bool stored_;
+    std::string_view bytes_;  // what is left of a stored file
     z_stream stream_{};
 };
 
@@ -80,7 +95,7 @@ bool readJpeg(jpeg_decompress_struct& codec, JpegErrors& errors, std::string_vie
     if (!Image::isValidSize(codec.image_width, codec.image_height)) return false;
     codec.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&codec);
-    image = Image(codec.output_width, codec.output_height);
+    image = Image(codec.output_width, codec.output_height, Image::Unfilled{});
     while (codec.output_scanline < codec.output_height) {
         auto* row = reinterpret_cast<JSAMPROW>(image.row(codec.output_scanline));
         jpeg_read_scanlines(&codec, &row, 1);
@@ -134,7 +149,7 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     }
     const bool hasAlpha = png.format & PNG_FORMAT_FLAG_ALPHA;
     png.format = PNG_FORMAT_RGBA;
-    Image image(png.width, png.height);
+    Image image(png.width, png.height, Unfilled{});
     if (!png_image_finish_read(&png, nullptr, image.row(0), 0, nullptr)) return std::nullopt;
     if (hasAlpha) image.premultiply();
     return image;
@@ -151,11 +166,11 @@ std::optional<Image> Image::decodeJpeg(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decodePvr(std::string_view bytes) {
-    Inflater stream(bytes);
+    PvrReader stream(bytes);
     PvrHeader header;
     if (!stream.read(&header, sizeof header) || !header.isSupported()) return std::nullopt;
     std::string metadata(header.metadataSize, '\0');
-    Image image(header.width, header.height);
+    Image image(header.width, header.height, Unfilled{});
     if (!stream.read(metadata.data(), metadata.size()) ||
         !stream.read(image.row(0), image.pixels_.size() * sizeof(Pixel))) {
         return std::nullopt;
@@ -166,7 +181,7 @@ std::optional<Image> Image::decodePvr(std::string_view bytes) {
 
 std::string Image::encodePng() const {
     if (pixels_.empty()) return {};
-    std::vector<Pixel> straight = pixels_;
+    std::vector<Pixel> straight(pixels_.begin(), pixels_.end());
     for (Pixel& pixel : straight) pixel = withoutPremultiplication(pixel);
 
     png_image png{.version = PNG_IMAGE_VERSION,

@@ -109,28 +109,34 @@ Texture* TextureCache::get(std::string_view file) {
     return texture;
 }
 
+void TextureCache::Decoding::decode() {
+    std::optional<Image> image = decodeQuietly(path);
+    if (image) bytes = bytesOf(*image);
+    decoded.set_value(std::move(image));
+}
+
 void TextureCache::prefetch(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         if (textures_.contains(file) || prefetched_.contains(file)) continue;
-        const std::string path = files::find(file);
+        std::string path = files::find(file);
         if (path.empty()) continue;
-        auto bytes = std::make_shared<std::atomic<std::size_t>>(0);
-        std::promise<std::optional<Image>> decoded;
-        std::future<std::optional<Image>> image = decoded.get_future();
-        const bool decoding =
-            workers::runAlone([path, bytes, hook = beforeDecoding_, decoded = std::move(decoded)]() mutable {
-                if (hook) hook(path);
-                std::optional<Image> image = decodeQuietly(path);
-                if (image) *bytes = bytesOf(*image);
-                decoded.set_value(std::move(image));
-            });
-        if (decoding) prefetched_.emplace(file, Prefetch{std::move(image), std::move(bytes)});  // else `get` decodes it
+        auto decoding = std::make_shared<Decoding>();
+        decoding->path = std::move(path);
+        std::future<std::optional<Image>> image = decoding->decoded.get_future();
+        const bool queued = workers::run([decoding, hook = beforeDecoding_] {
+            if (decoding->taken.exchange(true)) return;  // `get` came first
+            if (hook) hook(decoding->path);
+            decoding->decode();
+        });
+        if (queued)
+            prefetched_.emplace(file, Prefetch{std::move(image), std::move(decoding)});  // else `get` decodes it
     }
 }
 
 std::optional<Image> TextureCache::takePrefetched(std::string_view file) {
     const auto found = prefetched_.find(file);
     if (found == prefetched_.end()) return std::nullopt;
+    if (!found->second.decoding->taken.exchange(true)) found->second.decoding->decode();  // no worker has begun it
     std::optional<Image> image = found->second.image.get();
     prefetched_.erase(found);
     return image;
@@ -180,11 +186,11 @@ void TextureCache::keepWithin(std::size_t most) {
     }
 }
 
-// The pixels of a large picture that nothing else holds are freed on a thread of their own, counted as a worker, or
+// The pixels of a large picture that nothing else holds are freed on a worker, after the pictures to be decoded, or
 // here when no thread can be had.
 void TextureCache::release(std::shared_ptr<const Image> pixels) {
     if (!pixels || pixels.use_count() > 1 || bytesOf(*pixels) < kReleasedOnAThread) return;
-    workers::runAlone([pixels = std::move(pixels)]() mutable { pixels.reset(); });
+    workers::run([pixels = std::move(pixels)]() mutable { pixels.reset(); }, workers::Priority::later);
 }
 
 void TextureCache::removeUnused() {
@@ -192,7 +198,9 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::removeAll() {
-    for (auto& [file, prefetch] : prefetched_) prefetch.image.get();  // waits, and frees what it decoded here
+    for (auto& [file, prefetch] : prefetched_) {
+        if (prefetch.decoding->taken.exchange(true)) prefetch.image.get();  // waits, and frees what it decoded here
+    }
     prefetched_.clear();
     textures_.clear();
 }
@@ -200,7 +208,7 @@ void TextureCache::removeAll() {
 std::size_t TextureCache::bytes() const {
     std::size_t total = 0;
     for (const auto& [file, entry] : textures_) total += bytesOf(*entry.texture);
-    for (const auto& [file, prefetch] : prefetched_) total += *prefetch.bytes;
+    for (const auto& [file, prefetch] : prefetched_) total += prefetch.decoding->bytes;
     return total;
 }
 
@@ -251,7 +259,7 @@ void FrameCache::prefetch(const std::vector<std::string>& listFiles) {
     if (files.empty()) return;
     std::promise<Lists> read;
     const std::shared_future<Lists> lists = read.get_future().share();
-    const bool reading = workers::runAlone([paths, read = std::move(read)]() mutable {
+    const bool reading = workers::run([paths, read = std::move(read)]() mutable {
         auto lists = std::make_shared<std::vector<std::optional<Plist>>>();
         for (const std::string& path : paths) {
             const std::optional<std::string> xml = files::readPath(path);

@@ -28,8 +28,9 @@ public:
     // Loads the file on first use. A missing or damaged one gives null and a warning, which a missing one gives once.
     Texture* get(std::string_view file);
 
-    // Decodes the files that aren't loaded on threads of their own, each counted as a worker, so that a later `get`
-    // finds them ready or waits for the rest of that one's work. Missing and damaged files are left to `get` to report.
+    // Decodes the files that aren't loaded on the workers' pool, each counted as a worker, in the order given, so that
+    // a later `get` finds them ready, waits for the rest of that one's work, or decodes one that no worker has begun.
+    // Missing and damaged files are left to `get` to report.
     void prefetch(const std::vector<std::string>& files);
 
     // Called first by each worker that decodes ahead, with the file's path, so that a test can hold its work back.
@@ -61,10 +62,20 @@ private:
         unsigned long lastUse = 0;
     };
 
-    // A picture being decoded on a worker, which gives its bytes as soon as it has them and then the picture.
+    // A picture to be decoded ahead, by a worker or, if `get` comes first, by `get`; whichever takes it first. It gives
+    // its bytes as soon as it has them and then the picture.
+    struct Decoding {
+        std::string path;
+        std::atomic<bool> taken = false;
+        std::atomic<std::size_t> bytes = 0;
+        std::promise<std::optional<Image>> decoded;
+
+        // By the one that took it.
+        void decode();
+    };
     struct Prefetch {
         std::future<std::optional<Image>> image;
-        std::shared_ptr<std::atomic<std::size_t>> bytes;
+        std::shared_ptr<Decoding> decoding;
     };
 
     void keepWithin(std::size_t bytes);

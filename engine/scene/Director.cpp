@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "engine/base/Lasting.h"
+#include "engine/base/Workers.h"
 #include "engine/input/Input.h"
 #include "engine/io/HttpClient.h"
 #include "engine/picture/PictureForecast.h"
+#include "engine/picture/PixelMemory.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NotificationCenter.h"
@@ -63,6 +65,8 @@ void Director::shutDown() {
     pictureForecast().forgetLearned();
     renderer().releaseContext();
     AutoreleasePool::drain();
+    workers::shutDown();
+    pixelMemory::releaseKept();
     // The allocator keeps the small blocks that the game freed for its next use, but a host may keep the process long
     // after the game has shut down: give them back.
 #if defined(__GLIBC__)
@@ -126,7 +130,12 @@ bool Director::frameChanged() {
 }
 
 void Director::visitScene() {
-    if (scene_) scene_->visit(renderer(), {});
+    if (!scene_) return;
+    const auto& layers = scene_->children();
+    const auto top =
+        std::find_if(layers.rbegin(), layers.rend(), [](const RefPtr<Node>& layer) { return layer->isVisible(); });
+    renderer().setTopLayer(top == layers.rend() ? nullptr : top->get());
+    scene_->visit(renderer(), {});
 }
 
 void Director::forgetFrame() { renderer().forgetShownFrame(); }

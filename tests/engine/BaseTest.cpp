@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
 #include "engine/base/Format.h"
+#include "engine/base/Parallel.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Utf8.h"
+#include "engine/base/Workers.h"
+#include "tests/engine/BusyPool.h"
 
 namespace drel {
 namespace {
@@ -43,6 +49,27 @@ TEST(Utf8, ReadsWholeCharactersOnly) {
     std::string written;
     for (char32_t character : std::u32string_view(U"aé赵😀")) utf8::append(written, character);
     EXPECT_EQ(written, "aé赵😀");
+}
+
+TEST(Workers, PartsOfAPieceOfWorkAllRunOnceEvenWhenThePoolIsBusy) {
+    const auto runEachOnce = [] {
+        std::vector<std::atomic<int>> runs(40);
+        inParallel(runs.size(), [&](std::size_t part) { ++runs[part]; });
+        for (const std::atomic<int>& count : runs) EXPECT_EQ(count, 1);
+    };
+    runEachOnce();
+    const BusyPool busy;
+    EXPECT_TRUE(isPrompt(runEachOnce)) << "the calling thread ran them";
+}
+
+TEST(Workers, AShutdownRunsWhatIsQueuedAndThePoolStartsAgainAfterIt) {
+    std::atomic<int> runs = 0;
+    for (int job = 0; job < 100; ++job) workers::run([&runs] { ++runs; }, workers::Priority::later);
+    workers::shutDown();
+    EXPECT_EQ(runs, 100);
+    workers::run([&runs] { ++runs; });
+    workers::waitForAll();
+    EXPECT_EQ(runs, 101);
 }
 
 }  // namespace

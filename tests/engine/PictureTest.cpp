@@ -7,6 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/io/Compression.h"
 #include "engine/picture/TextureCache.h"
+#include "tests/engine/BusyPool.h"
 #include "tests/engine/CanvasTest.h"
 #include "tests/support/WarningWatch.h"
 
@@ -15,9 +16,12 @@ namespace {
 
 class PictureTest : public CanvasTest {
 protected:
-    static std::string pvr(std::uint32_t width, std::uint32_t height, std::uint32_t flags, const std::string& pixels) {
+    // Packed as a zlib stream, or else as it stands.
+    static std::string pvr(std::uint32_t width, std::uint32_t height, std::uint32_t flags, const std::string& pixels,
+                           bool packed = true) {
         const std::uint32_t header[] = {0x03525650, flags, 0x61626772, 0x08080808, 0, 0, height, width, 1, 1, 1, 1, 0};
-        return compress(std::string(reinterpret_cast<const char*>(header), sizeof header) + pixels, StreamFormat::zlib);
+        const std::string file = std::string(reinterpret_cast<const char*>(header), sizeof header) + pixels;
+        return packed ? compress(file, StreamFormat::zlib) : file;
     }
 
     static std::string frame(const char* name, const char* x, const char* y, const std::string& more = {}) {
@@ -44,6 +48,7 @@ TEST_F(PictureTest, EveryFormatGivesPremultipliedRowsFromTheTop) {
     const std::string straight("\xFF\0\0\x80", 4);
     EXPECT_EQ(Image::decode(pvr(1, 1, 0, straight))->at(0, 0), kHalfRed);
     EXPECT_EQ(Image::decode(pvr(1, 1, 2, straight))->at(0, 0).r, 255);
+    EXPECT_EQ(Image::decode(pvr(1, 1, 0, straight, false))->at(0, 0), kHalfRed);
     Image::setPvrPremultiplied(true);
     EXPECT_EQ(Image::decode(pvr(1, 1, 0, straight))->at(0, 0).r, 255);
 }
@@ -59,6 +64,7 @@ TEST_F(PictureTest, ABadPictureGivesOneWarningAndNoSprite) {
         {"wide.png", Image(5000, 1).encodePng()},
         {"wide.jpg", Image(5000, 1).encodeJpeg()},
         {"cut.pvr.ccz", pvr(2, 2, 0, "abcd")},
+        {"cut-stored.pvr.ccz", pvr(2, 2, 0, "abcd", false)},
         {"huge.pvr.ccz", pvr(0xFFFFFFFF, 0xFFFFFFFF, 0, "abcd")},
     };
     for (const auto& [name, bytes] : cases) {
@@ -198,6 +204,32 @@ TEST_F(PictureTest, APrefetchedPictureIsDecodedAsAWorkerAndTakenAsIfLoaded) {
     WarningWatch warnings;
     warnings.expect("Missing file: missing.png");
     EXPECT_FALSE(textureCache().get("missing.png"));
+}
+
+TEST_F(PictureTest, APictureThatNoWorkerHasBegunIsDecodedByTheOneThatAsksForIt) {
+    writePicture("later.png", quartered(4));
+    const BusyPool busy;
+    textureCache().prefetch({"later.png"});
+    Texture* later = nullptr;
+    EXPECT_TRUE(isPrompt([&] { later = textureCache().get("later.png"); }));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->bitmap().image->at(0, 3), kBlue);
+}
+
+// 512 x 512 pixels take 1 MB.
+TEST_F(PictureTest, TheMemoryOfALargePictureGoesToTheNextOfItsSize) {
+    pixelMemory::releaseKept();
+    const Pixel* const freed = Image(512, 512, kBlue).row(0);
+    EXPECT_EQ(pixelMemory::keptBytes(), std::size_t{1} << 20);
+    {
+        const Image filled(512, 512);
+        EXPECT_EQ(filled.row(0), freed);
+        EXPECT_EQ(filled.at(511, 511), Pixel{}) << "a picture made with a colour has it in kept memory too";
+    }
+    for (int picture = 0; picture < 40; ++picture) Image(512, 512 + picture);
+    EXPECT_LE(pixelMemory::keptBytes(), pixelMemory::kMostKept);
+    pixelMemory::releaseKept();
+    EXPECT_EQ(pixelMemory::keptBytes(), 0u);
 }
 
 // Each 4 x 4 picture takes 64 bytes.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "desktop/headless/RawQuads.h"
@@ -38,14 +39,34 @@ Spread spreadOf(std::vector<double> times) {
     return {at(0.5), at(0.99)};
 }
 
-// As many quads as the frame has, sharing out the screen's area among them.
+// As many quads as the frame has, sharing out the screen's area among them in a grid, so that together they fill it
+// about once, as a screen's quads do.
 void addQuads(desktop::RawQuads& raw, int quads) {
-    const float side = quads > 0 ? 2.0f / std::sqrt(static_cast<float>(quads)) : 0;
+    if (quads <= 0) return;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(quads))));
+    const int rows = (quads + columns - 1) / columns;
+    const Size side(2.0f / static_cast<float>(columns), 2.0f / static_cast<float>(rows));
     for (int quad = 0; quad < quads; ++quad) {
-        const Point corner(-1 + side * static_cast<float>(quad % 16) / 16,
-                           -1 + side * static_cast<float>(quad / 16 % 16) / 16);
-        raw.add({corner, Size(side, side)}, {{}, Size(1, 1)});
+        const Point corner(-1 + side.width * static_cast<float>(quad % columns),
+                           -1 + side.height * static_cast<float>(quad / columns));
+        raw.add({corner, side}, {{}, Size(1, 1)});
     }
+}
+
+// The least that a frame of the whole screen costs: one raw call of `quads` blended quads, median of the redraws.
+Spread rawFrame(int quads) {
+    desktop::RawQuads raw(64);
+    addQuads(raw, quads);
+    raw.draw();  // builds the program
+    std::vector<double> times;
+    for (int redraw = 0; redraw < kRedraws; ++redraw) times.push_back(millisecondsOf([&] { raw.draw(); }));
+    return spreadOf(times);
+}
+
+// Whether this screenshot is the first of the tour, which runs in a process of its own.
+bool firstOfTour() {
+    static bool first = true;
+    return std::exchange(first, false);
 }
 
 }  // namespace
@@ -90,25 +111,19 @@ void TourFigures::afterShot(const std::string& name) {
         gathering.push_back(millisecondsOf([] { director().frameChanged(); }));
     }
     const FrameCounters counters = renderer().counters();
-    std::vector<double> raw;
-    {
-        desktop::RawQuads quads(64);
-        addQuads(quads, counters.quads);
-        quads.draw();  // builds the program
-        for (int redraw = 0; redraw < kRedraws; ++redraw) raw.push_back(millisecondsOf([&] { quads.draw(); }));
-    }
+    const Spread rawQuads = rawFrame(counters.quads);
+    const Spread fullScreen = rawFrame(1);
     director().forgetFrame();
 
     const double gather = spreadOf(gathering).median;
     if (work_.empty()) work_.push_back(0);
     for (double& step : work_) step += gather;
     const Spread frame = spreadOf(frames);
-    const Spread rawFrame = spreadOf(raw);
     const Spread game = spreadOf(work_);
     std::ofstream(std::getenv("DREL_TOUR_FIGURES"), std::ios::app)
-        << strf("%s\t%d\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%zu\t%zu\n", name, counters.drawCalls, game.median,
-                game.p99, frame.median, frame.p99, rawFrame.median, rawFrame.p99, opening_, textureCache().bytes(),
-                renderer().gpuBytes());
+        << strf("%s\t%d\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%zu\t%zu\t%.3f\t%d\n", name, counters.drawCalls,
+                game.median, game.p99, frame.median, frame.p99, rawQuads.median, rawQuads.p99, opening_,
+                textureCache().bytes(), renderer().gpuBytes(), fullScreen.median, firstOfTour() ? 1 : 0);
 }
 
 }  // namespace drel

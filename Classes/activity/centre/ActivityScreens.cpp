@@ -2,6 +2,8 @@
 
 #include "activity/centre/ActivityState.h"
 #include "activity/centre/LLActivityLayer.h"
+#include "activity/pages/ActivityPages.h"
+#include "engine/picture/TextureCache.h"
 #include "hub/LLGameScene.h"
 #include "hub/Screens.h"
 
@@ -9,7 +11,11 @@ namespace drel {
 
 void addActivityScreens(Screens& screens) {
     readActivityState();
-    screens.chooseActivity = [](int activity) { activityState().setFUNCTION_GUIDER_EID(activity); };
+    // The page chosen opens with the centre's answer: its background is decoded while the request is out.
+    screens.chooseActivity = [](int activity) {
+        activityState().setFUNCTION_GUIDER_EID(activity);
+        textureCache().prefetch(activityPagePictures(activity));
+    };
     screens.add({.type = kLayerActivity,
                  .way = ScreenRow::Way::request,
                  .action = "eventlist",

@@ -19,6 +19,7 @@ namespace {
 struct PageRow {
     int type;
     LLActivity* (*create)(LLActivityDataSource*, int, unsigned);
+    const char* background = nullptr;  // its own, over the centre's
 };
 
 template <class Page>
@@ -27,12 +28,14 @@ LLActivity* make(LLActivityDataSource* source, int type, unsigned index) {
 }
 
 constexpr PageRow kPages[] = {
-    {45000, make<LLActivity_2_new>}, {50000, make<LLActivity_1>},  {50100, make<LLActivity_3>},
-    {50200, make<LLActivity_4>},     {50300, make<LLActivity_6>},  {50400, make<LLActivity_5>},
-    {50500, make<LLActivity_7>},     {50700, make<LLActivity_17>}, {50800, make<LLActivity_11>},
-    {60000, make<LLActivity_9>},     {62000, make<LLActivity_14>}, {64000, make<LLActivity_15>},
-    {64300, make<LLActivity_18>},    {72000, make<LLActivity_16>}, {90000, make<LLActivity_13>},
-    {99999, make<LLActivity_12>},
+    {45000, make<LLActivity_2_new>}, {50000, make<LLActivity_1>},
+    {50100, make<LLActivity_3>},     {50200, make<LLActivity_4>},
+    {50300, make<LLActivity_6>},     {50400, make<LLActivity_5>},
+    {50500, make<LLActivity_7>},     {50700, make<LLActivity_17>, LLActivity_17::kBackground},
+    {50800, make<LLActivity_11>},    {60000, make<LLActivity_9>},
+    {62000, make<LLActivity_14>},    {64000, make<LLActivity_15>},
+    {64300, make<LLActivity_18>},    {72000, make<LLActivity_16>},
+    {90000, make<LLActivity_13>},    {99999, make<LLActivity_12>},
 };
 
 }  // namespace
@@ -40,6 +43,12 @@ constexpr PageRow kPages[] = {
 LLActivity* createActivityPage(LLActivityDataSource* source, int type, unsigned index) {
     const auto row = std::ranges::find(kPages, type, &PageRow::type);
     return row != std::end(kPages) ? row->create(source, type, index) : nullptr;
+}
+
+std::vector<std::string> activityPagePictures(int type) {
+    const auto row = std::ranges::find(kPages, type, &PageRow::type);
+    if (row == std::end(kPages) || !row->background) return {};
+    return {row->background};
 }
 
 }  // namespace drel

@@ -30,7 +30,7 @@ std::string lostConnection() { return LLTools::getUItextForKey("request_error_ms
 bool LLActivity_17::init(LLActivityDataSource* source, int type, unsigned index) {
     if (!LLActivity::init(source, type, index)) return false;
     const Size window = winSize();
-    LLTools::addLayerBg("act_bg50700.png", this);
+    LLTools::addLayerBg(kBackground, this);
     auto* bar = ui::panel("common_titlebg_opaque.png", {280, 60}).in(this);
     bar->setPosition({window.width / 2, 0.4f * window.height});
     auto* caption = ui::label("皇帝:", 28, palette::kValue).anchor(kLeft).at(20, 30).in(bar);
@@ -212,7 +212,9 @@ void LLActivity_18::createScrollView() {
     const Size window = winSize();
     if (!calendar_) {
         const float top = window.height - 354;
-        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}}).in(this);
+        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}})
+                        .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                        .in(this);
     }
     calendar_->getContainer()->removeAllChildren();
     const std::vector<LLJson> days = view()["content"].elements();

@@ -11,6 +11,7 @@ namespace drel {
 class LLActivity_17 : public LLActivity {
 public:
     static constexpr int kDays = 5;
+    static constexpr const char* kBackground = "act_bg50700.png";
 
     bool init(LLActivityDataSource* source, int type, unsigned index) override;
     void reload();

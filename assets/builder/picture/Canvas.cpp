@@ -1,7 +1,6 @@
 #include "assets/builder/picture/Canvas.h"
 
 #include <librsvg/rsvg.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <vector>
@@ -28,18 +27,6 @@ std::string pvrHeader(std::uint32_t width, std::uint32_t height) {
         appendLittleEndian(header, word);
     }
     return header;
-}
-
-std::string deflated(const std::string& content) {
-    constexpr int kLevel = 3;
-    std::string packed(compressBound(content.size()), '\0');
-    uLongf size = packed.size();
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
-                  content.size(), kLevel) != Z_OK) {
-        throw Fault("cannot compress the texture");
-    }
-    packed.resize(size);
-    return packed;
 }
 
 [[noreturn]] void throwSvgFault(GError* error) {
@@ -95,7 +82,7 @@ std::string Canvas::toPvrCcz() const {
         const std::uint32_t argb = pixels[index];
         appendLittleEndian(texture, (argb & 0xff00ff00) | (argb >> 16 & 0xff) | (argb & 0xff) << 16);
     }
-    return deflated(texture);
+    return texture;
 }
 
 }  // namespace drel::assets

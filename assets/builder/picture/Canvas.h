@@ -27,7 +27,8 @@ public:
     // The largest rectangle inside the box in which no pixel is transparent at all; empty when there is none.
     Box opaqueBox(Box within) const;
 
-    // Premultiplied RGBA in a PVR container in a zlib stream; see docs/formats.md.
+    // Premultiplied RGBA in a PVR container, stored as it stands: it loads with one copy, where unpacking a zlib
+    // stream took most of a sheet's decoding; see docs/formats.md.
     std::string toPvrCcz() const;
 
 private:

@@ -112,7 +112,8 @@ void addSpriteSheet(Pack& pack, const std::string& name, std::vector<const Pictu
     list["texture"] = name + ".pvr.ccz";
 
     pack.addFile(name + ".plist", origin, toPropertyList(list));
-    pack.addNoted(name + ".pvr.ccz", origin, recipe, [name, frames, boxes, shelves] {
+    // The storage is part of what the sheet is made from, so that sheets packed otherwise before are made again.
+    pack.addNoted(name + ".pvr.ccz", origin, "stored PVR\n" + recipe, [name, frames, boxes, shelves] {
         Canvas canvas(shelves.width(), shelves.height());
         for (std::size_t index = 0; index < frames.size(); ++index) {
             blame(frames[index]->origin, [&] { canvas.draw(frames[index]->svg, boxes[index]); });
