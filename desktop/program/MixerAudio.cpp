@@ -1,6 +1,10 @@
 #include "desktop/program/MixerAudio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -14,11 +18,40 @@ constexpr int kEffectsAtOnce = 16;
 constexpr int kForever = -1;
 constexpr int kAnyChannel = -1;
 
+// The sound libraries that SDL tries in turn write their complaints to the error stream, a screenful on a machine
+// without a sound card; the one line that the game writes says what they come to.
+class QuietErrorStream {
+public:
+    QuietErrorStream() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || nowhere < 0) return;
+        std::fflush(stderr);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietErrorStream() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietErrorStream(const QuietErrorStream&) = delete;
+    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
+
+private:
+    int saved_;
+};
+
+bool openAudio() {
+    const QuietErrorStream quiet;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
-    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    open_ = openAudio();
     if (!open_) {
         logInfo("Playing without sound: %s", SDL_GetError());
         return;

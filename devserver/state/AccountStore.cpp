@@ -48,20 +48,45 @@ SqlValue serviceOf(const Account& account, bool invented) {
     return invented ? SqlValue(nullptr) : SqlValue(std::int64_t{account.key.service});
 }
 
-}  // namespace
-
-AccountStore::AccountStore(const std::string& folder, SaveChecks checks) : db_(pathIn(folder)) {
-    createTables();
-    importJsonFiles(folder);
-    load(checks);
-}
-
-void AccountStore::createTables() {
+void createTables(Database& db) {
     const std::string tables = kTables;
     std::size_t start = 0;
     for (std::size_t end; (end = tables.find(';', start)) != std::string::npos; start = end + 1) {
-        db_.run(tables.substr(start, end - start));
+        db.run(tables.substr(start, end - start));
     }
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::string& folder, SaveChecks checks)
+    : lock_(folder), db_(openedRecords(folder, recovery_)) {
+    createTables(db_);
+    importJsonFiles(folder);
+    load(checks);
+    if (recovery_) reportRecovery(folder);
+}
+
+// The path of the records, recovered first if they are damaged. A file that can't be opened to be written names the
+// way out, as the lock does.
+std::string AccountStore::openedRecords(const std::string& folder, std::optional<Recovery>& recovery) {
+    const std::string path = pathIn(folder);
+    try {
+        recovery = recoverIfDamaged(path, {"roles", "shared", "set_aside", "counters"}, createTables);
+        Database(path).run("PRAGMA schema_version");
+    } catch (const DatabaseError& error) {
+        if (error.isDamage()) throw;
+        throw std::runtime_error(strf("%s; name another home with --home DIR", error.what()));
+    }
+    return path;
+}
+
+void AccountStore::reportRecovery(const std::string& folder) const {
+    const int read = recovery_->rows.at("roles") + recovery_->rows.at("shared");
+    const int setAside = setAsideAtStart_;
+    logInfo(
+        "dev server: the records of %s were damaged (%s); they are kept whole in %s, and of the %d records "
+        "that still read %d are kept and %d set aside",
+        folder, recovery_->damage, recovery_->keptAs, read, std::max(read - setAside, 0), setAside);
 }
 
 // Taken in once, in one transaction; the files are moved away only after it.
@@ -121,7 +146,9 @@ void AccountStore::importJsonFiles(const std::string& folder) {
                     {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
                      writeJson(store(account))});
         }
-        db_.run("INSERT INTO counters (name, value) VALUES ('imported', 1), ('nextRoleId', ?)", {std::int64_t{next}});
+        // Damage on the disk may have taken the mark of an import, and left the count.
+        db_.run("INSERT OR IGNORE INTO counters (name, value) VALUES ('imported', 1), ('nextRoleId', ?)",
+                {std::int64_t{next}});
     });
 
     if (taken.empty()) return;
@@ -239,6 +266,7 @@ void AccountStore::checkStates(Account& account, const std::set<int>& roles, con
 // Kept with its reason, for `--dump` to show; the role or the record starts anew.
 void AccountStore::setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
                             const std::string& reason) {
+    ++setAsideAtStart_;
     db_.run("INSERT INTO set_aside (rid, save, reason) VALUES (?, ?, ?)",
             {rid ? SqlValue(std::int64_t{*rid}) : SqlValue(nullptr), save, reason});
     const std::string named = rid ? strf("the save of role %d%s", *rid, what.empty() ? "" : " in " + what) : what;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace drel::server {
 namespace {
@@ -24,16 +25,28 @@ Database::Database(const std::string& path, bool readOnly) : path_(path) {
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
         sqlite3_close(db_);
-        throw std::runtime_error("cannot open " + path + ": " + why);
+        throw DatabaseError("cannot open " + path + ": " + why, code);
+    }
+    // SQLite opens a file that it can't write for reading alone, and says so only at the first write.
+    if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close(db_);
+        throw DatabaseError("cannot write " + path + ": it can only be read", SQLITE_READONLY);
     }
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
 }
 
 Database::~Database() { sqlite3_close(db_); }
 
+bool DatabaseError::isDamage() const {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           std::string_view(what()).find("malformed database schema") != std::string_view::npos;
+}
+
 void Database::fail(const std::string& doing) const {
-    throw std::runtime_error("cannot " + doing + " in " + path_ + ": " + sqlite3_errmsg(db_));
+    throw DatabaseError("cannot " + doing + " in " + path_ + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
 }
 
 void Database::run(const std::string& sql, const std::vector<SqlValue>& values,
@@ -85,5 +98,15 @@ std::string Database::Row::text(int column) const {
 }
 
 bool Database::Row::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+int Database::Row::columns() const { return sqlite3_column_count(statement_); }
+
+SqlValue Database::Row::value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return whole(column);
+        default: return text(column);
+    }
+}
 
 }  // namespace drel::server

@@ -11,6 +11,9 @@ namespace {
 constexpr float kSmallestScale = 0.5f;
 constexpr float kLargestScale = 2;
 
+// Characters that follow each other within this many points stand in one run: a space leaves a wider gap.
+constexpr float kRunGap = 0.01f;
+
 float densityFor(const Renderer& renderer, const Placement& placement) {
     const float windowScale = renderer.pixelsPerPoint({});
     const float scale = std::clamp(renderer.pixelsPerPoint(placement) / windowScale, kSmallestScale, kLargestScale);
@@ -73,6 +76,26 @@ Rect Label::letterSpan() const {
         right = std::max(right, pen.x + format_.font->advance(character) * format_.fontSize);
     }
     return {left, 0, std::max(right - left, 0.0f), layout_.size.height};
+}
+
+std::vector<Rect> Label::letterRuns() const {
+    // The em square stands this share of the font size below the baseline: where descenders and the lower edge of a
+    // Chinese character reach.
+    constexpr float kBelowBaseline = 0.12f;
+    std::vector<Rect> runs;
+    if (!format_.font) return runs;
+    const float size = format_.fontSize;
+    Point next;  // where the run so far would go on
+    for (const auto& [character, pen] : layout_.characters) {
+        const float advance = format_.font->advance(character) * size;
+        if (runs.empty() || pen.y != next.y || pen.x > next.x + kRunGap) {
+            runs.push_back({pen.x, pen.y - kBelowBaseline * size, advance, size});
+        } else {
+            runs.back().width = pen.x + advance - runs.back().x;
+        }
+        next = {pen.x + advance, pen.y};
+    }
+    return runs;
 }
 
 void Label::draw(Renderer& renderer, const Placement& placement) {

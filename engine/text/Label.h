@@ -48,6 +48,10 @@ public:
     // box the letters take up. Empty for a text of spaces.
     Rect letterSpan() const;
 
+    // The letters as drawn, in the label's own points: each run of characters that no space breaks, line by line,
+    // from the left of its first character to the right of its last and over the font's em square. Spaces have none.
+    std::vector<Rect> letterRuns() const;
+
     void draw(Renderer& renderer, const Placement& placement) override;
     std::string_view shownText() const override { return text_; }
 

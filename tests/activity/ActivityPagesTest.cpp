@@ -8,6 +8,7 @@
 #include "activity/pages/ExchangePage.h"
 #include "activity/pages/MonthCardPage.h"
 #include "activity/pages/ShakePage.h"
+#include "activity/pages/SimplePages.h"
 #include "activity/pages/TierPages.h"
 #include "activity/pages/WishPage.h"
 #include "activity/shop/LLPriceListLayer.h"
@@ -32,6 +33,22 @@ LLActivityLayer& centre(Tester& tester) { return *tester.nodeOf<LLActivityLayer>
 LLJson shownSlice(Tester& tester, int type) {
     LLActivityLayer& shown = centre(tester);
     return LLJson(shown.getJsonValue(type, shown.selectedIndex()));
+}
+
+// The place in the centre's list of the first entry of a type.
+int placeOf(Tester& tester, int type) {
+    const Json::Value& list = centre(tester).list();
+    for (unsigned place = 0; place < list.size(); ++place) {
+        if (list[place]["type"].asInt() == type) return static_cast<int>(place);
+    }
+    return -1;
+}
+
+// Shows another page of the centre, then the page of a type again, built from the centre's list as it stands.
+void showAgain(Tester& tester, int type) {
+    const int place = placeOf(tester, type);
+    centre(tester).iconBtnOnTouched(place == 0 ? 1 : 0);
+    centre(tester).iconBtnOnTouched(place);
 }
 
 // Opens the centre on the page of a type, as another screen does.
@@ -151,7 +168,7 @@ TEST_F(ActivityPages, ASpendingTierNotReachedTakesThePressInSilence) {
     absent("recharge_title.png");
 }
 
-TEST_F(ActivityPages, ARechargeThroughTheChannelBringsTheMonthlyCardWhoseGoldStaysClaimed) {
+TEST_F(ActivityPages, ARechargeThroughTheChannelBringsTheMonthlyCardWhosePageBuiltAgainOffersTheGoldAgain) {
     logIn();
     openPage(*this, 62000);
     until("yueka_title_30.png");
@@ -169,9 +186,15 @@ TEST_F(ActivityPages, ARechargeThroughTheChannelBringsTheMonthlyCardWhoseGoldSta
     tap("act_get_btn.png");
     shows("成功领取元宝奖励");
     shows("act_geted_btn.png");
-    // Built again from the written-back slice, the day's gold shows as taken.
-    open(kLayerActivity);
-    EXPECT_EQ(nodeOf<LLActivity_14>()->state(), 2);
+    // The claim leaves the centre's list as it came: built again from it, the page offers the day's gold again and
+    // the server turns the second claim down.
+    EXPECT_EQ(shownSlice(*this, 62000)["state"].toInt(), 1);
+    showAgain(*this, 62000);
+    until("yueka_title_50.png");
+    EXPECT_EQ(nodeOf<LLActivity_14>()->state(), 1);
+    tap("act_get_btn.png");
+    shows("大哥,今天的月卡元宝已经领过了");
+    EXPECT_EQ(wire.count("receivereward"), 2);
 }
 
 TEST_F(ActivityPages, TheFifthAudienceOpensTheBoxWhoseCardsReloadTheBags) {
@@ -415,7 +438,7 @@ TEST_F(ActivityPages, ALeavingBetPageTakesItsBlockerAlong) {
     until("home_bg.png");
 }
 
-TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
+TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackOnlyItsCount) {
     auto need = drel::create<LLRandCardData>();
     need->setCardType(kCardTypeRandomRole);
     need->setStar(3);
@@ -443,8 +466,9 @@ TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
     tap("common_closebtn.png");
     const LLJson slice = shownSlice(*this, 45000);
     EXPECT_EQ(slice["content"][0]["times"].toInt(), 1);
+    // The holdings in the list stay as they came; the page counts from its own.
     for (LLJson item : slice["luggage"]["item"]) {
-        if (item["tid"].toInt() == 21024) EXPECT_EQ(item["num"].toInt(), 2);
+        if (item["tid"].toInt() == 21024) EXPECT_EQ(item["num"].toInt(), 7);
     }
     // The row needs 5 again and 2 are left: it doesn't fit.
     tap(Thing("act_2_exchange.png").nth(0));
@@ -457,7 +481,7 @@ TEST_F(ActivityPages, AnExchangeUsesTheItemsAndWritesBackWhatIsLeft) {
 namespace drel {
 namespace {
 
-TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromItsPagesTime) {
+TEST_F(ActivityPages, TakenGrainIsOfferedAgainOnThePageBuiltAgainAndTheBetCountsFromItsPagesTime) {
     logIn();
     wire.changeNext("eventlist", [](Json::Value& answer) {
         for (Json::Value& entry : answer["event"]) {
@@ -471,7 +495,15 @@ TEST_F(ActivityPages, TakenGrainStaysTakenAndTheBetCountsFromItsPagesTime) {
     shows("恭喜大哥,得到 50 粮草");
     EXPECT_EQ(devServer().account().food, food + 50);
     EXPECT_TRUE(activityState().getIsGetFood());
-    EXPECT_EQ(shownSlice(*this, 50000)["state"].toInt(), 0);
+    EXPECT_FALSE(nodeOf<LLActivity_1>()->claimable());
+    // The centre's list keeps the grain claimable: the page built again offers it, and the server refuses it.
+    EXPECT_EQ(shownSlice(*this, 50000)["state"].toInt(), 1);
+    showAgain(*this, 50000);
+    until("act50000_bg.png");
+    EXPECT_TRUE(nodeOf<LLActivity_1>()->claimable());
+    tap("act1_btn.png");
+    shows("大哥,这顿粮草已经领过了");
+    EXPECT_EQ(devServer().account().food, food + 50);
 
     // Thirty seconds after the list came, the bet's page is built for the first time: it takes one second off the
     // page's "time" at once, whenever the list came, and the background at the next tick.

@@ -4,6 +4,12 @@
 namespace drel {
 namespace {
 
+// The sign-in's table is 440/960 of the window high under its description: on the tablet its foot comes 3 points
+// under the top of the 100-point bottom bar, which the third day's button, scrolled partly in, runs under.
+const bool kOverlapsExpected = expectMeetings({
+    {"activity-sign-in", "active_signb", kBottomBar, {kTablet}},
+});
+
 // The centre opens on the home screen's daily gold, then each simple page by its icon.
 DREL_TOUR(ActivityClaims) {
     logIn();

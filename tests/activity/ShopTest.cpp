@@ -42,16 +42,13 @@ TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
     EXPECT_TRUE(player().getShouldReloadEquipCard());
     tap("继续招募");
 
-    // The rows are the server's again: the free chance is used, and the next one counts down from a day.
-    EXPECT_EQ(wire.count("cardshop"), 2);
+    // The cache marks the chance used and the row stops offering it, without asking for the list again.
     EXPECT_EQ(countOf("一次免费机会"), 1);
-    shows("24:00:00后免费");
-    wait(1.5);
-    shows("23:59:59后免费");
-    EXPECT_EQ(shopState().getShopRoleValue()["goods"][0]["freetime"].toInt(), 86399);
+    EXPECT_FALSE(shopState().getShopRoleValue()["goods"][0]["isfree"].toBool());
+    absent("后免费");
     tap(Thing("招 募").nth(0));
     EXPECT_EQ(goldOnServer(*this), gold - 100);
-    EXPECT_EQ(wire.count("cardshop"), 3);
+    EXPECT_EQ(wire.count("cardshop"), 1);
 }
 
 TEST_F(Shop, TenCardsComeInOneDraw) {
@@ -120,7 +117,7 @@ TEST_F(Shop, TheGuideOffersAnOrdinaryGeneralAndKeepsNoCache) {
     EXPECT_EQ(makeCard(drawn)->getStar(), 2);
 }
 
-TEST_F(Shop, AfterTheGuidedDrawTheRowsShowWhatTheServerNowOffers) {
+TEST_F(Shop, TheGuidedDrawLeavesTheGuidesRowsAsTheyCame) {
     devServer().setProfile(Profile::newcomer);
     until("game_startbtn.png");
     tap("game_startbtn.png");
@@ -130,13 +127,10 @@ TEST_F(Shop, AfterTheGuidedDrawTheRowsShowWhatTheServerNowOffers) {
     walk.advance();  // the newcomer's draw on the first row
     walk.advance();  // the drawn card
 
-    // Behind the guide's next step the guide's own offer has gone, and the ordinary ones keep their free chances.
+    // Behind the guide's next step the rows are the guide's list still: nothing is cached, nothing asked again.
     walk.nextMask();
-    EXPECT_EQ(wire.count("cardshop"), 2);
-    EXPECT_EQ(wire.sent("cardshop")["type"].toInt(), 1);
-    absent("新手招募");
-    shows(Thing("100").exactly());
-    EXPECT_EQ(countOf("一次免费机会"), 2);
+    EXPECT_EQ(wire.count("cardshop"), 1);
+    shows("新手招募");
     EXPECT_TRUE(shopState().getShopRoleValue().isNull());
 }
 

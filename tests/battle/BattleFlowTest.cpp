@@ -523,7 +523,7 @@ TEST_P(BattleCards, AWordRestsOverItsOwnRoleAndGoesBeforeTheVerdict) {
     EXPECT_FALSE(anyWord(anyWord, *director().runningScene()));
 }
 
-TEST_P(BattleCards, AReplaysNamesKeepClearOfTheCardsAndAShortOneKeepsItsPlace) {
+TEST_P(BattleCards, AReplaysNamesStandOnOneLineOnPlatesClearOfTheCardsAndAShortOneKeepsItsPlace) {
     struct Names {
         const char* own;
         const char* rival;
@@ -547,12 +547,19 @@ TEST_P(BattleCards, AReplaysNamesKeepClearOfTheCardsAndAShortOneKeepsItsPlace) {
         }
         for (const char* name : {names.own, names.rival}) {
             const Rect box = rectOf(Thing(name).exactly());
+            const Rect plate = rectOf(Thing("battle_plate.png").near(Thing(name).exactly()));
             SCOPED_TRACE(name);
-            EXPECT_EQ(Rect({}, GetParam()).intersection(box), box);
-            EXPECT_LE(box.height, utf8::length(name) > 3 ? 90 : 45);  // a line holds three characters
-            for (const Card& card : cards) EXPECT_TRUE(box.intersection(card.whole()).isEmpty());
+            EXPECT_EQ(Rect({}, GetParam()).intersection(plate), plate);
+            EXPECT_EQ(plate.intersection(box), box);
+            EXPECT_LE(box.height, 45) << "one line";
+            EXPECT_GE(box.height, 16) << "no smaller than the smallest texts of the game";
+            for (const Card& card : cards) EXPECT_TRUE(plate.intersection(card.whole()).isEmpty());
         }
-        // As long as it fits, a name stands on one line 4 points above the morale icon's top left corner.
+        // The clock stands on a plate of its own.
+        until(":");
+        const Rect clock = rectOf(Thing(":"));
+        EXPECT_EQ(rectOf(Thing("battle_plate.png").near(Thing(":"))).intersection(clock), clock);
+        // As long as it fits, a name stands 4 points above the morale icon's top left corner.
         if (std::string_view(names.own) != "子龙") continue;
         const Rect icon = rectOf(Thing("moraleicon.png").near(Thing(names.own).exactly()));
         const Rect own = rectOf(Thing(names.own).exactly());

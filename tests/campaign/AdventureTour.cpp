@@ -4,6 +4,27 @@
 namespace drel {
 namespace {
 
+// A name stands on its card's lower edge, its top 9 points above it in the recruits and 6 in the fragments, as the
+// shops are designed.
+const bool kOverlapsExpected = expectMeetings({
+    {"adventure-heromound", "iconframe_4.", "大乔碎片X6"},
+    {"adventure-heromound", "iconframe_4.", "庞统碎片X6"},
+    {"adventure-heromound", "iconframe_4.", "徐晃碎片X3"},
+    {"adventure-heromound", "iconframe_4.", "曹仁碎片X6"},
+    {"adventure-heromound", "iconframe_4.", "荀彧碎片X3"},
+    {"adventure-heromound", "iconframe_4.", "钟会碎片X3"},
+    {"adventure-heromound", "iconframe_5.", "司马懿碎片X6"},
+    {"adventure-heromound", "iconframe_5.", "邓艾碎片X4"},
+    {"adventure-recruits", "iconframe_3.", "乐进"},
+    {"adventure-recruits", "iconframe_3.", "文丑"},
+    {"adventure-recruits", "iconframe_3.", "颜良"},
+    {"adventure-recruits", "iconframe_3.", "黄盖"},
+    {"adventure-recruits", "iconframe_4.", "徐庶"},
+    {"adventure-recruits", "iconframe_4.", "甘宁"},
+    {"adventure-recruits", "iconframe_4.", "钟会"},
+    {"adventure-recruits", "iconframe_4.", "黄月英"},
+});
+
 DREL_TOUR(Adventure) {
     logIn();
     findEvents(*this, 3);

@@ -78,7 +78,7 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     while (campaignProgress().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
     EXPECT_EQ(campaignProgress().getCurTaskId(), 30020);
     EXPECT_LE(fights, 7) << "a lost fight or two at most";
-    until("领 取");
+    scrollToReward(*this);
 
     tap("common_closebtn.png");
     tap("讨伐董卓");
@@ -102,11 +102,25 @@ TEST_F(Campaign, EveryChapterRowHasFivePointsAboveIt) {
     EXPECT_EQ(contentAndTops(rows), places);
 }
 
-TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {
+TEST_F(Campaign, EachChapterShowsItsOwnBannerInsideItsRow) {
+    logIn();
+    openCampaign(*this);
+    for (const auto& [banner, name] :
+         {std::pair{"task_chapter_30000.png", "黄巾之乱"}, {"task_chapter_30100.png", "讨伐董卓"}}) {
+        SCOPED_TRACE(banner);
+        const Rect row = rectOf(Thing("common_titlebg_opaque.png").near(name));
+        const Rect shown = rectOf(banner);
+        EXPECT_EQ(row.intersection(shown), shown);
+        EXPECT_EQ(shown.intersection(rectOf(name)), rectOf(name));
+    }
+}
+
+TEST_F(Campaign, AChapterTakesTheRatingOfWinsThatLeaveItShortOfPerfectWhenTheListIsAskedForAgain) {
     logIn(Profile::pastGuide);
     // The first stage was won long ago, with a general lost; the others are fought now, without losses.
     winStages(*this, 1, 30000, {30001}, 1);
     openCampaign(*this);
+    const int ratedAtFirst = countOf("task_star_h.png");
     tap("黄巾之乱");
     for (int fights = 0; campaignProgress().getCurTaskId() < 30020 && fights < 8; ++fights) fightMarkedStage(*this);
     ASSERT_EQ(campaignProgress().getCurTaskId(), 30020);
@@ -115,6 +129,9 @@ TEST_F(Campaign, BackFromItsStagesAChapterShowsTheRatingThatItsFightsHaveWon) {
 
     const LLJson rating = askAsPlayer(*this, jsonObject({{"action", "tasklist"}, {"type", 1}}))["stars"][0]["star"];
     ASSERT_EQ(rating.toInt(), 2);
+    ASSERT_NE(ratedAtFirst, 2);
+    EXPECT_EQ(countOf("task_star_h.png"), ratedAtFirst) << "the model's rating waits for the next list";
+    openCampaign(*this);
     EXPECT_EQ(countOf("task_star_h.png"), 2);
     EXPECT_EQ(countOf("task_star_n.png"), 2 * kFullStars - 2) << "the new chapter has none";
     absent("task_mark_reward.png");
@@ -257,7 +274,7 @@ TEST_F(Campaign, AThreeStarChapterPaysItsRewardOnceAndShowsAsPerfect) {
     winStages(*this, 1, 30000, kFirstChapterStages);
     openCampaign(*this);
     tap("黄巾之乱");
-    until("领 取");
+    scrollToReward(*this);
     const int gold = player().getGold();
     tap("领 取");
     until("普通关卡");

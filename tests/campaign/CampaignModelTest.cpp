@@ -130,12 +130,15 @@ TEST_F(CampaignModel, AnEliteChapterOpensWithTheNormalChapterOfItsPlace) {
 
 TEST_F(CampaignModel, AWinThatCompletesAChapterMakesItsRewardClaimableOnce) {
     loaded(30010);
+    campaign->loadNormalTaskInfo(LLJson::parse(R"({"stars": [{"btid": 30000, "star": 1}]})"), 30010);
     campaign->loadUserInfoInNormalSubTasks(LLJson::parse(
         R"({"btid": 30000, "info": [{"num": 1, "star": 3}, {"num": 1, "star": 3}, {"num": 1, "star": 2}]})"));
     campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"btaskstar": 2})"), 30000, 30010, kTaskTypeNormal);
     EXPECT_EQ(progressOf(30000)[2], std::pair(1, 2)) << "without a state the stage stays as it was";
     EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].reward.state, ChapterReward::kNotEarned);
-    EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 2) << "the rating follows a win that isn't perfect";
+    EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 1) << "a win that isn't perfect leaves the rating";
+    campaign->loadNormalTaskInfo(LLJson::parse(R"({"stars": [{"btid": 30000, "star": 2}]})"), 30010);
+    EXPECT_EQ(campaign->readVisableBigNormalTasks()[0].stars, 2) << "the next merge of the progress brings it";
 
     campaign->updateTaskInfoAfterFight(LLJson::parse(R"({"state": {"num": 2, "star": 3}, "btaskstar": 3})"), 30000,
                                        30010, kTaskTypeNormal);

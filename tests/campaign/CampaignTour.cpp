@@ -23,7 +23,7 @@ DREL_TOUR(Campaign) {
     screenshot("campaign-stages");
     tap("common_closebtn.png");
     tap("黄巾之乱");
-    until("领 取");
+    scrollToReward(*this);
     wait(1);
     screenshot("campaign-stages-reward");
 

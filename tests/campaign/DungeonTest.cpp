@@ -73,6 +73,16 @@ void changeCached(const char* key, const Json::Value& value, int dungeonId) {
     dungeonState().setDungeonsValue(cached);
 }
 
+TEST_F(Dungeons, EachDungeonShowsItsOwnPlaceAndOneTheGameHasNoPictureOfTheGate) {
+    logIn();
+    wire.changeNext("specialtask", [](Json::Value& answer) { answer["task"][2]["type"] = 40990; });
+    openDungeons(*this);
+    shows("timetask_icon_40000.png");
+    shows("timetask_icon_40010.png");
+    absent("timetask_icon_40020.png");
+    shows("timetask_icon.png");
+}
+
 TEST_F(Dungeons, TheDescriptionRowTakesADungeonRowsRoom) {
     logIn();
     openDungeons(*this);
@@ -200,7 +210,7 @@ TEST_F(Dungeons, TheFirstVisitPointsAtTheGuidedActivitiesOnce) {
 
     tap("洛阳宝库");  // outside the hole
     EXPECT_EQ(screen->selectedIndex(), 0);
-    tap(Thing("timetask_icon.png").nth(0));
+    tap("timetask_icon_40000.png");
     shows("点任意处继续");
 
     // A list that comes in the middle of the guide keeps its step.
@@ -210,10 +220,10 @@ TEST_F(Dungeons, TheFirstVisitPointsAtTheGuidedActivitiesOnce) {
     EXPECT_EQ(screen->guideTexts().size(), 6u);
     tap(winSize().center());
     shows("洛阳宝库的暗道");
-    tap(Thing("timetask_icon.png").nth(1));
+    tap("timetask_icon_40010.png");
     tap(winSize().center());
     shows("黄巾宝藏只在");
-    tap(Thing("timetask_icon.png").nth(2));
+    tap("timetask_icon_40020.png");
     tap(winSize().center());
     absent("黄巾宝藏只在");
     tap("南华仙洞");

@@ -10,17 +10,17 @@ DREL_TOUR(Dungeons) {
     until("马贼营地");
     wait(0.5);
     screenshot("dungeons-guide");
-    tap(Thing("timetask_icon.png").nth(0));
+    tap("timetask_icon_40000.png");
     wait(0.5);
     screenshot("dungeons-guide-page");
     for (int step = 0; step < 5 && isShown("点任意处继续"); ++step) {
         tap(winSize().center());
         wait(0.3);
-        if (isShown("点一下它的图标")) tap(Thing("timetask_icon.png").nth(step + 1));
+        if (isShown("点一下它的图标")) tap(strf("timetask_icon_%d.png", 40010 + 10 * step));
         wait(0.3);
     }
     untilGone("点任意处继续");
-    tap(Thing("timetask_icon.png").nth(0));
+    tap("timetask_icon_40000.png");
     tap("马贼营地");
     until("马贼劫掠");
     wait(0.5);

@@ -14,6 +14,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/card/LLCardIconSprite.h"
 
 namespace drel {
 namespace {
@@ -187,6 +188,22 @@ TEST_F(Trial, TheFiveLevelsRewardReachesTheBagAndMarksTheListsStale) {
     EXPECT_TRUE(player().getShouldReloadEquipCard());
     EXPECT_GT(devServer().account().silver, silver);
     EXPECT_EQ(LLBaZhenMgr::shareMgr()->getBaZhenValue()["fightinfo"]["rewardstate"].toInt(), 2);
+}
+
+TEST_F(Trial, TheRewardShowsItsFirstFiveIconsSideBySide) {
+    logIn();
+    auto* screen = show(LLBaZhenRewardLayer::create(stateOf(R"({"fightinfo": {"level": 10, "fstar": 12},
+        "reward": [{"tid": 21001, "num": 2}, {"tid": 21002, "num": 2}, {"tid": 21003, "num": 2},
+                   {"tid": 21004, "num": 2}, {"tid": 21005, "num": 2}, {"tid": 21006, "num": 2}]})")));
+    shows("6-10关");
+    const std::vector<LLCardIconSprite*> icons = nodesUnder<LLCardIconSprite>(screen);
+    ASSERT_EQ(icons.size(), 5u) << "the sixth stays out";
+    const float panelLeft = icons.front()->parent()->parent()->worldBounds().x;
+    for (int slot = 0; slot < 5; ++slot) {
+        const Rect icon = icons[slot]->worldBounds();
+        EXPECT_NEAR(icon.width, 105, 0.01) << slot;
+        EXPECT_NEAR(icon.center().x - panelLeft, 72.5 + 105 * slot, 0.01) << slot;
+    }
 }
 
 TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {

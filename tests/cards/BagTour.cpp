@@ -7,6 +7,8 @@
 
 namespace drel {
 
+namespace {}  // namespace
+
 DREL_TOUR(ItemBag) {
     logIn();
     tap("home_packagebtn.png");

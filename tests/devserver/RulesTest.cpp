@@ -149,6 +149,9 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
         {"an unknown item", with([](Json::Value& save) { save["items"]["7"] = 5; })},
         {"a last card id that the next card overflows", with([](Json::Value& save) { save["lastCid"] = INT_MAX; })},
         {"a card's id past the counted", with([](Json::Value& save) { save["cards"][0]["cid"] = INT_MAX; })},
+        {"a card's id at the bottom of its range", with([](Json::Value& save) { save["cards"][0]["cid"] = INT_MIN; })},
+        {"a level at the bottom of its range", with([](Json::Value& save) { save["level"] = INT_MIN; })},
+        {"a date at the top of its range", with([](Json::Value& save) { save["createdAt"] = Json::Int64(INT64_MAX); })},
         {"a gift's id past the luggage's", with([](Json::Value& save) { save["gifts"][0]["spreeid"] = INT_MAX; })},
     };
     std::set<int> given = {other};

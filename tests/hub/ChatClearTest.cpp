@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "cards/growth/beasts/LLGodAnimalLayer.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "pvp/mine/LLMiningLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/layout/ReservedCorner.h"
 #include "ui/list/LLScrollView.h"
 
@@ -137,6 +139,28 @@ TEST_P(ListsBesideChat, EveryMineToDigAndItsLevelNoteShowsWholeAndClearOfTheChat
     const Rect note = rectOf("90级或者vip8开启");
     EXPECT_GE(note.y, view.y);
     EXPECT_LT(view.y, chat.top() + 20) << "the list ends no higher than it must";
+}
+
+// The four guardian beasts show at rest, each with its button, under the header and clear of the chat button.
+TEST_P(ListsBesideChat, EveryGuardianBeastShowsWholeWithItsButtonAtRest) {
+    tap("home_godanimalbtn.png");
+    until("白虎之力");
+    const Rect chat = hub().chatButtonCorner();
+    const Rect clear{{chat.x, chat.y}, {chat.width, chat.height + ui::kBesideCorner}};  // beside the rows, or under
+    const std::vector<LLGodAnimalLayerCell*> rows = nodesUnder<LLGodAnimalLayerCell>(nodeOf<LLGodAnimalLayer>());
+    ASSERT_EQ(rows.size(), 4u);
+    const LLScrollView* list = scrollViewAbove(rows.front());
+    ASSERT_TRUE(list);
+    const Rect view = list->worldBounds();
+    EXPECT_LE(view.top(), rectOf("common_titlebg_opaque.png").y + 0.01) << "under the header";
+    for (const LLGodAnimalLayerCell* beast : rows) {
+        const Rect rect = beast->worldBounds();
+        const Rect under = rect.intersection(clear);
+        EXPECT_LT(std::min(under.width, under.height), 0.01) << rect.x << ", " << rect.y;
+        EXPECT_GE(rect.y, view.y - 0.01) << "a row shows whole";
+        EXPECT_LE(rect.top(), view.top() + 0.01) << "a row shows whole";
+    }
+    EXPECT_EQ(countOf(Thing("升级").exactly()), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, ListsBesideChat, testing::Values(kSmallPhone, kTallPhone, kTablet),

@@ -30,8 +30,15 @@ TEST(Bracket, PutsTheSlotsButtonsAndPathsWhereTheMetricsSay) {
     EXPECT_EQ(throne.centre, Point(320, cy));
     EXPECT_EQ(throne.slots[0], Point(70, cy + 210));
     EXPECT_EQ(throne.slots[7], Point(570, cy - 210));
-    EXPECT_EQ(throne.quarterButtons[3], Point(462, cy - 140));
-    EXPECT_EQ(throne.semiButtons[0], Point(180, cy));
+    // 136 from the middle, not 142 and 140, where a button would overlap the icons' column 250 out.
+    EXPECT_EQ(throne.quarterButtons[3], Point(320 + 136, cy - 140));
+    EXPECT_EQ(throne.semiButtons[0], Point(320 - 136, cy));
+    for (const BracketMetrics& metrics : {kThroneMetrics, hegemonyMetrics(true), hegemonyMetrics(false)}) {
+        const BracketGeometry geometry = bracketGeometry(metrics, kWindow);
+        const float iconEdge = geometry.slots[0].x + metrics.iconWidth / 2;
+        EXPECT_GE(geometry.quarterButtons[0].x - kMatchButton.width / 2, iconEdge + 4);
+        EXPECT_GE(geometry.semiButtons[0].x - kMatchButton.width / 2, iconEdge + 4);
+    }
     // From beside the icon to the centre's edge, meeting its neighbour at the third and fifth points.
     const Path expected{Point{122, cy + 203}, Point{154, cy + 203}, Point{154, cy + 138},
                         Point{204, cy + 138}, Point{204, cy + 3},   Point{269, cy + 3}};

@@ -131,6 +131,36 @@ TEST_F(Hegemony, TheSignUpTakesTheBackgroundAtTheNextTickAndStopsAtZero) {
     EXPECT_EQ(wire.count("competition"), 0);
 }
 
+// Five of the longest names, each with a server of six characters: every tag at 25 points under its own name, and
+// nothing of one entry on another's or past the panel.
+TEST_F(Hegemony, LastSeasonsListKeepsEveryNameAndTagApart) {
+    logIn();
+    const char* names[] = {"WWWWWWWWWW", "六个汉字名字", "mmmmmmmmmm", "关羽张飞赵云", "MMMMMMMMMM"};
+    const char* servers[] = {"一区 桃园结义", "二区 长坂雄风", "三区 虎牢争锋", "四区 官渡鏖兵", "五区 赤壁烽火"};
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < 5; ++i) list.append(jsonObject({{"username", names[i]}, {"servicename", servers[i]}}));
+    show(LLHegemonyListLayer::create(LLJson(jsonObject({{"type", 3}, {"list", list}}))));
+    shows("进入天榜的大哥");
+    const Rect panel = rectOf("common_titlebg_transparent.png");
+    const float tagHeight = ui::label("(一区)", 25).get()->size().height;
+    std::vector<Rect> boxes;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        const Rect name = rectOf(Thing(names[i]).exactly());
+        const Rect tag = rectOf(Thing(strf("(%s)", servers[i])).exactly());
+        EXPECT_FLOAT_EQ(tag.height, tagHeight);
+        EXPECT_FLOAT_EQ(tag.x, name.x);
+        EXPECT_NEAR(tag.top(), name.y, 0.5);
+        EXPECT_FLOAT_EQ(name.x - panel.x, i % 2 * 310 + 30);
+        for (const Rect& box : {name, tag}) {
+            const Rect inside = panel.intersection(box);
+            EXPECT_TRUE(inside.width == box.width && inside.height == box.height) << "inside the panel";
+            for (const Rect& other : boxes) EXPECT_TRUE(box.intersection(other).isEmpty());
+        }
+        boxes.insert(boxes.end(), {name, tag});
+    }
+}
+
 TEST_F(Hegemony, ARefreshInTheSignUpBringsTheSignUpScreen) {
     logIn();
     wire.changeNext("competition", [](Json::Value& answer) { answer["fight"]["time"] = 2; });

@@ -7,6 +7,45 @@
 namespace drel {
 namespace {
 
+// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
+// each off as it goes.
+const bool kOverlapsStillOpen = meetingsStillOpen({
+    {"hegemony", "iconframe_5.", "南阳剑客"},
+    {"hegemony", "iconframe_5.", "官渡布衣"},
+    {"hegemony", "iconframe_5.", "巴蜀老卒"},
+    {"hegemony", "iconframe_5.", "幽燕书生"},
+    {"hegemony", "iconframe_5.", "江东小霸王"},
+    {"hegemony", "iconframe_5.", "河北小霸王"},
+    {"hegemony", "iconframe_5.", "荆楚剑客"},
+    {"hegemony", "iconframe_5.", "西凉铁骑"},
+    {"hegemony-after-bet", "(三区 虎牢争锋)", "iconframe_5."},
+    {"hegemony-after-bet", "iconframe_5.", "南阳剑客"},
+    {"hegemony-after-bet", "iconframe_5.", "官渡布衣"},
+    {"hegemony-after-bet", "iconframe_5.", "巴蜀老卒"},
+    {"hegemony-after-bet", "iconframe_5.", "幽燕书生"},
+    {"hegemony-after-bet", "iconframe_5.", "江东小霸王"},
+    {"hegemony-after-bet", "iconframe_5.", "河北小霸王"},
+    {"hegemony-after-bet", "iconframe_5.", "荆楚剑客"},
+    {"hegemony-after-bet", "iconframe_5.", "西凉铁骑"},
+    {"hegemony-champion", "iconframe_5.", "南阳剑客"},
+    {"hegemony-champion", "iconframe_5.", "官渡布衣"},
+    {"hegemony-champion", "iconframe_5.", "巴蜀老卒"},
+    {"hegemony-champion", "iconframe_5.", "幽燕书生"},
+    {"hegemony-champion", "iconframe_5.", "江东小霸王"},
+    {"hegemony-champion", "iconframe_5.", "河北小霸王"},
+    {"hegemony-champion", "iconframe_5.", "荆楚剑客"},
+    {"hegemony-champion", "iconframe_5.", "西凉铁骑"},
+    {"hegemony-earth", "iconframe_4.", "襄阳布衣"},
+    {"hegemony-earth", "iconframe_5.", "南阳小霸王"},
+    {"hegemony-earth", "iconframe_5.", "塞外醉仙"},
+    {"hegemony-earth", "iconframe_5.", "洛阳隐士"},
+    {"hegemony-earth", "iconframe_5.", "淮南神射手"},
+    {"hegemony-earth", "iconframe_5.", "襄阳老卒"},
+    {"hegemony-earth", "iconframe_5.", "赤壁铁骑"},
+    {"hegemony-earth", "iconframe_5.", "赤壁隐士"},
+    {"hegemony-preliminaries", "第三组", kBottomBar, {kTablet}},
+});
+
 // At noon the quarter-finals are fought and the semi-finals take bets.
 DREL_TOUR(Throne) {
     logIn();

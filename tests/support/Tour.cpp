@@ -176,12 +176,21 @@ void Tour::screenshot(const std::string& name, InMotion, Here here) {
     }
     std::vector<std::string> faults;
     if (const Scene* scene = director().runningScene()) addLabelsPastTheirFrames(*scene, faults);
+    if (!TourFigures::wanted()) {
+        Tester::screenshot(name, InMotion{}, here);
+    } else {
+        TourFigures figures;
+        figures.beforeShot(driver);
+        Tester::screenshot(name, InMotion{}, here);
+        figures.afterShot(name);
+    }
+    // Rows and fields line their children up as they are drawn, so the places that meet are those of the picture.
+    if (const Scene* scene = director().runningScene()) {
+        for (std::string& fault : unlistedMeetings(name, winSize(), meetingsIn(*scene, winSize()))) {
+            faults.push_back(std::move(fault));
+        }
+    }
     for (const std::string& fault : faults) ADD_FAILURE_AT(here.file_name(), here.line()) << name << ": " << fault;
-    if (!TourFigures::wanted()) return Tester::screenshot(name, InMotion{}, here);
-    TourFigures figures;
-    figures.beforeShot(driver);
-    Tester::screenshot(name, InMotion{}, here);
-    figures.afterShot(name);
 }
 
 void Tour::reportFailure(const std::string& what, Here here) {

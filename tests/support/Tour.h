@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/Overlaps.h"
 #include "tests/support/Tester.h"
 
 namespace drel {

@@ -50,6 +50,18 @@ TEST_F(Unions, TheHomeShowsTheUnionWithTenLinesOfNews) {
     auto* news = nodeOf<LLUnionHomeLayer>()->news();
     EXPECT_EQ(dynamic_cast<Label*>(news->childWithTag(9))->text(), "消息9");
     EXPECT_EQ(news->children().size(), 20u);
+    // Each row's middle at the panel's height less i rows of a label and 10, less 65; the panel holds all ten, and
+    // the content holds the panel.
+    const Size panel = news->size();
+    for (int row = 0; row < LLUnionHomeLayer::kNewsRows; ++row) {
+        const Node* content = news->childWithTag(row);
+        const Node* time = news->childWithTag(row + 10);
+        const float y = panel.height - row * (content->size().height + 10) - 65;
+        EXPECT_FLOAT_EQ(content->bounds().center().y, y) << "row " << row;
+        EXPECT_FLOAT_EQ(time->bounds().center().y, y) << "row " << row;
+        EXPECT_GE(content->bounds().y, 0) << "row " << row;
+    }
+    EXPECT_GE(news->bounds().y, 0) << "the panel's foot inside the screen's content";
 }
 
 TEST_F(Unions, ThreeNewsLeaveSevenEmptyRows) {

@@ -692,6 +692,12 @@ TEST_P(UnionWarMapFrame, TheButtonsKeepClearOfTheChatButtonAndTheLandFillsTheWin
         EXPECT_TRUE(rect.intersection(chat).isEmpty()) << button;
         EXPECT_TRUE(rect.intersection(previous).isEmpty()) << button;
         previous = rect;
+        // No town, name or protection time shows under the row.
+        const Rect view = nodeOf<LLUnionBattleMap>()->map()->worldBounds();
+        for (const RefPtr<Node>& town : nodeOf<LLUnionBattleMap>()->map()->getContainer()->children()) {
+            const Rect shown = town->worldBounds().intersection(view);
+            if (town->isVisible() && !shown.isEmpty()) EXPECT_TRUE(shown.intersection(rect).isEmpty()) << button;
+        }
     }
     const Rect land = rectOf("union_war_bg.png");
     EXPECT_LE(land.x, 0);
@@ -725,6 +731,35 @@ TEST_P(UnionWarMapFrame, TheListsAndTheStrongholdsButtonsKeepClearOfTheChatButto
     tap(Thing("default_icon.png").near("元帅"));
     until("选 中");
     expectListClear("the member chooser", 620);
+}
+
+// Every post, held or empty, with its names, inside the board's frame, and the board between the top and bottom bars.
+TEST_P(UnionWarMapFrame, EveryPostStandsOnTheBoardBetweenTheBars) {
+    devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    open(kLayerUnionBattleMap);
+    until("我方据点");
+    tap("防 守");
+    until("元帅");
+    tap(Thing("default_icon.png").near("副将"));
+    until("选 中");
+    tap(Thing("选 中").nth(0));
+    tap("确 认");
+    until("战斗力:");
+    Node* board = nodeOf<LLUnionDefCampLayer>()->board();
+    const Rect frame = board->worldBounds();
+    EXPECT_LE(frame.top(), rectOf("common_topbar.png").y) << "under the top bar";
+    EXPECT_GE(frame.y, 90) << "above the bottom bar";
+    int shown = 0;
+    for (const RefPtr<Node>& node : board->children()) {
+        const Rect box = node->worldBounds();
+        if (box.isEmpty()) continue;
+        const Rect inside = box.intersection(frame);
+        const auto* label = dynamic_cast<const Label*>(node.get());
+        EXPECT_TRUE(inside.width > box.width - 0.5f && inside.height > box.height - 0.5f)
+            << (label ? label->text() : "an icon") << " at " << box.x << ", " << box.y;
+        ++shown;
+    }
+    EXPECT_GE(shown, 10 * 2 + 2) << "ten icons and their names, and a holder's name and power";
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, UnionWarMapFrame, testing::Values(kSmallPhone, kTallPhone, kTablet),

@@ -6,6 +6,27 @@
 namespace drel {
 namespace {
 
+// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
+// each off as it goes.
+const bool kOverlapsStillOpen = meetingsStillOpen({
+    {"war-depot", "0", kBottomBar, {kTablet}},
+    {"war-depot", "575560", kBottomBar, {kTablet}},
+    {"war-depot", "军资:", kBottomBar, {kTablet}},
+    {"war-depot", "分 配", kBottomBar, {kTablet}},
+    {"war-depot", "战斗力：", kBottomBar, {kTablet}},
+});
+
+// A town's name banner overlaps its town by 14 points, as the map's layout gives it.
+const bool kOwnMeetings = expectMeetings({
+    {"war-map", "union_warcit", "北平"},
+    {"war-map", "union_warcit", "建业"},
+    {"war-map", "union_warcit", "成都"},
+    {"war-map", "union_warcit", "汉中"},
+    {"war-map", "union_warcit", "襄阳"},
+    {"war-map", "union_warcit", "宛城", {kTallPhone, kTablet}},
+    {"war-map", "union_warcit", "邺城", {kTallPhone}},
+});
+
 // The war map opens at its top; the first towns lie further down.
 constexpr Point kMapTop{320, 700};
 constexpr Point kMapBottom{320, 250};

@@ -212,7 +212,9 @@ void LLActivity_18::createScrollView() {
     const Size window = winSize();
     if (!calendar_) {
         const float top = window.height - 354;
-        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}}).in(this);
+        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}})
+                        .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                        .in(this);
     }
     calendar_->getContainer()->removeAllChildren();
     const std::vector<LLJson> days = view()["content"].elements();

@@ -184,6 +184,7 @@ bool LLActivity_2_new::init(LLActivityDataSource* source, int type, unsigned ind
     panel->setVisible(!empty);
     const float top = empty ? pageTop() : panel->y() - panel->height() - 10;
     list_ = ui::scrollView({{(winSize().width - 600) / 2, 90}, {600, top - 90}}).in(this);
+    list_->showRestingRowsClearOfCorner();
     return true;
 }
 
@@ -346,11 +347,10 @@ void LLActivity_2_new::successGetExchange(const LLJson& answer) {
             }
         }
     }
-    // Written back, so that the page built again offers what is left.
+    // The centre's list learns the row's count; the holdings left stay this page's own.
     if (slice_.isObject()) {
         if (Json::Value* record = objectAt(slice_["content"], row))
             (*record)["times"] = LLJson(*record)["times"].toInt() + 1;
-        if (slice_["luggage"].isObject() || slice_["luggage"].isNull()) slice_["luggage"]["item"] = items_;
     }
     setNewJsonValue(slice_);
     const Point offset = list_->getContentOffset();

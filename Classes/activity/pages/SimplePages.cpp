@@ -47,10 +47,8 @@ void LLActivity_1::requestReceived(int eid) {
         LLTools::showAlertBar(strf("恭喜大哥,得到 %d 粮草", reward_));
         button_->setEnabled(false);
         activityState().setIsGetFood(true);
-        // Written back, so that the page built again doesn't offer the same grain.
-        state_ = 0;
-        setMember(slice_, "state", 0);
-        setNewJsonValue(slice_);
+        // The centre's list keeps the state it came with: a page built again from it offers the grain again, and the
+        // server refuses a second claim.
     });
 }
 

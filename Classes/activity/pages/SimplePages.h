@@ -14,6 +14,7 @@ public:
     void reload();
     void btnOnTouched();
     void requestReceived(int eid);
+    bool claimable() const { return button_->isEnabled(); }
 
 private:
     RefPtr<Label> message_;

@@ -224,6 +224,7 @@ void LLActivity_9::buildHeader() {
     auto* title = ui::picture(titlePicture).in(this);
     title->setPosition({winSize().width / 2, pageTop() - title->height() / 2 + (spending ? -10 : 20)});
 
+    // The header's brown texts are drawn in sand: they stand on dark frames here.
     Node* frame = nullptr;
     float listTop = 0;
     if (variant_->header == TierVariant::Header::recharge) {
@@ -256,6 +257,7 @@ void LLActivity_9::buildHeader() {
         listTop = placed->y() - placed->height() - 6;
     }
     list_ = ui::scrollView({{(winSize().width - listWidth) / 2, 90}, {listWidth, listTop - 90}}).in(this);
+    list_->showRestingRowsClearOfCorner();
 }
 
 void LLActivity_9::reload() {

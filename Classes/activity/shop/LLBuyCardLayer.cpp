@@ -1,5 +1,6 @@
 #include "activity/shop/LLBuyCardLayer.h"
 
+#include "activity/shop/PriceStrike.h"
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
@@ -44,24 +45,29 @@ LLBuyCardCell::LLBuyCardCell(LLBuyCardLayer* target) : target_(target) {
     const Size size = this->size();
     picture_ = ui::picture("book_jiangbtn.png").at(80, size.height / 2).in(this);
     title_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height - 35).in(this);
-    ui::picture("common_cellline.png").scale(0.6, 1).anchor(kLeft).at(150, size.height - 62).in(this);
+    // Left-anchored and shortened: centred at x 140, the 560-point rule would run off the row's left edge and under
+    // the draw button; at 8 under the title's glyphs, not 35, it leaves the description's first line clear.
+    ui::picture("common_cellline.png").scale(0.6, 1).anchor(kLeft).at(150, size.height - 56).in(this);
+    // 25 under the title, not 30: a description of two lines would otherwise reach the prices along the bottom.
     description_ =
-        ui::label("", 18, palette::kDescription).box(300, 60).anchor(kTopLeft).at(160, size.height - 68).in(this);
+        ui::label("", 18, palette::kDescription).box(300, 60).anchor(kTopLeft).at(160, size.height - 60).in(this);
     freeText_ =
-        ui::label("", 20, palette::kDescription).anchor(kTopRight).at(size.width - 28, size.height - 12).in(this);
+        ui::label("", 20, palette::kDescription).anchor(kTopRight).at(size.width - 15, size.height - 15).in(this);
+    // The offer's time shows where the free-draw text does, which it never shares: at the title's height it would run
+    // into the draw button. Sand, not brown, reads on the row's dark ground.
     offerTime_ =
-        ui::label("", 18, palette::kSand).anchor(kRight).at(size.width - 20, size.height - 35).hidden().in(this);
+        ui::label("", 18, palette::kSand).anchor(kTopRight).at(size.width - 15, size.height - 15).hidden().in(this);
 
+    auto* original = ui::label("原价:", 22, palette::kDescription).get();
     price_ = ui::label("0", 22, palette::kValue);
     strike_ = ui::picture("price_redline.png").centered().in(price_);
     discountPrice_ = ui::label("0", 22, palette::kValue);
-    discount_ = ui::row({ui::label("现价:", 22, palette::kDescription), ui::picture("gold_icon.png"), ui::space(3),
-                         discountPrice_},
-                        2)
+    discount_ = ui::row({ui::label("现价:", 22, palette::kDescription), ui::space(5), ui::picture("gold_icon.png"),
+                         ui::space(3), discountPrice_})
                     .get();
-    ui::row({ui::label("原价:", 22, palette::kDescription), ui::picture("gold_icon.png"), ui::space(3), price_,
-             ui::space(40), discount_},
-            2)
+    // The ingot starts at x 215 unless the caption reaches it.
+    ui::row({original, ui::space(std::max(215 - 160 - original->width(), 2.0f)), ui::picture("gold_icon.png"),
+             ui::space(3), price_, ui::space(60), discount_})
         .anchor(kBottomLeft)
         .at(160, 10)
         .in(this);
@@ -76,6 +82,7 @@ void LLBuyCardCell::reload(const DrawOffer& offer, LLScrollView* view) {
     description_->setText(offer.description);
     if (!offer.icon.empty() && pictureExists(offer.icon)) picture_->setPicture(offer.icon);
     price_->setText(strf("%d", offer.price));
+    fitStrike(*strike_, *price_);
     const bool discounted = offer.discountPrice >= 1;
     discount_->setVisible(discounted);
     strike_->setVisible(discounted);
@@ -115,11 +122,9 @@ void LLBuyCardLayer::onExit() {
     Layer::onExit();
 }
 
-void LLBuyCardLayer::requestForList(bool waiting) {
+void LLBuyCardLayer::requestForList() {
     const bool guiding = player().shouldRunGuider();
-    ServerCall call = server_.call("cardshop", {{"type", guiding ? 1 : 0}});
-    if (!waiting) call.withoutWaiting();
-    std::move(call)
+    server_.call("cardshop", {{"type", guiding ? 1 : 0}})
         .needs({"goods"})
         .then([this](LLJson answer) {
             if (player().shouldRunGuider()) {
@@ -162,7 +167,9 @@ void LLBuyCardLayer::reloadData(const LLJson& goods) {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    view_ = ui::scrollStack(ui::listArea(), nodes).in(this);
+    view_ = ui::scrollStack(ui::listArea(), nodes)
+                .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                .in(this);
     for (std::size_t index = 0; index < rows_.size(); ++index) {
         rows_[index]->reload(DrawOffer::from(goods[static_cast<std::int64_t>(index)]), view_);
     }
@@ -199,9 +206,10 @@ void LLBuyCardLayer::requestForBuyCard(int goodsId) {
 void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {
     isDrawing_ = false;
     shopState().updateShopGoodsFree(goodsId, false);
-    // The draw has moved the offers on: a free chance is used up and its countdown started, and the guide's own draw
-    // is gone. The rows show the server's list again, behind the drawn cards.
-    requestForList(false);
+    // The rows follow the cache at once, as they would at the next tick: a used free chance no longer shows. A
+    // countdown that ran out during the draw asks for the list now.
+    updateTimer();
+    if (shopState().cardShop().hasRunOut()) requestForList();
     const LLJson ids = answer["tid"];
     if (!ids.isArray() || ids.empty()) return;
     const TapHandler drawAgain = [this] { buyAgain(); };

@@ -74,7 +74,7 @@ protected:
     void onExit() override;
 
 private:
-    void requestForList(bool waiting = true);
+    void requestForList();
     void requestListSuccess(const LLJson& answer);
     void reloadData(const LLJson& goods);
     void countDownToRunOut();

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "activity/shop/PriceStrike.h"
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
@@ -17,6 +18,8 @@
 
 namespace drel {
 namespace {
+
+constexpr float kNameWidth = 260;  // from the name's start at 160 to the countdown
 
 LLBaseCardData* goodsCard(const LLJson& entry) {
     if (entry.has("spreeid") && entry.has("content")) return drel::create<LLGiftCardData>(entry);
@@ -37,21 +40,23 @@ LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
     auto* mark = ui::picture("vip_mark_righttop.png").anchor(kTopRight).at(kTopRight, 0, 0).in(icon_);
     vipLevel_ = ui::label("3", 20, palette::kValue).outline().at(kCenter, 6, 6).in(mark);
 
-    name_ = ui::label("", 30, palette::kValue).fit(260).anchor(kLeft).at(160, size.height * 0.77).in(this);
+    name_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height * 0.77).in(this);
     limit_ = ui::label("vip3级限定购买", 22, palette::kDescription).anchor(kLeft).at(160, size.height / 2).in(this);
     remainTime_ = ui::label("00:00:00", 24, palette::kValue);
-    remain_ = ui::row({ui::label("剩余", 22, palette::kCaption), remainTime_}, 5)
-                  .at(size.width * 0.7, size.height * 0.77)
+    auto* remain = ui::label("剩余", 22, palette::kCaption).get();
+    remain_ = ui::row({remain, remainTime_}, 5)
+                  .anchor(kLeft)
+                  .at(size.width * 0.7f - remain->width() / 2, size.height * 0.77f)
                   .in(this);
 
     price_ = ui::label("0", 22, palette::kValue);
     strike_ = ui::picture("price_redline.png").centered().in(price_);
     discountPrice_ = ui::label("0", 22, palette::kValue);
-    discount_ =
-        ui::row({ui::label("现价:", 22, palette::kDescription), ui::picture("gold_icon.png"), discountPrice_}, 2).get();
-    ui::row(
-        {ui::label("原价:", 22, palette::kDescription), ui::picture("gold_icon.png"), price_, ui::space(10), discount_},
-        2)
+    discount_ = ui::row({ui::label("现价:", 22, palette::kDescription), ui::space(2), ui::picture("gold_icon.png"),
+                         ui::space(2), discountPrice_})
+                    .get();
+    ui::row({ui::label("原价:", 22, palette::kDescription), ui::space(2), ui::picture("gold_icon.png"), ui::space(2),
+             price_, ui::space(10), discount_})
         .at(160, size.height * 0.22)
         .in(this);
     buyButton_ = ui::button("购 买", 30, {145, 70}, [this] { buyBtnOnTouched(); })
@@ -85,10 +90,14 @@ void LLVipMallCell::reload(const LLJson& entry) {
     Node* icon = ui::cardIcon(card_).scale(0.65);
     icon_->setNormalImage(icon);
     icon_->setSelectedImage(ui::cardIcon(card_).scale(0.65).color(palette::kPressed));
-    name_->setText(entry["name"].toText());
+    // A long name shrinks to end before the countdown, and a long limit line before the buy button.
+    ui::setTextWithin(*name_, entry["name"].toText(), kNameWidth);
     price_->setText(strf("%d", entry["prices"].toInt()));
-    limit_->setText(strf("VIP%d可以购买,可以购买%d/%d次.", entry["viplv"].toInt(), entry["times"].toInt(),
-                         entry["totaltimes"].toInt()));
+    fitStrike(*strike_, *price_);
+    ui::setTextWithin(*limit_,
+                      strf("VIP%d可以购买,可以购买%d/%d次.", entry["viplv"].toInt(), entry["times"].toInt(),
+                           entry["totaltimes"].toInt()),
+                      size().width - 20 - 145 - 10 - 160);
     const bool discounted = !entry["discountprice"].isNull();
     discount_->setVisible(discounted);
     strike_->setVisible(discounted);
@@ -175,7 +184,9 @@ void LLVipMallLayer::rebuildRows() {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    view_ = ui::scrollStack(ui::listArea(), nodes).in(this);
+    view_ = ui::scrollStack(ui::listArea(), nodes)
+                .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                .in(this);
     for (LLVipMallCell* row : rows_) row->setInScrollView(view_);
 }
 

@@ -23,21 +23,17 @@ Action slideIn(Point distance, double wait = 0) {
 }
 
 constexpr float kOutline = 2;
-constexpr float kNameMargin = 2;  // from the window's left edge, for a name that has to move there
+constexpr float kNameMargin = 2;     // from the window's left edge, for a name that has to move there
+constexpr Size kPlatePadding{5, 4};  // the plate's edge beyond its text's box on each side
 
 // A name that would reach into the grid moves to the window's edge and, if it is still too long for the room there,
-// breaks into the fewest lines that fit, of about equal length.
+// takes a smaller size that keeps it on one line.
 void fitName(Label& name, float gridLeft) {
     if (name.bounds().right() + kOutline <= gridLeft) return;
-    name.setPosition({kNameMargin + kOutline, name.position().y});
+    name.setPosition({kNameMargin + kOutline + kPlatePadding.width, name.position().y});
+    const float room = gridLeft - kNameMargin - 2 * kOutline - 2 * kPlatePadding.width;
     const float oneLine = name.bounds().width;
-    const float room = gridLeft - kNameMargin - 2 * kOutline;
-    if (oneLine <= room) return;
-    const int lines = static_cast<int>(std::ceil(oneLine / room));
-    for (float width = oneLine / lines; width < room && name.lineCount() != lines; width += 1) {
-        name.setBox({width, 0});
-    }
-    if (name.lineCount() != lines) name.setBox({room, 0});
+    if (oneLine > room) name.setFontSize(std::floor(name.fontSize() * room / oneLine));
 }
 
 void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std::string& name, float gridLeft) {
@@ -52,9 +48,18 @@ void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std
                        .z(20)
                        .in(stage);
     fitName(*label, gridLeft);
+    putPlateUnder(*label, stage);
 }
 
 }  // namespace
+
+void putPlateUnder(const Label& text, Node& stage) {
+    const Rect box = text.bounds();
+    ui::panel("battle_plate.png", {box.width + 2 * kPlatePadding.width, box.height + 2 * kPlatePadding.height})
+        .at(box.center())
+        .z(text.z() - 1)
+        .in(stage);
+}
 
 void prepareBattleOpening() {
     textureCache().prefetch({std::string(kAxe), std::string(kShield), std::string(kPike), std::string(kFightWord)});

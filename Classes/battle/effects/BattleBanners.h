@@ -5,6 +5,7 @@
 
 namespace drel {
 
+class Label;
 class LLBattleManager;
 class Node;
 
@@ -15,8 +16,11 @@ void prepareBattleOpening();
 void playBattleOpening(Node& stage, std::function<void()> done);
 void playBattleVerdict(Node& stage, bool won, std::function<void()> done);
 
-// Both sides' morale, which of them has the first move, and in a replay their names, which keep left of `gridLeft`,
-// the left edge of the grids' first column.
+// A dark plate under a text that stands on the light ground of the battlefield, as wide as the text is now.
+void putPlateUnder(const Label& text, Node& stage);
+
+// Both sides' morale, which of them has the first move, and in a replay their names, each on one line on a plate,
+// which keep left of `gridLeft`, the left edge of the grids' first column.
 void showMorale(Node& stage, const LLBattleManager& battle, float gridLeft);
 
 }  // namespace drel

@@ -8,6 +8,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/time/Scheduler.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "ui/button/Buttons.h"
@@ -30,15 +31,19 @@ constexpr int kHighlightTag = 1000;
 constexpr int kGuidedTypes[] = {40000, 40010, 40020};
 
 struct IconLook {
-    const char* picture;
+    std::string picture;
     float scale;
 };
 
+// A dungeon that the game has a picture of shows its own place; any other the common gate.
 IconLook iconFor(int type) {
     switch (type) {
         case 42000: return {"bosszhan_icon.png", 0.56f};
         case 43000: return {"zhanxianren_icon.png", 0.56f};
-        default: return {"timetask_icon.png", 1};
+        default: {
+            std::string own = strf("timetask_icon_%d.png", type);
+            return {pictureExists(own) ? std::move(own) : "timetask_icon.png", 1};
+        }
     }
 }
 

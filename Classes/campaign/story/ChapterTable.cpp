@@ -72,13 +72,11 @@ void ChapterTable::recordWin(const LLJson& answer, int chapterId, int stageId) {
     if (!chapter) return;
     const auto stage = std::ranges::find(chapter->stages, stageId, &Stage::id);
     if (stage != chapter->stages.end() && answer["state"].isObject()) stage->readProgress(answer["state"]);
-    // The chapter's rating follows every win, not only the one that makes it perfect: the list that the player goes
-    // back to is built from this table.
-    if (answer.has("btaskstar")) chapter->stars = readStars(answer["btaskstar"]);
-
+    // The rating moves only when the win makes the chapter perfect; any other change waits for the next "stars".
     if (chapter->reward.state != ChapterReward::kNotEarned) return;
     if (!std::ranges::all_of(chapter->stages, &Stage::isPerfect)) return;
     chapter->reward.state = ChapterReward::kClaimable;
+    if (answer.has("btaskstar")) chapter->stars = readStars(answer["btaskstar"]);
 }
 
 void ChapterTable::recordRewardClaimed(int chapterId) {

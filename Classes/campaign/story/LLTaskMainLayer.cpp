@@ -2,6 +2,7 @@
 
 #include "campaign/story/LLSubTaskLayer.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "ui/button/Buttons.h"
@@ -57,6 +58,8 @@ LLTaskMainCell::LLTaskMainCell(const CampaignKind& kind, const Chapter& chapter,
                   .tag(chapter.id)
                   .centered()
                   .in(this);
+    // A chapter that the game has a banner for shows it inside the frame, under the name and the stars.
+    ui::optionalPicture(strf("task_chapter_%d.png", chapter.id)).centered().in(this);
     addMark(*this, chapter, isNewest);
     ui::label(chapter.name, 32, palette::kValue).anchor(kLeft).fit(300).at(kNameFromLeft, height() / 2).in(this);
     addStars(*this, chapter.stars);

@@ -46,7 +46,7 @@ LLBaZhenRewardLayer::LLBaZhenRewardLayer(const LLJson& state) : BaZhenScreen(kNe
                  .in(this);
     ui::label("-获得奖励-", 32, palette::kGreen).anchor(kTop).at(kTop, 0, -15).in(panel_.get());
     for (int slot = 0; slot < kShownRewards; ++slot) {
-        const float x = 20 + kIconWidth / 2 + static_cast<float>(slot) * (kIconWidth + 2);
+        const float x = 20 + kIconWidth / 2 + static_cast<float>(slot) * kIconWidth;
         slots_[slot] =
             ui::group({kIconWidth, kIconWidth}).anchor(kCenter).at(x, kRewardPanel.height / 2).in(panel_.get());
         counts_[slot] =

@@ -73,6 +73,7 @@ LLDailyTaskLayer::LLDailyTaskLayer(const LLJson& answer) {
     table_ = ui::table<DailyTask>(area, kRowSize, [this](LLTableViewCell& row, const DailyTask& task) {
                  buildRow(row, task);
              }).in(this);
+    table_->showRestingRowsClearOfCorner();
     table_->setEmptyText("当前暂无任务");
     reload(answer);
 }
@@ -112,6 +113,7 @@ void LLDailyTaskLayer::addHeader() {
 void LLDailyTaskLayer::addButtonWithPrice(Node* box, const char* title, float x, RefPtr<Label>& price,
                                           TapHandler onTap) {
     const float y = kBoxSize.height * 0.3f;
+    // 6 above 30 % of the box: lower, the price under the button would reach over the box's border.
     ui::button(title, 28, {150, 60}, std::move(onTap)).at(x, y + 6).in(box);
     auto* gold = ui::picture("gold.png").scale(0.8).at(x - 30, y - 44).in(box);
     price = ui::label("0", 24, palette::kValue).anchor(kLeft).after(gold, 6);
@@ -155,6 +157,7 @@ void LLDailyTaskLayer::showChest(Chest& chest) {
 
 void LLDailyTaskLayer::buildRow(LLTableViewCell& row, const DailyTask& task) {
     auto* panel = ui::panel("common_titlebg_opaque.png", {620, 120}).centered().in(row);
+    // At 0.52, not 0.65: the larger icon would stand out of its 120-point panel.
     auto* icon = ui::cardIcon(task.rewardId).scale(0.52).at(76, 60).in(panel);
     const std::string count = std::to_string(task.rewardCount);
     auto* badge = ui::panel("unreadnew_frame.png", {std::max(34.0f, 12.0f * static_cast<float>(count.size()) + 16), 30})

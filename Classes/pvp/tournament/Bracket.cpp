@@ -112,9 +112,13 @@ BracketGeometry bracketGeometry(const BracketMetrics& metrics, Size window, floa
                                 Point{second, y0},
                                 Point{end, y0}};
     }
-    geometry.quarterButtons = {Point{cx - 142, cy + 140}, Point{cx - 142, cy - 140}, Point{cx + 142, cy + 140},
-                               Point{cx + 142, cy - 140}};
-    geometry.semiButtons = {Point{cx - 140, cy}, Point{cx + 140, cy}};
+    // The buttons keep 4 points from the icons of the columns beside them, which 142 and 140 would overlap.
+    const float clear = d - metrics.iconWidth / 2 - kMatchButton.width / 2 - 4;
+    const float quarter = std::min(142.0f, clear);
+    const float semi = std::min(140.0f, clear);
+    geometry.quarterButtons = {Point{cx - quarter, cy + 140}, Point{cx - quarter, cy - 140},
+                               Point{cx + quarter, cy + 140}, Point{cx + quarter, cy - 140}};
+    geometry.semiButtons = {Point{cx - semi, cy}, Point{cx + semi, cy}};
     return geometry;
 }
 

@@ -75,6 +75,9 @@ inline constexpr BracketMetrics kThroneMetrics{0.46f, 250, -51, 52, 116, 110, fa
 // The columns close in a little once there is a match.
 BracketMetrics hegemonyMetrics(bool hasMatches);
 
+// A match's button, "回 放" or "竞 猜".
+inline constexpr Size kMatchButton{104, 56};
+
 inline constexpr int kSlotCount = 8;
 inline constexpr int kPathPoints = 6;
 using Path = std::array<Point, kPathPoints>;

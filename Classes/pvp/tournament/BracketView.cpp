@@ -10,7 +10,6 @@ namespace {
 constexpr float kLineWidth = 3;
 constexpr Color kPathColor{166, 166, 166};
 constexpr Color kLitColor{25, 240, 255};
-constexpr Size kMatchButton{104, 56};
 constexpr float kMatchFontSize = 32;
 constexpr float kEdge = 4;  // between a name and what it must keep clear of
 

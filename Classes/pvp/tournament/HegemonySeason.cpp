@@ -100,9 +100,10 @@ LLHegemonyListLayer::LLHegemonyListLayer(const LLJson& answer) {
     for (LLJson entry : list) {
         const float x = static_cast<float>(index % 2) * 310;
         const float y = kPanel.height - 105 - static_cast<float>(index / 2) * 60;
-        // The server's tag goes under the name, where it has the column's width.
+        // The server's tag goes under the name, not 155 to its right: ten letters of a name take up to 220 points, and
+        // a tag of a server's six characters 177, past the next column and the panel's edge.
         auto* name = ui::label(entry["username"].toText(), 25).anchor(kTopLeft).at(x + 30, y).fit(kColumn).in(panel);
-        ui::label(strf("(%s)", entry["servicename"].toText()), 22, palette::kValue)
+        ui::label(strf("(%s)", entry["servicename"].toText()), 25, palette::kValue)
             .anchor(kTopLeft)
             .at(x + 30, y - name->height())
             .fit(kColumn)

@@ -1,6 +1,11 @@
 #include "pvp/tournament/LLThroneLayer.h"
 
+#include <algorithm>
+
+#include "core/Arithmetic.h"
+#include "core/Notices.h"
 #include "engine/base/Format.h"
+#include "engine/scene/NotificationCenter.h"
 #include "hub/LLNavigationLayer.h"
 #include "pvp/tournament/CountdownText.h"
 #include "pvp/tournament/LLBattleReplayLayer.h"
@@ -17,6 +22,7 @@ constexpr int kStateHidesSummary = 2;
 constexpr int kBetsOpen = 1;
 constexpr int kHasBet = 2;
 constexpr Size kRowButton{130, 60};
+constexpr std::string_view kTick = "tick";
 
 }  // namespace
 
@@ -25,6 +31,7 @@ LLThroneLayer::LLThroneLayer(const LLJson& answer) {
     bar->setZ(2);
     view_ = ui::put(create<BracketView>([this](const Contestant& player) { requestForCompare(player); })).in(this);
     buildGambleLayer(answer);
+    notices().observe(*this, kNoticeDidBecomeActive, [this](const Notice& away) { comeBack(leadingInt(away.text)); });
 }
 
 void LLThroneLayer::onExit() {
@@ -49,6 +56,7 @@ void LLThroneLayer::buildGambleLayer(const LLJson& answer) {
                       .fit(600)
                       .in(main);
     countdownLabel_ = ui::label("倒计时:00:00:00", 24, palette::kValue).below(title, 30 - 24);
+    showCountdown(std::max(answer["time"].toInt(), 0));
 
     buildMatchButtons(bracket);
     if (state_ != kStateHidesSummary) buildSummary();
@@ -62,11 +70,30 @@ void LLThroneLayer::buildGambleLayer(const LLJson& answer) {
         .at(window.width / 2 + offset, rowY)
         .in(main);
 
-    // Both count a second off a tick, and the background at the next one; the first tick that finds either at 0 asks
-    // for the tournament again.
-    time_.count(
-        answer["time"].toInt(), kTournamentTime, [this](int left) { showCountdown(left); }, [this] { refresh(); });
-    gambleTime_.count(answer["gambletime"].toInt(), kTournamentTime, {}, [this] { refresh(); });
+    time_ = std::max(answer["time"].toInt(), 0);
+    gambleTime_ = std::max(answer["gambletime"].toInt(), 0);
+    every(
+        kTick, 1, [this] { tick(); }, Pace::real);
+}
+
+// One tick owns both numbers: "time" at 0 is shown and asks again; else "gambletime" at 0 asks again and leaves "time"
+// where it was; else both go down by a second.
+void LLThroneLayer::tick() {
+    if (time_ == 0) {
+        showCountdown(time_);
+        return refresh();
+    }
+    if (gambleTime_ == 0) return refresh();
+    --time_;
+    --gambleTime_;
+    showCountdown(time_);
+}
+
+// The seconds away come off both numbers, and the next tick acts on what is left.
+void LLThroneLayer::comeBack(int secondsAway) {
+    secondsAway = std::max(secondsAway, 0);
+    time_ = std::max(minus(time_, secondsAway), 0);
+    gambleTime_ = std::max(minus(gambleTime_, secondsAway), 0);
 }
 
 void LLThroneLayer::buildMatchButtons(const Bracket& bracket) {
@@ -110,7 +137,7 @@ void LLThroneLayer::buildChampion(const Match& final) {
     // The name lies under the icon: the button goes under the name.
     const Rect box = icon->bounds();
     const float nameTop = box.y;
-    const float nameHeight = 20;
+    const float nameHeight = ui::label(final.winningPlayer()->name, 20).get()->size().height;
     view_->matchButton(view_->mainLayer(), "回 放", final.id,
                        {box.x + box.width / 2, nameTop - (nameHeight / 2 + 28 + 20)},
                        [this](int id) { requestForReplay(id); });
@@ -140,10 +167,9 @@ void LLThroneLayer::successGamble(const std::string& name, int money) {
     if (amountLabel_) amountLabel_->setText(strf("%d", money));
 }
 
-// Both counts stay stopped until an answer starts them again.
+// The tick stays stopped until an answer starts it again.
 void LLThroneLayer::refresh() {
-    time_.stop();
-    gambleTime_.stop();
+    cancelTimer(kTick);
     requestForRefresh();
 }
 

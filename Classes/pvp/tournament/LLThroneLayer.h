@@ -5,7 +5,6 @@
 #include "core/net/Server.h"
 #include "engine/scene/Layer.h"
 #include "pvp/tournament/BracketView.h"
-#include "ui/effect/Countdown.h"
 
 namespace drel {
 
@@ -32,6 +31,8 @@ private:
     void buildChampion(const tournament::Match& final);
     void buildSummary();
     void showCountdown(int seconds);
+    void tick();
+    void comeBack(int secondsAway);
     void refresh();
     void requestForRefresh();
     void requestForReplay(int match);
@@ -43,8 +44,8 @@ private:
     RefPtr<Label> countdownLabel_;
     RefPtr<Label> targetLabel_;
     RefPtr<Label> amountLabel_;
-    ui::Countdown time_{*this};
-    ui::Countdown gambleTime_{*this};
+    int time_ = 0;
+    int gambleTime_ = 0;
     int state_ = 0;
     int gambleState_ = 0;
     int bet_ = 0;

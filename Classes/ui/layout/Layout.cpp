@@ -8,6 +8,11 @@ Put<Label> label(const Text& text, float fontSize, Color color) {
     return put(Label::create(text.value, kGameFont, fontSize)).color(color);
 }
 
+void setTextWithin(Label& label, std::string_view text, float width) {
+    label.setText(text);
+    label.setScale(label.width() > width ? width / label.width() : 1);
+}
+
 Put<Sprite> picture(std::string_view name) {
     Sprite* sprite = Sprite::create(name);
     return put(sprite ? sprite : Sprite::create());

@@ -27,6 +27,9 @@ struct Text {
 // In the game's font, anchored at its centre.
 Put<Label> label(const Text& text, float fontSize, Color color = kWhite);
 
+// Gives a label a new text at its own size, shrunk evenly where the text is wider than `width`.
+void setTextWithin(Label& label, std::string_view text, float width);
+
 // A file or a loaded frame, anchored at its centre.
 Put<Sprite> picture(std::string_view name);
 

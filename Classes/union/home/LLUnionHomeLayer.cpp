@@ -20,22 +20,25 @@ constexpr float kPlayerBar = 135;
 constexpr float kNewsSize = 24;
 constexpr float kNewsGap = 10;
 constexpr float kNewsLeft = 20;
+constexpr float kNewsTop = 65;  // from the panel's top to the first row's middle
 
 struct HomeButton {
     const char* picture;
     LLLayerType type;
     float x;  // from the content's centre
-    float y;  // from the content's bottom
+    float y;  // from the first row
 };
 
-// The union war and its two neighbours; worship between the dungeon and the hero challenge; the five of the last row.
-constexpr float kFirstRow = 750;
-constexpr float kSecondRow = 630;
-constexpr float kThirdRow = 510;
+// The union war and its two neighbours 10 lower; worship between the dungeon and the hero challenge 120 below the
+// first row; the five of the last row 120 lower still.
+constexpr float kFirstRowBelowPanel = 160;  // from the panel's middle
+constexpr float kSecondRow = -120;
+constexpr float kThirdRow = kSecondRow - 120;
+constexpr float kNewsTitleBelowRow = 70;
 constexpr HomeButton kButtons[] = {
-    {"union_home_ufbtn.png", kLayerUnionBattleMap, 0, kFirstRow},
-    {"union_home_waitbtn.png", kLayerUnionBattleMap, -120, kFirstRow - 10},
-    {"union_home_waitbtn.png", kLayerUnionBattleMap, 120, kFirstRow - 10},
+    {"union_home_ufbtn.png", kLayerUnionBattleMap, 0, 0},
+    {"union_home_waitbtn.png", kLayerUnionBattleMap, -120, -10},
+    {"union_home_waitbtn.png", kLayerUnionBattleMap, 120, -10},
     {"union_home_worshipbtn.png", kLayerUnionWorship, 0, kSecondRow},
     {"union_home_taskbtn.png", kLayerUnionBigTask, -200, kSecondRow},
     {"union_home_herobtn.png", kLayerUnionHero, 200, kSecondRow},
@@ -63,6 +66,8 @@ void LLUnionLayer::createBtnOntouched() { hub().jumpToLayer(kLayerUnionCreate); 
 void LLUnionLayer::joinBtnOnTouched() { hub().jumpToLayer(kLayerUnionJoin); }
 
 LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
+    // The hall goes on beside the 640 points that scroll, where the window is wider.
+    LLTools::addLayerBg("common_bg4.png", this);
     // Short windows would put the banner behind the player's bar, so the view stops below it.
     const float height = std::min(906 - 0.45f * (1136 - winSize().height), winSize().height - kPlayerBar - 90);
     view_ = ui::scrollView({pointWithPlank(0, 90), {kDesignWidth, height}}).in(this);
@@ -87,16 +92,19 @@ LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
                     .at(panelSize.width / 2, panelSize.height * 0.4f)
                     .in(panel);
 
+    const float firstRow = panel->bounds().center().y - kFirstRowBelowPanel;
     // Where the chat button rests beside the last row, the row closes up about its middle until its ends clear it.
     auto* lastRow = ui::cornerRow(ui::CornerRow::Way::closeUp).in(content);
     for (const HomeButton& button : kButtons) {
         const LLLayerType type = button.type;
         ui::pictureButton(button.picture, [type] { hub().jumpToLayer(type); })
-            .at(kDesignWidth / 2 + button.x, button.y)
+            .at(kDesignWidth / 2 + button.x, firstRow + button.y)
             .in(button.y == kThirdRow ? lastRow : content);
     }
 
-    auto* title = ui::picture("union_home_newtitle.png").at(kDesignWidth / 2, kThirdRow - 80).in(content);
+    auto* title = ui::picture("union_home_newtitle.png")
+                      .at(kDesignWidth / 2, firstRow + kThirdRow - kNewsTitleBelowRow)
+                      .in(content);
     // The news rows start right of the chat button where the rows can be scrolled beside it.
     auto* news = ui::cornerRow([this](Node&, float inset) {
                      newsLeft_ = std::max(kNewsLeft, inset);
@@ -123,7 +131,7 @@ void LLUnionHomeLayer::reload(const LLJson& answer) {
         const LLJson entry = news[i];
         auto* content =
             ui::label(entry["content"].toText(), kNewsSize).fit(size.width * 0.6f).anchor(kLeft).tag(i).in(news_);
-        const float y = size.height - i * (content->height() + kNewsGap) - 45;
+        const float y = size.height - i * (content->height() + kNewsGap) - kNewsTop;
         content->setPosition({newsLeft_, y});
         ui::label(entry["time"].toText(), kNewsSize).anchor(kRight).at(size.width - 20, y).tag(i + 10).in(news_);
     }

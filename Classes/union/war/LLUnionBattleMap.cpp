@@ -19,6 +19,7 @@ constexpr float kMapBottom = 90;
 constexpr float kNameSize = 20;
 constexpr Size kBottomButton{120, 56};
 constexpr float kButtonsY = 150;
+constexpr float kButtonGap = 6;  // between the row of buttons and the map above it
 
 }  // namespace
 
@@ -34,9 +35,14 @@ LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
     ui::TopBar* bar = ui::topBar(*this, "势力争战", [this] { closeBtnOnTouched(); });
     bar->addRuleButton([this] { ruleBtnOnTouched(); }, kLeft, 15);
 
-    map_ = ui::scrollView({(window.width - kDesignWidth) / 2, kMapBottom, kDesignWidth, window.height - 300})
-               .z(-1)
-               .in(this);
+    bool holdsOne = false;
+    for (LLJson town : answer["list"]) holdsOne = holdsOne || town["ismy"].toInt() == 1;
+    // Under the row of buttons the towns would hide behind them, so where the row is shown the map starts above it.
+    const float lift = holdsOne ? 0 : kButtonsY + kBottomButton.height / 2 + kButtonGap - kMapBottom;
+    map_ =
+        ui::scrollView({(window.width - kDesignWidth) / 2, kMapBottom + lift, kDesignWidth, window.height - 300 - lift})
+            .z(-1)
+            .in(this);
     map_->setBounceable(false);
     // Beside the view, where the window is wider than the map, the land goes on dimmed.
     ui::picture("union_war_bg.png").anchor(kBottom).at(window.width / 2, kMapBottom).z(-2).in(this);
@@ -44,12 +50,8 @@ LLUnionBattleMap::LLUnionBattleMap(const LLJson& answer) {
     map_->setContentSize(picture->size());
     map_->scrollToStart();
 
-    bool holdsOne = false;
     int index = 0;
-    for (LLJson town : answer["list"]) {
-        addTown(town, index++);
-        holdsOne = holdsOne || town["ismy"].toInt() == 1;
-    }
+    for (LLJson town : answer["list"]) addTown(town, index++);
 
     // A union that holds a stronghold reaches the log and the depot from there.
     if (!holdsOne) {

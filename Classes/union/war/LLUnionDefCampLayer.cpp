@@ -1,5 +1,7 @@
 #include "union/war/LLUnionDefCampLayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/time/Action.h"
 #include "hub/LLNavigationLayer.h"
@@ -17,11 +19,37 @@ namespace {
 constexpr float kIconScale = 0.32f;
 constexpr Size kCell{620, 146};
 constexpr float kCellGap = 10;
+constexpr float kBottomBar = 90;
 
 constexpr LLUnionDefCampLayer::Post kPostTable[LLUnionDefCampLayer::kPosts] = {
     {"元帅", {48, 534}},    {"军师", {200, 430}}, {"副将", {-30, 431}}, {"监军", {42, 290}}, {"左先锋", {306, 320}},
     {"右先锋", {448, 270}}, {"都尉", {408, 44}},  {"都伯", {250, 180}}, {"什长", {82, 150}}, {"伍长", {20, 30}},
 };
+
+// What a post takes about its place: its icon, the post's name 42 above, and a holder's name 40 below and to the left
+// (of six characters at most) with his power 20 under it.
+constexpr Rect kAroundPost{-44, -70, 44 + 68, 70 + 53};
+constexpr float kBoardMargin = 14;
+
+// The posts' places reach past the picture's edges (the second in command stands left of it), so the board is drawn
+// to hold all ten with a margin, and the places are taken from this origin inside it.
+constexpr Rect postsExtent() {
+    Rect extent = kAroundPost;
+    for (const LLUnionDefCampLayer::Post& post : kPostTable) {
+        const Rect box{post.place.x + kAroundPost.x, post.place.y + kAroundPost.y, kAroundPost.width,
+                       kAroundPost.height};
+        const float right = std::max(extent.right(), box.right());
+        const float top = std::max(extent.top(), box.top());
+        extent.x = std::min(extent.x, box.x);
+        extent.y = std::min(extent.y, box.y);
+        extent.width = right - extent.x;
+        extent.height = top - extent.y;
+    }
+    return extent;
+}
+constexpr Rect kPostsExtent = postsExtent();
+constexpr Point kPostsOrigin{kBoardMargin - kPostsExtent.x, kBoardMargin - kPostsExtent.y};
+constexpr Size kBoard{kPostsExtent.width + 2 * kBoardMargin, kPostsExtent.height + 2 * kBoardMargin};
 
 // The first element of the list that holds the post with a general, or null: an id of 0, none or below is no general.
 LLJson holderOf(const LLJson& list, int jobId) {
@@ -39,9 +67,17 @@ const LLUnionDefCampLayer::Post* LLUnionDefCampLayer::post(int jobId) {
 
 LLUnionDefCampLayer::LLUnionDefCampLayer(const LLJson& answer) : mayChange_(answer["enable"].toInt() == 1) {
     const Size window = winSize();
-    ui::listScreen(
+    ui::TopBar* bar = ui::listScreen(
         *this, "防守", [this] { closeBtnOnTouched(); }, "common_bg7.png");
-    tree_ = ui::picture("union_camptree.png").at(window.width / 2, window.height / 2 - 60).in(this);
+    tree_ = ui::panel("union_camptree.png", kBoard).at(window.width / 2, window.height / 2 - 60).in(this);
+    // Where the board would reach under the top bar or the bottom bar, it stands between them, smaller if it must.
+    const float top = bar->bounds().y;
+    const float bottom = kBottomBar;
+    const float scale = std::min(1.0f, (top - bottom) / kBoard.height);
+    tree_->setScale(scale);
+    const float half = kBoard.height * scale / 2;
+    if (tree_->y() + half > top || tree_->y() - half < bottom)
+        tree_->setPosition({window.width / 2, (top + bottom) / 2});
     buildContentLayer(answer);
 }
 
@@ -55,7 +91,7 @@ void LLUnionDefCampLayer::buildContentLayer(const LLJson& answer) {
     posts_ = answer["list"];
     id_ = answer["id"].toInt();
     for (int job = 1; job <= kPosts; ++job) {
-        const Point place = kPostTable[job - 1].place;
+        const Point place = kPostsOrigin + kPostTable[job - 1].place;
         const LLJson holder = holderOf(posts_, job);
         LLCellMenu* icon = nullptr;
         if (!holder.isNull()) {

@@ -36,6 +36,8 @@ public:
     void closeBtnOnTouched();
 
     bool mayChange() const { return mayChange_; }
+    // The board that carries the posts.
+    Node* board() const { return tree_; }
 
 protected:
     void onExit() override;
@@ -45,7 +47,7 @@ private:
     bool mayChange_ = false;
     int id_ = 0;
     LLJson posts_;
-    RefPtr<Sprite> tree_;
+    RefPtr<Node> tree_;
     int tappedJob_ = 0;
 };
 

@@ -73,9 +73,16 @@ LLGodAnimalLayer::LLGodAnimalLayer() {
         rows_.push_back(drel::create<LLGodAnimalLayerCell>(kind, *this));
         nodes.push_back(rows_.back());
     }
-    const float top = header->y() - header->height() / 2 - 4;
-    constexpr float kBottom = 100;  // above the hub's tabs
-    ui::scrollStack({pointWithPlank(0, kBottom), {kDesignWidth, top - kBottom}}, nodes, ui::between(2)).in(this);
+    // 0.65 of the window from 80 up, but no higher than the header, which it would reach by 19 at 960 high.
+    constexpr float kBottom = 80;
+    const float height = std::min(0.65f * winSize().height, header->y() - header->height() / 2 - kBottom);
+    // The four rows all show at rest, the last one's button too, clear of the chat button; they need no scrolling.
+    ui::scrollStack({pointWithPlank(0, kBottom), {kDesignWidth, height}}, nodes, ui::between(2))
+        .with([](LLScrollView& view) {
+            view.showEveryRowClearOfCorner();
+            view.setTouchEnabled(false);
+        })
+        .in(this);
 }
 
 void LLGodAnimalLayer::onEnter() {
