@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data/UiText.h"
 #include "core/net/Server.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
@@ -13,6 +14,7 @@
 #include "core/store/LocalStore.h"
 #include "devserver/DevServer.h"
 #include "engine/io/Files.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/HubState.h"
 #include "hub/LLGameScene.h"
@@ -167,8 +169,10 @@ TEST_F(Services, TheSoundSwitchesOutlastTheGame) {
 TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     logIn();
     openSettings(*this);
-    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 880);
+    // Eight rows of the row picture's 108 points, one under another with no gap.
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 8 * 108);
     tap(Thing("查  看").near("礼包兑换"));
+    EXPECT_NEAR(rectOf("setting_title_cdkey.png").y - rectOf("请输入礼品兑换码:").top(), 50, 1);
     tap("common_blackframe.png");
     type("DREL2025");
     player().setShouldReloadRoleCard(false);
@@ -186,7 +190,7 @@ TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     open(kLayerHome);
     openSettings(*this);
     absent("礼包兑换");
-    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 770);
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 7 * 108);
 }
 
 TEST_F(Services, FeedbackThatFailsComesBackForAnotherTry) {
@@ -210,6 +214,7 @@ TEST_F(Services, AnInvitationCodeIsEnteredOnce) {
     devServer().edit([&](server::Player& player) { rivalCode = 800000 + player.world.rivals()[0].rid; });
     openSettings(*this);
     tap(Thing("查  看").near("邀  请  码"));
+    EXPECT_EQ(static_cast<Label*>(Thing(LLTools::getUItextForKey("invcode_rule")).find()->node)->fontSize(), 28);
     tap("确 定");
     shows("大哥,邀请码不能为空");
     EXPECT_EQ(wire.count("setinviter"), 0);
