@@ -90,6 +90,26 @@ TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
     EXPECT_EQ(countOf("前 往") + countOf("领 取") + countOf("接 受"), 2) << "an unknown state has no button";
 }
 
+TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
+    logIn();
+    open(kLayerDailyTask);
+    until("直接完成");
+    const Rect box = rectOf(Thing("common_blackframe.png").nth(0));
+    const Rect band = rectOf(Thing("info_frame.png").near(Thing("25").exactly()));
+    const Rect finish = rectOf(Thing("common_btnbg.png").near("直接完成"));
+    const struct {
+        const char* what;
+        float shown, expected;
+    } cases[] = {
+        {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
+        {"the band stands in the box's middle", band.center().x, box.center().x},
+        {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
+        {"the button stands at 30 % of the box", finish.center().y, box.y + box.height * 0.3f},
+        {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y, finish.center().y - 50},
+    };
+    for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << what;
+}
+
 TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
     logIn();
     hubState().setAchieveNum(1);
