@@ -136,6 +136,21 @@ TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp)
     EXPECT_TRUE(hubState().getNewAchievement().empty());
 }
 
+TEST_F(Services, TheMoraleScreensTextsAndRowsHaveTheirSizes) {
+    logIn();
+    tap("home_chengjiubtn.png");
+    const auto fontSize = [](const Thing& thing) { return static_cast<Label*>(thing.find()->node)->fontSize(); };
+    EXPECT_EQ(fontSize("当前总士气:"), 28);
+    EXPECT_EQ(fontSize("成就完成度:"), 28);
+    EXPECT_EQ(fontSize(LLTools::getUItextForKey("morale_rule")), 28);
+    tap(Thing("查 看").near("主公威名"));
+    tap("achieve_done_text.png");
+    const Rect panel = rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐"));
+    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20, 1) << "the title stands 20 below the row's top";
+    EXPECT_NEAR(rectOf(Thing("achieve_morale.png").near("初出茅庐")).height, panel.height, 1)
+        << "the icon is as high as the row";
+}
+
 // The completion is read as a number, and then leniently as a whole one; the total is shown as it comes.
 TEST_F(Services, TheCompletionAndTheTotalReadAsANumberOrAText) {
     struct Case {
