@@ -19,6 +19,7 @@
 #include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/achievements/LLAchievementShowLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "model/card/LLCamp.h"
@@ -149,6 +150,27 @@ TEST_F(Services, TheMoraleScreensTextsAndRowsHaveTheirSizes) {
     EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20, 1) << "the title stands 20 below the row's top";
     EXPECT_NEAR(rectOf(Thing("achieve_morale.png").near("初出茅庐")).height, panel.height, 1)
         << "the icon is as high as the row";
+}
+
+TEST_F(Services, QueuedAchievementsPopUpOneAfterAnother) {
+    logIn();
+    Json::Value queue(Json::arrayValue);
+    for (const char* name : {"甲", "乙"}) {
+        Json::Value entry;
+        entry["name"] = name;
+        entry["lv"] = "1";
+        entry["point"] = "5";
+        queue.append(entry);
+    }
+    hubState().setNewAchievement(queue);
+    LLAchievementShowLayer::create(hubState().getNewAchievement()[0])->show();
+    shows("甲");
+    EXPECT_EQ(nodeOf<LLAchievementShowLayer>()->z(), 100);
+    until("乙");
+    absent("甲");
+    EXPECT_EQ(nodeOf<LLAchievementShowLayer>()->z(), 0) << "the next one goes straight onto the scene";
+    untilGone("乙");
+    EXPECT_TRUE(hubState().getNewAchievement().empty());
 }
 
 // The completion is read as a number, and then leniently as a whole one; the total is shown as it comes.
