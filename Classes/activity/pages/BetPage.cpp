@@ -81,6 +81,8 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
             .atDesign(160, lineY - 40)
             .in(this);
     (void)gold;
+    // The stake on a line of its own under the gold, not beside it at the centre plus 70, where a gold of five digits
+    // or more runs into it.
     ui::row({ui::label("下注元宝:", 24, palette::kSand), stakeLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
         .anchor(kLeft)
         .at(window.width / 2 + 70 - 140, lineY - 80)
