@@ -16,6 +16,44 @@
 namespace drel {
 namespace {
 
+// The ways in to the lists that more than one check visits.
+void openArena(Tester& t) {
+    t.tap("nav_pvp.png");
+    t.tap("nav_alert_dz_btn.png");
+    t.until("我在这里");
+}
+
+void openPreliminaries(Tester& t) {
+    t.open(kLayerHegemonyHeaven);
+    t.until("天榜争霸");
+    t.wait(0.5);
+    t.tap("预 赛");
+    t.until("预选赛战报");
+}
+
+void openFriends(Tester& t) {
+    t.tap("home_friend_btn.png");
+    t.until("一键送粮草");
+}
+
+void openStrangers(Tester& t) {
+    t.tap("home_friend_btn.png");
+    t.tap("addfriend_font.png");
+    t.until("刷新");
+}
+
+void openMessages(Tester& t) {
+    t.tap("home_msgbtn.png");
+    t.until("领 取");
+}
+
+void openMines(Tester& t) {
+    t.tap("nav_pvp.png");
+    t.tap("nav_alert_jk_btn.png");
+    t.until("规则说明");
+    t.untilGone("nav_alertframe.png");
+}
+
 class ListsBesideChat : public GameTest, public testing::WithParamInterface<Size> {
 protected:
     ListsBesideChat() : GameTest(GetParam()) { logIn(); }
@@ -40,36 +78,11 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
         float rowWidth;
         std::function<void(Tester&)> open;
     } screens[] = {
-        {"the arena ladder", 620,
-         [](Tester& t) {
-             t.tap("nav_pvp.png");
-             t.tap("nav_alert_dz_btn.png");
-             t.until("我在这里");
-         }},
-        {"the preliminaries report", 620,
-         [](Tester& t) {
-             t.open(kLayerHegemonyHeaven);
-             t.until("天榜争霸");
-             t.wait(0.5);
-             t.tap("预 赛");
-             t.until("预选赛战报");
-         }},
-        {"the friends", 630,
-         [](Tester& t) {
-             t.tap("home_friend_btn.png");
-             t.until("一键送粮草");
-         }},
-        {"the strangers", 630,
-         [](Tester& t) {
-             t.tap("home_friend_btn.png");
-             t.tap("addfriend_font.png");
-             t.until("刷新");
-         }},
-        {"the message box", 620,
-         [](Tester& t) {
-             t.tap("home_msgbtn.png");
-             t.until("领 取");
-         }},
+        {"the arena ladder", 620, openArena},
+        {"the preliminaries report", 620, openPreliminaries},
+        {"the friends", 630, openFriends},
+        {"the strangers", 630, openStrangers},
+        {"the message box", 620, openMessages},
         {"the fragments", 630,
          [](Tester& t) {
              t.tap("home_rolebtn.png");
@@ -114,47 +127,16 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
 // The rows that a list's own area shows whole at rest, down to the bottom it was laid out with, still show whole at
 // rest once the list ends above the chat button, and clear of it.
 TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheChatButton) {
-    const auto openMines = [](Tester& t) {
-        t.tap("nav_pvp.png");
-        t.tap("nav_alert_jk_btn.png");
-        t.until("规则说明");
-        t.untilGone("nav_alertframe.png");
-    };
     const struct {
         const char* screen;
         float areaBottom;  // in the window, as each screen lays its list out
         std::function<void(Tester&)> open;
     } screens[] = {
-        {"the arena ladder", 80,
-         [](Tester& t) {
-             t.tap("nav_pvp.png");
-             t.tap("nav_alert_dz_btn.png");
-             t.until("我在这里");
-         }},
-        {"the preliminaries report", 90,
-         [](Tester& t) {
-             t.open(kLayerHegemonyHeaven);
-             t.until("天榜争霸");
-             t.wait(0.5);
-             t.tap("预 赛");
-             t.until("预选赛战报");
-         }},
-        {"the friends", 90,
-         [](Tester& t) {
-             t.tap("home_friend_btn.png");
-             t.until("一键送粮草");
-         }},
-        {"the strangers", 90,
-         [](Tester& t) {
-             t.tap("home_friend_btn.png");
-             t.tap("addfriend_font.png");
-             t.until("刷新");
-         }},
-        {"the message box", 90,
-         [](Tester& t) {
-             t.tap("home_msgbtn.png");
-             t.until("领 取");
-         }},
+        {"the arena ladder", 80, openArena},
+        {"the preliminaries report", 90, openPreliminaries},
+        {"the friends", 90, openFriends},
+        {"the strangers", 90, openStrangers},
+        {"the message box", 90, openMessages},
         {"the union ranking", 90,
          [](Tester& t) {
              t.tap("home_unionbtn.png");
@@ -162,7 +144,7 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.until("桃园结义");
          }},
         {"the mines to rob", 90,
-         [openMines](Tester& t) {
+         [](Tester& t) {
              openMines(t);
              t.tap("抢 矿");
              t.until("最多可获");
@@ -204,10 +186,7 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
 // The four mines to dig must all show at rest, the last one's level note too: they shrink just enough to show clear
 // of the button where it rests beside them.
 TEST_P(ListsBesideChat, EveryMineToDigAndItsLevelNoteShowsWholeAndClearOfTheChatButtonAtRest) {
-    tap("nav_pvp.png");
-    tap("nav_alert_jk_btn.png");
-    until("规则说明");
-    untilGone("nav_alertframe.png");
+    openMines(*this);
     tap("采 矿");
     until("选择一种矿洞进行开采");
     const Rect chat = hub().chatButtonCorner();
