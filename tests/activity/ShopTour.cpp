@@ -8,13 +8,6 @@ namespace {
 const bool kOverlapsStillOpen = meetingsStillOpen({
     {"shop-draws", "招 募", "活动剩余时间:4天12小"},
     {"shop-draws-after-free-draw", "招 募", "活动剩余时间:4天11小"},
-    {"shop-items", "s_210140.png", kBottomBar, {kTablet}},
-    {"shop-items", "沉甸甸的钱袋,使用后获得", kBottomBar, {kTablet}},
-    {"shop-items", "购 买", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "4", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "400", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "原价:", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "购 买", kBottomBar, {kTablet}},
 });
 
 DREL_TOUR(ShopDraws) {

@@ -15,9 +15,6 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"card-book", "iconframe_1.", kBottomBar, {kTablet}},
     {"card-book", "iconframe_2.", kBottomBar, {kTablet}},
     {"card-book", "iconframe_3.", kBottomBar, {kTablet}},
-    {"item-bag", "s_210080.png", kBottomBar, {kTablet}},
-    {"item-bag", "使用", kBottomBar, {kTablet}},
-    {"item-bag", "装备箱笼", kBottomBar, {kTablet}},
 });
 
 }  // namespace

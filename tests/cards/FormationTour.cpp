@@ -14,8 +14,6 @@ namespace {
 // each off as it goes.
 const bool kOverlapsStillOpen = meetingsStillOpen({
     {"formation", "升 级", kChatCorner, {kSmallPhone}},
-    {"formation_choose_equipment", "iconframe_4.", kBottomBar, {kTablet}},
-    {"formation_choose_general", "iconframe_5.", kBottomBar, {kTablet}},
     {"formation_newcomer", "升 级", kChatCorner, {kSmallPhone}},
 });
 

@@ -16,8 +16,6 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"beast-fed", "选中", kBottomBar, {kTablet}},
     {"beast-feeding", "iconframe_2.", kBottomBar, {kTablet}},
     {"beast-feeding", "选中", kBottomBar, {kTablet}},
-    {"sacrifice-picker", "iconframe_1.", kBottomBar, {kTablet}},
-    {"tempering-materials", "iconframe_2.", kBottomBar, {kTablet}},
 });
 
 DREL_TOUR(GeneralLevelling) {

@@ -9,9 +9,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"guide_0_naming", "home_msgbtn.", "昵称：", {kSmallPhone, kTablet}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 struct Step {
     const char* name;

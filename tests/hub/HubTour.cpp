@@ -15,11 +15,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"daily_tasks", "3000", kBottomBar, {kTablet}},
-    {"settings", "反馈意见", kBottomBar, {kSmallPhone}},
-    {"settings", "联系我们", kBottomBar, {kSmallPhone}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 }  // namespace
 

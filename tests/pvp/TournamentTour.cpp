@@ -43,7 +43,6 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"hegemony-earth", "iconframe_5.", "襄阳老卒"},
     {"hegemony-earth", "iconframe_5.", "赤壁铁骑"},
     {"hegemony-earth", "iconframe_5.", "赤壁隐士"},
-    {"hegemony-preliminaries", "第三组", kBottomBar, {kTablet}},
 });
 
 // At noon the quarter-finals are fought and the semi-finals take bets.
