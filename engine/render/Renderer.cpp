@@ -135,11 +135,16 @@ void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float c
     frame_.batchOfQuad.clear();
     sent_ = 0;
     cleared_ = false;
+    redrawnKnown_ = false;
     changed_ = false;
+    topFrom_ = 0;
     if (pass != Pass::probe) textures_.collect();
 }
 
+// The frame is compared with the one on the surface as gathered; what is sent may have the layers under the top one
+// in a texture instead, which draws the same pixels.
 bool Renderer::endFrame() {
+    const bool standsIn = standInForUnder();
     regroup();
     hideCovered();
     if (pass_ == Pass::probe) return changed_ || !shown_.isValid || !frame_.looksLike(shown_);
@@ -148,7 +153,17 @@ bool Renderer::endFrame() {
         drewWhole_ = false;
         return false;
     }
-    sendGathered();
+    if (standsIn && (under_.isDrawn || (under_.isDrawn = drawUnder()))) {
+        redrawn_ = changes();
+        redrawnKnown_ = true;
+        std::swap(frame_, spareFrame_);
+        regroup();
+        hideCovered();
+        sendGathered();
+        std::swap(frame_, spareFrame_);
+    } else {
+        sendGathered();
+    }
     glDisable(GL_SCISSOR_TEST);
     if (pass_ != Pass::screen) return true;
     changedRects_.clear();
@@ -191,12 +206,14 @@ std::optional<Image> Renderer::capture(const Rect& world, const std::function<vo
 void Renderer::contextLost() {
     textures_.forget();
     programs_.forget();
+    under_ = {};  // its texture went with the context
     forgetShownFrame();
 }
 
 void Renderer::releaseContext() {
     textures_.release();
     programs_.release();
+    deleteUnderTexture();
     forgetShownFrame();
 }
 
@@ -401,7 +418,8 @@ bool Renderer::makeResident(const Bitmap& bitmap) {
 void Renderer::sendGathered() {
     if (!cleared_) {
         cleared_ = true;
-        redrawn_ = pass_ == Pass::screen ? changes() : std::vector<Rect>{Rect({}, viewport_.size())};
+        if (!redrawnKnown_)
+            redrawn_ = pass_ == Pass::screen ? changes() : std::vector<Rect>{Rect({}, viewport_.size())};
         const bool whole = redrawn_.size() == 1 && redrawn_.front() == Rect({}, viewport_.size());
         drewWhole_ = whole;
         glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
@@ -445,9 +463,10 @@ void Renderer::sendGathered() {
     }
 }
 
-void Renderer::send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices) {
+void Renderer::send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices,
+                    const Vertex* vertices) {
     const BatchState& state = batch.state;
-    programs_.use(state.shader, frame_.vertices.data() + batch.first);
+    programs_.use(state.shader, (vertices ? vertices : frame_.vertices.data()) + batch.first);
     glBindTexture(GL_TEXTURE_2D, state.texture);
     const GLint filter = state.exact ? GL_NEAREST : GL_LINEAR;  // a texture keeps the last given; GL skips the same
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

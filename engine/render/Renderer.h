@@ -81,8 +81,17 @@ public:
     // everything that the renderer made in it.
     void releaseContext();
 
-    // What the textures take on the GPU.
-    std::size_t gpuBytes() const { return textures_.bytes(); }
+    // What the textures take on the GPU, the layers under the top one included.
+    std::size_t gpuBytes() const;
+
+    // The node drawn last of the scene's, its top layer; null for none. While the layers under it rest, they are
+    // drawn once into a texture, which then stands in for all their quads until one of them changes: a dialog over a
+    // resting screen then costs the screen's pixels once, not every frame, and every pixel stays as it was.
+    void setTopLayer(const void* node) { topLayer_ = node; }
+    // Each node, as it begins to be visited: the quads gathered so far are under the top layer.
+    void visiting(const void* node) {
+        if (node == topLayer_ && topFrom_ == 0) topFrom_ = frame_.quadCount();
+    }
 
     // Of the frame being drawn, or else the last one.
     const FrameCounters& counters() const { return counters_; }
@@ -180,7 +189,28 @@ private:
         Span textureUp;
     };
 
+    // The quads under the top layer as the last frame gathered them, and the texture that holds what they draw once
+    // they have rested for a frame.
+    struct Under {
+        Rect viewport;
+        std::vector<Vertex> vertices;
+        std::vector<BatchState> states;  // each quad's
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        Size size;  // of the texture
+        bool isDrawn = false;
+        float screens = 0;  // how many times over the quads fill the viewport
+    };
+    // Below this, the texture would save less than it costs to copy.
+    static constexpr float kUnderWorthFrom = 1;
+
     void begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha);
+    bool standInForUnder();
+    bool restsUnder(std::size_t quads) const;
+    void keepUnder(std::size_t quads);
+    bool drawUnder();
+    void replaceUnder(std::size_t quads);
+    void deleteUnderTexture();
     bool makeResident(const Bitmap& bitmap);
     bool splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
                            Pixel color);
@@ -196,7 +226,9 @@ private:
     void reorderByGroups(std::size_t firstQuad);
     void hideCovered();
     void sendGathered();
-    void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices);
+    // From the frame's vertices, or from those given.
+    void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices,
+              const Vertex* vertices = nullptr);
 
     TextureStore textures_;
     Programs programs_;
@@ -241,6 +273,12 @@ private:
     std::vector<std::uint32_t> lastGroupIn_;
     std::vector<Vertex> spareVertices_;
     FrameCounters counters_;
+
+    const void* topLayer_ = nullptr;
+    std::size_t topFrom_ = 0;  // the first quad of the top layer in the frame being gathered, or 0
+    Under under_;
+    Frame spareFrame_;           // the frame being sent, with the texture in their place
+    bool redrawnKnown_ = false;  // what changed was found before the frame was sent
 };
 
 Renderer& renderer();

@@ -2,7 +2,10 @@
 // immortal at half past seven in the evening and the evil boss at eight.
 #pragma once
 
+#include "campaign/boss/LLBossFightLayer.h"
+#include "engine/text/Label.h"
 #include "tests/campaign/CampaignSteps.h"
+#include "tests/support/ListPlaces.h"
 
 namespace drel {
 
@@ -17,6 +20,20 @@ inline void passTime(Tester& tester, double seconds) {
         tester.background(std::min(seconds, kStretch));
         tester.wait(0.2);
     }
+}
+
+// Until the feed's lines stand still, at 0 and at 40 in their area, as they do for half of each second; a picture
+// taken then shows them whole.
+inline void untilFeedRests(Tester& tester) {
+    tester.until([&] {
+        auto* fight = tester.nodeOf<LLBossFightLayer>();
+        if (!fight) return false;
+        for (const Label* line : nodesUnder<Label>(fight)) {
+            const bool fed = line->text().find("点伤害") != std::string::npos || line->text() == "暂无数据";
+            if (fed && scrollViewAbove(const_cast<Label*>(line)) && line->y() != 0 && line->y() != 40) return false;
+        }
+        return true;
+    });
 }
 
 }  // namespace drel

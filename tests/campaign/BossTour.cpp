@@ -21,7 +21,8 @@ DREL_TOUR(HulaoPass) {
     tap("common_closebtn.png");
     until("秒后复活");
     wait(1);
-    screenshot("boss-hulao-reviving");
+    untilFeedRests(*this);
+    screenshot("boss-hulao-reviving", InMotion{});
     passTime(*this, 25 * 60);
     until("title_lastfight.png", 30);
     untilGone("大哥,BOSS已被击杀");

@@ -78,7 +78,7 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithTheCardsHeStartsWith) {
     while (campaignProgress().getCurTaskId() < 30020 && fights++ < 8) fightMarkedStage(*this);
     EXPECT_EQ(campaignProgress().getCurTaskId(), 30020);
     EXPECT_LE(fights, 7) << "a lost fight or two at most";
-    until("领 取");
+    scrollToReward(*this);
 
     tap("common_closebtn.png");
     tap("讨伐董卓");
@@ -105,7 +105,8 @@ TEST_F(Campaign, EveryChapterRowHasFivePointsAboveIt) {
 TEST_F(Campaign, EachChapterShowsItsOwnBannerInsideItsRow) {
     logIn();
     openCampaign(*this);
-    for (const auto& [banner, name] : {std::pair{"task_chapter_30000.png", "黄巾之乱"}, {"task_chapter_30100.png", "讨伐董卓"}}) {
+    for (const auto& [banner, name] :
+         {std::pair{"task_chapter_30000.png", "黄巾之乱"}, {"task_chapter_30100.png", "讨伐董卓"}}) {
         SCOPED_TRACE(banner);
         const Rect row = rectOf(Thing("common_titlebg_opaque.png").near(name));
         const Rect shown = rectOf(banner);
@@ -273,7 +274,7 @@ TEST_F(Campaign, AThreeStarChapterPaysItsRewardOnceAndShowsAsPerfect) {
     winStages(*this, 1, 30000, kFirstChapterStages);
     openCampaign(*this);
     tap("黄巾之乱");
-    until("领 取");
+    scrollToReward(*this);
     const int gold = player().getGold();
     tap("领 取");
     until("普通关卡");

@@ -48,6 +48,12 @@ inline void openFromCampaignPanel(Tester& tester, const char* button, const char
     tester.wait(0.5);
 }
 
+// The chapter's reward row comes last, and on a low window the player scrolls down to its button.
+inline void scrollToReward(Tester& tester) {
+    tester.until("task_reward_title.png");
+    tester.scrollTo("领 取", {320, 300}, {320, 600});
+}
+
 inline constexpr std::initializer_list<int> kFirstChapterStages = {30001, 30005, 30010, 30015, 30020};
 
 }  // namespace drel

@@ -6,20 +6,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"campaign-elite-stages", "元宝x100", kBottomBar, {kSmallPhone}},
-    {"campaign-elite-stages", "华雄", kBottomBar, {kSmallPhone}},
-    {"campaign-elite-stages", "银钥匙", kBottomBar, {kSmallPhone}},
-    {"campaign-stages", "元宝x60", kBottomBar, {kSmallPhone}},
-    {"campaign-stages", "徐庶", kBottomBar, {kSmallPhone}},
-    {"campaign-stages", "武将名册", kBottomBar, {kSmallPhone}},
-    {"campaign-stages-reward", "元宝x50", kBottomBar, {kSmallPhone}},
-    {"campaign-stages-reward", "粮草包", kBottomBar, {kSmallPhone}},
-    {"campaign-stages-reward", "马岱", kBottomBar, {kSmallPhone}},
-});
-
 DREL_TOUR(Campaign) {
     logIn();
     markIntroductionsSeen();
@@ -37,7 +23,7 @@ DREL_TOUR(Campaign) {
     screenshot("campaign-stages");
     tap("common_closebtn.png");
     tap("黄巾之乱");
-    until("领 取");
+    scrollToReward(*this);
     wait(1);
     screenshot("campaign-stages-reward");
 

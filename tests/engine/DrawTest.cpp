@@ -448,3 +448,52 @@ TEST_F(DrawTest, ABadMapGivesOneWarningAndNoNode) {
 
 }  // namespace
 }  // namespace drel
+
+namespace drel {
+namespace {
+
+// Whether two frames are the same to the last bit, or else the first pixel that differs.
+testing::AssertionResult sameFrames(const desktop::Snapshot& one, const desktop::Snapshot& other) {
+    if (one.rgba == other.rgba) return testing::AssertionSuccess();
+    for (std::size_t at = 0; at < std::min(one.rgba.size(), other.rgba.size()); ++at) {
+        if (one.rgba[at] == other.rgba[at]) continue;
+        const int pixel = static_cast<int>(at / 4);
+        return testing::AssertionFailure()
+               << strf("(%d, %d), channel %d: %d against %d", pixel % one.width, pixel / one.width,
+                       static_cast<int>(at % 4), one.rgba[at], other.rgba[at]);
+    }
+    return testing::AssertionFailure() << "of other sizes";
+}
+
+TEST_F(DrawTest, WhileTheLayersUnderTheTopOneRestTheyAreDrawnFromOneTextureToTheLastBit) {
+    put(ColorLayer::create({40, 80, 120}, kOpaque, {100, 100}));
+    for (int i = 0; i < 6; ++i) {
+        Sprite* sprite = put(Sprite::create("quarters.png"), {i * 13.0f, i * 9.0f});
+        sprite->setOpacity(static_cast<std::uint8_t>(90 + 25 * i));
+        sprite->setScale(1.3f + 0.2f * i);  // filtered
+        sprite->setRotation(7.0f * i);
+    }
+    put(ColorLayer::create({0, 0, 0}, 120, {100, 100}));
+    Sprite* dialog = put(Sprite::create("quarters.png"), {30, 30});
+    dialog->setOpacity(200);
+    dialog->setScale(2);
+
+    const FrameCounters fresh = drawFrame();
+    const desktop::Snapshot drawn = shot_;
+    director().forgetFrame();
+    const FrameCounters fromTexture = drawFrame();
+    EXPECT_TRUE(sameFrames(shot_, drawn));
+    EXPECT_LT(fromTexture.blended, fresh.blended);
+
+    // Only the dialog changes: what is drawn again of it, over the texture, is as a fresh frame draws it.
+    dialog->setPosition(33, 31);
+    drawFrame();
+    EXPECT_LT(renderer().counters().redrawn, 1);
+    const desktop::Snapshot moved = shot_;
+    director().forgetFrame();
+    drawFrame();
+    EXPECT_TRUE(sameFrames(shot_, moved));
+}
+
+}  // namespace
+}  // namespace drel

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/base/Format.h"
 #include "cards/growth/beasts/LLGodAnimalLayer.h"
+#include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "pvp/mine/LLMiningLayer.h"
 #include "tests/support/GameTest.h"

@@ -132,6 +132,36 @@ TEST_F(Throne, ARebuiltBracketShowsWhatANewOneWould) {
     EXPECT_EQ(countOf("common_defaulticon2.png"), 2) << "the empty slot and the centre";
 }
 
+// The champion's "回 放" stands half the name's height, half its own and 20 more below the name's top.
+TEST_F(Throne, TheChampionsReplayStandsUnderHisName) {
+    logIn();
+    Json::Value answer = bracketAnswer(8);
+    answer["group"].append(jsonObject({{"round", 3},
+                                       {"id", 9},
+                                       {"state", 1},
+                                       {"rid", 1},
+                                       {"tid", 10102},
+                                       {"username", "甲0"},
+                                       {"rivalrid", 5},
+                                       {"rivaltid", 10103},
+                                       {"rivalusername", "甲2"},
+                                       {"winner", 1}}));
+    auto* throne = show(LLThroneLayer::create(LLJson(answer)));
+    const Point centre = throne->bracket()->geometry().centre;
+    // The champion's name and button are the ones on the centre line.
+    const auto onCentreLine = [&](const Thing& thing) {
+        for (const desktop::Shown& shown : thing.findAll()) {
+            if (std::abs(shown.rect.center().x - centre.x) < 1) return shown.rect;
+        }
+        return Rect{};
+    };
+    const Rect name = onCentreLine(Thing("甲0").exactly());
+    const Rect replay = onCentreLine(Thing("回 放").exactly());
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(replay.isEmpty());
+    EXPECT_FLOAT_EQ(replay.center().y, name.top() - (name.height / 2 + 28 + 20));
+}
+
 // A second off a tick, the background at the next one, and the first tick that finds 0 asks again.
 TEST_F(Throne, TheCountdownTakesTheBackgroundAtTheNextTickAndAsksAfterShowingZero) {
     logIn();

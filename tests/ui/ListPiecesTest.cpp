@@ -206,7 +206,8 @@ TEST_F(ListPieces, ABottomRowGivesWayToTheReservedCornerOnlyWhereThatStandsBesid
 }
 
 // Every row of a list that must show them all at rest, clear of the corner: on a short list they shrink to the part
-// above it, on a tall one they keep their size and end above it, as other lists do.
+// above it, on a tall one they keep their size and end above it, as other lists do; on a long one, the rows it shows
+// at rest.
 TEST_F(ListPieces, AListThatShowsEveryRowShrinksThemJustEnoughToClearTheCorner) {
     Node* screens = show(ui::group(winSize()).get());
     ui::reserveCorner(*screens, {10, 106, 56, 56});
@@ -231,6 +232,21 @@ TEST_F(ListPieces, AListThatShowsEveryRowShrinksThemJustEnoughToClearTheCorner) 
         EXPECT_NEAR(list->getContainer()->children()[0]->children()[0]->worldBounds().top(), c.top, 0.01) << c.top;
         list->removeFromParent();
     }
+
+    // A list longer than its view keeps whole the four rows that its area shows at rest, 575 points down to the fourth
+    // one's foot shrunk into the 522 above the corner; the rest scroll in below them.
+    std::vector<Node*> six = rows();
+    for (Node* more : rows()) {
+        if (six.size() < 6) six.push_back(more);
+    }
+    auto* list = ui::scrollStack({0, 90, 640, 600}, six, ui::afterEach(5))
+                     .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                     .in(screens);
+    EXPECT_NEAR(list->getContainer()->scaleX(), 522.0f / 575, 0.001);
+    const Node* holder = list->getContainer()->children()[0];
+    EXPECT_GE(holder->children()[3]->worldBounds().y, 168 - 0.01);
+    EXPECT_LT(holder->children()[4]->worldBounds().top(), 168);
+    EXPECT_NEAR(holder->children()[0]->worldBounds().top(), 690, 0.01);
 }
 
 // An empty list's note stands in the middle of the part that its rows would take.

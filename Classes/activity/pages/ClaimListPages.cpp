@@ -46,6 +46,7 @@ void LLClaimListPage::makeTable(Node* parent, Rect area, Size rowSize) {
     table_ = ui::table<LLJson>(area, rowSize, [this](LLTableViewCell& row, const LLJson& record) {
                  buildRow(row, record);
              }).in(parent);
+    table_->showRestingRowsClearOfCorner();
 }
 
 void LLClaimListPage::showRows(std::vector<LLJson> rows, int rowsAbove) {

@@ -184,6 +184,7 @@ bool LLActivity_2_new::init(LLActivityDataSource* source, int type, unsigned ind
     panel->setVisible(!empty);
     const float top = empty ? pageTop() : panel->y() - panel->height() - 10;
     list_ = ui::scrollView({{(winSize().width - 600) / 2, 90}, {600, top - 90}}).in(this);
+    list_->showRestingRowsClearOfCorner();
     return true;
 }
 

@@ -256,6 +256,7 @@ void LLActivity_9::buildHeader() {
         listTop = placed->y() - placed->height() - 6;
     }
     list_ = ui::scrollView({{(winSize().width - listWidth) / 2, 90}, {listWidth, listTop - 90}}).in(this);
+    list_->showRestingRowsClearOfCorner();
 }
 
 void LLActivity_9::reload() {

@@ -165,7 +165,9 @@ void LLBuyCardLayer::reloadData(const LLJson& goods) {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    view_ = ui::scrollStack(ui::listArea(), nodes).in(this);
+    view_ = ui::scrollStack(ui::listArea(), nodes)
+                .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                .in(this);
     for (std::size_t index = 0; index < rows_.size(); ++index) {
         rows_[index]->reload(DrawOffer::from(goods[static_cast<std::int64_t>(index)]), view_);
     }

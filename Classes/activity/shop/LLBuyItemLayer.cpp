@@ -37,15 +37,19 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.6, [goods] { screens().showCardDetail(goods, nullptr); })
+                     ui::cardButton(goods, 0.68, [goods] { screens().showCardDetail(goods, nullptr); })
                          .pin(kLeft, 20)
                          .in(cell);
+                     // The name, the rule and the description stand higher than 50, 68 and 13 under the name, the
+                     // prices at 6, not 10: lower, a description of two lines would run into the prices. A long
+                     // name shrinks to end before the buy button.
                      ui::label(goods->getCardName(), 32, palette::kValue)
                          .fit(280)
                          .anchor(kLeft)
                          .at(160, size.height - 36)
                          .in(cell);
-                     ui::picture("common_cellline.png").scale(0.6, 1).anchor(kLeft).at(150, size.height - 58).in(cell);
+                     // The rule starts where the name does: centred at 140 it would cross the icon.
+                     ui::picture("common_cellline.png").scale(0.6, 1).anchor(kLeft).at(160, size.height - 58).in(cell);
                      ui::label(goods->getDesc().empty() ? "暂无描述" : goods->getDesc(), 20, palette::kDescription)
                          .box(280, 50)
                          .anchor(kTopLeft)
@@ -62,6 +66,7 @@ LLBuyItemLayer::LLBuyItemLayer() {
                          .in(cell);
                  })
                  .in(this);
+    table_->showRestingRowsClearOfCorner();
 }
 
 void LLBuyItemLayer::onEnter() {

@@ -24,8 +24,13 @@ namespace {
 
 constexpr Size kListSize{502, 510};
 constexpr float kGap = 10;
+constexpr Size kRechargeButton{130, 62};
 constexpr float kDigitScale = 0.4f;
+// The first recharge's rewards at 0.55 and half the cell's height, its tip at 10: at 0.65 and 0.58 the icons would
+// cross the title ribbon above them, and at 18 the tip would meet their captions.
 constexpr float kRewardScale = 0.55f;
+constexpr float kRewardHeight = 0.5f;
+constexpr float kTipBottom = 10;
 constexpr int kBindGiftPage = 64000;
 constexpr const char* kNoticeSwitchActivity = "LLACTIVITY_SWITCH_ACITVITY";
 
@@ -112,7 +117,7 @@ Node* LLPriceListLayer::firstRechargeCell() {
     for (int index = 0; index < std::ssize(kFirstRechargeRewards); ++index) {
         const FirstRechargeReward& reward = kFirstRechargeRewards[index];
         LLBaseCardData* card = makeCard(reward.cardId);
-        const Point spot{size.width * (0.2f + 0.3f * index), size.height * 0.5f};
+        const Point spot{size.width * (0.2f + 0.3f * index), size.height * kRewardHeight};
         Node* icon = nullptr;
         if (card->getCardType() == kCardTypeItem) {
             icon = ui::cardIcon(card).scale(kRewardScale).at(spot).in(cell);
@@ -124,7 +129,10 @@ Node* LLPriceListLayer::firstRechargeCell() {
         }
         ui::label(reward.caption, 20, palette::kCaption).below(icon, 4);
     }
-    ui::label("温馨提示: 首充元宝翻倍只有一次机会,最高1万元宝", 20).anchor(kBottom).at(size.width / 2, 10).in(cell);
+    ui::label("温馨提示: 首充元宝翻倍只有一次机会,最高1万元宝", 20)
+        .anchor(kBottom)
+        .at(size.width / 2, kTipBottom)
+        .in(cell);
     return cell;
 }
 
@@ -140,8 +148,10 @@ Node* LLPriceListLayer::priceCell(const Product& product, int row) {
         amounts.push_back(digits(product.rebate));
         amounts.push_back(ui::label("(返利)", 20));
     }
-    ui::row(amounts, 4).after(gold, 4);
-    ui::button("充 值", 30, {130, 62}, [this, row] { rechargeBtnOnTouched(row); })
+    // A long gold and rebate shrink to end before the button, which they would otherwise reach.
+    const float room = size.width - kRechargeButton.width - 6 - (gold->bounds().right() + 4);
+    ui::row(amounts, 4).fit(room).after(gold, 4);
+    ui::button("充 值", 30, kRechargeButton, [this, row] { rechargeBtnOnTouched(row); })
         .anchor(kRight)
         .at(size.width, size.height / 2)
         .tag(row)

@@ -182,7 +182,9 @@ void LLVipMallLayer::rebuildRows() {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    view_ = ui::scrollStack(ui::listArea(), nodes).in(this);
+    view_ = ui::scrollStack(ui::listArea(), nodes)
+                .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                .in(this);
     for (LLVipMallCell* row : rows_) row->setInScrollView(view_);
 }
 

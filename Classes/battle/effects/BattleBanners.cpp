@@ -23,7 +23,7 @@ Action slideIn(Point distance, double wait = 0) {
 }
 
 constexpr float kOutline = 2;
-constexpr float kNameMargin = 2;  // from the window's left edge, for a name that has to move there
+constexpr float kNameMargin = 2;     // from the window's left edge, for a name that has to move there
 constexpr Size kPlatePadding{5, 4};  // the plate's edge beyond its text's box on each side
 
 // A name that would reach into the grid moves to the window's edge and, if it is still too long for the room there,

@@ -40,7 +40,7 @@ std::string bossTickerLine(const BossEvent& event, const std::string& name, std:
 }
 
 BossFeed::BossFeed(const BossEvent& event, LLScrollView& logArea, Sprite& boss)
-    : event_(event), logArea_(&logArea), boss_(&boss) {
+    : event_(event), logArea_(&logArea), boss_(&boss), bossScale_(boss.scaleX()) {
     const Point at = boss.position();
     entryPoints_ = {{{at.x - kSide, at.y + 40},
                      {at.x - kSide, at.y - 120},
@@ -143,8 +143,9 @@ void BossFeed::updateOtherAttackerState() {
 
 void BossFeed::othersAttackCallfuc(Node* icon, std::int64_t damage) {
     if (Sprite* boss = boss_) {
+        // By as much as 0.97 is of the resting scale, and back, on a boss shown smaller on a low window too.
         boss->run(spawn(sequence(tintTo(0.05, palette::kRed), tintTo(0.05, kWhite)),
-                        sequence(scaleTo(0.1, 0.97f), scaleTo(0.1, event_.restingScale))));
+                        sequence(scaleTo(0.1, 0.97f * bossScale_ / event_.restingScale), scaleTo(0.1, bossScale_))));
     }
     if (Node* parent = icon->parent()) {
         Label* number = ui::label(std::to_string(damage), 40, palette::kRed).at(kDamageAt).in(parent);

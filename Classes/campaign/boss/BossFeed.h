@@ -55,6 +55,7 @@ private:
     const BossEvent& event_;
     WeakRef<LLScrollView> logArea_;
     WeakRef<Sprite> boss_;
+    float bossScale_;  // as it rests on the screen
     std::deque<std::string> lines_;
     unsigned lastDateline_ = 0;
     bool tickerStarted_ = false;

@@ -32,7 +32,8 @@ constexpr float kReviveY = 131;
 constexpr float kButtonsY = 78;
 constexpr float kPricesY = 28;
 constexpr Size kRankRow{520, 30};
-constexpr float kSummaryWidth = 400;  // on its plate of 420
+constexpr Size kSummaryPlate{420, 34};
+constexpr float kSummaryWidth = 400;  // on its plate
 constexpr int kRevivePrice = 5;
 constexpr int kNirvanaPrice = 20;
 
@@ -74,10 +75,18 @@ void LLBossFightLayer::buildPanel() {
 
     boss_ = ui::picture(event_.bossPicture).scale(event_.restingScale).in(panel);
     boss_->setPosition({size.width / 2, size.height - (boss_->height() / 2 + 70) * scale});
+    // On a window too low for the boss above the rows under it (960 high), it shrinks about its top to end above the
+    // summary, which it would otherwise cover.
+    const float bossTop = boss_->y() + boss_->height() * event_.restingScale / 2;
+    const float room = bossTop - (kSummaryY + kSummaryPlate.height / 2 + 4);
+    if (boss_->height() > 0 && room < boss_->height() * event_.restingScale) {
+        boss_->setScale(room / boss_->height());
+        boss_->setY(bossTop - room / 2);
+    }
 
     attackCount_ = yellow("0");
     damageLabel_ = yellow("0");
-    summary_ = ui::panel("touming_frame.png", {420, 34}).at(boss_->x(), kSummaryY).in(panel);
+    summary_ = ui::panel("touming_frame.png", kSummaryPlate).at(boss_->x(), kSummaryY).in(panel);
     summaryLine_ = ui::row({green("已进攻"), attackCount_.get(), green("次,总伤害"), ui::space(10), damageLabel_.get()})
                        .anchor(kCenter)
                        .centered()

@@ -25,8 +25,9 @@ constexpr Size kTitle{620, 125};
 constexpr float kTitleHeight = 140;
 constexpr float kDescHeight = 180;
 constexpr Size kButton{110, 55};
-constexpr float kListFromBottom = 85;
-constexpr int kSweepStars = 2;  // a sweep needs more
+constexpr float kListBelowBar = 5;
+constexpr float kListFromBottom = 100;  // on the hub's tab bar, which would hide the lowest 15 points at 85
+constexpr int kSweepStars = 2;          // a sweep needs more
 constexpr int kSweepVipLevel = 2;
 
 bool isMarkedNext(const Stage& stage, const CampaignKind& kind) {
@@ -158,8 +159,9 @@ LLSubTaskLayer::LLSubTaskLayer(const Chapter& chapter, const CampaignKind& kind)
     bar->title()->setScale(std::min(1.0f, 360 / std::max(bar->title()->width(), 1.0f)));
 
     const float barBottom = bar->y() - bar->height() / 2;
-    list_ = LLDetailTableView::create(this, {kStageRow.width, barBottom - kListFromBottom});
+    list_ = LLDetailTableView::create(this, {kStageRow.width, barBottom - kListBelowBar - kListFromBottom});
     ui::put(list_.get()).at((winSize().width - kStageRow.width) / 2, kListFromBottom).in(this);
+    list_->keepRowsClearOfCorner();
     const bool free = !player().shouldRunGuider();
     list_->setCanTouchedCell(free);
     list_->setTouchEnabled(free);

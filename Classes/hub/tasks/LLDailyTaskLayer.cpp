@@ -73,6 +73,7 @@ LLDailyTaskLayer::LLDailyTaskLayer(const LLJson& answer) {
     table_ = ui::table<DailyTask>(area, kRowSize, [this](LLTableViewCell& row, const DailyTask& task) {
                  buildRow(row, task);
              }).in(this);
+    table_->showRestingRowsClearOfCorner();
     table_->setEmptyText("当前暂无任务");
     reload(answer);
 }

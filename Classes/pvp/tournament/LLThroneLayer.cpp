@@ -137,7 +137,7 @@ void LLThroneLayer::buildChampion(const Match& final) {
     // The name lies under the icon: the button goes under the name.
     const Rect box = icon->bounds();
     const float nameTop = box.y;
-    const float nameHeight = 20;
+    const float nameHeight = ui::label(final.winningPlayer()->name, 20).get()->size().height;
     view_->matchButton(view_->mainLayer(), "回 放", final.id,
                        {box.x + box.width / 2, nameTop - (nameHeight / 2 + 28 + 20)},
                        [this](int id) { requestForReplay(id); });

@@ -66,6 +66,11 @@ void LLScrollView::showEveryRowClearOfCorner() {
     keepRowsClearOfCorner();
 }
 
+void LLScrollView::showRestingRowsClearOfCorner() {
+    showsRestingRows_ = true;
+    showEveryRowClearOfCorner();
+}
+
 void LLScrollView::rowsShown() {
     if (isOnStage()) clearCorner();
 }
@@ -97,7 +102,9 @@ void LLScrollView::shrinkClearOfCorner(float rowsLeft, float rise) {
     for (const RefPtr<Node>& child : container_->children()) {
         lowest = std::min(lowest.value_or(child->bounds().y), child->bounds().y);
     }
-    const float rows = getContentSize().height - std::max(lowest.value_or(0), 0.0f);
+    const float rows = showsRestingRows_ && getContentSize().height > height()
+                           ? restingRowsDepth()
+                           : getContentSize().height - std::max(lowest.value_or(0), 0.0f);
     if (rows <= 0) return;
     const float middle = width() / 2;
     const float cornerRight = toLocal({ui::reservedCornerOver(*this).right() + ui::kBesideCorner, 0}).x;
@@ -113,6 +120,22 @@ void LLScrollView::shrinkClearOfCorner(float rowsLeft, float rise) {
     container_->setScale(fitScale_);
     container_->setPosition({width() * (1 - fitScale_) / 2, minContainerOffset().y});
     contentMoved();
+}
+
+// How far down from the content's top reach the rows that show whole while its top stands at the view's top; the
+// rows are the children of the innermost holder that holds more than one.
+float LLScrollView::restingRowsDepth() const {
+    const Node* holder = container_.get();
+    while (holder->children().size() == 1) holder = holder->children()[0].get();
+    const float top = getContentSize().height;
+    float lowest = top;
+    for (const RefPtr<Node>& row : holder->children()) {
+        const Rect world = row->worldBounds();
+        const float bottom = container_->toLocal(world.origin()).y;
+        const float rowTop = container_->toLocal({world.x, world.top()}).y;
+        if (bottom >= top - height() - 0.5f && rowTop <= top + 0.5f) lowest = std::min(lowest, bottom);
+    }
+    return top - lowest;
 }
 
 // How far the bottom of rows that start at `rowsLeft` rises to keep clear of the corner; -1 where the rule doesn't

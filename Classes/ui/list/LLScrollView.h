@@ -78,6 +78,9 @@ public:
     // show clear of the corner; a later fill keeps the choice.
     void keepRowsClearOfCorner(bool keeps = true);
     void showEveryRowClearOfCorner();
+    // The same for a list longer than its view: the rows that show whole at rest in the view's area, before it keeps
+    // clear of the corner, still show whole there, shrunk just enough.
+    void showRestingRowsClearOfCorner();
     bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
     void rowsShown();
     // How far the bottom of rows that start there (in the view's points) rises by that rule, once on stage; -1 where
@@ -130,6 +133,7 @@ private:
     void clearCorner();
     void shedPadding(float most);
     void shrinkClearOfCorner(float rowsLeft, float rise);
+    float restingRowsDepth() const;
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;
@@ -146,6 +150,7 @@ private:
     std::optional<bool> keepsClearOfCorner_;
     bool cornerCleared_ = false;
     bool showsEveryRow_ = false;
+    bool showsRestingRows_ = false;
     float fitScale_ = 1;  // of the content, where every row shows clear of the corner
 };
 
