@@ -27,7 +27,7 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"activity-recharge-tiers", "iconframe_1.", kBottomBar, {kTablet}},
     {"activity-recharge-tiers", "iconframe_5.", kBottomBar, {kTablet}},
     {"activity-recharge-tiers", "s_210530.png", kBottomBar, {kTablet}},
-    {"activity-spending-tiers", "你可以从这些奖励物品中任", kBottomBar, {kTablet}},
+    {"activity-spending-tiers", "你可以从这些奖励物品中任", kBottomBar, {kSmallPhone, kTablet}},
     {"activity-weekly-exchange", "act_2_exchan", kBottomBar, {kTablet}},
     {"activity-weekly-exchange", "s_210010.png", kBottomBar, {kTablet}},
     {"activity-weekly-exchange", "s_210130.png", kBottomBar, {kTablet}},

@@ -121,8 +121,8 @@ public:
         underScreen = underScreen || (screens_ && &node == screens_);
         const Placement own = node.placeIn(parent);
         const Placement passed = node.placeChildrenIn(parent);
-        if (const std::optional<Rect> own_clip = node.clipRect()) {
-            const Rect inWorld = own.toWorld.bounds(*own_clip);
+        if (const std::optional<Rect> ownClip = node.clipRect()) {
+            const Rect inWorld = own.toWorld.bounds(*ownClip);
             clip = clip ? clip->intersection(inWorld) : inWorld;
         }
         auto child = node.children().begin();
