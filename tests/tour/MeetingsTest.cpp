@@ -1,4 +1,6 @@
 #include "engine/draw/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Overlaps.h"
 #include "ui/button/Buttons.h"
@@ -63,6 +65,22 @@ TEST_F(Meetings, TheWindowsEdgeCutsAndADialogHidesWhatLiesUnderIt) {
     ui::put(ColorLayer::create(kBlack, 150)).in(scene);
     ui::label("对话框的字", 30).at(320, 600).in(scene);
     EXPECT_THAT(pairsIn(*scene), ::testing::ElementsAre(cut));
+}
+
+// The bar and the chat button stand over the hub's screens, not over a dialog above them.
+TEST_F(Meetings, TheHubsBottomBarAndChatButtonCutWhatTheScreenPutsUnderThem) {
+    logIn();
+    Node* screen = hub().currentLayer();
+    ASSERT_TRUE(screen);
+    const Rect chat = hub().chatButtonCorner();
+    ui::label("压在栏上", 24).at(winSize().width / 2, 95).in(screen);
+    ui::label("按钮下", 24).anchor(kLeft).at(chat.x, chat.center().y).in(screen);
+    Scene* scene = director().runningScene();
+    EXPECT_THAT(pairsIn(*scene), ::testing::IsSupersetOf({"压在栏上 / " + std::string(kBottomBar),
+                                                          "按钮下 / " + std::string(kChatCorner)}));
+
+    ui::label("对话框里", 24).at(100, 95).z(10).in(scene);
+    EXPECT_THAT(pairsIn(*scene), ::testing::Not(::testing::Contains(::testing::StartsWith("对话框里"))));
 }
 
 const bool kListed = meetingsStillOpen({
