@@ -3,13 +3,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"shop-draws", "招 募", "活动剩余时间:4天12小"},
-    {"shop-draws-after-free-draw", "招 募", "活动剩余时间:4天11小"},
-});
-
 DREL_TOUR(ShopDraws) {
     logIn();
     tap("nav_employ.png");

@@ -8,17 +8,6 @@
 
 namespace drel {
 
-namespace {
-
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"formation", "升 级", kChatCorner, {kSmallPhone}},
-    {"formation_newcomer", "升 级", kChatCorner, {kSmallPhone}},
-});
-
-}  // namespace
-
 DREL_TOUR(Formation) {
     logIn();
     tap("nav_camp.png");

@@ -14,12 +14,16 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"war-depot", "军资:", kBottomBar, {kTablet}},
     {"war-depot", "分 配", kBottomBar, {kTablet}},
     {"war-depot", "战斗力：", kBottomBar, {kTablet}},
+});
+
+// A town's name banner overlaps its town by 14 points, as the map's layout gives it.
+const bool kOwnMeetings = expectMeetings({
     {"war-map", "union_warcit", "北平"},
-    {"war-map", "union_warcit", "宛城", {kTallPhone, kTablet}},
     {"war-map", "union_warcit", "建业"},
     {"war-map", "union_warcit", "成都"},
     {"war-map", "union_warcit", "汉中"},
     {"war-map", "union_warcit", "襄阳"},
+    {"war-map", "union_warcit", "宛城", {kTallPhone, kTablet}},
     {"war-map", "union_warcit", "邺城", {kTallPhone}},
 });
 

@@ -164,7 +164,7 @@ bool LLActivity_7::init(LLActivityDataSource* source, int type, unsigned index) 
     targetButton_ = ui::nodeButton(ui::cardIcon(nullptr).scale(0.65), [this] { tarRoleIconOnTouched(); })
                         .at(0.25f * 450, 0.57f * 190)
                         .in(panel_);
-    targetName_ = ui::label("NULL", 20).fit(200).at(0.25f * 450, 35 - 20).in(panel_);
+    targetName_ = ui::label("NULL", 20).at(0.25f * 450, 35 - 20).in(panel_);
     updateIconsVisible();
     return true;
 }
@@ -215,7 +215,8 @@ void LLActivity_7::updateIconsVisible() {
     panel_->setVisible(hasHero);
     targetButton_->setVisible(hasHero && target_);
     targetName_->setVisible(hasHero && target_);
-    targetName_->setText(target_ ? target_->getCardName() : "NULL");
+    // A long name shrinks to its half of the panel.
+    ui::setTextWithin(*targetName_, target_ ? target_->getCardName() : "NULL", 200);
     if (wishHero_) {
         setIcon(*heroButton_, ui::picture(wishHero_->getBigPicName()).scale(0.7),
                 ui::picture(wishHero_->getBigPicName()).scale(0.7));
