@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/layout/ReservedCorner.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -133,7 +134,7 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
         std::function<void(Tester&)> open;
     } screens[] = {
         {"the arena ladder", 80, openArena},
-        {"the preliminaries report", 90, openPreliminaries},
+        {"the preliminaries report", ui::kAboveBottomBar, openPreliminaries},
         {"the friends", 90, openFriends},
         {"the strangers", 90, openStrangers},
         {"the message box", 90, openMessages},
