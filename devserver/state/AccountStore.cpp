@@ -63,6 +63,7 @@ AccountStore::AccountStore(const std::string& folder, SaveChecks checks)
     createTables(db_);
     importJsonFiles(folder);
     load(checks);
+    for (const auto& [key, account] : accounts_) byRid_[account.rid] = &account;
     if (recovery_) reportRecovery(folder);
 }
 
@@ -216,7 +217,7 @@ void AccountStore::load(const SaveChecks& checks) {
         std::set<int> roles;
         for (const auto& [key, account] : accounts_) roles.insert(account.rid);
         if (checks.shared) checkShared(shared, roles, checks.shared);
-        shared_ = Corner(shared);
+        shared_ = SharedRecords(shared);
         for (auto& [key, account] : accounts_) checkStates(account, roles, checks);
         for (auto& [rid, account] : invented_) checkStates(account, roles, checks);
         db_.run("INSERT OR REPLACE INTO counters (name, value) VALUES ('nextRoleId', ?)", {std::int64_t{nextRoleId_}});
@@ -278,21 +279,22 @@ const Account* AccountStore::find(const AccountKey& key) const {
     return found == accounts_.end() ? nullptr : &found->second;
 }
 
+const Account* AccountStore::findRole(int rid) const {
+    const auto found = byRid_.find(rid);
+    return found == byRid_.end() ? nullptr : found->second;
+}
+
 void AccountStore::save(Changes changes) {
     const auto put = [&](const Account& account, bool invented) {
         db_.run("INSERT OR REPLACE INTO roles (rid, owner, service, save) VALUES (?, ?, ?, ?)",
                 {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
-                 writeJson(store(account))});
+                 writeStored(account)});
     };
     db_.transact([&] {
         for (const Account& account : changes.accounts) put(account, false);
         for (const Account& account : changes.invented) put(account, true);
-        if (changes.shared) {
-            const Json::Value before = shared_.toJson();
-            for (const auto& [key, value] : LLJson(changes.shared->toJson()).members()) {
-                if (before.isMember(key) && before[key] == value.value()) continue;
-                db_.run("INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(value.value())});
-            }
+        for (const auto& [key, change] : changes.shared) {
+            db_.run("INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(change.json)});
         }
         if (changes.nextRoleId > nextRoleId_) {
             db_.run("UPDATE counters SET value = ? WHERE name = 'nextRoleId'", {std::int64_t{changes.nextRoleId}});
@@ -301,13 +303,14 @@ void AccountStore::save(Changes changes) {
 
     for (Account& account : changes.accounts) {
         const AccountKey key = account.key;
-        accounts_[key] = std::move(account);
+        Account& kept = accounts_[key] = std::move(account);
+        byRid_[kept.rid] = &kept;
     }
     for (Account& account : changes.invented) {
         const int rid = account.rid;
         invented_[rid] = std::move(account);
     }
-    if (changes.shared) shared_ = std::move(*changes.shared);
+    shared_.take(std::move(changes.shared));
     nextRoleId_ = std::max(nextRoleId_, changes.nextRoleId);
 }
 

@@ -5,19 +5,21 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "devserver/state/Account.h"
 #include "devserver/state/Database.h"
 #include "devserver/state/HomeLock.h"
 #include "devserver/state/RecordsRecovery.h"
+#include "devserver/state/SharedRecords.h"
 
 namespace drel::server {
 
 // What one request changed, to be saved together or not at all.
 struct Changes {
-    std::vector<Account> accounts;  // of clients
-    std::vector<Account> invented;  // invented players, whom their role id names
-    std::optional<Corner> shared;
+    std::vector<Account> accounts;               // of clients
+    std::vector<Account> invented;               // invented players, whom their role id names
+    std::map<std::string, SharedChange> shared;  // by key, only those that changed
     int nextRoleId = 0;  // the role id that the next new account takes, once the request has made some
 };
 
@@ -53,6 +55,9 @@ public:
     explicit AccountStore(const std::string& folder, SaveChecks checks = {});
 
     const Account* find(const AccountKey& key) const;
+
+    // A client's role by its id; null when there is none.
+    const Account* findRole(int rid) const;
     const std::map<AccountKey, Account>& all() const { return accounts_; }
     int nextRoleId() const { return nextRoleId_; }
 
@@ -60,7 +65,7 @@ public:
     const std::map<int, Account>& invented() const { return invented_; }
 
     // The shared records, each under its key.
-    const Corner& shared() const { return shared_; }
+    const SharedRecords& shared() const { return shared_; }
 
     // Saves all of it in one transaction. When that fails, it throws, and every row and value stays as it was.
     void save(Changes changes);
@@ -84,8 +89,9 @@ private:
     std::optional<Recovery> recovery_;  // of a file that was damaged on the disk
     Database db_;
     std::map<AccountKey, Account> accounts_;
+    std::unordered_map<int, const Account*> byRid_;  // into `accounts_`
     std::map<int, Account> invented_;
-    Corner shared_;
+    SharedRecords shared_;
     int nextRoleId_ = kFirstRoleId;
     int setAsideAtStart_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -10,10 +11,6 @@ namespace drel::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;  // how long a writer waits for a reader of another process, such as a dump
-
-struct Finalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
 
 }  // namespace
 
@@ -37,7 +34,10 @@ Database::Database(const std::string& path, bool readOnly) : path_(path) {
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    for (const auto& [sql, prepared] : prepared_) sqlite3_finalize(prepared.statement);
+    sqlite3_close(db_);
+}
 
 bool DatabaseError::isDamage() const {
     const int primary = code & 0xff;
@@ -49,13 +49,30 @@ void Database::fail(const std::string& doing) const {
     throw DatabaseError("cannot " + doing + " in " + path_ + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
 }
 
-void Database::run(const std::string& sql, const std::vector<SqlValue>& values,
-                   const std::function<void(const Row&)>& row) {
+sqlite3_stmt* Database::prepare(const std::string& sql) const {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
         fail("prepare \"" + sql + "\"");
     }
-    const std::unique_ptr<sqlite3_stmt, Finalize> statement(prepared);
+    return prepared;
+}
+
+void Database::run(const std::string& sql, const std::vector<SqlValue>& values,
+                   const std::function<void(const Row&)>& row) {
+    auto kept = prepared_.find(sql);
+    if (kept == prepared_.end()) kept = prepared_.emplace(sql, Prepared{prepare(sql)}).first;
+    const bool alone = kept->second.running;
+    sqlite3_stmt* prepared = alone ? prepare(sql) : kept->second.statement;
+    // Afterwards the statement lets go of its values and of what it read, whatever happened.
+    const auto done = [&, running = &kept->second.running](sqlite3_stmt* statement) {
+        if (alone) return static_cast<void>(sqlite3_finalize(statement));
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        *running = false;
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(done)> statement(prepared, done);
+    kept->second.running = true;
     for (std::size_t index = 0; index < values.size(); ++index) {
         const int place = static_cast<int>(index + 1);
         const int bound = std::visit(

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -50,7 +51,8 @@ public:
         sqlite3_stmt* statement_;
     };
 
-    // Runs one statement; `row` sees each row of its answer. Throws a `DatabaseError` on any failure.
+    // Runs one statement; `row` sees each row of its answer. Throws a `DatabaseError` on any failure. A statement is
+    // prepared once and kept for the next run of the same text.
     void run(const std::string& sql, const std::vector<SqlValue>& values = {},
              const std::function<void(const Row&)>& row = nullptr);
 
@@ -58,10 +60,17 @@ public:
     void transact(const std::function<void()>& work);
 
 private:
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;
+        bool running = false;  // a row's callback may run the same text again, which then takes a statement of its own
+    };
+
     [[noreturn]] void fail(const std::string& doing) const;
+    sqlite3_stmt* prepare(const std::string& sql) const;
 
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::map<std::string, Prepared, std::less<>> prepared_;
 };
 
 }  // namespace drel::server

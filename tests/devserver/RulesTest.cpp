@@ -29,6 +29,26 @@ struct Diary {
 
 const bool declared = addFeature({.state = {record<Diary>()}});
 
+// Among his own roles alone, whoever else has roles on the servers.
+TEST_F(DevServerRules, TheServerListOffersTheServerLastEntered) {
+    const auto enter = [&](const std::string& owner, int service) {
+        server->answer(jsonObject({{"action", "initrole"}, {"cname", owner}, {"service", service}}));
+        now += kMinute;
+    };
+    const auto lastOf = [&](const std::string& owner) {
+        return server->answer(jsonObject({{"action", "login"}, {"cname", owner}}))["lastlogin"]["service"].toInt();
+    };
+    EXPECT_EQ(lastOf("tester"), 5) << "the newest for one who has entered none";
+    enter("tester", 2);
+    enter("tester", 4);
+    enter("tester!", 1);
+    enter("test", 3);
+    EXPECT_EQ(lastOf("tester"), 4);
+    enter("tester", 2);
+    EXPECT_EQ(lastOf("tester"), 2);
+    EXPECT_EQ(lastOf("test"), 3);
+}
+
 TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
     role();
     const Json::Value before = store(server->account());

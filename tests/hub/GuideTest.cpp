@@ -2,6 +2,7 @@
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/guide/GuideScript.h"
 #include "hub/newcomer/LLSetRoleNameLayer.h"
@@ -143,6 +144,13 @@ TEST_F(Guide, ANameOrAGeneralThatFailedToGoOutCanBeSentAgain) {
     tap("确 定");
     until("选 他");
     EXPECT_EQ(player().getName(), devServer().account().name);
+    // Each general's words: 24 points, inside their box.
+    const auto words = Thing("魏延:猛将").find();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(static_cast<Label*>(words->node)->fontSize(), 24);
+    const Rect box = Thing("common_blackframe.png").nth(0).find()->rect;
+    EXPECT_GE(words->rect.x, box.x);
+    EXPECT_LE(words->rect.right(), box.right());
 
     wire.loseNext("createrole");
     tap(Thing("选 他").nth(1));

@@ -20,6 +20,7 @@ const bool kOverlapsExpected = expectMeetings({
     {"daily_tasks", "3000", kBottomBar, {kTablet}},
     {"settings", "反馈意见", kBottomBar, {kSmallPhone}},
     {"settings", "联系我们", kBottomBar, {kSmallPhone}},
+    {"settings", "账号切换", kBottomBar, {kTablet}},
 });
 
 }  // namespace
@@ -119,6 +120,8 @@ DREL_TOUR(Settings) {
     tap("联系我们");
     screenshot("settings_feedback");
     tap("取消");
+    // At 768 x 1024 the last row rests with its button under the bottom bar, which counts as shown.
+    drag({320, 300}, {320, 700});
     scrollTo("账号切换", {320, 300}, {320, 700});
     tap("账号切换");
     wait(0.5);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/data/UiText.h"
 #include "core/net/Server.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
@@ -13,10 +14,12 @@
 #include "core/store/LocalStore.h"
 #include "devserver/DevServer.h"
 #include "engine/io/Files.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/achievements/LLAchievementShowLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
 #include "model/card/LLCamp.h"
@@ -88,6 +91,27 @@ TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
     EXPECT_EQ(countOf("前 往") + countOf("领 取") + countOf("接 受"), 2) << "an unknown state has no button";
 }
 
+TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
+    logIn();
+    open(kLayerDailyTask);
+    until("直接完成");
+    const Rect box = rectOf(Thing("common_blackframe.png").nth(0));
+    const Rect band = rectOf(Thing("info_frame.png").near(Thing("25").exactly()));
+    const Rect finish = rectOf(Thing("common_btnbg.png").near("直接完成"));
+    const struct {
+        const char* what;
+        float shown, expected;
+    } cases[] = {
+        {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
+        {"the band stands in the box's middle", band.center().x, box.center().x},
+        {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
+        // 6 above 30 % of the box, so that the price under it stays inside the box's border.
+        {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
+        {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y, finish.center().y - 50},
+    };
+    for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << what;
+}
+
 TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
     logIn();
     hubState().setAchieveNum(1);
@@ -111,6 +135,42 @@ TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp)
     tap(rectOf(Thing("查 看").near("主公威名")).center());
     absent("achieve_done_text.png");
     untilGone("获得成就");
+    EXPECT_TRUE(hubState().getNewAchievement().empty());
+}
+
+TEST_F(Services, TheMoraleScreensTextsAndRowsHaveTheirSizes) {
+    logIn();
+    tap("home_chengjiubtn.png");
+    const auto fontSize = [](const Thing& thing) { return static_cast<Label*>(thing.find()->node)->fontSize(); };
+    EXPECT_EQ(fontSize("当前总士气:"), 28);
+    EXPECT_EQ(fontSize("成就完成度:"), 28);
+    EXPECT_EQ(fontSize(LLTools::getUItextForKey("morale_rule")), 28);
+    tap(Thing("查 看").near("主公威名"));
+    tap("achieve_done_text.png");
+    const Rect panel = rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐"));
+    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20, 1) << "the title stands 20 below the row's top";
+    EXPECT_NEAR(rectOf(Thing("achieve_morale.png").near("初出茅庐")).height, panel.height, 1)
+        << "the icon is as high as the row";
+}
+
+TEST_F(Services, QueuedAchievementsPopUpOneAfterAnother) {
+    logIn();
+    Json::Value queue(Json::arrayValue);
+    for (const char* name : {"甲", "乙"}) {
+        Json::Value entry;
+        entry["name"] = name;
+        entry["lv"] = "1";
+        entry["point"] = "5";
+        queue.append(entry);
+    }
+    hubState().setNewAchievement(queue);
+    LLAchievementShowLayer::create(hubState().getNewAchievement()[0])->show();
+    shows("甲");
+    EXPECT_EQ(nodeOf<LLAchievementShowLayer>()->z(), 100);
+    until("乙");
+    absent("甲");
+    EXPECT_EQ(nodeOf<LLAchievementShowLayer>()->z(), 0) << "the next one goes straight onto the scene";
+    untilGone("乙");
     EXPECT_TRUE(hubState().getNewAchievement().empty());
 }
 
@@ -167,8 +227,10 @@ TEST_F(Services, TheSoundSwitchesOutlastTheGame) {
 TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     logIn();
     openSettings(*this);
-    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 880);
+    // Eight rows of the row picture's 108 points, one under another with no gap.
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 8 * 108);
     tap(Thing("查  看").near("礼包兑换"));
+    EXPECT_NEAR(rectOf("setting_title_cdkey.png").y - rectOf("请输入礼品兑换码:").top(), 50, 1);
     tap("common_blackframe.png");
     type("DREL2025");
     player().setShouldReloadRoleCard(false);
@@ -186,7 +248,7 @@ TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     open(kLayerHome);
     openSettings(*this);
     absent("礼包兑换");
-    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 770);
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 7 * 108);
 }
 
 TEST_F(Services, FeedbackThatFailsComesBackForAnotherTry) {
@@ -210,6 +272,7 @@ TEST_F(Services, AnInvitationCodeIsEnteredOnce) {
     devServer().edit([&](server::Player& player) { rivalCode = 800000 + player.world.rivals()[0].rid; });
     openSettings(*this);
     tap(Thing("查  看").near("邀  请  码"));
+    EXPECT_EQ(static_cast<Label*>(Thing(LLTools::getUItextForKey("invcode_rule")).find()->node)->fontSize(), 28);
     tap("确 定");
     shows("大哥,邀请码不能为空");
     EXPECT_EQ(wire.count("setinviter"), 0);

@@ -59,6 +59,7 @@ public:
             .anchor(kBottomLeft)
             .at(textLeft, separatorY + kTextGap)
             .in(background);
+        // Ending 14 in from the icon's right edge: starting there, a count of two digits would run into the text.
         ui::label(entry.getNum(), 24, palette::kValue)
             .outline()
             .anchor(kBottomRight)

@@ -107,7 +107,8 @@ void LLAchievementShowLayer::particleMoveDone() {
         for (int index = 1; index < queue.size(); ++index) rest.append(queue[index].value());
         hubState().setNewAchievement(rest);
         if (!rest.empty()) {
-            if (Scene* scene = director().runningScene()) scene->addChild(create(rest[0]), kPopupZ);
+            // Straight onto the scene at the default z-order, not through show().
+            if (Scene* scene = director().runningScene()) scene->addChild(create(rest[0]));
         }
     }
     removeFromParent();

@@ -31,21 +31,21 @@ LLMoraleLayer::LLMoraleLayer(const LLJson& morale) {
     auto* panel = ui::panel("common_cellbg.png", kPanelSize).atDesign(320, panelY).in(this);
 
     const auto caption = [panel](const char* text, float x, float y) {
-        return ui::label(text, 26, palette::kValue).anchor(kLeft).at(x, y).in(panel);
+        return ui::label(text, 28, palette::kValue).anchor(kLeft).at(x, y).in(panel);
     };
     const float firstLine = kPanelSize.height - 35;
     const float secondLine = firstLine - 36;
     total_ = ui::label("", 26).anchor(kLeft).after(caption("当前总士气:", 30, firstLine), 8);
     vipBonus_ = ui::label("", 26);
-    ui::row({ui::label("(VIP加成", 26, palette::kValue), vipBonus_, ui::label(")", 26, palette::kValue)}, 4)
+    ui::row({ui::label("(VIP加成", 28, palette::kValue), vipBonus_, ui::label(")", 28, palette::kValue)}, 4)
         .at(kPanelSize.width * 0.6f, firstLine)
         .in(panel);
 
     auto* band = ui::panel("info_frame.png", {234, 22}).anchor(kLeft).after(caption("成就完成度:", 30, secondLine), 10);
     completion_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(band);
     completionText_ = ui::label("", 24).anchor(kLeft).after(band, 20);
-    ui::label(LLTools::getUItextForKey("morale_rule"), 22, palette::kValue)
-        .box(kPanelSize.width - 60, 70)
+    ui::label(LLTools::getUItextForKey("morale_rule"), 28, palette::kValue)
+        .box(kPanelSize.width - 60, 100)
         .anchor(kTopLeft)
         .at(30, secondLine - 22)
         .in(panel);
@@ -145,12 +145,13 @@ void LLAchievementLayer::itemMenuOnTouched(int tab) {
 void LLAchievementLayer::buildRow(LLTableViewCell& row, const Achievement& achievement) const {
     auto* panel = ui::panel("common_titlebg_opaque.png", {620, 120}).centered().in(row);
     auto icon = ui::picture(kMoraleIcon);
-    const float iconScale = 110 / std::max(icon.get()->height(), 1.0f);
+    const float iconScale = 120 / std::max(icon.get()->height(), 1.0f);
     auto* placed = icon.scale(iconScale).grey(shown_ == kDoing).pin(kLeft, 20).in(panel);
+    // At 54 % of the row's height; the panel stands 5 above the row's bottom.
     ui::label(achievement.morale, 26, palette::kBrown).at(placed->x(), kAchievementRow.height * 0.54f - 5).in(panel);
 
     const float textX = placed->bounds().right() + 20;
-    ui::label(achievement.title, 28, palette::kCaption).anchor(kTopLeft).at(textX, 120 - 16).in(panel);
+    ui::label(achievement.title, 28, palette::kCaption).anchor(kTopLeft).at(textX, 120 - 20).in(panel);
     auto* lv = ui::picture("lv.png").anchor(kLeft).at(395, 120 - 32).in(panel);
     ui::label(achievement.level, 26, palette::kValue).anchor(kLeft).after(lv, 4);
     ui::label(achievement.description, 22, palette::kCaption).box(360).anchor(kBottomLeft).at(textX, 15).in(panel);

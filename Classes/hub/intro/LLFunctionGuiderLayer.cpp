@@ -100,6 +100,7 @@ LLFunctionGuiderLayer::LLFunctionGuiderLayer(int level) : LLAlertLayerNew(kSize)
     auto* go = ui::button("前 往", 32, {156, 66}, [this, goType] { goBtnOnTouched(goType); })
                    .at(kSize.width / 2, 70)
                    .in(frame());
+    // 90 high and 24 above the button, not 120 and 30: so high, the box reached 28 points into the lower frames.
     ui::label(entry["des"].toText(), 28, palette::kSand)
         .box(kSize.width - 80, 90)
         .anchor(kBottom)

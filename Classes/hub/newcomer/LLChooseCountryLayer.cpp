@@ -39,7 +39,8 @@ LLChooseCountryLayer::LLChooseCountryLayer() : LLNotouchLayerColor(kDimming) {
         auto* box = ui::panel("common_blackframe.png", kDescriptionSize).at(x, kFrameSize.height * 0.36f).in(frame);
         std::string description = "读取失败";
         if (descriptions_.isDictionary()) description = descriptions_[strf("role_%d_des", cardId)].toText();
-        ui::label(description, 20, palette::kGreen)
+        // 7 in from each side, not 5 from the left and the box's width: so the text ran into the frame's border.
+        ui::label(description, 24, palette::kGreen)
             .box(kDescriptionSize.width - 14, kDescriptionSize.height - 10, HAlign::left, VAlign::top)
             .fit(kDescriptionSize.width - 14, kDescriptionSize.height - 10)
             .anchor(kTopLeft)

@@ -25,8 +25,9 @@ namespace {
 constexpr const char* kTurnOn = "打  开";
 constexpr const char* kTurnOff = "关  闭";
 constexpr const char* kLook = "查  看";
-// As wide as a row's picture, so that the list's clip cuts none of it.
-constexpr Size kRowSize{600, 110};
+// A row is its picture, 599 x 108. The view is as wide, not 590: at 590 its clip cut 9 points off every row's right
+// end.
+constexpr Size kRowSize{599, 108};
 constexpr int kFeedbackLength = 50;
 
 }  // namespace
@@ -154,7 +155,7 @@ void LLGameSettingLayer::changeAccountBtnOnTouched() {
 LLCdkeySpreeAlert::LLCdkeySpreeAlert() : LLAlertLayerNew({580, 350}, {winSize().width / 2, winSize().height * 0.6f}) {
     addCloseButton(50, 40);
     Sprite* title = addTitlePicture("setting_title_cdkey.png", 50);
-    auto* prompt = ui::label("请输入礼品兑换码:", 28).below(title, 24);
+    auto* prompt = ui::label("请输入礼品兑换码:", 28).below(title, 50);
     code_ = ui::editBox({245, 65}, "common_blackframe.png", 30).below(prompt, 10);
     code_->setMaxLength(32);
     ui::button("确 定", 32, {156, 66}, [this] { requestForGetSpree(); }).below(code_, 10);
@@ -184,6 +185,8 @@ LLQuestionAlert::LLQuestionAlert() : LLAlertLayerNew({600, 700}) {
         auto* answer = ui::label(entry["answer"].toText(), 24).box(kAnswerWidth).get();
         const float height = asked->height() + answer->height() + 30;
         Node* cell = ui::group({kWidth, height});
+        // 10 below the cell's top, not at 90 % of its height: in a cell over 100 high the answer ran into the next
+        // cell.
         ui::put(icon).anchor(kTopLeft).at(24, height - 10).in(cell);
         const float textX = 24 + icon->width() + 10;
         ui::put(asked).anchor(kTopLeft).at(textX, icon->bounds().top()).in(cell);
@@ -218,7 +221,7 @@ LLInvitationCodeAlert::LLInvitationCodeAlert(const LLJson& answer)
     auto* own = ui::label(strf("您的邀请码:%s", answer["mycode"].toText()), 30, palette::kValue)
                     .at(size.width / 2, size.height * 0.46f)
                     .in(frame());
-    ui::label(LLTools::getUItextForKey("invcode_rule"), 26, palette::kSand)
+    ui::label(LLTools::getUItextForKey("invcode_rule"), 28, palette::kSand)
         .box(size.width - 40, 200)
         .anchor(kTop)
         .at(size.width / 2, own->bounds().y - 20)

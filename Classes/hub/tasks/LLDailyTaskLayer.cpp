@@ -19,7 +19,7 @@ constexpr float kBoxFromTop = 139;
 constexpr float kTableFromBottom = 90;
 constexpr Size kRowSize{640, 140};
 
-// The bar runs from the mark of 0 to that of 100; the chests stand over those of 25 to 100.
+// The marks of 0 to 100 stand a fifth of the box apart from 50 in; the chests stand over those of 25 to 100.
 constexpr float kBandY = 200;
 constexpr float kZeroX = 50;
 constexpr float kMarkPitch = 124;
@@ -83,10 +83,10 @@ void LLDailyTaskLayer::addHeader() {
                     .anchor(kTop)
                     .atDesign(320, winSize().height - kBoxFromTop)
                     .in(this);
-    const float barWidth = 4 * kMarkPitch;
-    auto* band = ui::panel("info_frame.png", {barWidth + 20, 26}).at(kZeroX + barWidth / 2, kBandY).in(box);
-    activityBar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(band);
-    activityBar_->setScale(barWidth / std::max(activityBar_->width(), 1.0f), 1.4f);
+    ProgressBar* bar = ui::progressBar("playerexp_pgr_bar.png").scale(2.3, 1).get();
+    // 20 wider than the bar, not 3.2 times its picture: at 749 points the band was cut by the box and the window.
+    auto* band = ui::panel("info_frame.png", {bar->bounds().width + 20, 44}).at(kBoxSize.width / 2, kBandY).in(box);
+    activityBar_ = ui::put(bar).centered().in(band);
     for (int mark = 0; mark <= 4; ++mark) {
         ui::label(mark * 25, 24, palette::kSand)
             .at(kZeroX + static_cast<float>(mark) * kMarkPitch, kBandY - 60)
@@ -94,7 +94,7 @@ void LLDailyTaskLayer::addHeader() {
     }
     for (int index = 0; index < std::ssize(chests_); ++index) {
         Chest& chest = chests_[index];
-        const Point place{kZeroX + static_cast<float>(index + 1) * kMarkPitch, kBandY + 6};
+        const Point place{kZeroX + static_cast<float>(index + 1) * kMarkPitch, kBandY};
         chest.glow = ui::picture("treasurechests_light.png").at(place).hidden().in(box);
         chest.button =
             ui::pictureButton(chestPicture(0), [this, index] { rewardBtnOnTouched(index); }).at(place).z(1).in(box);
@@ -157,7 +157,7 @@ void LLDailyTaskLayer::showChest(Chest& chest) {
 
 void LLDailyTaskLayer::buildRow(LLTableViewCell& row, const DailyTask& task) {
     auto* panel = ui::panel("common_titlebg_opaque.png", {620, 120}).centered().in(row);
-    // At 0.52, not 0.65: the larger icon would stand out of its 120-point panel.
+    // 0.52, not 0.65: at 0.65 the 200-point icon stood 130 high in the 120-high panel.
     auto* icon = ui::cardIcon(task.rewardId).scale(0.52).at(76, 60).in(panel);
     const std::string count = std::to_string(task.rewardCount);
     auto* badge = ui::panel("unreadnew_frame.png", {std::max(34.0f, 12.0f * static_cast<float>(count.size()) + 16), 30})
