@@ -303,6 +303,19 @@ TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
     tap("act15_bindbtn.png");
     until("act15_bindphone.png");
     auto* alert = nodeOf<LLBindPhoneAlert>();
+    const Rect panel = alert->frame()->worldBounds();
+    const Rect close = rectOf("common_closebtn.png");
+    const struct {
+        const char* what;
+        float shown, expected;
+    } places[] = {
+        {"the panel is 600 wide", panel.width, 600},
+        {"and 540 high", panel.height, 540},
+        {"the title's top stands 30 below the panel's", rectOf("act15_bindphone.png").top(), panel.top() - 30},
+        {"the close button stands 50 from the right", close.center().x, panel.right() - 50},
+        {"and 40 from the top", close.center().y, panel.top() - 40},
+    };
+    for (const auto& [what, shown, expected] : places) EXPECT_NEAR(shown, expected, 1) << what;
     alert->requestForBind(good);
     until("手机号:");
     EXPECT_EQ(wire.sent("bindphoneno")["phoneNo"].toText(), good);
