@@ -120,6 +120,7 @@ std::vector<LLActivity_9_Cell::Place> LLActivity_9_Cell::addBlock(float top, boo
                     : static_cast<Node*>(ui::cardIcon(nullptr).scale(kIconScale).at(at).in(this));
         if (auto* button = dynamic_cast<LLCellMenu*>(icon)) button->setTargetScrollView(list_);
         icon->setVisible(false);
+        // A long name shrinks to the pitch of its place, clear of its neighbour's caption.
         Label* caption = ui::label("", 19).fit(width + kIconSpacing - 4).at(x, at.y - width / 2 - 12).in(this);
         places.push_back({icon, caption});
     }
