@@ -424,6 +424,22 @@ TEST_F(ActivityPages, TheBetRollsToTheWinAndThePollKeepsToItsOwnRequest) {
     logIn();
     openPage(*this, 50300);
     until("act6_frame1.png");
+    const Rect counter = rectOf("act6_frame1.png");
+    const Rect stake = rectOf("act6_btn.png");
+    const Rect ticker = rectOf(Thing("act_c9_bg1.png").near("act6_btn.png"));
+    const struct {
+        const char* what;
+        float shown, expected;
+    } places[] = {
+        {"the counter is 0.8 of its size on a low window", counter.width, 420 * 0.8f},
+        {"and stands 90 above the window's centre", counter.center().y, winSize().height / 2 + 90},
+        {"the number frame stands 20 under its centre", rectOf("act6_numframe.png").center().y,
+         counter.center().y - 20 * 0.8f},
+        {"the ticker's panel is 560 wide", ticker.width, 560},
+        {"and reaches from 110 above the bottom", ticker.y, 110},
+        {"to the stake button's lower edge", ticker.top(), stake.y},
+    };
+    for (const auto& [what, shown, expected] : places) EXPECT_NEAR(shown, expected, 1) << what;
     const int gold = devServer().account().gold;
     wire.changeNext("receivereward", [](Json::Value& answer) { answer["reward"] = 1234; });
     tap("act6_btn.png");
