@@ -108,6 +108,10 @@ TEST_F(ActivityPages, EveryTierRowTakesTenPointsUnderIt) {
     until([&] { return nodesUnder<LLActivity_9_Cell>(list.getContainer()).size() == 4; });
     EXPECT_EQ(contentAndTops(list, nodesUnder<LLActivity_9_Cell>(list.getContainer())),
               (std::vector<float>{970, 970, 780, 560, 190}));
+    // The list is 580 wide and reaches up to the description's frame.
+    const Rect shown = list.worldBounds();
+    EXPECT_NEAR(shown.width, 580, 1);
+    EXPECT_NEAR(shown.top(), rectOf("touming_frame.png").y, 1);
 }
 
 TEST_F(ActivityPages, EveryExchangeRowTakesTwentyPointsUnderIt) {
