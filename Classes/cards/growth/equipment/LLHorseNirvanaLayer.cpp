@@ -14,12 +14,14 @@
 #include "model/card/LLPackage.h"
 #include "ui/card/LLCardSprite.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/Frames.h"
 
 namespace drel {
 namespace {
 
 constexpr int kLowestStar = 3;
-constexpr float kFaceScale = 0.82f;  // leaves room for the price and the material beside it
+// At full size the price beside the face would be cut by the edge of a window 640 wide.
+constexpr float kFaceScale = 0.82f;
 
 LLPackage& bag() { return *player().getPackage(); }
 
@@ -33,8 +35,7 @@ LLHorseNirvanaLayer* LLHorseNirvanaLayer::create(LLBaseCardData* horse) {
 }
 
 LLHorseNirvanaLayer::LLHorseNirvanaLayer(LLEquipCardData* horse) : target_(horse) {
-    auto* ground = ui::picture("card_sprite_bg.png").at(winSize().center()).in(this);
-    ground->setScale(std::max({2.5f, winSize().width / ground->width(), winSize().height / ground->height()}));
+    LLTools::addCardGround(*this);
     growth::frame(*this, "坐骑培养", "");
     content_ = ui::group().in(this);
 }
