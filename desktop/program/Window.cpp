@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "desktop/Shake.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kShareOfDisplay = 0.92f;  // leaves room for a title bar
 constexpr int kSmallestSide = 160;
+
+// Software GL starts a rasteriser thread for each core and wakes them all at every flush. A window that redraws a few
+// strips a frame then spends more on waking them than on drawing: two keep a whole frame quick and cost a quarter less
+// of a core than one for each core. Each thread draws its own tiles, so their number changes no pixel. A value the
+// player set is kept.
+constexpr const char* kRasteriserThreads = "2";
 
 // Asks EGL to keep the window's pixels over a swap, so that a frame need only draw what changed. False where the
 // window's configuration can't.
@@ -85,6 +92,7 @@ bool Window::open(Size size) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The game's library calls libGLESv2, whose contexts come from EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("LP_NUM_THREADS", kRasteriserThreads, 0);  // read as the GL driver loads, with the first context
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     if (!hasDisplay()) {
         SDL_SetError("there is no display");
