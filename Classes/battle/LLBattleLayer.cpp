@@ -141,7 +141,9 @@ bool LLBattleLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void LLBattleLayer::onTouchEnded(const Touch&) { speedButton_->release(); }
+void LLBattleLayer::onTouchEnded(const Touch&) {
+    if (getIsBattle()) speedButton_->release();
+}
 
 void LLBattleLayer::clockMoved() {
     if (!clockLabel_) {

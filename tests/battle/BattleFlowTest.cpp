@@ -216,6 +216,16 @@ TEST_F(BattleFlow, TheGuideHoldsTheFirstFightUntilTheSpeedIsRaisedWhichStopsShor
     until([&] { return fight().drawCount() > 0; });
 }
 
+TEST_F(BattleFlow, TheSpeedTipClosesAsSoonAsTheTouchEnds) {
+    player().setVipLv(1);
+    LLAccount::Instance()->setFightSpeed("1.5");
+    start(kBattleTypeTask, fightAnswer(kBattleTypeTask, fullArmy(false, 1), fullArmy(true, 80)));
+    untilRunning();
+    tap("speed_up_btn_2.png");
+    wait(0.25);
+    absent("speeduptip.png");
+}
+
 TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverlay) {
     Json::Value trial = fightAnswer(kBattleTypeBaZhen, fullArmy(false, 1), fullArmy(true, 80));
     trial["result"] = true;
