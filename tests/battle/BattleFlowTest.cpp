@@ -506,6 +506,26 @@ TEST_P(BattleCards, EachRoleAndItsBarsKeepToTheirPlaceWithTheBarsAboveTheFace) {
     }
 }
 
+TEST_P(BattleCards, EachSideStandsOnItsGridTheEnemysTurnedByHalfACircle) {
+    const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeTask, fullGrid(false), fullGrid(true)),
+                                                  kBattleTypeTask, kSceneInitSubTask);
+    startBattle(battle);
+    driver.step();
+    const float top = GetParam().height, plank = (GetParam().width - 640) / 2;
+    struct Place {
+        bool enemy;
+        int location;
+        Point at;
+    };
+    for (const Place& place : {Place{false, 1, {175, 390}}, {false, 5, {320, 240}}, {false, 9, {465, 90}},
+                               {true, 9, {175, top - 70}}, {true, 5, {320, top - 220}}, {true, 1, {465, top - 370}}}) {
+        const BattleRoles& side = place.enemy ? battle->getEnemyArray() : battle->getPlayerArray();
+        const auto role = std::ranges::find(side, place.location, &LLBattleRole::getLocation);
+        ASSERT_NE(role, side.end());
+        EXPECT_EQ((*role)->getOriginalPos(), (place.at + Point{plank, 0})) << place.enemy << " " << place.location;
+    }
+}
+
 TEST_P(BattleCards, AWordRestsOverItsOwnRoleAndGoesBeforeTheVerdict) {
     startBattle(LLBattleManager::create(shortFightAnswer(kBattleTypeTask, true), kBattleTypeTask, kSceneInitSubTask));
     driver.step();
