@@ -517,8 +517,12 @@ TEST_P(BattleCards, EachSideStandsOnItsGridTheEnemysTurnedByHalfACircle) {
         int location;
         Point at;
     };
-    for (const Place& place : {Place{false, 1, {175, 390}}, {false, 5, {320, 240}}, {false, 9, {465, 90}},
-                               {true, 9, {175, top - 70}}, {true, 5, {320, top - 220}}, {true, 1, {465, top - 370}}}) {
+    for (const Place& place : {Place{false, 1, {175, 390}},
+                               {false, 5, {320, 240}},
+                               {false, 9, {465, 90}},
+                               {true, 9, {175, top - 70}},
+                               {true, 5, {320, top - 220}},
+                               {true, 1, {465, top - 370}}}) {
         const BattleRoles& side = place.enemy ? battle->getEnemyArray() : battle->getPlayerArray();
         const auto role = std::ranges::find(side, place.location, &LLBattleRole::getLocation);
         ASSERT_NE(role, side.end());
