@@ -141,9 +141,8 @@ bool LLBattleLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void LLBattleLayer::onTouchEnded(const Touch&) {
-    if (getIsBattle()) speedButton_->release();
-}
+// Also once the fight is over: a tip opened in its last moment would otherwise stay over the verdict.
+void LLBattleLayer::onTouchEnded(const Touch&) { speedButton_->release(); }
 
 void LLBattleLayer::clockMoved() {
     if (!clockLabel_) {
