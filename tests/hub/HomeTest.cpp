@@ -78,6 +78,24 @@ TEST_F(Home, BadgesFollowTheCountsWhenThePageComesBack) {
     comeBackWith(12, 3);
     shows(Thing("12").exactly());
     shows(Thing("N").exactly());
+
+    const Point messages = rectOf("home_msgbtn.png").center();
+    const Point morale = rectOf("home_chengjiubtn.png").center();
+    const Point rowMiddle = rectOf("home_scroll_bg.png").center();
+    const struct {
+        const char* what;
+        Point shown, expected;
+    } cases[] = {
+        {"the message badge", rectOf(Thing("unreadnew_frame.png").near("home_msgbtn.png")).center(),
+         messages + Point(20, 20)},
+        {"the achievement badge", rectOf(Thing("unreadnew_frame.png").near("home_chengjiubtn.png")).center(),
+         morale + Point(40, 20)},
+        {"a row button", morale, {morale.x, rowMiddle.y - 4}},
+    };
+    for (const auto& [what, shown, expected] : cases) {
+        EXPECT_NEAR(shown.x, expected.x, 1) << what;
+        EXPECT_NEAR(shown.y, expected.y, 1) << what;
+    }
 }
 
 TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
