@@ -146,8 +146,14 @@ TEST_F(Services, TheMoraleScreensTextsAndRowsHaveTheirSizes) {
     EXPECT_EQ(fontSize(LLTools::getUItextForKey("morale_rule")), 28);
     tap(Thing("查 看").near("主公威名"));
     tap("achieve_done_text.png");
+    shows("一代枭雄");
+    EXPECT_FLOAT_EQ(rectOf(Thing("common_titlebg_opaque.png").near("一代枭雄")).height,
+                    rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐")).height)
+        << "the last of five rows shows whole at rest";
     const Rect panel = rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐"));
-    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20, 1) << "the title stands 20 below the row's top";
+    // The rows shrink alike to show clear of the chat button.
+    const float scale = panel.height / 120;
+    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20 * scale, 1) << "the title stands 20 below the row's top";
     EXPECT_NEAR(rectOf(Thing("achieve_morale.png").near("初出茅庐")).height, panel.height, 1)
         << "the icon is as high as the row";
 }
