@@ -141,7 +141,10 @@ TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
     loginState<BossStates>().hulaoPass = 1;
     tap("nav_task.png");
     wait(0.3);
-    for (const char* caption : {"剩余次数", "战斗中", "48级开启", "38级开启", "35级开启"}) shows(caption);
+    for (const char* caption : {"剩余次数", "战斗中", "48级开启", "38级开启", "35级开启"}) {
+        shows(caption);
+        EXPECT_FLOAT_EQ(Thing(caption).find()->node->bounds().y, 12) << caption << " stands 12 above its button's foot";
+    }
     tap("nav_alert_zxr_btn.png");
     shows("大哥,48级开启战仙人");
     tap("nav_alert_hlg_btn.png");
