@@ -9,7 +9,8 @@
 
 namespace drel::desktop {
 
-LocalGame::LocalGame(GameSettings settings) : settings_(std::move(settings)), host_(settings_.home, settings_.account) {
+LocalGame::LocalGame(GameSettings settings)
+    : settings_(std::move(settings)), home_(settings_.home), host_(settings_.home, settings_.account) {
     if (settings_.seed) setRandomSeed(*settings_.seed);
     Font::setDefault(kDefaultFont);
     if (!settings_.serverUrl.empty()) return;

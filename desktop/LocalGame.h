@@ -8,6 +8,7 @@
 
 #include "desktop/DesktopHost.h"
 #include "devserver/Options.h"
+#include "devserver/state/HomeLock.h"
 #include "engine/base/Geometry.h"
 
 namespace drel::server {
@@ -27,7 +28,8 @@ struct GameSettings {
 
 class LocalGame {
 public:
-    // Throws when the dev server cannot start.
+    // The home is this game's alone while it lives. Throws, changing nothing there, when another game or server has
+    // it or it can't be written, and when the dev server cannot start.
     explicit LocalGame(GameSettings settings);
     ~LocalGame();
 
@@ -42,6 +44,7 @@ public:
 
 private:
     GameSettings settings_;
+    server::HomeLock home_;
     DesktopHost host_;
     std::unique_ptr<server::DevServer> devServer_;
 };

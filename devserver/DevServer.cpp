@@ -54,14 +54,58 @@ DevServer::DevServer(Options options) : world_(std::move(options)) {}
 
 DevServer::~DevServer() { stop(); }
 
+DevServer::WorldThread::WorldThread() : thread_([this] { work(); }) {}
+
+DevServer::WorldThread::~WorldThread() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void DevServer::WorldThread::run(const std::function<void()>& job) {
+    Waiting waiting{&job};
+    std::unique_lock lock(mutex_);
+    waiting_.push_back(&waiting);
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return waiting.done; });
+}
+
+void DevServer::WorldThread::work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return;
+        Waiting* next = waiting_.front();
+        waiting_.pop_front();
+        lock.unlock();
+        (*next->job)();
+        lock.lock();
+        next->done = true;
+        changed_.notify_all();
+    }
+}
+
 template <class Job>
 auto DevServer::inWorld(Job job) {
-    const auto alone = [&] {
-        const std::lock_guard lock(worldMutex_);
-        const PoolDrain drain;
-        return job();
-    };
-    return std::async(std::launch::async, alone).get();
+    std::promise<decltype(job())> result;
+    worldThread_.run([&] {
+        try {
+            const std::lock_guard lock(worldMutex_);
+            const PoolDrain drain;
+            if constexpr (std::is_void_v<decltype(job())>) {
+                job();
+                result.set_value();
+            } else {
+                result.set_value(job());
+            }
+        } catch (...) {
+            result.set_exception(std::current_exception());
+        }
+    });
+    return result.get_future().get();
 }
 
 std::string DevServer::start() {

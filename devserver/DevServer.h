@@ -1,6 +1,8 @@
 // The stand-in game server: it listens on loopback only, on threads of its own, and speaks the true wire form.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,6 +61,31 @@ public:
     LLJson answer(const LLJson& request, std::set<std::string>* read = nullptr);
 
 private:
+    // The one thread that does the world's jobs, one after another, so that a request starts no thread; it finishes
+    // those that are waiting and is joined when the server goes.
+    class WorldThread {
+    public:
+        WorldThread();
+        ~WorldThread();
+
+        // Runs `job` there and waits for it; `job` throws nothing.
+        void run(const std::function<void()>& job);
+
+    private:
+        struct Waiting {
+            const std::function<void()>* job;
+            bool done = false;
+        };
+
+        void work();
+
+        std::mutex mutex_;
+        std::condition_variable changed_;
+        std::deque<Waiting*> waiting_;
+        bool stopping_ = false;
+        std::thread thread_;
+    };
+
     // Runs a job alone, and on a thread whose autorelease pool is not the game's.
     template <class Job>
     auto inWorld(Job job);
@@ -68,6 +95,7 @@ private:
 
     std::mutex worldMutex_;
     World world_;
+    WorldThread worldThread_;  // after the world, so that it is joined before the world goes
 
     std::mutex wireMutex_;
     AnswerHook answerHook_;

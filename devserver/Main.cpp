@@ -32,9 +32,17 @@ int main(int argc, char** argv) {
     CLI::App app("The stand-in game server of Drel. It listens on loopback only.");
     app.add_option("--home", options.homeFolder, "Folder for the saved accounts")->required();
     app.add_flag("--dump", dump, "Prints every saved record of the home as JSON, and serves nothing");
-    app.add_option("--pack", options.packFolder, "Folder of the asset pack")->check(CLI::ExistingDirectory);
+    // Serving needs the card data; a dump reads the records alone.
+    app.add_option("--pack", options.packFolder, "Folder of the asset pack, such as build/pack; not for --dump")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR REQUIRED");
+    app.callback([&] {
+        if (!dump && options.packFolder.empty()) throw CLI::RequiredError("--pack");
+    });
     app.add_option("--port", options.port, "Port to listen on; any free one by default")->check(CLI::Range(0, 65535));
-    app.add_option("--profile", profile, "What a new account starts as")->check(CLI::IsMember({"new", "veteran"}));
+    app.add_option("--profile", profile, "What a new account starts as (new)")
+        ->check(CLI::IsMember({"new", "past-guide", "veteran"}))
+        ->option_text("new|past-guide|veteran");
     app.add_option("--seed", options.seed, "Makes the server's luck repeatable");
     CLI11_PARSE(app, argc, argv);
     options.profile = *profileNamed(profile);
@@ -47,7 +55,6 @@ int main(int argc, char** argv) {
             std::cout << Json::writeString(indented, AccountStore::dump(options.homeFolder)) << std::endl;
             return 0;
         }
-        if (options.packFolder.empty()) throw std::runtime_error("--pack is required");
         serve(std::move(options));
     } catch (const std::exception& fault) {
         std::cerr << "drel_server: " << fault.what() << '\n';

@@ -78,20 +78,20 @@ struct World::Deal {
         Account account;
         bool invented = false;
         std::optional<Player> player;
-        std::optional<Json::Value> opened;  // as it was once caught up; none for a role made now
+        std::optional<Json::Value> opened;  // as it was once caught up; none for a role that is saved anyway
     };
 
     std::map<int, std::unique_ptr<Role>> roles;  // by role id; a pointer, so that a role keeps its place
-    std::optional<Corner> shared;
+    SharedCopies shared;
     int nextRoleId = 0;
 
     // A saved role is caught up with the time, which by itself needs no saving.
-    Player& add(World& world, Account account, bool invented, bool saved = true) {
+    Player& add(World& world, Account account, bool invented, bool compared = true) {
         auto& role = roles[account.rid];
         role = std::make_unique<Role>(Role{std::move(account), invented});
         Player& player = role->player.emplace(world, role->account);
         player.catchUp();
-        if (saved) role->opened = store(role->account);
+        if (compared) role->opened = store(role->account);
         return player;
     }
 };
@@ -163,7 +163,8 @@ Json::Value World::carryOut(const Params& params) {
     const AccountKey key{ownerOf(params), params.whole("service", kNoService)};
     Json::Value answer;
     transact([&] {
-        Call call(*this, player(key).account, params);
+        // Every action that succeeds is a deed of the caller's, so his role is saved without being compared.
+        Call call(*this, openRole(key, true).account, params);
         for (const Edit& edit : waitingEdits_) edit(call);
         playActs(call);
         runAction(call, action, handler);
@@ -197,56 +198,58 @@ Player& World::player(int rid) {
     Deal& open = deal();
     if (const auto found = open.roles.find(rid); found != open.roles.end()) return *found->second->player;
     if (isInvented(rid)) return open.add(*this, rival(rid), true);
-    const auto& all = accounts.all();
-    const auto found = std::ranges::find_if(all, [rid](const auto& saved) { return saved.second.rid == rid; });
-    require(found != all.end(), "大哥,找不到这位玩家");
-    return open.add(*this, found->second, false);
+    const Account* saved = accounts.findRole(rid);
+    require(saved, "大哥,找不到这位玩家");
+    return open.add(*this, *saved, false);
 }
 
 bool World::knows(int rid) {
-    if (isInvented(rid) || (deal_ && deal_->roles.contains(rid))) return true;
-    return std::ranges::any_of(accounts.all(), [rid](const auto& saved) { return saved.second.rid == rid; });
+    return isInvented(rid) || (deal_ && deal_->roles.contains(rid)) || accounts.findRole(rid);
 }
 
-Player& World::player(const AccountKey& key) {
+Player& World::player(const AccountKey& key) { return openRole(key, false); }
+
+// `savedAnyway`: the role is saved whether or not the request changes it, and so it need not be compared.
+Player& World::openRole(const AccountKey& key, bool savedAnyway) {
     Deal& open = deal();
     for (const auto& [rid, role] : open.roles) {
-        if (!role->invented && role->account.key == key) return *role->player;
+        if (role->invented || role->account.key != key) continue;
+        if (savedAnyway) role->opened.reset();
+        return *role->player;
     }
-    if (const Account* saved = accounts.find(key)) return player(saved->rid);
+    if (const Account* saved = accounts.find(key)) return open.add(*this, *saved, false, !savedAnyway);
     Player& made = open.add(*this, Account{.key = key, .rid = open.nextRoleId++, .createdAt = now()}, false, false);
     applyProfile(made, options.profile);
     return made;
 }
 
-Corner& World::sharedRecords() {
-    Deal& open = deal();
-    if (!open.shared) open.shared = accounts.shared();
-    return *open.shared;
-}
+SharedCopies& World::sharedCopies() { return deal().shared; }
 
 void World::requireDeclared(const char* key, const std::type_info& type) {
     server::requireDeclared(SavedRecord{key, std::type_index(type)});
 }
 
-// Only what the request changed is written.
+// Only what the request changed is written: of the roles and shared records that it opened, those that differ.
 void World::commit(Deal& open) {
-    Changes changes{.nextRoleId = open.nextRoleId};
+    Changes changes{.shared = open.shared.changes(accounts.shared()), .nextRoleId = open.nextRoleId};
+    std::vector<int> invented;
     for (const auto& [rid, role] : open.roles) {
         if (role->opened && *role->opened == store(role->account)) continue;
-        (role->invented ? changes.invented : changes.accounts).push_back(role->account);
+        if (role->invented) invented.push_back(rid);
+        (role->invented ? changes.invented : changes.accounts).push_back(std::move(role->account));
     }
-    if (open.shared && open.shared->toJson() != accounts.shared().toJson()) changes.shared = std::move(open.shared);
-    const std::vector<Account> invented = changes.invented;
     accounts.save(std::move(changes));
-    for (const Account& account : invented) rivals_[account.rid - kFirstInventedRid] = account;
+    for (int rid : invented) rivals_[rid - kFirstInventedRid] = accounts.invented().at(rid);
 }
 
 void World::playActs(Player& player) {
     for (const Feature& feature : features()) {
         for (const Act& act : feature.acts) {
-            Time& last = shared<ActClock>().lastTurns[act.name];
             const Time latest = player.now / act.every;
+            // Most requests come between two turns, and leave the record unopened.
+            const auto& played = readShared<ActClock>().lastTurns;
+            if (const auto found = played.find(act.name); found != played.end() && found->second >= latest) continue;
+            Time& last = shared<ActClock>().lastTurns[act.name];
             for (Time turn = std::max(last + 1, latest - act.mostMissed + 1); turn <= latest; ++turn) {
                 Turn played{*this, player, turn * act.every, Dice(turnSeed(seed, act.name, turn))};
                 act.play(played);

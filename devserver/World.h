@@ -66,7 +66,16 @@ public:
     template <class T>
     T& shared() {
         requireDeclared(T::kKey, typeid(T));
-        return sharedRecords().get<T>();
+        return sharedCopies().open<T>(accounts.shared());
+    }
+
+    // Within `transact`: a shared record only to read, as the request has it so far, without a copy of its own. Once
+    // the request opens it to change, a reference taken before doesn't show what it changes.
+    template <class T>
+    const T& readShared() {
+        requireDeclared(T::kKey, typeid(T));
+        if (const T* copy = sharedCopies().find<T>()) return *copy;
+        return accounts.shared().get<T>();
     }
 
     // Changes an account, which is made if need be, from outside its own requests. Nothing is kept if `edit` throws.
@@ -81,7 +90,8 @@ private:
 
     Json::Value carryOut(const Params& params);
     Deal& deal();
-    Corner& sharedRecords();
+    SharedCopies& sharedCopies();
+    Player& openRole(const AccountKey& key, bool savedAnyway);
     void commit(Deal& deal);
     void playActs(Player& player);
     static void requireDeclared(const char* key, const std::type_info& type);
@@ -98,6 +108,11 @@ private:
 template <class T>
 T& Player::shared() {
     return world.shared<T>();
+}
+
+template <class T>
+const T& Player::readShared() {
+    return world.readShared<T>();
 }
 
 Json::Value answerOf(const Refusal& refusal);

@@ -143,13 +143,77 @@ Json::Value jsonObject(std::initializer_list<JsonMember> members) {
     return object;
 }
 
+// As the library's writer quotes a text in UTF-8: only the quote, the backslash and control characters are escaped.
+void appendJsonText(std::string& out, std::string_view text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    out += '"';
+    for (const char* c = begin; c != end; ++c) {
+        switch (*c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(*c) < 0x20) {
+                    std::array<char, 8> escaped;
+                    std::snprintf(escaped.data(), escaped.size(), "\\u%04x", static_cast<unsigned>(*c));
+                    out += escaped.data();
+                } else {
+                    out += *c;
+                }
+        }
+    }
+    out += '"';
+}
+
+// The text of the library's compact writer, written straight into one string: its streams cost a save of the dev
+// server's more than building the value does.
+void appendJson(std::string& out, const Json::Value& value) {
+    switch (value.type()) {
+        case Json::nullValue: out += "null"; return;
+        case Json::intValue: out += std::to_string(value.asLargestInt()); return;
+        case Json::uintValue: out += std::to_string(value.asLargestUInt()); return;
+        case Json::realValue: out += Json::valueToString(value.asDouble(), kRealDigits); return;
+        case Json::booleanValue: out += value.asBool() ? "true" : "false"; return;
+        case Json::stringValue: {
+            const char* begin = nullptr;
+            const char* end = nullptr;
+            value.getString(&begin, &end);
+            return appendJsonText(out, std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        }
+        case Json::arrayValue: {
+            out += '[';
+            for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
+                if (index > 0) out += ',';
+                appendJson(out, value[index]);
+            }
+            out += ']';
+            return;
+        }
+        case Json::objectValue: {
+            out += '{';
+            for (auto member = value.begin(); member != value.end(); ++member) {
+                if (member != value.begin()) out += ',';
+                const char* end = nullptr;
+                const char* begin = member.memberName(&end);
+                appendJsonText(out, std::string_view(begin, static_cast<std::size_t>(end - begin)));
+                out += ':';
+                appendJson(out, *member);
+            }
+            out += '}';
+            return;
+        }
+    }
+}
+
 std::string writeJson(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["commentStyle"] = "None";
-    builder["emitUTF8"] = true;
-    builder["precision"] = kRealDigits;
-    return Json::writeString(builder, value) + '\n';
+    std::string text;
+    appendJson(text, value);
+    return text + '\n';
 }
 
 int leadingInt(std::string_view text) {

@@ -147,6 +147,10 @@ Json::Value jsonObject(std::initializer_list<JsonMember> members = {});
 // The compact form: one line that ends in a line feed.
 std::string writeJson(const Json::Value& value);
 
+// Pieces of that form, for a writer of its own: a value, and a text in quotes.
+void appendJson(std::string& out, const Json::Value& value);
+void appendJsonText(std::string& out, std::string_view text);
+
 // The number at the start of a text, after white space and a sign; 0 when there is none.
 int leadingInt(std::string_view text);
 

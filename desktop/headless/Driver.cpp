@@ -31,6 +31,7 @@ Driver::~Driver() { setWallClock(nullptr); }
 void Driver::step() { advance(director().frameInterval()); }
 
 void Driver::advance(double seconds) {
+    if (ended_) return;
     if (waitsForAnswers_) {
         HttpClient::shared().waitForAnswers();
         workers::waitForAll();
@@ -45,14 +46,14 @@ void Driver::advance(double seconds) {
 }
 
 void Driver::wait(double seconds) {
-    for (; seconds > kTimeMargin; seconds -= director().frameInterval()) {
+    for (; seconds > kTimeMargin && !ended_; seconds -= director().frameInterval()) {
         advance(std::min(seconds, director().frameInterval()));
     }
 }
 
 bool Driver::until(const std::function<bool()>& condition, double seconds) {
     for (; !condition(); seconds -= director().frameInterval()) {
-        if (seconds <= kTimeMargin) return false;
+        if (seconds <= kTimeMargin || ended_) return false;
         step();
     }
     return true;

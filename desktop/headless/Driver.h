@@ -69,12 +69,17 @@ public:
     // Draws every frame into the GL context that is current, and calls `present` after each, with whether it drew.
     void showFrames(std::function<void(bool drawn)> present) { present_ = std::move(present); }
 
+    // The player has left, as when the window is closed: from now on no frame is played, and what waits ends at once.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
 private:
     void advance(double seconds);
 
     std::atomic<double> now_;  // the dev server's threads read it too
     Point finger_;
     bool waitsForAnswers_ = true;
+    bool ended_ = false;
     std::vector<Step> steps_;
     std::function<void(bool drawn)> present_;
     std::unique_ptr<OffscreenSurface> surface_;

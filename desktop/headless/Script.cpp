@@ -178,6 +178,7 @@ bool runScript(std::istream& script, Driver& driver, std::ostream& output, std::
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const Failure failure = runLine(line, driver, output);
+        if (driver.hasEnded()) return true;
         if (failure.empty()) continue;
         errors << strf("line %d: %s: %s\nOn the screen:\n%s", number, line, failure, describeScreen());
         return false;

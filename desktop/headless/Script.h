@@ -7,7 +7,8 @@ namespace drel::desktop {
 
 class Driver;
 
-// Stops at the first command that fails or is unknown, and tells `errors` its line and what was on the screen.
+// Stops at the first command that fails or is unknown, and tells `errors` its line and what was on the screen. A run
+// that the player ends (`Driver::end`) has passed.
 bool runScript(std::istream& script, Driver& driver, std::ostream& output, std::ostream& errors);
 
 }  // namespace drel::desktop

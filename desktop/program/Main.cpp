@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "desktop/Folders.h"
 #include "desktop/headless/Driver.h"
@@ -23,21 +24,45 @@ std::string clockPath(const Options& options) { return options.game.home + "/clo
 
 void saveClock(const Options& options) { files::writePath(clockPath(options), strf("%.3f\n", wallClock())); }
 
+bool reportNoWindow(const Window& window) {
+    std::cerr << "Cannot open a window: " << window.problem() << ".\n"
+              << "To run without one: ./play --headless --script FILE\n";
+    return false;
+}
+
 double savedClock(const Options& options) {
     double saved = 0;
     std::ifstream(clockPath(options)) >> saved;
     return std::max(saved, Driver::kDefaultStart);
 }
 
-bool playScript(const Options& options, Window* window) {
+// Shuts the game down while the window's GL context, which the game draws in, is still there, and lets go of the
+// window that leaving the game would close.
+struct ShutDownBefore {
+    LocalGame& game;
+    ~ShutDownBefore() {
+        game.shutDown();
+        game.host().setExitHandler(nullptr);
+    }
+};
+
+// The game is made first, so that a home that another game has, or that can't be written, opens no window.
+bool playScript(const Options& options, bool inWindow) {
     Driver driver(savedClock(options));
     LocalGame game(options.game);
+    std::optional<Window> window;
+    std::optional<MixerAudio> audio;
+    if (inWindow && !window.emplace(options.size).problem().empty()) return reportNoWindow(*window);
+    if (window) audio.emplace();
+    const ShutDownBefore shutDown{game};
     if (!game.launch(options.size)) return false;
     if (window) {
+        // Leaving the game, or closing the window, ends the script as it would end the game.
+        game.host().setExitHandler([&window] { window->close(); });
         window->reportSize();
-        driver.showFrames([window](bool drawn) {
+        driver.showFrames([&window, &driver](bool drawn) {
             window->present(drawn);
-            if (window->isClosed()) std::quick_exit(EXIT_FAILURE);
+            if (window->isClosed()) driver.end();
         });
     }
     std::ifstream file(options.script);
@@ -47,7 +72,7 @@ bool playScript(const Options& options, Window* window) {
 }
 
 bool playHeadless(Options options) {
-    if (!options.game.home.empty()) return playScript(options, nullptr);
+    if (!options.game.home.empty()) return playScript(options, false);
 
     std::error_code ignored;
     std::filesystem::create_directories(inCheckout(".local"), ignored);
@@ -56,24 +81,21 @@ bool playHeadless(Options options) {
         std::cerr << "Cannot make a home in " << inCheckout(".local") << "; name one with --home.\n";
         return false;
     }
-    const bool passed = playScript(options, nullptr);
+    const bool passed = playScript(options, false);
     std::filesystem::remove_all(options.game.home, ignored);
     return passed;
 }
 
 bool playInWindow(Options options) {
     if (options.game.home.empty()) options.game.home = inCheckout(".local/home");
-    Window window(options.size);
-    if (!window.problem().empty()) {
-        std::cerr << "Cannot open a window: " << window.problem() << ".\n"
-                  << "To run without one: ./play --headless --script FILE\n";
-        return false;
-    }
-    const MixerAudio audio;
-    if (!options.script.empty()) return playScript(options, &window);
+    if (!options.script.empty()) return playScript(options, true);
 
     // The game chooses its design from the size that was asked for, whatever the window had to shrink to.
     LocalGame game(options.game);
+    Window window(options.size);
+    if (!window.problem().empty()) return reportNoWindow(window);
+    const MixerAudio audio;
+    const ShutDownBefore shutDown{game};
     game.host().setExitHandler([&window] { window.close(); });
     if (!game.launch(options.size)) return false;
     window.reportSize();

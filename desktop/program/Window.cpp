@@ -119,6 +119,7 @@ void Window::run() {
 
 void Window::present(bool drawn) {
     if (drawn) swap();
+    shownFrame_ = shownFrame_ || drawn;
     const std::chrono::duration<double> interval(director().frameInterval());
     nextFrame_ = std::max(nextFrame_ + std::chrono::duration_cast<Clock::duration>(interval), Clock::now());
     handleEventsUntil(nextFrame_);
@@ -183,13 +184,23 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: reportSize(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: takeUpNewSize(); break;
         case SDL_WINDOWEVENT_EXPOSED: director().forgetFrame(); break;  // what covered it took its picture
         case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
     }
+}
+
+// GL's surface takes up the window's new size of pixels only at a swap, and a frame that changed in places is put in
+// by hand, without one: the next frame would be drawn into the old buffer, and its changes then put into a new one
+// that holds nothing else. So the surface, which holds the frame that the window shows, is swapped at once, and the
+// next frame is drawn whole and swapped whole.
+void Window::takeUpNewSize() {
+    if (copy_ && shownFrame_) SDL_GL_SwapWindow(window_);
+    director().forgetFrame();
+    reportSize();
 }
 
 void Window::handleButton(const SDL_MouseButtonEvent& event) {

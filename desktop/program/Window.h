@@ -46,6 +46,7 @@ private:
     void handleEventsUntil(Clock::time_point deadline);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
+    void takeUpNewSize();
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setInBackground(bool inBackground);
@@ -61,6 +62,7 @@ private:
     Clock::time_point nextFrame_;
     std::span<const Acceleration> shakeToCome_;
     bool closed_ = false;
+    bool shownFrame_ = false;  // until the first, the surface holds no picture
     bool inBackground_ = false;
     bool pressed_ = false;
     bool composing_ = false;  // the input method has the keys meanwhile

@@ -428,10 +428,19 @@ void strikeBack(Turn& turn) {
     }
 }
 
+// As `runAt` would find it, but read only, as every answer has it: the boss's own actions and the invented players'
+// strikes, which come every minute, settle a run and start the next.
+bool runsNow(Player& player, const EventRule& rule) {
+    const auto& runs = player.readShared<Bosses>().runs;
+    const auto found = runs.find(rule.key);
+    const Time start = latestStart(rule, player.now);
+    if (found != runs.end() && (start == 0 || start <= found->second.start))
+        return isRunning(found->second, player.now);
+    return start != 0 && player.now < start + kLength;  // a new run, at full strength
+}
+
 void addToRole(Player& player, Json::Value& role) {
-    for (const EventRule& rule : kEvents) {
-        role[rule.roleKey] = isRunning(runAt(player, rule, player.now), player.now) ? 1 : 0;
-    }
+    for (const EventRule& rule : kEvents) role[rule.roleKey] = runsNow(player, rule) ? 1 : 0;
 }
 
 Feature bossFeature() {

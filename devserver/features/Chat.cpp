@@ -40,17 +40,22 @@ void talk(Turn& turn) {
 
 // What the others have said since the player last read.
 int unread(Player& player) {
-    const auto& lines = player.shared<ChatChannels>().lines[ChatChannels::kWorld];
-    return static_cast<int>(std::ranges::count_if(lines, [&](const ChatLine& line) {
+    const auto& channels = player.readShared<ChatChannels>().lines;
+    const auto world = channels.find(ChatChannels::kWorld);
+    if (world == channels.end()) return 0;
+    return static_cast<int>(std::ranges::count_if(world->second, [&](const ChatLine& line) {
         return line.dateLine > player.state<Reading>().upTo && line.rid != player.account.rid;
     }));
 }
 
 void readChat(Call& call) {
-    ChatChannels& channels = call.shared<ChatChannels>();
+    const ChatChannels& channels = call.readShared<ChatChannels>();
     Json::Value list = jsonArray();
-    for (const ChatLine& line : channels.lines[ChatChannels::kWorld]) {
-        list.append(jsonObject({{"username", line.speaker}, {"content", line.content}, {"dateline", line.dateLine}}));
+    if (const auto world = channels.lines.find(ChatChannels::kWorld); world != channels.lines.end()) {
+        for (const ChatLine& line : world->second) {
+            list.append(
+                jsonObject({{"username", line.speaker}, {"content", line.content}, {"dateline", line.dateLine}}));
+        }
     }
     call.answer["list"] = list;
     call.answer["chatdateline"] = channels.newest(ChatChannels::kWorld);

@@ -344,9 +344,11 @@ bool claimMail(Call& call, int eid) {
     return true;
 }
 
+// Read only, as every answer has it: a copy of everyone's mail would cost every request as much as all of it.
 void addToRole(Player& player, Json::Value& role) {
-    const std::vector<Mail>& box = Society(player).mailOf(player.account.rid);
-    role["news"] = static_cast<int>(std::ranges::count(box, false, &Mail::read));
+    const auto& mail = player.readShared<Friendships>().mail;
+    const auto box = mail.find(player.account.rid);
+    role["news"] = box == mail.end() ? 0 : static_cast<int>(std::ranges::count(box->second, false, &Mail::read));
 }
 
 // The invented players.

@@ -1,5 +1,6 @@
 // The way in: the check of a channel's login, and the list of servers.
 #include <algorithm>
+#include <climits>
 
 #include "core/host/LLDevicehelper.h"
 #include "devserver/Feature.h"
@@ -39,8 +40,9 @@ Page checkLogin(World&, const PageRequest& request) {
 // The server last entered, or else the newest, for a player who has entered none.
 void serverList(GuestCall& call) {
     const Account* last = nullptr;
-    for (const auto& [key, account] : call.world.accounts.all()) {
-        if (key.owner == call.owner && (!last || account.lastLoginAt > last->lastLoginAt)) last = &account;
+    const auto& all = call.world.accounts.all();  // in the order of their owners, and of the servers of each
+    for (auto it = all.lower_bound({call.owner, INT_MIN}); it != all.end() && it->first.owner == call.owner; ++it) {
+        if (!last || it->second.lastLoginAt > last->lastLoginAt) last = &it->second;
     }
     const auto known = std::ranges::find(kServers, last ? last->key.service : kServers[0].id, &GameServer::id);
     call.answer["lastlogin"] = record(known == std::end(kServers) ? kServers[0] : *known);

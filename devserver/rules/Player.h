@@ -43,6 +43,10 @@ public:
     template <class T>
     T& shared();
 
+    // Such a record only to read, which costs no copy; see `World::readShared`.
+    template <class T>
+    const T& readShared();
+
     // Another role as this request has it, a client's or an invented player's; see `World::player`.
     Player& other(int rid);
 

@@ -48,20 +48,46 @@ SqlValue serviceOf(const Account& account, bool invented) {
     return invented ? SqlValue(nullptr) : SqlValue(std::int64_t{account.key.service});
 }
 
-}  // namespace
-
-AccountStore::AccountStore(const std::string& folder, SaveChecks checks) : db_(pathIn(folder)) {
-    createTables();
-    importJsonFiles(folder);
-    load(checks);
-}
-
-void AccountStore::createTables() {
+void createTables(Database& db) {
     const std::string tables = kTables;
     std::size_t start = 0;
     for (std::size_t end; (end = tables.find(';', start)) != std::string::npos; start = end + 1) {
-        db_.run(tables.substr(start, end - start));
+        db.run(tables.substr(start, end - start));
     }
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::string& folder, SaveChecks checks)
+    : lock_(folder), db_(openedRecords(folder, recovery_)) {
+    createTables(db_);
+    importJsonFiles(folder);
+    load(checks);
+    for (const auto& [key, account] : accounts_) byRid_[account.rid] = &account;
+    if (recovery_) reportRecovery(folder);
+}
+
+// The path of the records, recovered first if they are damaged. A file that can't be opened to be written names the
+// way out, as the lock does.
+std::string AccountStore::openedRecords(const std::string& folder, std::optional<Recovery>& recovery) {
+    const std::string path = pathIn(folder);
+    try {
+        recovery = recoverIfDamaged(path, {"roles", "shared", "set_aside", "counters"}, createTables);
+        Database(path).run("PRAGMA schema_version");
+    } catch (const DatabaseError& error) {
+        if (error.isDamage()) throw;
+        throw std::runtime_error(strf("%s; name another home with --home DIR", error.what()));
+    }
+    return path;
+}
+
+void AccountStore::reportRecovery(const std::string& folder) const {
+    const int read = recovery_->rows.at("roles") + recovery_->rows.at("shared");
+    const int setAside = setAsideAtStart_;
+    logInfo(
+        "dev server: the records of %s were damaged (%s); they are kept whole in %s, and of the %d records "
+        "that still read %d are kept and %d set aside",
+        folder, recovery_->damage, recovery_->keptAs, read, std::max(read - setAside, 0), setAside);
 }
 
 // Taken in once, in one transaction; the files are moved away only after it.
@@ -121,7 +147,9 @@ void AccountStore::importJsonFiles(const std::string& folder) {
                     {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
                      writeJson(store(account))});
         }
-        db_.run("INSERT INTO counters (name, value) VALUES ('imported', 1), ('nextRoleId', ?)", {std::int64_t{next}});
+        // Damage on the disk may have taken the mark of an import, and left the count.
+        db_.run("INSERT OR IGNORE INTO counters (name, value) VALUES ('imported', 1), ('nextRoleId', ?)",
+                {std::int64_t{next}});
     });
 
     if (taken.empty()) return;
@@ -189,7 +217,7 @@ void AccountStore::load(const SaveChecks& checks) {
         std::set<int> roles;
         for (const auto& [key, account] : accounts_) roles.insert(account.rid);
         if (checks.shared) checkShared(shared, roles, checks.shared);
-        shared_ = Corner(shared);
+        shared_ = SharedRecords(shared);
         for (auto& [key, account] : accounts_) checkStates(account, roles, checks);
         for (auto& [rid, account] : invented_) checkStates(account, roles, checks);
         db_.run("INSERT OR REPLACE INTO counters (name, value) VALUES ('nextRoleId', ?)", {std::int64_t{nextRoleId_}});
@@ -239,6 +267,7 @@ void AccountStore::checkStates(Account& account, const std::set<int>& roles, con
 // Kept with its reason, for `--dump` to show; the role or the record starts anew.
 void AccountStore::setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
                             const std::string& reason) {
+    ++setAsideAtStart_;
     db_.run("INSERT INTO set_aside (rid, save, reason) VALUES (?, ?, ?)",
             {rid ? SqlValue(std::int64_t{*rid}) : SqlValue(nullptr), save, reason});
     const std::string named = rid ? strf("the save of role %d%s", *rid, what.empty() ? "" : " in " + what) : what;
@@ -250,21 +279,22 @@ const Account* AccountStore::find(const AccountKey& key) const {
     return found == accounts_.end() ? nullptr : &found->second;
 }
 
+const Account* AccountStore::findRole(int rid) const {
+    const auto found = byRid_.find(rid);
+    return found == byRid_.end() ? nullptr : found->second;
+}
+
 void AccountStore::save(Changes changes) {
     const auto put = [&](const Account& account, bool invented) {
         db_.run("INSERT OR REPLACE INTO roles (rid, owner, service, save) VALUES (?, ?, ?, ?)",
                 {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
-                 writeJson(store(account))});
+                 writeStored(account)});
     };
     db_.transact([&] {
         for (const Account& account : changes.accounts) put(account, false);
         for (const Account& account : changes.invented) put(account, true);
-        if (changes.shared) {
-            const Json::Value before = shared_.toJson();
-            for (const auto& [key, value] : LLJson(changes.shared->toJson()).members()) {
-                if (before.isMember(key) && before[key] == value.value()) continue;
-                db_.run("INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(value.value())});
-            }
+        for (const auto& [key, change] : changes.shared) {
+            db_.run("INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(change.json)});
         }
         if (changes.nextRoleId > nextRoleId_) {
             db_.run("UPDATE counters SET value = ? WHERE name = 'nextRoleId'", {std::int64_t{changes.nextRoleId}});
@@ -273,13 +303,14 @@ void AccountStore::save(Changes changes) {
 
     for (Account& account : changes.accounts) {
         const AccountKey key = account.key;
-        accounts_[key] = std::move(account);
+        Account& kept = accounts_[key] = std::move(account);
+        byRid_[kept.rid] = &kept;
     }
     for (Account& account : changes.invented) {
         const int rid = account.rid;
         invented_[rid] = std::move(account);
     }
-    if (changes.shared) shared_ = std::move(*changes.shared);
+    shared_.take(std::move(changes.shared));
     nextRoleId_ = std::max(nextRoleId_, changes.nextRoleId);
 }
 

@@ -5,17 +5,21 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "devserver/state/Account.h"
 #include "devserver/state/Database.h"
+#include "devserver/state/HomeLock.h"
+#include "devserver/state/RecordsRecovery.h"
+#include "devserver/state/SharedRecords.h"
 
 namespace drel::server {
 
 // What one request changed, to be saved together or not at all.
 struct Changes {
-    std::vector<Account> accounts;  // of clients
-    std::vector<Account> invented;  // invented players, whom their role id names
-    std::optional<Corner> shared;
+    std::vector<Account> accounts;               // of clients
+    std::vector<Account> invented;               // invented players, whom their role id names
+    std::map<std::string, SharedChange> shared;  // by key, only those that changed
     int nextRoleId = 0;  // the role id that the next new account takes, once the request has made some
 };
 
@@ -40,14 +44,20 @@ public:
     static constexpr const char* kFileName = "records.sqlite";
     static constexpr int kFirstRoleId = 10001;
 
-    // Opens the records of the folder. The first time, the JSON files that older servers wrote there are taken in
-    // and moved to "imported-json/". A save that doesn't parse, that holds another role or that `checks.save` finds
-    // unusable is set aside, and the log says so; its role id is never given again. So is a shared record that doesn't
-    // parse or that `checks.shared` takes out, and one that it mends is saved mended. A feature's state that
-    // `checks.state` or `checks.stateToday` takes out is set aside alone, and the role keeps the rest of his save.
+    // Opens the records of the folder, which is this store's alone while it lives (see `HomeLock`). A file that SQLite
+    // finds damaged is kept whole beside, and what still reads of it is taken (see `recoverIfDamaged`); the log says in
+    // one line how many records are kept and set aside. The first time, the JSON files that older servers wrote there
+    // are taken in and moved to "imported-json/". A save that doesn't parse, that holds another role or that
+    // `checks.save` finds unusable is set aside, and the log says so; its role id is never given again. So is a shared
+    // record that doesn't parse or that `checks.shared` takes out, and one that it mends is saved mended. A feature's
+    // state that `checks.state` or `checks.stateToday` takes out is set aside alone, and the role keeps the rest of his
+    // save.
     explicit AccountStore(const std::string& folder, SaveChecks checks = {});
 
     const Account* find(const AccountKey& key) const;
+
+    // A client's role by its id; null when there is none.
+    const Account* findRole(int rid) const;
     const std::map<AccountKey, Account>& all() const { return accounts_; }
     int nextRoleId() const { return nextRoleId_; }
 
@@ -55,7 +65,7 @@ public:
     const std::map<int, Account>& invented() const { return invented_; }
 
     // The shared records, each under its key.
-    const Corner& shared() const { return shared_; }
+    const SharedRecords& shared() const { return shared_; }
 
     // Saves all of it in one transaction. When that fails, it throws, and every row and value stays as it was.
     void save(Changes changes);
@@ -66,7 +76,8 @@ public:
     static Json::Value dump(const std::string& folder);
 
 private:
-    void createTables();
+    static std::string openedRecords(const std::string& folder, std::optional<Recovery>& recovery);
+    void reportRecovery(const std::string& folder) const;
     void importJsonFiles(const std::string& folder);
     void load(const SaveChecks& checks);
     void checkShared(Json::Value& shared, const std::set<int>& roles, const RecordsCheck& checkRecords);
@@ -74,11 +85,15 @@ private:
     void setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
                   const std::string& reason);
 
+    HomeLock lock_;
+    std::optional<Recovery> recovery_;  // of a file that was damaged on the disk
     Database db_;
     std::map<AccountKey, Account> accounts_;
+    std::unordered_map<int, const Account*> byRid_;  // into `accounts_`
     std::map<int, Account> invented_;
-    Corner shared_;
+    SharedRecords shared_;
     int nextRoleId_ = kFirstRoleId;
+    int setAsideAtStart_ = 0;
 };
 
 }  // namespace drel::server

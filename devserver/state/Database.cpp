@@ -3,16 +3,14 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace drel::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;  // how long a writer waits for a reader of another process, such as a dump
-
-struct Finalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
 
 }  // namespace
 
@@ -24,25 +22,57 @@ Database::Database(const std::string& path, bool readOnly) : path_(path) {
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
         sqlite3_close(db_);
-        throw std::runtime_error("cannot open " + path + ": " + why);
+        throw DatabaseError("cannot open " + path + ": " + why, code);
+    }
+    // SQLite opens a file that it can't write for reading alone, and says so only at the first write.
+    if (!readOnly && sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close(db_);
+        throw DatabaseError("cannot write " + path + ": it can only be read", SQLITE_READONLY);
     }
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    for (const auto& [sql, prepared] : prepared_) sqlite3_finalize(prepared.statement);
+    sqlite3_close(db_);
+}
+
+bool DatabaseError::isDamage() const {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           std::string_view(what()).find("malformed database schema") != std::string_view::npos;
+}
 
 void Database::fail(const std::string& doing) const {
-    throw std::runtime_error("cannot " + doing + " in " + path_ + ": " + sqlite3_errmsg(db_));
+    throw DatabaseError("cannot " + doing + " in " + path_ + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+}
+
+sqlite3_stmt* Database::prepare(const std::string& sql) const {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(prepared);
+        fail("prepare \"" + sql + "\"");
+    }
+    return prepared;
 }
 
 void Database::run(const std::string& sql, const std::vector<SqlValue>& values,
                    const std::function<void(const Row&)>& row) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &prepared, nullptr) != SQLITE_OK) {
-        fail("prepare \"" + sql + "\"");
-    }
-    const std::unique_ptr<sqlite3_stmt, Finalize> statement(prepared);
+    auto kept = prepared_.find(sql);
+    if (kept == prepared_.end()) kept = prepared_.emplace(sql, Prepared{prepare(sql)}).first;
+    const bool alone = kept->second.running;
+    sqlite3_stmt* prepared = alone ? prepare(sql) : kept->second.statement;
+    // Afterwards the statement lets go of its values and of what it read, whatever happened.
+    const auto done = [&, running = &kept->second.running](sqlite3_stmt* statement) {
+        if (alone) return static_cast<void>(sqlite3_finalize(statement));
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        *running = false;
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(done)> statement(prepared, done);
+    kept->second.running = true;
     for (std::size_t index = 0; index < values.size(); ++index) {
         const int place = static_cast<int>(index + 1);
         const int bound = std::visit(
@@ -85,5 +115,15 @@ std::string Database::Row::text(int column) const {
 }
 
 bool Database::Row::isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+int Database::Row::columns() const { return sqlite3_column_count(statement_); }
+
+SqlValue Database::Row::value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return whole(column);
+        default: return text(column);
+    }
+}
 
 }  // namespace drel::server

@@ -30,7 +30,7 @@ void checkCards(const Account& account, const Catalogue& catalogue, Bounds& boun
         const std::string what = strf("card %d", card.cid);
         bounds.require(catalogue.knows(card.tid) && isCard(card.tid), strf("its %s is of no known card", what));
         bounds.require(cids.insert(card.cid).second, strf("its %s has no id of its own", what));
-        bounds.count(what + "'s id", card.cid - 1);
+        bounds(what + "'s id", card.cid, 1, std::int64_t{Bounds::kLargestCount} + 1);
         bounds(what + "'s level", card.level, 1, kMostCardLevel)(what + "'s experience", card.exp, 0, INT_MAX);
         bounds(what + "'s round", card.round, 0, kMostRound);
         bounds.require(card.unit == kNoUnit || (card.unit >= 0 && card.unit < LLBaseCamp::kUnitCount),

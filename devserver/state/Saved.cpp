@@ -1,11 +1,56 @@
 #include "devserver/state/Saved.h"
 
+#include <algorithm>
+
 namespace drel::server {
 
 Json::Value Corner::toJson() const {
     Json::Value json = saved_.isObject() ? saved_.value() : jsonObject();
     for (const auto& [key, slot] : inUse_) json[key] = slot.store(slot.value);
     return json;
+}
+
+void Corner::appendTo(std::string& out) const {
+    const std::size_t start = out.size();
+    MemberTexts members;
+    if (saved_.isObject()) {
+        const Json::Value& saved = saved_.value();
+        for (auto member = saved.begin(); member != saved.end(); ++member) {
+            std::string key = member.name();
+            if (inUse_.contains(key)) continue;
+            const std::size_t begin = out.size();
+            appendJson(out, *member);
+            members.push_back({std::move(key), begin, out.size()});
+        }
+    }
+    for (const auto& [key, slot] : inUse_) {
+        const std::size_t begin = out.size();
+        slot.append(out, slot.value);
+        members.push_back({key, begin, out.size()});
+    }
+    closeObject(out, start, members);
+}
+
+void closeObject(std::string& out, std::size_t start, MemberTexts& members) {
+    // Of one key, the member written last comes last; few enough to sort in place, with no buffer.
+    std::ranges::sort(members, [](const MemberText& one, const MemberText& other) {
+        return one.key != other.key ? one.key < other.key : one.begin < other.begin;
+    });
+    thread_local std::string object;  // kept for the next object, so that writing one allocates nothing
+    object.clear();
+    object += '{';
+    bool first = true;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const MemberText& member = members[index];
+        if (index + 1 < members.size() && members[index + 1].key == member.key) continue;
+        if (!std::exchange(first, false)) object += ',';
+        appendJsonText(object, member.key);
+        object += ':';
+        object.append(out, member.begin, member.end - member.begin);
+    }
+    object += '}';
+    out.resize(start);
+    out += object;
 }
 
 }  // namespace drel::server

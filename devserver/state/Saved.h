@@ -5,6 +5,7 @@
 #include <any>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LLJson.h"
@@ -20,21 +21,47 @@ Json::Value store(const T& value);
 template <class T>
 void restore(const LLJson& json, T& value);
 
+// The text of `writeJson(store(value))` without its line feed, written with no JSON value built on the way: a save
+// is written on every request.
+template <class T>
+void appendStored(std::string& out, const T& value);
+
+// The members of an object that is being written: each one's key, and where its text lies in the output.
+struct MemberText {
+    std::string key;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+using MemberTexts = std::vector<MemberText>;
+
+// Puts the members' texts, which lie in `out` from `start` on in any order, into braces in the order of their keys,
+// as a JSON value keeps them, with the last of a key given twice alone, as assigning it again would leave it.
+void closeObject(std::string& out, std::size_t start, MemberTexts& members);
+inline constexpr std::size_t kUsualMembers = 16;  // of a struct, room for which is made at once
+
 class Fields {
 public:
     explicit Fields(Json::Value& target) : target_(&target) {}
     explicit Fields(LLJson source) : source_(std::move(source)) {}
+    Fields(std::string& out, MemberTexts& texts) : out_(&out), texts_(&texts) {}
 
     // A member that an older save lacks keeps its default.
     template <class T>
     Fields& operator()(const char* key, T& member) {
         if (target_) (*target_)[key] = store(member);
+        if (texts_) {
+            const std::size_t begin = out_->size();
+            appendStored(*out_, member);
+            texts_->push_back({key, begin, out_->size()});
+        }
         if (source_.has(key)) restore(source_[key], member);
         return *this;
     }
 
 private:
     Json::Value* target_ = nullptr;
+    std::string* out_ = nullptr;
+    MemberTexts* texts_ = nullptr;
     LLJson source_;
 };
 
@@ -48,6 +75,9 @@ public:
         if (!slot.value.has_value()) {
             restore(saved_[T::kKey], slot.value.emplace<T>());
             slot.store = [](const std::any& value) { return server::store(std::any_cast<const T&>(value)); };
+            slot.append = [](std::string& out, const std::any& value) {
+                server::appendStored(out, std::any_cast<const T&>(value));
+            };
         }
         return std::any_cast<T&>(slot.value);
     }
@@ -55,11 +85,13 @@ public:
     Corner() = default;
     explicit Corner(LLJson saved) : saved_(std::move(saved)) {}
     Json::Value toJson() const;
+    void appendTo(std::string& out) const;  // the text of `toJson`
 
 private:
     struct InUse {
         std::any value;
         Json::Value (*store)(const std::any&) = nullptr;
+        void (*append)(std::string&, const std::any&) = nullptr;
     };
 
     LLJson saved_;
@@ -96,6 +128,61 @@ Json::Value store(const T& value) {
         for (const auto& element : value) json.append(store(element));
         return json;
     }
+}
+
+// Step for step as `store`, which it has to give the same text as.
+template <class T>
+void appendStored(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, Corner>) {
+        value.appendTo(out);
+    } else if constexpr (HasFields<T>) {
+        const std::size_t start = out.size();
+        MemberTexts members;
+        members.reserve(kUsualMembers);
+        Fields fields(out, members);
+        const_cast<T&>(value).fields(fields);  // storing only reads the members
+        closeObject(out, start, members);
+    } else if constexpr (IsMap<T>) {
+        const std::size_t start = out.size();
+        MemberTexts members;
+        members.reserve(value.size());
+        for (const auto& [key, element] : value) {
+            const std::size_t begin = out.size();
+            appendStored(out, element);
+            if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+                members.push_back({key, begin, out.size()});
+            } else {
+                members.push_back({LLJson(toJson(key)).toText(), begin, out.size()});
+            }
+        }
+        closeObject(out, start, members);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        appendJsonText(out, value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) <= sizeof(Json::Int64)) {
+        out += std::to_string(Json::Int64{value});
+    } else if constexpr (std::is_same_v<T, Json::Value>) {
+        appendJson(out, value);
+    } else if constexpr (std::is_enum_v<T> || std::is_constructible_v<Json::Value, T>) {
+        appendJson(out, toJson(value));
+    } else {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!std::exchange(first, false)) out += ',';
+            appendStored(out, element);
+        }
+        out += ']';
+    }
+}
+
+// What `writeJson(store(value))` writes, sooner.
+template <class T>
+std::string writeStored(const T& value) {
+    std::string text;
+    appendStored(text, value);
+    return text + '\n';
 }
 
 template <class T>

@@ -231,13 +231,16 @@ void Renderer::reorderByGroups(std::size_t firstQuad) {
     }
     spareVertices_.resize(frame_.vertices.size());
     std::copy_n(frame_.vertices.begin(), firstQuad * kCornersPerQuad, spareVertices_.begin());
+    spareUnder_.resize(underOfQuad_.size());
     for (std::size_t quad = firstQuad; quad < count; ++quad) {
         Batch& batch = batches[sent_ + groupOfQuad_[quad]];
+        if (!underOfQuad_.empty()) spareUnder_[(batch.first + batch.count) / kCornersPerQuad] = underOfQuad_[quad];
         std::copy_n(&frame_.vertices[quad * kCornersPerQuad], kCornersPerQuad,
                     &spareVertices_[batch.first + batch.count]);
         batch.count += kCornersPerQuad;
     }
     std::swap(frame_.vertices, spareVertices_);
+    std::swap(underOfQuad_, spareUnder_);
     std::swap(frame_.batches, batches);
     for (std::size_t batch = sent_, quad = firstQuad; batch < frame_.batches.size(); ++batch) {
         for (std::size_t corner = 0; corner < frame_.batches[batch].count; corner += kCornersPerQuad) {
@@ -304,11 +307,13 @@ void Renderer::hideCovered() {
             batches.push_back({state, kept * kCornersPerQuad, 0});
         }
         std::copy_n(&frame.vertices[quad * kCornersPerQuad], kCornersPerQuad, &frame.vertices[kept * kCornersPerQuad]);
+        if (!underOfQuad_.empty()) underOfQuad_[kept] = underOfQuad_[quad];
         frame.batchOfQuad[kept++] = static_cast<std::uint32_t>(batches.size() - 1);
         batches.back().count += kCornersPerQuad;
     }
     frame.vertices.resize(kept * kCornersPerQuad);
     frame.batchOfQuad.resize(kept);
+    if (!underOfQuad_.empty()) underOfQuad_.resize(kept);
     std::swap(frame.batches, batches);
 }
 

@@ -153,14 +153,15 @@ bool Renderer::endFrame() {
         drewWhole_ = false;
         return false;
     }
-    if (standsIn && (under_.isDrawn || (under_.isDrawn = drawUnder()))) {
+    if (standsIn && drawnAsUnder()) {
         redrawn_ = changes();
         redrawnKnown_ = true;
+        partition(true);
         std::swap(frame_, spareFrame_);
-        regroup();
-        hideCovered();
         sendGathered();
         std::swap(frame_, spareFrame_);
+    } else if (standsIn) {
+        sendKeepingUnder();
     } else {
         sendGathered();
     }
@@ -415,7 +416,7 @@ bool Renderer::makeResident(const Bitmap& bitmap) {
     return textures_.upload(bitmap);
 }
 
-void Renderer::sendGathered() {
+void Renderer::sendGathered(std::size_t until) {
     if (!cleared_) {
         cleared_ = true;
         if (!redrawnKnown_)
@@ -440,7 +441,7 @@ void Renderer::sendGathered() {
         counters_.redrawn = area / (viewport_.width * viewport_.height);
     }
     const bool whole = drewWhole_;
-    for (; sent_ < frame_.batches.size(); ++sent_) {
+    for (; sent_ < std::min(until, frame_.batches.size()); ++sent_) {
         const Batch& batch = frame_.batches[sent_];
         if (!batch.state.opaque) counters_.blended += static_cast<int>(batch.count / kCornersPerQuad);
         for (const Rect& rect : redrawn_) {

@@ -196,10 +196,12 @@ private:
         std::vector<Vertex> vertices;
         std::vector<BatchState> states;  // each quad's
         unsigned texture = 0;
-        unsigned framebuffer = 0;
         Size size;  // of the texture
         bool isDrawn = false;
         float screens = 0;  // how many times over the quads fill the viewport
+        // What the texture was drawn from: the quads in the order and the states in which the frame sends them.
+        std::vector<Vertex> drawnVertices;
+        std::vector<BatchState> drawnStates;
     };
     // Below this, the texture would save less than it costs to copy.
     static constexpr float kUnderWorthFrom = 1;
@@ -208,8 +210,9 @@ private:
     bool standInForUnder();
     bool restsUnder(std::size_t quads) const;
     void keepUnder(std::size_t quads);
-    bool drawUnder();
-    void replaceUnder(std::size_t quads);
+    bool drawnAsUnder() const;
+    void sendKeepingUnder();
+    std::size_t partition(bool withTexture);
     void deleteUnderTexture();
     bool makeResident(const Bitmap& bitmap);
     bool splitOpaqueCentre(const Bitmap& bitmap, const Quad& quad, const Transform& toPixels, const Style& style,
@@ -225,7 +228,8 @@ private:
     void regroup();
     void reorderByGroups(std::size_t firstQuad);
     void hideCovered();
-    void sendGathered();
+    // The batches from the first not sent yet up to `until`.
+    void sendGathered(std::size_t until = ~std::size_t(0));
     // From the frame's vertices, or from those given.
     void send(const Batch& batch, const Rect& scissor, std::size_t indexCount, const std::uint16_t* indices,
               const Vertex* vertices = nullptr);
@@ -277,7 +281,11 @@ private:
     const void* topLayer_ = nullptr;
     std::size_t topFrom_ = 0;  // the first quad of the top layer in the frame being gathered, or 0
     Under under_;
-    Frame spareFrame_;           // the frame being sent, with the texture in their place
+    Frame spareFrame_;  // the frame being sent, with the texture in their place
+    // For each quad of the frame being gathered, whether it lies under the top layer, while the frame may be sent
+    // with the texture; empty otherwise. The passes over the frame move it with the quads.
+    std::vector<std::uint8_t> underOfQuad_;
+    std::vector<std::uint8_t> spareUnder_;
     bool redrawnKnown_ = false;  // what changed was found before the frame was sent
 };
 

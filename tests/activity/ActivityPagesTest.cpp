@@ -201,12 +201,17 @@ TEST_F(ActivityPages, TheFifthAudienceOpensTheBoxWhoseCardsReloadTheBags) {
     logIn();
     wire.changeNext("eventlist", [](Json::Value& answer) {
         for (Json::Value& entry : answer["event"]) {
-            if (entry["type"].asInt() == 50700) entry["content"]["day"] = 4;
+            if (entry["type"].asInt() != 50700) continue;
+            entry["content"]["day"] = 4;
+            entry["content"]["emperor"] = "天下第一的长名字皇帝陛下";
         }
     });
     openPage(*this, 50700);
     until("act17_visited.png");
     EXPECT_EQ(countOf("act17_visited.png"), 4);
+    // A long name ends inside its bar, short of the box.
+    EXPECT_LE(rectOf("天下第一的长名字皇帝陛下").right(), rectOf("common_titlebg_opaque.png").right());
+    EXPECT_LT(rectOf("天下第一的长名字皇帝陛下").right(), rectOf("act17_boxclose.png").x);
     tap("觐 见");
     shows("觐见成功");
     EXPECT_EQ(countOf("act17_visited.png"), 5);

@@ -4,23 +4,18 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"activity-calendar", "s_210000.png", kChatCorner, {kTallPhone}},
+// A calendar tile's count stands at its lower right, 2 points in, over the corner of the tile's half-size icon. The
+// calendar, the tier lists and the exchange rows reach down to 90 points above the window's foot, 10 under the top of
+// the 100-point bottom bar: on the tablet, where the chat button's corner lies left of them, a row scrolled partly in
+// runs under the bar.
+const bool kOverlapsExpected = expectMeetings({
     {"activity-calendar", "1", "s_210000.png"},
     {"activity-calendar", "2", "s_210000.png"},
     {"activity-calendar", "3", "s_210000.png", {kTallPhone, kTablet}},
-    {"activity-calendar", "s_210010.png", kBottomBar, {kTallPhone, kTablet}},
-    {"activity-calendar", "s_210060.png", kBottomBar, {kTallPhone}},
-    {"activity-calendar", "s_210080.png", kBottomBar, {kTallPhone}},
     {"activity-calendar", "1", "s_210080.png"},
     {"activity-calendar", "2", "s_210080.png"},
-    {"activity-calendar", "3", "s_210080.png", {kTallPhone}},
-    {"activity-calendar", "s_210100.png", kBottomBar, {kTallPhone}},
-    {"activity-calendar", "s_210250.png", kBottomBar, {kTallPhone}},
-    {"activity-calendar", "s_210250.png", kChatCorner, {kSmallPhone, kTallPhone}},
     {"activity-calendar", "s_210000.png", kBottomBar, {kTablet}},
+    {"activity-calendar", "s_210010.png", kBottomBar, {kTablet}},
     {"activity-calendar", "s_210050.png", kBottomBar, {kTablet}},
     {"activity-calendar", "s_210240.png", kBottomBar, {kTablet}},
     {"activity-recharge-days", "rechargenow_", kBottomBar, {kTablet}},
@@ -54,6 +49,23 @@ DREL_TOUR(ActivityTiers) {
     openPage(*this, "act_icon_62000.png", Towards::start);
     until("yueka_bigtitle.png");
     screenshot("activity-monthly-card");
+
+    // A player who holds the 50-yuan card, his day's gold not yet taken.
+    wire.changeNext("eventlist", [](Json::Value& answer) {
+        for (Json::Value& entry : answer["event"]) {
+            if (entry["type"].asInt() != 62000) continue;
+            Json::Value& content = entry["content"];
+            content["state"] = 1;
+            content["type"] = 50;
+            content["duration"] = 21;
+            content["reward"] = 200;
+        }
+    });
+    tap("nav_home.png");
+    tap("nav_activity.png");
+    openPage(*this, "act_icon_62000.png");
+    until("act_get_btn.png");
+    screenshot("activity-monthly-card-owned");
 }
 
 // The emperor's audience, the month's calendar with its rules, and the bind-phone gift with its dialog.

@@ -3,11 +3,10 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"shop-draws", "招 募", "活动剩余时间:4天12小"},
-    {"shop-draws-after-free-draw", "招 募", "活动剩余时间:4天11小"},
+// The item shop's and the VIP mall's lists reach down to 90 points above the window's foot, 10 under the top of the
+// 100-point bottom bar: on the tablet, where the chat button's corner lies left of the rows, a row scrolled partly in
+// runs under the bar.
+const bool kOverlapsExpected = expectMeetings({
     {"shop-items", "s_210140.png", kBottomBar, {kTablet}},
     {"shop-items", "沉甸甸的钱袋,使用后获得", kBottomBar, {kTablet}},
     {"shop-items", "购 买", kBottomBar, {kTablet}},

@@ -7,20 +7,7 @@
 
 namespace drel {
 
-namespace {
-
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"card-book", "iconframe_1.", kBottomBar, {kTablet}},
-    {"card-book", "iconframe_2.", kBottomBar, {kTablet}},
-    {"card-book", "iconframe_3.", kBottomBar, {kTablet}},
-    {"item-bag", "s_210080.png", kBottomBar, {kTablet}},
-    {"item-bag", "使用", kBottomBar, {kTablet}},
-    {"item-bag", "装备箱笼", kBottomBar, {kTablet}},
-});
-
-}  // namespace
+namespace {}  // namespace
 
 DREL_TOUR(ItemBag) {
     logIn();

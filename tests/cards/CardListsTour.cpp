@@ -3,16 +3,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"all-fragments", "iconframe_5.", kBottomBar, {kTablet}},
-    {"equipment-decompose", "iconframe_2.", kBottomBar, {kTablet}},
-    {"equipment-list", "iconframe_5.", kBottomBar, {kTablet}},
-    {"general-decompose", "iconframe_1.", kBottomBar, {kTablet}},
-    {"general-list", "iconframe_5.", kBottomBar, {kTablet}},
-});
-
 DREL_TOUR(GeneralList) {
     logIn();
     tap("home_rolebtn.png");

@@ -8,19 +8,6 @@
 
 namespace drel {
 
-namespace {
-
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"formation", "升 级", kChatCorner, {kSmallPhone}},
-    {"formation_choose_equipment", "iconframe_4.", kBottomBar, {kTablet}},
-    {"formation_choose_general", "iconframe_5.", kBottomBar, {kTablet}},
-    {"formation_newcomer", "升 级", kChatCorner, {kSmallPhone}},
-});
-
-}  // namespace
-
 DREL_TOUR(Formation) {
     logIn();
     tap("nav_camp.png");

@@ -9,17 +9,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"beast-fed", "iconframe_3.", kBottomBar, {kTablet}},
-    {"beast-fed", "选中", kBottomBar, {kTablet}},
-    {"beast-feeding", "iconframe_2.", kBottomBar, {kTablet}},
-    {"beast-feeding", "选中", kBottomBar, {kTablet}},
-    {"sacrifice-picker", "iconframe_1.", kBottomBar, {kTablet}},
-    {"tempering-materials", "iconframe_2.", kBottomBar, {kTablet}},
-});
-
 DREL_TOUR(GeneralLevelling) {
     logIn();
     open(kLayerRoleUpLevel);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 namespace drel {
 namespace {
@@ -54,6 +55,59 @@ TEST(LLJson, AViewKeepsItsDocument) {
 TEST(LLJson, WritesOneLine) {
     const LLJson object = jsonObject({{"ids", std::vector{1, 2}}, {"name", "关羽"}, {"size", std::size_t{3}}});
     EXPECT_EQ(object.with("on", true).write(), "{\"ids\":[1,2],\"name\":\"关羽\",\"on\":true,\"size\":3}\n");
+}
+
+// Saved records and answers keep the text that the library's own compact writer gives, byte for byte.
+TEST(LLJson, WritesWhatTheLibrarysWriterWrites) {
+    Json::StreamWriterBuilder library;
+    library["indentation"] = "";
+    library["commentStyle"] = "None";
+    library["emitUTF8"] = true;
+    library["precision"] = 15;
+
+    Json::Value deep = jsonObject();
+    Json::Value* inner = &deep;
+    for (int level = 0; level < 40; ++level) inner = &((*inner)["k"] = jsonObject({{"n", level}}));
+    Json::Value wide = Json::arrayValue;
+    for (int index = 0; index < 60; ++index)
+        wide.append(index % 3 == 0 ? Json::Value("long text " + std::to_string(index)) : Json::Value(index));
+    const std::string controls =
+        std::string("a\0b\x01\x1f\x7f\"\\/\b\f\n\r\t", 14) + "\xe5\x85\xb3\xf0\x9f\x98\x80\xff";
+
+    const Json::Value cases[] = {
+        Json::Value(),
+        true,
+        false,
+        0,
+        -1,
+        Json::Value(Json::Int64{INT64_MIN}),
+        Json::Value(Json::UInt64{UINT64_MAX}),
+        Json::Value(UINT_MAX),
+        0.0,
+        -0.0,
+        0.29,
+        1e300,
+        -1.5e-300,
+        123456789012345678.0,
+        1.0 / 3,
+        std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        "",
+        controls,
+        Json::Value(Json::arrayValue),
+        Json::Value(Json::objectValue),
+        jsonObject({{"", 1},
+                    {"b", Json::Value(Json::arrayValue)},
+                    {"a", jsonObject()},
+                    {"10", 2},
+                    {"9", 3},
+                    {controls, controls}}),
+        wide,
+        deep,
+    };
+    for (const Json::Value& value : cases) {
+        EXPECT_EQ(writeJson(value), Json::writeString(library, value) + '\n') << Json::writeString(library, value);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace drel {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 using LocalGame = GameTest;
 
@@ -29,6 +31,26 @@ TEST_F(LocalGame, TheAccountAndTheSavedFilesOutlastALaunch) {
     EXPECT_EQ(player().getLevel(), 1);
     EXPECT_EQ(UserDefaults(files::writablePath() + UserDefaults::kFileName).get("kept"), "yes");
     EXPECT_THAT(*files::readPath(game().host().analyticsLogPath()), ::testing::HasSubstr("\tbuyitems\t21009\n"));
+}
+
+// A second game on a home in use would start a second dev server on its records, and the last save would win.
+TEST_F(LocalGame, AHomeIsOneGamesAtATime) {
+    const auto refusal = [](const std::string& home) {
+        try {
+            desktop::LocalGame second(desktop::GameSettings{.home = home});
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    const std::string before = *files::readPath(home.path() + "server/records.sqlite");
+    EXPECT_THAT(refusal(home.path()), AllOf(HasSubstr("in use by process"), HasSubstr("--home")));
+    EXPECT_EQ(files::readPath(home.path() + "server/records.sqlite"), before) << "untouched";
+    logIn();
+
+    const std::string file = home.path() + "a-file";
+    files::writePath(file, "");
+    EXPECT_THAT(refusal(file + "/home"), AllOf(HasSubstr(file + "/home can't be made"), HasSubstr("--home")));
 }
 
 TEST_F(LocalGame, TimeStandsStillForARequestUnlessItsAnswerIsHeld) {

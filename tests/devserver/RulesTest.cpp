@@ -29,6 +29,26 @@ struct Diary {
 
 const bool declared = addFeature({.state = {record<Diary>()}});
 
+// Among his own roles alone, whoever else has roles on the servers.
+TEST_F(DevServerRules, TheServerListOffersTheServerLastEntered) {
+    const auto enter = [&](const std::string& owner, int service) {
+        server->answer(jsonObject({{"action", "initrole"}, {"cname", owner}, {"service", service}}));
+        now += kMinute;
+    };
+    const auto lastOf = [&](const std::string& owner) {
+        return server->answer(jsonObject({{"action", "login"}, {"cname", owner}}))["lastlogin"]["service"].toInt();
+    };
+    EXPECT_EQ(lastOf("tester"), 5) << "the newest for one who has entered none";
+    enter("tester", 2);
+    enter("tester", 4);
+    enter("tester!", 1);
+    enter("test", 3);
+    EXPECT_EQ(lastOf("tester"), 4);
+    enter("tester", 2);
+    EXPECT_EQ(lastOf("tester"), 2);
+    EXPECT_EQ(lastOf("test"), 3);
+}
+
 TEST_F(DevServerRules, ABadRequestIsRefusedAndChangesNothing) {
     role();
     const Json::Value before = store(server->account());
@@ -149,6 +169,9 @@ TEST_F(DevServerRules, AnUnusableSaveIsSetAsideAndItsRoleIdIsNeverGivenAgain) {
         {"an unknown item", with([](Json::Value& save) { save["items"]["7"] = 5; })},
         {"a last card id that the next card overflows", with([](Json::Value& save) { save["lastCid"] = INT_MAX; })},
         {"a card's id past the counted", with([](Json::Value& save) { save["cards"][0]["cid"] = INT_MAX; })},
+        {"a card's id at the bottom of its range", with([](Json::Value& save) { save["cards"][0]["cid"] = INT_MIN; })},
+        {"a level at the bottom of its range", with([](Json::Value& save) { save["level"] = INT_MIN; })},
+        {"a date at the top of its range", with([](Json::Value& save) { save["createdAt"] = Json::Int64(INT64_MAX); })},
         {"a gift's id past the luggage's", with([](Json::Value& save) { save["gifts"][0]["spreeid"] = INT_MAX; })},
     };
     std::set<int> given = {other};

@@ -63,6 +63,45 @@ protected:
     int friends = 0;
 };
 
+// Saved with members of every kind that a save has, a key given twice among them.
+struct Mixed {
+    static constexpr const char* kKey = "test:mixed";
+    std::map<int, int> counts{{9, 1}, {10, 2}, {-3, 4}};
+    std::map<std::string, std::vector<Reward>> rewards{{"b", {{kGold, 5}}}, {"a", {}}, {"\"quoted\"\n", {{1, 2}}}};
+    std::vector<std::string> texts{"关羽", "", "a\tb"};
+    std::array<Beast, 2> beasts{};
+    Json::Value kept = jsonObject({{"z", 0.29}, {"a", Json::Value(Json::arrayValue)}});
+    std::int64_t large = -9000000000;
+    unsigned bits = 4000000000u;
+    double real = 1.0 / 3;
+    bool on = true;
+    Profile profile = Profile::veteran;
+
+    void fields(Fields& field) {
+        field("counts", counts)("rewards", rewards)("texts", texts)("beasts", beasts)("kept", kept)("large", large)(
+            "bits", bits)("real", real)("on", on)("profile", profile)("on", large);
+    }
+};
+
+TEST(DevServerSaves, AreWrittenAsTheirJsonValueWouldBe) {
+    Corner corner(jsonObject({{"test:mixed", 1}, {"old", jsonObject({{"b", 1}, {"a", 2}})}, {"zz", "x"}}));
+    const auto same = [](const auto& value) { EXPECT_EQ(writeStored(value), writeJson(store(value))); };
+    same(Mixed());
+    same(corner);
+    corner.get<Mixed>().counts[100] = 7;
+    same(corner);
+    same(Corner());
+}
+
+// With each feature's state both as read from the file and as its struct.
+TEST_F(DevServerWorld, AVeteransSaveIsWrittenAsItsJsonValueWouldBe) {
+    ask("chat");
+    EXPECT_EQ(writeStored(server->account()), writeJson(store(server->account())));
+    restartAsTester();
+    ask("luggage");
+    EXPECT_EQ(writeStored(server->account()), writeJson(store(server->account())));
+}
+
 TEST_F(DevServerWorld, AGiftChangesBothPlayersAndThePotAtOnce) {
     const auto [myGold, friendsGold, inventedGold, coins] = everything();
     EXPECT_EQ(ask("test:give", {{"gold", 30}, {"to", friends}})["role"]["gold"].toInt(), myGold - 30);

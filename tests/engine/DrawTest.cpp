@@ -478,12 +478,15 @@ TEST_F(DrawTest, WhileTheLayersUnderTheTopOneRestTheyAreDrawnFromOneTextureToThe
     dialog->setOpacity(200);
     dialog->setScale(2);
 
+    // The first frame finds them new, the second copies them into the texture, the third draws from it.
     const FrameCounters fresh = drawFrame();
     const desktop::Snapshot drawn = shot_;
-    director().forgetFrame();
-    const FrameCounters fromTexture = drawFrame();
-    EXPECT_TRUE(sameFrames(shot_, drawn));
-    EXPECT_LT(fromTexture.blended, fresh.blended);
+    for (int frame = 2; frame <= 3; ++frame) {
+        director().forgetFrame();
+        drawFrame();
+        EXPECT_TRUE(sameFrames(shot_, drawn)) << "frame " << frame;
+    }
+    EXPECT_LT(renderer().counters().blended, fresh.blended);
 
     // Only the dialog changes: what is drawn again of it, over the texture, is as a fresh frame draws it.
     dialog->setPosition(33, 31);

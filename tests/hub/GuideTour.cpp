@@ -7,9 +7,8 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
+// The naming dialog stands over the home screen, dimmed under it: the home's message button lies beneath its caption.
+const bool kOverlapsExpected = expectMeetings({
     {"guide_0_naming", "home_msgbtn.", "昵称：", {kSmallPhone, kTablet}},
 });
 

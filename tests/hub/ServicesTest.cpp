@@ -105,7 +105,8 @@ TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
         {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
         {"the band stands in the box's middle", band.center().x, box.center().x},
         {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
-        {"the button stands at 30 % of the box", finish.center().y, box.y + box.height * 0.3f},
+        // 6 above 30 % of the box, so that the price under it stays inside the box's border.
+        {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
         {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y, finish.center().y - 50},
     };
     for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << what;

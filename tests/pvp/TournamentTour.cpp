@@ -10,6 +10,11 @@ namespace {
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
 const bool kOverlapsStillOpen = meetingsStillOpen({
+    {"hegemony-preliminaries", "第三组", kBottomBar, {kTablet}},
+});
+
+// A hegemony player's name stands with its top 5 points up in his icon, as the bracket gives it.
+const bool kNamesInIcons = expectMeetings({
     {"hegemony", "iconframe_5.", "南阳剑客"},
     {"hegemony", "iconframe_5.", "官渡布衣"},
     {"hegemony", "iconframe_5.", "巴蜀老卒"},
@@ -18,7 +23,6 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"hegemony", "iconframe_5.", "河北小霸王"},
     {"hegemony", "iconframe_5.", "荆楚剑客"},
     {"hegemony", "iconframe_5.", "西凉铁骑"},
-    {"hegemony-after-bet", "(三区 虎牢争锋)", "iconframe_5."},
     {"hegemony-after-bet", "iconframe_5.", "南阳剑客"},
     {"hegemony-after-bet", "iconframe_5.", "官渡布衣"},
     {"hegemony-after-bet", "iconframe_5.", "巴蜀老卒"},
@@ -43,7 +47,12 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"hegemony-earth", "iconframe_5.", "襄阳老卒"},
     {"hegemony-earth", "iconframe_5.", "赤壁铁骑"},
     {"hegemony-earth", "iconframe_5.", "赤壁隐士"},
-    {"hegemony-preliminaries", "第三组", kBottomBar, {kTablet}},
+});
+
+// The bet's server tag starts 15 points right of the middle, where a server of six characters reaches the icons of
+// the right column.
+const bool kTagOnIcon = expectMeetings({
+    {"hegemony-after-bet", "(三区 虎牢争锋)", "iconframe_5."},
 });
 
 // At noon the quarter-finals are fought and the semi-finals take bets.

@@ -28,6 +28,17 @@ TEST_F(UiLayout, PlacesByEdgesWhateverTheAnchorAndScale) {
     EXPECT_EQ(ui::put<Node>(nullptr).scale(2).in(parent), nullptr);
 }
 
+// A text given later shrinks to the room as a fit at creation would, and a short one after it takes its own size.
+TEST_F(UiLayout, ATextGivenLaterShrinksToItsRoom) {
+    Label* name = ui::label("名", 28).anchor(kLeft).at(10, 20).in(ui::group({400, 40}));
+    ui::setTextWithin(*name, "一个很长很长很长很长的名字", 170);
+    EXPECT_NEAR(name->bounds().width, 170, 0.01);
+    EXPECT_EQ(name->bounds().x, 10);
+    ui::setTextWithin(*name, "短名", 170);
+    EXPECT_EQ(name->scaleX(), 1);
+    EXPECT_LT(name->bounds().width, 170);
+}
+
 TEST_F(UiLayout, ARowClosesUp) {
     Node* middle = ui::group({30, 40});
     Node* last = ui::group({10, 10});

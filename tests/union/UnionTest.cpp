@@ -10,6 +10,7 @@
 #include "model/card/LLBaseCardData.h"
 #include "tests/support/GameTest.h"
 #include "ui/card/DrawResults.h"
+#include "ui/list/LLTableView.h"
 #include "ui/list/RowPager.h"
 #include "union/chat/LLUnionChatLayer.h"
 #include "union/hero/LLUnionHeroLayer.h"
@@ -435,6 +436,37 @@ TEST_P(UnionBesideChat, TheChatButtonRestsOverNothingOfTheHomeOrTheHeroChallenge
     until("神将录");
     expectClearOfChat(rectOf("剩余次数:"), "the tries");
     expectClearOfChat(rectOf("touming_frame.png"), "their frame");
+}
+
+// A list whose rows all show in its area still shows them all at rest, clear of the chat button.
+TEST_P(UnionBesideChat, TheStagesAndTheShopShowEveryRowThatTheirAreaHolds) {
+    const auto expectEveryRowShown = [&](const char* what) {
+        auto* table = nodeOf<LLTableView>();
+        ASSERT_TRUE(table) << what;
+        const Rect view = table->worldBounds();
+        // Both lists reach down to 90 points above the window's bottom where nothing is in the way.
+        if (table->getContentSize().height > view.top() - 90) return;
+        for (const RefPtr<Node>& row : table->getContainer()->children()) {
+            const Rect box = row->worldBounds();
+            const Rect shown = box.intersection(view);
+            EXPECT_NEAR(shown.height, box.height, 0.5f) << what;
+            expectClearOfChat(shown, what);
+        }
+    };
+    tap("home_unionbtn.png");
+    tap("union_home_taskbtn.png");
+    tap("黄巾之乱");
+    until("广宗城外");
+    wait(0.5);
+    expectEveryRowShown("the stages");
+    tap("common_closebtn.png");
+    until("黄巾之乱");
+    tap("common_closebtn.png");
+    until("union_home_exchangebtn.png");
+    tap("union_home_exchangebtn.png");
+    until("我的军资:");
+    wait(0.5);
+    expectEveryRowShown("the shop");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachSize, UnionBesideChat, testing::Values(kSmallPhone, kTallPhone, kTablet),

@@ -14,23 +14,17 @@ const bool kOverlapsStillOpen = meetingsStillOpen({
     {"war-depot", "军资:", kBottomBar, {kTablet}},
     {"war-depot", "分 配", kBottomBar, {kTablet}},
     {"war-depot", "战斗力：", kBottomBar, {kTablet}},
-    {"war-map", "union_warcit", kBottomBar},
-    {"war-map", "union_warcit", "动 态", {kTallPhone}},
+});
+
+// A town's name banner overlaps its town by 14 points, as the map's layout gives it.
+const bool kOwnMeetings = expectMeetings({
     {"war-map", "union_warcit", "北平"},
-    {"war-map", "union_warcit", "宛城"},
     {"war-map", "union_warcit", "建业"},
     {"war-map", "union_warcit", "成都"},
-    {"war-map", "union_warcit", "援 军", {kTallPhone, kTablet}},
     {"war-map", "union_warcit", "汉中"},
     {"war-map", "union_warcit", "襄阳"},
-    {"war-map", "union_warcit", "许昌", {kTallPhone}},
-    {"war-map", "union_warcit", "邺城", {kTallPhone, kTablet}},
-    {"war-map", "许昌", kBottomBar, {kTallPhone}},
-    {"war-map", "宛城", kBottomBar, {kSmallPhone}},
-    {"war-map", "仓 库", "宛城", {kSmallPhone, kTablet}},
-    {"war-map", "00:15:00", "仓 库", {kTablet}},
-    {"war-map", "邺城", kBottomBar, {kTablet}},
-    {"war-map", "动 态", "邺城", {kTablet}},
+    {"war-map", "union_warcit", "宛城", {kTallPhone, kTablet}},
+    {"war-map", "union_warcit", "邺城", {kTallPhone}},
 });
 
 // The war map opens at its top; the first towns lie further down.

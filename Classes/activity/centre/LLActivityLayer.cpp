@@ -105,6 +105,7 @@ void LLActivityLayer::buildStrip() {
         icon->setTag(static_cast<int>(position));
         icon->onTap([this, position] { iconBtnOnTouched(static_cast<int>(position)); });
         ui::put(icon).centered().in(cell);
+        // A long caption shrinks to its cell, rather than run under its neighbours'.
         ui::label(entry["eventname"].toText(), 22).fit(kCellWidth - 4).at(kBottomLeft, 60, 26).in(cell);
         ui::picture("act_icon_h2.png").centered(0.4, -4).tag(kHighlightTag).hidden().in(cell);
     }

@@ -21,6 +21,8 @@ constexpr const char* kDayNames[] = {"第一天", "第二天", "第三天", "第
 constexpr float kDotRise = 15;
 constexpr float kCountClearance = 8;  // between a calendar tile's count and its left edge: the border and a little
 
+constexpr float kEmperorWidth = 170;  // from the name's start to 20 short of the bar's right end
+
 std::string lostConnection() { return LLTools::getUItextForKey("request_error_msg"); }
 
 }  // namespace
@@ -34,7 +36,7 @@ bool LLActivity_17::init(LLActivityDataSource* source, int type, unsigned index)
     auto* bar = ui::panel("common_titlebg_opaque.png", {280, 60}).in(this);
     bar->setPosition({window.width / 2, 0.4f * window.height});
     auto* caption = ui::label("皇帝:", 28, palette::kValue).anchor(kLeft).at(20, 30).in(bar);
-    emperor_ = ui::label("虚位以待", 28).fit(170).anchor(kLeft).after(caption, 10);
+    emperor_ = ui::label("虚位以待", 28).anchor(kLeft).after(caption, 10);
 
     box_ = ui::pictureButton("act17_boxclose.png", [this] { boxCallback(); }).noZoom().in(this);
     box_->setPosition({bar->x() + bar->width() / 2 + 20 + box_->width() / 2, bar->y() + 5});
@@ -81,7 +83,8 @@ void LLActivity_17::reload() {
         dot->setScale(2.0);
         dot->setPicture(isEmperor ? "act17_attend.png" : "act17_visited.png");
     }
-    emperor_->setText(content["emperor"].toText());
+    // A long name shrinks to end inside the bar, short of the box beside it.
+    ui::setTextWithin(*emperor_, content["emperor"].toText(), kEmperorWidth);
     if (isEmperor) attend_->setText("上 朝");
     if (content["state"].toInt() == 1) attend_->setEnabled(true);
     const bool boxOpens = content["boxState"].toInt() == 1;
@@ -212,7 +215,9 @@ void LLActivity_18::createScrollView() {
     const Size window = winSize();
     if (!calendar_) {
         const float top = window.height - 354;
-        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}}).in(this);
+        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}})
+                        .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
+                        .in(this);
     }
     calendar_->getContainer()->removeAllChildren();
     const std::vector<LLJson> days = view()["content"].elements();

@@ -67,6 +67,7 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
     counter_->setScale(small ? 0.8f : 1.0f);
     counter_->setPosition({window.width / 2, window.height / 2 + (small ? 90 : 110)});
 
+    // The lines under the counter are sand, not brown: they stand on the page's dark ground.
     const float lineY = counter_->y() - counter_->height() * counter_->scaleY() / 2 - 30;
     auto* most = ui::row({ui::label("本次最高可获得:", 24, palette::kSand), ui::picture("gold.png"),
                           mostLabel_ = ui::label("0", 24, palette::kValue).get()},
@@ -81,6 +82,8 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
             .atDesign(160, lineY - 40)
             .in(this);
     (void)gold;
+    // The stake on a line of its own under the gold, not beside it at the centre plus 70, where a gold of five digits
+    // or more runs into it.
     ui::row({ui::label("下注元宝:", 24, palette::kSand), stakeLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
         .anchor(kLeft)
         .at(window.width / 2 + 70 - 140, lineY - 80)

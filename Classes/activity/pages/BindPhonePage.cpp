@@ -93,7 +93,8 @@ bool LLActivity_15::init(LLActivityDataSource* source, int type, unsigned index)
 
     recharge_ = ui::pictureButton("rechargenow_btn.png", [this] { rechargeBtnOnTouched(); }).hidden().in(this);
     recharge_->setPosition({window.width / 2, numberFrame_->y() - 32 - 20 - recharge_->height() / 2});
-    // In the unbound view the bind button takes the place of the number and the recharge button.
+    // In the unbound view the bind button takes the place of the number and the recharge button, under the title: at
+    // 60 above the window's centre it would lie on the description's panel in a tall window.
     bind_ = ui::pictureButton("act15_bindbtn.png", [this] { bindBtnOnTouched(); }).in(this);
     bind_->setPosition({window.width / 2, title->y() - title->height() / 2 - 20 - bind_->height() / 2});
 

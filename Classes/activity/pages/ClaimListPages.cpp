@@ -155,6 +155,7 @@ void LLActivity_4::buildRow(LLTableViewCell& row, const LLJson& record) {
         if (place == kMostRewardsADay) break;
         const float x = 140 + 85 * static_cast<float>(place++);
         RefPtr<LLBaseCardData> card = LLCardDataFactory::Instance()->getCardData(pair[0].toInt(), 1, 0, 0);
+        // At 0.42, not 0.5: four half-size icons would run into each other and the fourth into the sign button.
         ui::cardIcon(card).scale(0.42).at(x, 104).in(frame);
         ui::label(dayRewardCaption(card ? card->getCardName() : "", pair[1].toInt()), 20)
             .box(90, 0, HAlign::center)

@@ -92,7 +92,6 @@ bool LLActivity_2_Cell::init(const CardArray& needs, LLBaseCardData* reward, LLS
     const float iconSize = 200 * kIconScale;
     const float y = 112;
     float x = 20;
-    const int row = tag();
     for (int slot = 0; slot < static_cast<int>(needs.size()); ++slot) {
         RefPtr<LLBaseCardData> need = needs[slot];
         auto* icon =
@@ -110,7 +109,6 @@ bool LLActivity_2_Cell::init(const CardArray& needs, LLBaseCardData* reward, LLS
             ui::picture(last ? "act_2_denghao.png" : "act_2_jiahao.png").anchor(kLeft).at(x + iconSize - 8, y).in(this);
         x = sign->x() + sign->width() - 8;
     }
-    (void)row;
     RefPtr<LLBaseCardData> shown = reward;
     ui::cardButton(reward, kIconScale, [this, shown] { page_->targetBtnOnTouched(shown); })
         .anchor(kLeft)

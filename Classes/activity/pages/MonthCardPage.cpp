@@ -25,6 +25,7 @@ bool LLActivity_14::init(LLActivityDataSource* source, int type, unsigned index)
     ui::picture("act_bg2.png").at(pageCentre()).in(this);
     auto* title = ui::picture("yueka_bigtitle.png").in(this);
     title->setPosition({window.width / 2, window.height - 24 - 180 - title->height() / 2});
+    // 20 left of the layout's edge: at 0 the figure would cover the start of the offers' lines.
     ui::picture("guide_36C.png")
         .flipX()
         .scale(window.height * 1.3f / 960)
@@ -32,11 +33,12 @@ bool LLActivity_14::init(LLActivityDataSource* source, int type, unsigned index)
         .z(10)
         .atDesign(-20, 0.45f * window.height)
         .in(this);
+    // Our panel is a nine-patch: 600 by 130 stands for the picture drawn at 0.6 of its height.
     auto* panel = ui::panel("act_c9_bg1.png", {600, 130}).in(this);
     panel->setPosition({window.width / 2, 100 + panel->height() / 2});
     // The text keeps clear of the chat button's corner.
     const float chatRight = std::max(ui::reservedCorner().right() - panel->bounds().x, 20.0f);
-    ui::label(LLTools::getUItextForKey("mouthcard"), 24)
+    ui::label(LLTools::getUItextForKey("mouthcard"), 28)
         .box(panel->width() - chatRight - 20, 0.9f * panel->height(), HAlign::left, VAlign::center)
         .anchor(kLeft)
         .at(chatRight + 6, panel->height() / 2)
@@ -111,7 +113,7 @@ void LLActivity_14::initBuyed() {
         ui::row({ui::picture("gold.png"), ui::label(strf("%d", slice["reward"].toInt()), 28, palette::kValue)}, 6)
             .anchor(kTop)
             .below(days, 10);
-    ui::label(LLTools::getUItextForKey("mouthcardtip"), 24, palette::kValue)
+    ui::label(LLTools::getUItextForKey("mouthcardtip"), 28, palette::kValue)
         .box(0.7f * size.width, 0.2f * size.height, HAlign::center)
         .anchor(kTop)
         .below(gold, 12);

@@ -85,7 +85,7 @@ bool LLActivity_9_Cell::init(LLActivity_9* page, LLScrollView* list, Kind kind) 
     setPicture("act_c9_bg1.png");
     const float height = heightOf(kind);
     setSize({kRowWidth, height});
-    caption_ = ui::label("", 28).fit(kRowWidth - 200).anchor(kTopLeft).at(25, height - 15).in(this);
+    caption_ = ui::label("", 28).anchor(kTopLeft).at(25, height - 15).in(this);
     button_ = ui::pictureButton("act_get_btn.png", [this] { rewardBtnOnTouched(); }).in(this);
     button_->setPosition({kRowWidth - button_->width() / 2 - 15, height / 2});
     button_->setTargetScrollView(list);
@@ -128,7 +128,10 @@ std::vector<LLActivity_9_Cell::Place> LLActivity_9_Cell::addBlock(float top, boo
 
 void LLActivity_9_Cell::reload(const LLJson& row) {
     const TierVariant& variant = page_->variant();
-    caption_->setText(variant.rowCaptionIsTarget ? strf("充值满%d天", row["target"].toInt()) : row["desc"].toText());
+    // A long caption shrinks to end short of the row's button.
+    ui::setTextWithin(*caption_,
+                      variant.rowCaptionIsTarget ? strf("充值满%d天", row["target"].toInt()) : row["desc"].toText(),
+                      kRowWidth - 200);
     state_ = row["state"].toInt();
     eid_ = row["eid"].toInt();
     if (state_ == kRowNotReached) {
@@ -224,6 +227,7 @@ void LLActivity_9::buildHeader() {
     auto* title = ui::picture(titlePicture).in(this);
     title->setPosition({winSize().width / 2, pageTop() - title->height() / 2 + (spending ? -10 : 20)});
 
+    // The header's brown texts are drawn in sand: they stand on dark frames here.
     Node* frame = nullptr;
     float listTop = 0;
     if (variant_->header == TierVariant::Header::recharge) {

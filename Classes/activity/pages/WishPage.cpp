@@ -156,7 +156,7 @@ bool LLActivity_7::init(LLActivityDataSource* source, int type, unsigned index) 
     count_ = ui::label("0/0", 28, palette::kBrown).anchor(kTop).below(times, 6);
 
     panel_ = ui::panel("msg_cell_bg.png", {450, 190}).in(background);
-    panel_->setPosition({0.5f * size.width, wishButton_->y() + wishButton_->height() / 2 + 30 + 95});
+    panel_->setPosition({0.62f * size.width, wishButton_->y() + wishButton_->height() / 2 + 30 + 95});
     heroButton_ = ui::nodeButton(ui::picture("default_icon.png").scale(0.7), [this] { wishRoleIconOnTouched(); })
                       .at(0.7f * 450, 0.85f * 190)
                       .in(panel_);
@@ -164,7 +164,8 @@ bool LLActivity_7::init(LLActivityDataSource* source, int type, unsigned index) 
     targetButton_ = ui::nodeButton(ui::cardIcon(nullptr).scale(0.65), [this] { tarRoleIconOnTouched(); })
                         .at(0.25f * 450, 0.57f * 190)
                         .in(panel_);
-    targetName_ = ui::label("NULL", 20).fit(200).at(0.25f * 450, 35 - 20).in(panel_);
+    // 15 up, not 35: higher, the name would run into the foot of the target's icon.
+    targetName_ = ui::label("NULL", 20).at(0.25f * 450, 15).in(panel_);
     updateIconsVisible();
     return true;
 }
@@ -215,7 +216,8 @@ void LLActivity_7::updateIconsVisible() {
     panel_->setVisible(hasHero);
     targetButton_->setVisible(hasHero && target_);
     targetName_->setVisible(hasHero && target_);
-    targetName_->setText(target_ ? target_->getCardName() : "NULL");
+    // A long name shrinks to its half of the panel.
+    ui::setTextWithin(*targetName_, target_ ? target_->getCardName() : "NULL", 200);
     if (wishHero_) {
         setIcon(*heroButton_, ui::picture(wishHero_->getBigPicName()).scale(0.7),
                 ui::picture(wishHero_->getBigPicName()).scale(0.7));

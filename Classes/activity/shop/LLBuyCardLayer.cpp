@@ -53,8 +53,10 @@ LLBuyCardCell::LLBuyCardCell(LLBuyCardLayer* target) : target_(target) {
         ui::label("", 18, palette::kDescription).box(300, 60).anchor(kTopLeft).at(160, size.height - 60).in(this);
     freeText_ =
         ui::label("", 20, palette::kDescription).anchor(kTopRight).at(size.width - 15, size.height - 15).in(this);
+    // The offer's time shows where the free-draw text does, which it never shares: at the title's height it would run
+    // into the draw button. Sand, not brown, reads on the row's dark ground.
     offerTime_ =
-        ui::label("", 18, palette::kSand).anchor(kRight).at(size.width - 20, size.height - 35).hidden().in(this);
+        ui::label("", 18, palette::kSand).anchor(kTopRight).at(size.width - 15, size.height - 15).hidden().in(this);
 
     auto* original = ui::label("原价:", 22, palette::kDescription).get();
     price_ = ui::label("0", 22, palette::kValue);

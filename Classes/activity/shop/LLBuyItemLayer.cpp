@@ -123,7 +123,7 @@ void LLBuyItemLayer::buyBtnOnTouched(int index) {
 LLBuyItemAlert::LLBuyItemAlert() : LLAlertLayerNew({560, 440}) {
     Node* frame = this->frame();
     addTitlePicture("title_buyitem.png", 0.1 * frame->height());
-    question_ = ui::label("", 30, palette::kValue).fit(500).atFraction(0.5, 0.72).in(frame);
+    question_ = ui::label("", 30, palette::kValue).atFraction(0.5, 0.72).in(frame);
     auto* box = ui::panel("info_frame.png", {200, 50}).atFraction(0.5, 0.6).in(frame);
     count_ = ui::label("1", 50, palette::kValue).fit(190).centered().in(box);
 
@@ -144,7 +144,8 @@ LLBuyItemAlert::LLBuyItemAlert() : LLAlertLayerNew({560, 440}) {
 void LLBuyItemAlert::setItem(LLBaseCardData* goods) {
     goods_ = goods;
     if (!goods) return;
-    question_->setText(strf("您购买的%s数量:", goods->getCardName()));
+    // A long name shrinks the question to the dialog's width.
+    ui::setTextWithin(*question_, strf("您购买的%s数量:", goods->getCardName()), 500);
     // Gift packs are bought one at a time.
     const bool countable = goods->getCardType() != kCardTypeGift;
     for (LLCellMenu* button : lessButtons_) button->setVisible(countable);

@@ -69,6 +69,8 @@ LLPriceListLayer::LLPriceListLayer()
         .in(frame);
 
     auto* line = ui::panel("common_blackframe.png", {502, 55}).at(room.width / 2, room.height - 182).in(frame);
+    // One centred row, not the values set into the gaps of one spaced text: in the game's font that text pushes the
+    // next VIP level out past the frame's right edge.
     vipLevel_ = ui::label("0", 20, palette::kValue);
     missing_ = ui::label("0", 20, palette::kValue);
     nextVipLevel_ = ui::label("1", 20, palette::kValue);

@@ -43,8 +43,10 @@ LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
     name_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height * 0.77).in(this);
     limit_ = ui::label("vip3级限定购买", 22, palette::kDescription).anchor(kLeft).at(160, size.height / 2).in(this);
     remainTime_ = ui::label("00:00:00", 24, palette::kValue);
-    remain_ = ui::row({ui::label("剩余", 22, palette::kCaption), remainTime_}, 5)
-                  .at(size.width * 0.7, size.height * 0.77)
+    auto* remain = ui::label("剩余", 22, palette::kCaption).get();
+    remain_ = ui::row({remain, remainTime_}, 5)
+                  .anchor(kLeft)
+                  .at(size.width * 0.7f - remain->width() / 2, size.height * 0.77f)
                   .in(this);
 
     price_ = ui::label("0", 22, palette::kValue);

@@ -72,6 +72,8 @@ Node* LLVipPrivilegeLayer::createCell(const Plist* privileges, int level, float&
         ui::picture("location_mark.png").anchor(kRight).before(here, 5);
     }
 
+    // A long privilege shrinks to end inside the block, and a long reward caption to its slot and a little more,
+    // which they would otherwise overrun.
     const float top = blockHeight - kHeaderHeight;
     for (int line = 1; line <= count; ++line) {
         auto* caption = ui::label(strf("特权%d:", line), 26, palette::kValue)

@@ -31,7 +31,7 @@ struct LastEvent {
 constexpr const char* kLeave = "leave";
 constexpr Size kTaskCell{620, 300};
 constexpr Size kButton{120, 60};
-constexpr float kListFromBottom = 90;
+constexpr float kListFromBottom = 100;  // on the hub's tab bar, which would hide the lowest 10 points at 90
 constexpr int kUntippedMission = 2;
 constexpr double kPassed = 100;
 constexpr int kTipTag = 100;
@@ -64,6 +64,7 @@ LLAdventureEventLayer::LLAdventureEventLayer(LLJson answer) {
                 .at(winSize().width / 2 - 320, kListFromBottom)
                 .in(this);
     list_->setDirection(LLScrollViewDirection::vertical);
+    list_->keepRowsClearOfCorner();
     loadData(answer);
 }
 

@@ -52,7 +52,7 @@ const MeritShopKind kRecruitShop{
     .nameSize = 21.4f,
     .nameAboveIconBottom = 9,
     .namePlaceholder = "",
-    .price = {38, 42},
+    .price = {38, 38},  // between the exchange button, which it would reach at 12, and the name
     .pricePlaceholder = "12345",
     .firstLineBelowTop = 30,
     .mineToRefresh = 5,
@@ -74,7 +74,7 @@ const MeritShopKind kHeroMound{
     .nameSize = 17.92f,
     .nameAboveIconBottom = 6,
     .namePlaceholder = "某某某某X10",
-    .price = {40, 42},
+    .price = {40, 38},  // between the exchange button, which it would reach at 24, and the name
     .pricePlaceholder = "99999",
     .firstLineBelowTop = 24,
     .mineToRefresh = 10,

@@ -9,6 +9,7 @@
 #include "ui/layout/Design.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
+#include "ui/layout/ReservedCorner.h"
 
 namespace drel {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kPanelBottom = 70;
 constexpr float kBarBelowTop = 180;
 constexpr float kNavigationBar = 100;  // the hub's bar at the bottom of the window
 constexpr float kLineGap = 34;
-constexpr float kLinesX = 80;  // clear of the chat button
+constexpr float kLinesX = 40;
 constexpr float kTextWidth = 600;
 constexpr float kUnderBar = 20;  // the panel's top edge lies under the bar
 
@@ -93,13 +94,17 @@ LLBossBeginLayer::LLBossBeginLayer(const BossEvent& event, const LLJson& answer)
     countdownText_ = ui::label("", 30, palette::kValue).at(size.width / 2, countdownY).in(beforeStart_.get());
 
     result_ = ui::group(size).in(beforeStart_.get());
+    // The last run's lines start clear of the chat button's corner where it stands beside them, at 40 elsewhere.
+    const float panelLeft = (window.width - size.width) / 2;
+    const Rect lines{{panelLeft + kLinesX, kPanelBottom + killerY - 15}, {kTextWidth, topY - killerY + 30}};
+    const float linesX = ui::leftClearOf(ui::reservedCorner(), lines, 12) - panelLeft;
     Label* topCaption =
-        ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(kLinesX, topY).in(result_.get());
+        ui::label(event.topCaption, 24, palette::kGreen).anchor(kLeft).at(linesX, topY).in(result_.get());
     top_ = ui::label("", 20, palette::kValue).anchor(kLeft).after(topCaption, 5);
     Label* luckyCaption =
-        ui::label("幸运玩家:", 24, palette::kGreen).anchor(kLeft).at(kLinesX, luckyY).in(result_.get());
+        ui::label("幸运玩家:", 24, palette::kGreen).anchor(kLeft).at(linesX, luckyY).in(result_.get());
     lucky_ = ui::label("无", 20, palette::kValue).anchor(kLeft).after(luckyCaption, 0);
-    killer_ = ui::label("", event.killerFontSize, palette::kGreen).anchor(kLeft).at(kLinesX, killerY).in(result_.get());
+    killer_ = ui::label("", event.killerFontSize, palette::kGreen).anchor(kLeft).at(linesX, killerY).in(result_.get());
     history_ = ui::button("上次战况", 32, {166, 67}, [this] { requestForHistory(); })
                    .anchor(kRight)
                    .at(size.width - 20, (topY + killerY) / 2)

@@ -26,7 +26,8 @@ constexpr double kAttackerSeconds = 2;
 constexpr Size kBottomFrame{640, 320};
 constexpr float kBottomFrameY = 90;
 constexpr float kPanelHeight = 560;  // of its picture
-// The bottom frame covers the panel's lowest 10 points; the rows stand under the boss, the summary on its edge.
+// At 210, 180, 170 and 120 the summary, the revive row, the buttons and the prices would overlap one another; they
+// stand in that order from the bottom frame up, which covers the panel's lowest 10 points.
 constexpr float kSummaryY = 165;
 constexpr float kReviveY = 131;
 constexpr float kButtonsY = 78;

@@ -11,8 +11,8 @@
 
 namespace drel {
 
-// The list of dungeons is asked for once, and again only once a fight or a new day has made it stale; the screen
-// reads it from the state store.
+// The list of dungeons is asked for once a login; after that the state store's copy serves, its times counted down
+// and a won fight taken off. The screen reads it from there.
 void addDungeonScreens(Screens& screens) {
     const auto cached = []() -> std::optional<LLJson> {
         if (dungeonState().getShouldRequestDungone()) return std::nullopt;

@@ -106,6 +106,7 @@ void LLTimeTaskCell::reloadDetail(const LLJson& dungeon) {
 }
 
 void LLTimeTaskCell::addDescSprite() {
+    // At the row's foot: 20 higher, the panel, as high as the part that opens, would reach over the title by 20.
     NinePatch* panel = ui::panel("common_frame3.png", {580, kDescHeight}).anchor(kBottomLeft).at(30, 0).in(this);
     panel_ = panel;
     description_ = ui::label(descriptionText_, 21, palette::kTangerine)

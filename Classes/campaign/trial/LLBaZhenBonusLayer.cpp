@@ -12,7 +12,8 @@ namespace {
 
 constexpr Size kPanel{175, 287};
 constexpr float kPanelsBelowHeader = 250;
-constexpr float kPlaceX[] = {125, 320, 515};  // of the design, the panels 20 points apart
+// Of the design: halfway to its edges the side panels would overlap the centre one by 15 points; they stand 20 apart.
+constexpr float kPlaceX[] = {125, 320, 515};
 constexpr const char* kAttributes[] = {"atk", "def", "hp"};
 constexpr const char* kInForceIcons[] = {"atk_icon.png", "def_icon.png", "hp_icon.png"};
 
@@ -42,6 +43,7 @@ BaZhenBonusBase::Panel BaZhenBonusBase::addPanel(int place, std::string_view pic
                         .at(kPanel.width / 2, panel.picture->y() - panel.picture->height() - 4)
                         .in(frame);
     panel.percent = ui::label(percent, 24, palette::kValue).centered().in(plate);
+    // Inside the panel, whose lower border it would straddle centred 15 points above it.
     panel.choose = ui::button("选 择", 28, {130, 65}, std::move(onChosen)).pin(kBottom, 12).in(frame);
     return panel;
 }
@@ -95,9 +97,10 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
     ui::row({yellow("已闯关", 26), yellowIn(level_, 26), yellow("累积", 26), yellowIn(gathered_, 26),
              ui::picture("star.png"), yellow("剩余", 26), yellowIn(unspent_, 26), ui::picture("star.png")},
             6)
-        .at(kCenter, -200, 10)
+        .anchor(kBottomLeft)
+        .at(95, 50)
         .in(header());
-    ui::label("临时加强上阵人物属性，选择后继续闯关", 24, palette::kValue).fit(560).at(kBottom, 0, 28).in(header());
+    ui::label("临时加强上阵人物属性，选择后继续闯关", 24, palette::kValue).fit(560).at(kBottom, 0, 22).in(header());
 
     const int initial[] = {3, 15, 30};
     for (int place = 0; place < kOffers; ++place) {

@@ -95,6 +95,7 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
 Node* LLBazhenFinfoLayer::createEnemyCell(int iconCardId, int star, int index, Size size) {
     NinePatch* cell = ui::panel("common_cellbg.png", size).get();
     if (iconCardId > 0) {
+        // 0.75, but within the row, whose borders it would cross on a window of 960 high.
         ui::cardIcon(iconCardId)
             .scale(std::min(0.75f, (size.height - 10) / 200))
             .anchor(kLeft)

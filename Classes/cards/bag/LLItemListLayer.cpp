@@ -59,6 +59,7 @@ public:
             .anchor(kBottomLeft)
             .at(textLeft, separatorY + kTextGap)
             .in(background);
+        // Ending 14 in from the icon's right edge: starting there, a count of two digits would run into the text.
         ui::label(entry.getNum(), 24, palette::kValue)
             .outline()
             .anchor(kBottomRight)
@@ -80,7 +81,7 @@ public:
 
 LLItemListLayer::LLItemListLayer() {
     ui::listScreen(*this, "道具列表");
-    table_ = ui::cardTable(ui::listArea(), [this](LLBaseCardData* entry) { return makeRow(entry); }).in(this);
+    table_ = ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* entry) { return makeRow(entry); }).in(this);
     table_->setTouchEnabled(!player().shouldRunGuider());
 }
 

@@ -17,7 +17,9 @@ constexpr std::array<const char*, CardBook::kCategories.size()> kCategoryPicture
 };
 
 constexpr float kHeaderHeight = 140;
-constexpr float kHeaderTop = 24;  // below the window's top, where the notices run
+constexpr float kHeaderTop = 24;
+constexpr float kTableBottom = 100;  // on the hub's tab bar, which would hide the lowest row's names at 70  // below
+                                     // the window's top, where the notices run
 constexpr Rect kStrip{35, 25, 570, 108};
 constexpr float kCategoryPitch = 114;
 constexpr float kArrowMargin = 6;
@@ -59,8 +61,8 @@ LLCardBookLayer::LLCardBookLayer(const LLJson& answer) : owned_(answer["content"
     strip->addChild(buttons);
     strip->scrollToStart();
 
-    const Rect area{(window.width - kRowSize.width) / 2, 70, kRowSize.width,
-                    window.height - kHeaderHeight - 70 - kHeaderTop};
+    const Rect area{(window.width - kRowSize.width) / 2 + 10, kTableBottom, kRowSize.width,
+                    window.height - kHeaderHeight - 70 - kHeaderTop - (kTableBottom - 70)};
     table_ = ui::table<Slice>(area, kRowSize, [this](LLTableViewCell& row, const Slice& slice) {
                  fillRow(row, slice);
              }).in(this);

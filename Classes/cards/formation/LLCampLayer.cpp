@@ -15,6 +15,7 @@
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Frames.h"
 
 namespace drel {
@@ -73,11 +74,13 @@ void LLCampLayer::addButtons() {
         .z(1)
         .in(this);
 
+    // Where the chat button rests beside "升 级" (960 high), the button moves just right of it.
     constexpr Size kButton{140, 58};
+    auto* row = ui::cornerRow(ui::CornerRow::Way::shift).in(this);
     upLevelButton_ =
-        ui::button("升 级", 30, kButton, [this] { upLevelBtnOnTouched(); }).at(stretched(130, 170)).in(this);
-    ui::button("进 阶", 30, kButton, [this] { nirvanaBtnOnTouched(); }).at(stretched(320, 170)).in(this);
-    ui::button("换 将", 30, kButton, [this] { replaceBtnOnTouched(); }).at(stretched(510, 170)).in(this);
+        ui::button("升 级", 30, kButton, [this] { upLevelBtnOnTouched(); }).at(stretched(130, 170)).in(row);
+    ui::button("进 阶", 30, kButton, [this] { nirvanaBtnOnTouched(); }).at(stretched(320, 170)).in(row);
+    ui::button("换 将", 30, kButton, [this] { replaceBtnOnTouched(); }).at(stretched(510, 170)).in(row);
 }
 
 void LLCampLayer::onEnter() {

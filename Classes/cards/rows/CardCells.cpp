@@ -23,7 +23,6 @@ constexpr Point kFirstStar{494, 135};
 constexpr float kStarPitch = 24;
 constexpr float kMarkY = 113;
 constexpr float kMarkWidth = 165;
-constexpr Color kInFormationColor{255, 96, 80};  // pure red cannot be read on the dark wood
 
 constexpr float kButtonY = 56;
 constexpr Size kRowButtonSize{110, 60};
@@ -95,7 +94,7 @@ void LLCardListCellNew::addRoleContent() {
     if (!role) return;
 
     const std::optional<Attributes<int>> totals = unitTotalsOf(*role);
-    if (totals) addMark("已上阵", kInFormationColor);
+    if (totals) addMark("已上阵", palette::kRed);
     const Attributes<int> shown = totals.value_or(role->attributes());
     addAttribute("atk_icon.png", shown.atk, 20, {kContentLeft, 74});
     addAttribute("hp_icon.png", shown.hp, 20, {kContentLeft + 100, 74});

@@ -85,7 +85,7 @@ void LLPlayerInfoLayer::refresh() {
     const LLPlayerManager& me = player();
     const Values now{me.getLevel(), me.getExp(),  me.getNextExp(), me.getFood(),
                      me.getVipLv(), me.getGold(), me.getCopper(),  me.getExploitValue()};
-    if (now == shown_ && me.getName() == name_->text()) return;
+    if (shownOnce_ && shown_ == now && me.getName() == name_->text()) return;
     ++rewrites_;
 
     name_->setText(me.getName());
@@ -95,8 +95,9 @@ void LLPlayerInfoLayer::refresh() {
     gold_->setText(std::to_string(now.gold));
     copper_->setText(std::to_string(now.copper));
     exploit_->setText(std::to_string(now.exploit));
-    if (!shown_ || shown_->vipLevel != now.vipLevel) updatePlayerVip(now.vipLevel);
+    if (!shownOnce_ || shown_.vipLevel != now.vipLevel) updatePlayerVip(now.vipLevel);
     shown_ = now;
+    shownOnce_ = true;
 }
 
 void LLPlayerInfoLayer::Gauge::show(int number, int filled, int whole) const {

@@ -65,7 +65,9 @@ private:
     RefPtr<Label> copper_;
     RefPtr<Label> exploit_;
     std::vector<RefPtr<ControlButton>> buttons_;
-    std::optional<Values> shown_;
+    // Kept whole before the first refresh, for an optimised comparison may read it before it reads the flag.
+    Values shown_{};
+    bool shownOnce_ = false;
     int rewrites_ = 0;
 };
 

@@ -113,8 +113,9 @@ void LLDailyTaskLayer::addHeader() {
 void LLDailyTaskLayer::addButtonWithPrice(Node* box, const char* title, float x, RefPtr<Label>& price,
                                           TapHandler onTap) {
     const float y = kBoxSize.height * 0.3f;
-    ui::button(title, 28, {150, 60}, std::move(onTap)).at(x, y).in(box);
-    auto* gold = ui::picture("gold.png").scale(0.8).at(x - 30, y - 50).in(box);
+    // 6 above 30 % of the box: lower, the price under the button would reach over the box's border.
+    ui::button(title, 28, {150, 60}, std::move(onTap)).at(x, y + 6).in(box);
+    auto* gold = ui::picture("gold.png").scale(0.8).at(x - 30, y - 44).in(box);
     price = ui::label("0", 24, palette::kValue).anchor(kLeft).after(gold, 6);
 }
 

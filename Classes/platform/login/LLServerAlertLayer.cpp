@@ -34,7 +34,7 @@ LLServerAlertLayer::LLServerAlertLayer() : LLAlertLayerNew(kFrameSize) {
                                  })
                       .at(frame.width * 0.53f, frame.height - 55)
                       .in(this->frame());
-    lastName_ = ui::label("空", 28, palette::kValue).centered().fit(kLastButtonSize.width - 20).in(lastButton_);
+    lastName_ = ui::label("空", 28, palette::kValue).centered().in(lastButton_);
     ui::picture("lastlogin.png").scale(1.2).before(lastButton_, 4);
 
     const Size panelSize{frame.width - 40, frame.height - kPanelTop - 20};
@@ -50,7 +50,8 @@ void LLServerAlertLayer::reload(const LLJson& list) {
 
     if (const LLJson last = list["lastlogin"]; last.isObject() && !last.empty()) {
         last_ = ServerEntry::from(last);
-        lastName_->setText(last_.name);
+        // A long name shrinks to its button.
+        ui::setTextWithin(*lastName_, last_.name, kLastButtonSize.width - 20);
         if (lastState_) lastState_->removeFromParent();
         lastState_ = nullptr;
         if (const std::string mark = stateMark(last_.state); !mark.empty()) {

@@ -58,6 +58,7 @@ LLMessageLayer::LLMessageLayer() {
     table_ = ui::jsonTable(area, kRowSize, [this](LLTableViewCell& row, const LLJson& message) {
                  buildRow(row, message);
              }).in(this);
+    table_->showRestingRowsClearOfCorner();
     table_->setEmptyText("暂无消息");
 }
 

@@ -110,13 +110,14 @@ void LLScrollView::shrinkClearOfCorner(float rowsLeft, float rise) {
     const float cornerRight = toLocal({ui::reservedCornerOver(*this).right() + ui::kBesideCorner, 0}).x;
     const float beside = std::min({1.0f, (middle - cornerRight) / std::max(middle - rowsLeft, 1.0f), height() / rows});
     const float above = std::min(1.0f, (height() - rise) / rows);
-    if (above >= beside) {
+    // A long list ends above the corner, so that the rows scrolled in below its resting ones never pass under it.
+    if (above >= beside || showsRestingRows_) {
         const bool fitted = getContentSize().height <= height();
         setPosition(position() + Point(0, rise * scaleY()));
         setViewSize({width(), height() - rise});
         if (fitted) shedPadding(rise);
     }
-    fitScale_ = std::max({above, beside, 0.01f});
+    fitScale_ = std::max({above, showsRestingRows_ ? above : beside, 0.01f});
     container_->setScale(fitScale_);
     container_->setPosition({width() * (1 - fitScale_) / 2, minContainerOffset().y});
     contentMoved();

@@ -78,8 +78,8 @@ public:
     // show clear of the corner; a later fill keeps the choice.
     void keepRowsClearOfCorner(bool keeps = true);
     void showEveryRowClearOfCorner();
-    // The same for a list longer than its view: the rows that show whole at rest in the view's area, before it keeps
-    // clear of the corner, still show whole there, shrunk just enough.
+    // For a list longer than its view: it ends above the corner, and the rows that showed whole at rest in its area
+    // still show whole there, shrunk just enough.
     void showRestingRowsClearOfCorner();
     bool choseCornerRule() const { return keepsClearOfCorner_.has_value(); }
     void rowsShown();

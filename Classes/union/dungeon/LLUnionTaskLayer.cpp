@@ -47,6 +47,7 @@ LLUnionBigTaskListLayer::LLUnionBigTaskListLayer(const LLJson& answer) {
                  ui::picture("task_mark_locked.png").visible(locked).pin(kTopLeft, 4).in(face);
                  ui::nodeButton(face, [this, id, locked] { clickOnTouched(id, locked); }).centered().in(&row);
              }).in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
@@ -106,6 +107,7 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
             auto* first = stageIcon(special[0]).scale(0.45).anchor(kLeft).after(drops, 8);
             stageIcon(special[1]).scale(0.45).anchor(kLeft).after(first, 8);
         }).in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 

@@ -165,6 +165,7 @@ LLUnionCheckLayer::LLUnionCheckLayer(const LLJson& answer) {
                                              "通 过", {115, 60}, [this, rid] { requestForAccept(rid); });
                            })
                  .in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
@@ -232,6 +233,7 @@ LLUnionRankingLayer::LLUnionRankingLayer(const LLJson& answer) {
                          .in(cell);
                  })
                  .in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 

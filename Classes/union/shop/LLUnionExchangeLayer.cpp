@@ -64,6 +64,7 @@ LLUnionExchangeLayer::LLUnionExchangeLayer(const LLJson& answer) {
                     .in(cell);
             })
             .in(this);
+    table_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 

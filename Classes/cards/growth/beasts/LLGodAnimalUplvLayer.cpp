@@ -57,7 +57,8 @@ LLGodAnimalUplvLayer::LLGodAnimalUplvLayer(const growth::BeastKind& kind) : kind
     const Node* giveUp = ui::button("放弃", 32, {130, 70}, [] { hub().popLayer(); }).at(400, 50).in(panel);
     ui::button("升级", 32, {130, 70}, [this] { confirmBtnOnTouhced(); }).after(giveUp, 10);
 
-    addTable({{winSize().width / 2 - 315, 80}, {630, winSize().height - 390}});
+    // From 100 up, on the hub's tab bar, which would hide the lowest 20 points at 80; its top stays where it was.
+    addTable({{winSize().width / 2 - 315, 100}, {630, winSize().height - 390 - 20}});
 }
 
 void LLGodAnimalUplvLayer::onEnter() {

@@ -19,7 +19,8 @@ namespace drel {
 namespace {
 
 constexpr int kLowestStar = 3;
-constexpr float kFaceScale = 0.82f;  // leaves room for the price and the material beside it
+// At full size the price beside the face would be cut by the edge of a window 640 wide.
+constexpr float kFaceScale = 0.82f;
 
 LLPackage& bag() { return *player().getPackage(); }
 

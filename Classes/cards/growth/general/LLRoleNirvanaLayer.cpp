@@ -26,7 +26,8 @@ namespace {
 constexpr int kFirstCrowningItem = 21057;
 constexpr int kLastCrowningItem = 21061;
 constexpr int kPips = 12;
-constexpr float kFaceScale = 0.82f;  // leaves room for the price and the offering beside it
+// At full size the price beside the face would be cut by the edge of a window 640 wide.
+constexpr float kFaceScale = 0.82f;
 
 LLPackage& bag() { return *player().getPackage(); }
 

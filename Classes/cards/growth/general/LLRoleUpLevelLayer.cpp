@@ -20,7 +20,7 @@
 namespace drel {
 namespace {
 
-constexpr float kIconScale = 0.6f;  // the six slots and the target fit between the bar and the preview
+constexpr float kIconScale = 0.65f;
 constexpr float kRowGap = 40;
 
 // The six slots around the target, from the top and clockwise, for a slot picture of that size.
