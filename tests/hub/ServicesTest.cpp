@@ -303,11 +303,13 @@ TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {
     std::ofstream(folder + "Q&A.plist")
         << "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><dict><key>question</key><string>很长的回答?</string>"
         << "<key>answer</key><string>" << longAnswer << "</string></dict><dict><key>answer</key><string>无题</string>"
-        << "</dict><string>不是问答</string></array></plist>";
+        << "</dict><dict><key>question</key><string>没有回答?</string></dict><string>不是问答</string></array></plist>";
     openSettings(*this);
     tap(Thing("查  看").near("帮       助"));
     EXPECT_GT(nodeOf<LLScrollView>()->getContainer()->height(), 700 / 20 * 24);
     scrollTo("NULL", {320, 200}, {320, 700});
+    scrollTo("没有回答?", {320, 200}, {320, 700});
+    absent("不是问答");
 }
 
 TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {

@@ -178,7 +178,7 @@ LLQuestionAlert::LLQuestionAlert() : LLAlertLayerNew({600, 700}) {
     constexpr float kAnswerWidth = kWidth * 0.8f;
     std::vector<Node*> cells;
     for (const Plist& entry : Plist::load("Q&A.plist")) {
-        if (!entry.isDictionary() || !entry.has("answer")) continue;
+        if (!entry.isDictionary()) continue;  // what a damaged file holds beside its questions
         Sprite* icon = ui::picture("setting_ques.png");
         const std::string question = entry.has("question") ? entry["question"].toText() : "NULL";
         auto* asked = ui::label(question, 24, palette::kValue).box(kAnswerWidth).get();
