@@ -53,8 +53,8 @@ LLPlayerInfoLayer::Gauge LLPlayerInfoLayer::addGauge(std::string_view caption, s
     gauge.value = ui::label("", 20, palette::kValue).after(gauge.caption, 10);
     gauge.frame = ui::panel("info_frame.png", kGaugeSize).anchor(kLeft).at(gauge.value->x() + 60, y).in(bar_);
     gauge.bar = ui::progressBar(barPicture).centered().in(gauge.frame);
-    gauge.bar->setScale((kGaugeSize.width - 6) / std::max(gauge.bar->width(), 1.0f), 1);
-    gauge.fraction = ui::label("", 20).outline(1.5).anchor(kRight).at(kRight, -6, 0).in(gauge.frame);
+    gauge.bar->setScale(kGaugeSize.width / std::max(gauge.bar->width(), 1.0f), 1);
+    gauge.fraction = ui::label("", 20).outline(1.5).anchor(kRight).at(kRight, -4, 0).in(gauge.frame);
     return gauge;
 }
 
