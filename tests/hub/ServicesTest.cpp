@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Notices.h"
 #include "core/data/UiText.h"
 #include "core/net/Server.h"
+#include "core/net/ServerCodes.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -14,6 +16,7 @@
 #include "core/store/LocalStore.h"
 #include "devserver/DevServer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/NotificationCenter.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/HubState.h"
@@ -383,6 +386,25 @@ TEST_F(Restart, SwitchingTheAccountLeadsBackToTheServerList) {
     tap(Thing("要").exactly());
     wait(0.1);
     startsAfresh(before);
+}
+
+TEST_F(Restart, AnAccountUsedElsewhereShowsTheServersMessageEvenWhenEmpty) {
+    logIn();
+    const Leftovers before = markUp();
+    notices().post(kNoticeDeviceConflict);
+    shows("您的帐号已经在其他设备登录,请重新登录");
+    tap("确 定");
+    wait(0.1);
+    startsAfresh(before);
+
+    // An answer without a message: the alert stands with an empty body.
+    wire.changeNext("dailyquestsbegin", [](Json::Value& answer) {
+        answer = jsonObject({{"code", kCodeDeviceConflict}});
+    });
+    tap("home_etaskbtn_n.png");
+    tap(Thing("接 受").nth(0));
+    until("温馨提示");
+    absent("您的帐号已经在其他设备登录,请重新登录");
 }
 
 TEST_F(Restart, ALongAbsenceLeadsBackToTheServerList) {

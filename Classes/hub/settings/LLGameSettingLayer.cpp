@@ -17,6 +17,7 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -44,7 +45,10 @@ struct LLGameSettingLayer::Row {
 LLGameSettingLayer::LLGameSettingLayer() {
     const Size window = winSize();
     ui::picture("common_brick_bg.png").anchor(kBottom).at(window.width / 2, 90).z(-1).in(this);
-    rows_ = ui::scrollView({pointWithPlank(20, 84), {kRowSize.width, window.height - 230}}).in(this);
+    // Its top where it was, 146 below the window's top; from 84 the bottom bar would cover the last row's button.
+    const float top = window.height - 146;
+    rows_ =
+        ui::scrollView({pointWithPlank(20, ui::kAboveBottomBar), {kRowSize.width, top - ui::kAboveBottomBar}}).in(this);
 
     const bool musicOn = player().getBgmState() != kSwitchOff;
     const bool effectsOn = player().getEffState() != kSwitchOff;
