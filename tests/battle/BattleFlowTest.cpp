@@ -16,6 +16,7 @@
 #include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "union/dungeon/UnionChapter.h"
 
 namespace drel {
@@ -315,18 +316,16 @@ TEST_F(BattleFlow, TheLevelUpPanelStandsUnderTheGains) {
         const Rect title = rectOf("L E V E L");
         const Rect gold = rectOf("gold.png");
         const Rect unlock = rectOf("解锁:");
-        const struct {
-            const char* what;
-            float shown, expected;
-        } cases[] = {
-            {"the title, 80 under the second gain", title.center().y, rectOf(second).center().y - 80},
-            {"the gold, 110 under the title", gold.center().y, title.center().y - 110},
-            {"the level, 50 above the gold", rectOf("lv.png").center().y, gold.center().y + 50},
-            {"\"解锁:\", 50 under the gold", unlock.center().y, gold.center().y - 50},
-            {"\"解锁:\" from 190", unlock.x, left + 190},
-            {"what opens, from 300", rectOf(Thing("无").exactly()).x, left + 300},
-        };
-        for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << type << ": " << what;
+        expectPlaces(
+            {
+                {"the title, 80 under the second gain", title.center().y, rectOf(second).center().y - 80},
+                {"the gold, 110 under the title", gold.center().y, title.center().y - 110},
+                {"the level, 50 above the gold", rectOf("lv.png").center().y, gold.center().y + 50},
+                {"\"解锁:\", 50 under the gold", unlock.center().y, gold.center().y - 50},
+                {"\"解锁:\" from 190", unlock.x, left + 190},
+                {"what opens, from 300", rectOf(Thing("无").exactly()).x, left + 300},
+            },
+            1, ::testing::PrintToString(type) + ": ");
 
         // The values stand on either side of the arrows.
         for (const auto& [before, after] : {std::pair("79", "80"), std::pair("240", "250")}) {

@@ -17,6 +17,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "tests/support/ScreenStubs.h"
 #include "ui/button/Buttons.h"
 
@@ -180,27 +181,25 @@ TEST_F(Home, TheTopBarsThingsStandOnItsLines) {
     const Point name = middle("playname_frame.png");
     const Point gold = middle("gold_icon.png");
     const Rect level = rectOf("等级");
-    const struct {
-        const char* what;
-        float shown, expected;
-    } cases[] = {
-        {"the name's line", name.y, bar.y + 89},
-        {"the VIP button, 160 right of the name", middle("vip_h.png").x, name.x + 160},
-        {"\"等级\" from 30 in", level.x, bar.x + 30},
-        {"the level's line", level.center().y, bar.y + 59},
-        {"the food's line, 16 under the level caption", middle("粮草").y, level.center().y - level.height / 2 - 16},
-        {"the experience frame, 60 right of the level", rectOf(Thing("info_frame.png").near("等级")).x,
-         rectOf(Thing("80").exactly().near("等级")).x + 60},
-        {"the experience, 4 in from its frame's right end",
-         Thing(" / ").near("等级").find()->node->worldBounds().right(),
-         rectOf(Thing("info_frame.png").near("等级")).right() - 4},
-        {"the gold icon's place", gold.x, bar.x + 380},
-        {"the gold's line", gold.y, bar.y + 89},
-        {"\"元宝\", 50 right of its icon", middle("元宝").x, gold.x + 50},
-        {"the silver's line, 32 lower", middle("copper_icon.png").y, gold.y - 32},
-        {"the exploit's line, 32 lower again", middle("xploitIcon.png").y, gold.y - 64},
-    };
-    for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1.5) << what;
+    expectPlaces(
+        {
+            {"the name's line", name.y, bar.y + 89},
+            {"the VIP button, 160 right of the name", middle("vip_h.png").x, name.x + 160},
+            {"\"等级\" from 30 in", level.x, bar.x + 30},
+            {"the level's line", level.center().y, bar.y + 59},
+            {"the food's line, 16 under the level caption", middle("粮草").y, level.center().y - level.height / 2 - 16},
+            {"the experience frame, 60 right of the level", rectOf(Thing("info_frame.png").near("等级")).x,
+             rectOf(Thing("80").exactly().near("等级")).x + 60},
+            {"the experience, 4 in from its frame's right end",
+             Thing(" / ").near("等级").find()->node->worldBounds().right(),
+             rectOf(Thing("info_frame.png").near("等级")).right() - 4},
+            {"the gold icon's place", gold.x, bar.x + 380},
+            {"the gold's line", gold.y, bar.y + 89},
+            {"\"元宝\", 50 right of its icon", middle("元宝").x, gold.x + 50},
+            {"the silver's line, 32 lower", middle("copper_icon.png").y, gold.y - 32},
+            {"the exploit's line, 32 lower again", middle("xploitIcon.png").y, gold.y - 64},
+        },
+        1.5);
 }
 
 TEST_F(Home, TheTopBarRewritesItselfOnlyWhenAValueChanges) {

@@ -29,6 +29,7 @@
 #include "model/card/LLPackage.h"
 #include "social/chat/LLChartMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -101,18 +102,17 @@ TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
     const Rect box = rectOf(Thing("common_blackframe.png").nth(0));
     const Rect band = rectOf(Thing("info_frame.png").near(Thing("25").exactly()));
     const Rect finish = rectOf(Thing("common_btnbg.png").near("直接完成"));
-    const struct {
-        const char* what;
-        float shown, expected;
-    } cases[] = {
-        {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
-        {"the band stands in the box's middle", band.center().x, box.center().x},
-        {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
-        // 6 above 30 % of the box, so that the price under it stays inside the box's border.
-        {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
-        {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y, finish.center().y - 50},
-    };
-    for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << what;
+    expectPlaces(
+        {
+            {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
+            {"the band stands in the box's middle", band.center().x, box.center().x},
+            {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
+            // 6 above 30 % of the box, so that the price under it stays inside the box's border.
+            {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
+            {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y,
+             finish.center().y - 50},
+        },
+        1);
 }
 
 TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
