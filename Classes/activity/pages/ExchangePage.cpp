@@ -356,7 +356,7 @@ void LLActivity_2_new::successGetExchange(const LLJson& answer) {
     const Point offset = list_->getContentOffset();
     reload();
     const Point least = list_->minContainerOffset();
-    list_->setContentOffset({0, std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
+    list_->setContentOffset({list_->startX(), std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
 }
 
 }  // namespace drel

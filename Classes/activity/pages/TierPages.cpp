@@ -286,7 +286,8 @@ void LLActivity_9::showRows(bool keepScroll) {
     ui::stackFromTop(*list_, rows, ui::afterEach(kRowGap));
     if (keepScroll) {
         const Point least = list_->minContainerOffset();
-        list_->setContentOffset({0, std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
+        list_->setContentOffset(
+            {list_->startX(), std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
     }
 }
 
