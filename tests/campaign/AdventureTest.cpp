@@ -53,6 +53,19 @@ TEST_F(Adventure, AnExplorationShowsWhatItBroughtAndThenTheNewCharges) {
     EXPECT_EQ(wire.count("adventureexplore"), 1);
 }
 
+TEST_F(Adventure, AnItemWithoutAnIdShowsThePlaceholderCard) {
+    logIn();
+    openAdventure(*this);
+    wire.changeNext("adventureexplore", [](Json::Value& answer) {
+        answer["item"] = jsonObject({{"num", 2}, {"des", "一只空钱袋"}});
+        answer.removeMember("event");
+    });
+    tap("adventure_search_btn.png");
+    until("一只空钱袋");
+    shows("s_210130.png");
+    shows("x2");
+}
+
 TEST_F(Adventure, OneKeyExploresAfterEachResultUntilTheChargesRunOut) {
     logIn();
     openAdventure(*this);
