@@ -4,6 +4,7 @@
 #include "cards/lists/CardOrders.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/scene/Director.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
 #include "model/card/Cards.h"
@@ -12,6 +13,8 @@
 #include "tests/cards/SpareCards.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
+#include "ui/button/LLCellMenu.h"
 
 namespace drel {
 namespace {
@@ -189,6 +192,38 @@ TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
     tap("piece_textpic.png");
     shows("倚天剑碎片");
     EXPECT_EQ(wire.count("cardpiecelist"), 4);
+}
+
+// The centres of the buttons right of the icon on the first row that has any, in its row, left to right.
+std::vector<Point> rowButtonsOf() {
+    for (const LLCardListCellNew* row : nodesUnder<LLCardListCellNew>(director().runningScene())) {
+        std::vector<Point> found;
+        for (Node* child : row->children()) {
+            if (dynamic_cast<LLCellMenu*>(child) && child->x() > 200) found.push_back(child->position());
+        }
+        std::ranges::sort(found, {}, &Point::x);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+// A general's buttons stand at 54, a piece of equipment's at 56, 10 in from the ground's right edge; a fragment's
+// compose button at the ground's width - 80, on its count's line at 0.4 of the ground's height.
+TEST_F(CardLists, EachRowPutsItsButtonsWhereItsKindSays) {
+    logInWithSpares(*this, {kSmallScarecrow, 16004});
+    tap("home_rolebtn.png");
+    until("进阶");
+    EXPECT_THAT(rowButtonsOf(), ElementsAre(Point{445, 54}, Point{565, 54}));
+
+    open(kLayerEquipList);
+    until("升 级");
+    EXPECT_EQ(rowButtonsOf().back(), (Point{565, 56}));
+
+    open(kLayerHome);
+    openPiecesOf("home_rolebtn.png", {{kMaChao * kPieceIdFactor, 7}});
+    until("合并");
+    EXPECT_THAT(rowButtonsOf(), ElementsAre(Point{550, 60}));
+    EXPECT_FLOAT_EQ(rectOf("7 / ").center().y - rectOf("合并").center().y, 0);
 }
 
 TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {
