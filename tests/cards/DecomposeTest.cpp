@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/dialog/LLSmallAlertMgr.h"
+#include "ui/layout/Line.h"
 
 namespace drel {
 namespace {
@@ -31,6 +32,20 @@ protected:
     std::vector<int> listed() { return idsOf(nodeOf<MultiCardChooser>()->candidates()); }
     std::vector<int> ticked() { return idsOf(nodeOf<MultiCardChooser>()->selection()); }
 };
+
+// On both choosers' bars the count stands 10 after "选中数量:".
+TEST_F(Decompose, TheCountStandsTenAfterItsCaption) {
+    logInWithSpares(*this, {16004});
+    for (const char* home : {"home_rolebtn.png", "home_equipbtn.png"}) {
+        openChooserFrom(home);
+        until("选中数量:");
+        const std::vector<ui::Field*> fields = nodesUnder<ui::Field>(nodeOf<MultiCardChooser>());
+        ASSERT_EQ(fields.size(), 1u) << home;
+        const Rect caption = fields[0]->caption()->bounds();
+        EXPECT_FLOAT_EQ(fields[0]->value()->bounds().x - (caption.x + caption.width), 10) << home;
+        open(kLayerHome);
+    }
+}
 
 TEST_F(Decompose, QuickSelectPicksByStarInTheOrderOfTicking) {
     logIn();
