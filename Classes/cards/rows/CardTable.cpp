@@ -6,6 +6,7 @@
 
 namespace drel::ui {
 
+// From 100, not 70: the hub's bottom bar stands 100 high, and a list from 70 would run 30 points under it.
 Rect cardListArea() {
     constexpr float kTabBar = 100;
     Rect area = listArea();
