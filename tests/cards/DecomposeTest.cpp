@@ -47,6 +47,15 @@ TEST_F(Decompose, TheCountStandsTenAfterItsCaption) {
     }
 }
 
+// The quick-select dialog's two buttons stand 100 in from its sides and 60 above its foot.
+TEST_F(Decompose, TheQuickSelectButtonsStandAHundredInAndSixtyUp) {
+    logIn();
+    LLSmartChooseAlert::create(cardsOf({kSoldier}))->show();
+    const Point foot = winSize().center() - Point(430 / 2.0f, 520 / 2.0f);
+    EXPECT_EQ(rectOf("选择全部").center(), foot + Point(100, 60));
+    EXPECT_EQ(rectOf("确 定").center(), foot + Point(430 - 100, 60));
+}
+
 TEST_F(Decompose, QuickSelectPicksByStarInTheOrderOfTicking) {
     logIn();
     const auto chosenAfter = [this](std::vector<const char*> taps) {
