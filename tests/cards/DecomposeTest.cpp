@@ -89,6 +89,19 @@ TEST_F(Decompose, TheConfirmationNamesRareAndAdvancedCardsOnly) {
     absent("行商");
 }
 
+// The title's top stands 35 under the frame's, and the warning's top 30 under the line below the title.
+TEST_F(Decompose, TheRareCardWarningStandsUnderItsTitleAndLine) {
+    logIn();
+    emptyScene();
+    LLUseRareCardAlertLayer::create(cardsOf({kGuanPing}))->show();
+    const float frameTop = winSize().height / 2 + 580 / 2.0f;
+    const Rect title = rectOf("温馨提示");
+    EXPECT_FLOAT_EQ(frameTop - title.top(), 35);
+    const float line = rectOf("common_cellline.png").center().y;
+    EXPECT_NEAR(line, title.y - 10, 1);
+    EXPECT_FLOAT_EQ(line - rectOf("所选武将中").top(), 30);
+}
+
 TEST_F(Decompose, EveryPairOfNamesTakesItsHeightAndTenPointsUnderIt) {
     logIn();
     CardArray cards = cardsOf(std::vector<int>(16, kSoldier));
