@@ -148,7 +148,7 @@ DREL_FIGURES(DevServer) {
     const auto measure = [&](const std::string& world) {
         server::DevServer server(options);
         Client client(server.start(), "measurer");
-        client.ask(kCheap);  // makes his account, and opens what the world keeps
+        client.ask(kCheap);  // opens what the world keeps
         const Spread cheap = cpuPerRequest(client, kCheap, kCodeSuccess);
         const Spread floor = cpuPerRequest(client, kRefused, kCodeUnknownAction);
         figure(strf("dev server, CPU of a \"chat\", %s, p50", world), cheap.p50, "ms").note();
@@ -160,6 +160,11 @@ DREL_FIGURES(DevServer) {
         return std::pair(cheap, server.account());
     };
 
+    {
+        // The measuring player's account is made first, so that every world finds it as a server started anew does.
+        server::DevServer server(options);
+        Client(server.start(), "measurer").ask(kCheap);
+    }
     const auto [empty, model] = measure("an empty world");
     {
         server::DevServer server(options);

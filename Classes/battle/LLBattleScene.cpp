@@ -84,6 +84,10 @@ LLBattleScene::LLBattleScene(LLBattleManager& manager) {
 
 LLBattleScene::~LLBattleScene() { removeResources(); }
 
+bool LLBattleScene::findSkillInVector(const std::vector<int>& skills, int value) {
+    return std::ranges::find(skills, value) != skills.end();
+}
+
 void LLBattleScene::loadResources(const LLBattleManager& manager) {
     std::set<int> numbers = commonSheets();
     std::vector<std::string> bodies;

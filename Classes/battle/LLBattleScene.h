@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "engine/picture/Texture.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +24,9 @@ public:
 
     explicit LLBattleScene(LLBattleManager& manager);
     ~LLBattleScene() override;
+
+    // Whether a skill id is among these.
+    static bool findSkillInVector(const std::vector<int>& skills, int value);
 
 private:
     void loadResources(const LLBattleManager& manager);

@@ -36,10 +36,14 @@ double savedClock(const Options& options) {
     return std::max(saved, Driver::kDefaultStart);
 }
 
-// Shuts the game down while the window's GL context, which the game draws in, is still there.
+// Shuts the game down while the window's GL context, which the game draws in, is still there, and lets go of the
+// window that leaving the game would close.
 struct ShutDownBefore {
     LocalGame& game;
-    ~ShutDownBefore() { game.shutDown(); }
+    ~ShutDownBefore() {
+        game.shutDown();
+        game.host().setExitHandler(nullptr);
+    }
 };
 
 // The game is made first, so that a home that another game has, or that can't be written, opens no window.

@@ -436,6 +436,7 @@ void Renderer::sendGathered(std::size_t until) {
             glClear(GL_COLOR_BUFFER_BIT);
         }
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (pass_ == Pass::screen && !under_.texture) makeUnderTexture();
         float area = 0;
         for (const Rect& rect : redrawn_) area += rect.width * rect.height;
         counters_.redrawn = area / (viewport_.width * viewport_.height);

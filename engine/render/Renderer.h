@@ -211,6 +211,7 @@ private:
     bool restsUnder(std::size_t quads) const;
     void keepUnder(std::size_t quads);
     bool drawnAsUnder() const;
+    void makeUnderTexture();
     void sendKeepingUnder();
     std::size_t partition(bool withTexture);
     void deleteUnderTexture();

@@ -82,20 +82,27 @@ bool Renderer::drawnAsUnder() const {
     return drawn == under_.drawnStates.size();
 }
 
+// At the viewport's size. Software GL prepares its first copy from the surface into a texture for tens of
+// milliseconds: the first frame of a context, which prepares its programs too, makes the texture and copies a pixel.
+void Renderer::makeUnderTexture() {
+    const Size size = viewport_.size();
+    if (under_.texture && under_.size == size) return;
+    deleteUnderTexture();
+    under_.size = size;
+    glGenTextures(1, &under_.texture);
+    glBindTexture(GL_TEXTURE_2D, under_.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), 1, 1);
+}
+
 // Drawn whole, as the quads under the top layer, then the rest: what the first part leaves on the surface is copied
 // into the texture in between, so that the texture holds the very pixels that the surface had.
 void Renderer::sendKeepingUnder() {
     const Size size = viewport_.size();
-    if (!under_.texture || under_.size != size) {
-        deleteUnderTexture();
-        under_.size = size;
-        glGenTextures(1, &under_.texture);
-        glBindTexture(GL_TEXTURE_2D, under_.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
+    makeUnderTexture();
     under_.drawnVertices.clear();
     under_.drawnStates.clear();
     for (std::size_t quad = 0; quad < frame_.quadCount(); ++quad) {

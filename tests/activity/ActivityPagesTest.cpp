@@ -108,6 +108,10 @@ TEST_F(ActivityPages, EveryTierRowTakesTenPointsUnderIt) {
     until([&] { return nodesUnder<LLActivity_9_Cell>(list.getContainer()).size() == 4; });
     EXPECT_EQ(contentAndTops(list, nodesUnder<LLActivity_9_Cell>(list.getContainer())),
               (std::vector<float>{970, 970, 780, 560, 190}));
+    // The list is 580 wide and reaches up to the description's frame.
+    const Rect shown = list.worldBounds();
+    EXPECT_NEAR(shown.width, 580, 1);
+    EXPECT_NEAR(shown.top(), rectOf("touming_frame.png").y, 1);
 }
 
 TEST_F(ActivityPages, EveryExchangeRowTakesTwentyPointsUnderIt) {
@@ -303,6 +307,19 @@ TEST_F(ActivityPages, ThePhoneNumberIsCheckedBeforeItIsBound) {
     tap("act15_bindbtn.png");
     until("act15_bindphone.png");
     auto* alert = nodeOf<LLBindPhoneAlert>();
+    const Rect panel = alert->frame()->worldBounds();
+    const Rect close = rectOf("common_closebtn.png");
+    const struct {
+        const char* what;
+        float shown, expected;
+    } places[] = {
+        {"the panel is 600 wide", panel.width, 600},
+        {"and 540 high", panel.height, 540},
+        {"the title's top stands 30 below the panel's", rectOf("act15_bindphone.png").top(), panel.top() - 30},
+        {"the close button stands 50 from the right", close.center().x, panel.right() - 50},
+        {"and 40 from the top", close.center().y, panel.top() - 40},
+    };
+    for (const auto& [what, shown, expected] : places) EXPECT_NEAR(shown, expected, 1) << what;
     alert->requestForBind(good);
     until("手机号:");
     EXPECT_EQ(wire.sent("bindphoneno")["phoneNo"].toText(), good);
@@ -411,6 +428,22 @@ TEST_F(ActivityPages, TheBetRollsToTheWinAndThePollKeepsToItsOwnRequest) {
     logIn();
     openPage(*this, 50300);
     until("act6_frame1.png");
+    const Rect counter = rectOf("act6_frame1.png");
+    const Rect stake = rectOf("act6_btn.png");
+    const Rect ticker = rectOf(Thing("act_c9_bg1.png").near("act6_btn.png"));
+    const struct {
+        const char* what;
+        float shown, expected;
+    } places[] = {
+        {"the counter is 0.8 of its size on a low window", counter.width, 420 * 0.8f},
+        {"and stands 90 above the window's centre", counter.center().y, winSize().height / 2 + 90},
+        {"the number frame stands 20 under its centre", rectOf("act6_numframe.png").center().y,
+         counter.center().y - 20 * 0.8f},
+        {"the ticker's panel is 560 wide", ticker.width, 560},
+        {"and reaches from 110 above the bottom", ticker.y, 110},
+        {"to the stake button's lower edge", ticker.top(), stake.y},
+    };
+    for (const auto& [what, shown, expected] : places) EXPECT_NEAR(shown, expected, 1) << what;
     const int gold = devServer().account().gold;
     wire.changeNext("receivereward", [](Json::Value& answer) { answer["reward"] = 1234; });
     tap("act6_btn.png");

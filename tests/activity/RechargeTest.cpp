@@ -232,6 +232,10 @@ TEST_F(VipPrivileges, EachLevelHasItsLinesAndUpToFiveRewards) {
         show(shown.get())->setPosition(winSize().center());
         EXPECT_EQ(countOf("我在这里"), level == 6 ? 1 : 0);
         if (level == 7) EXPECT_EQ(countOf("X"), 5);
+        // The level's number at the glyphs' own size, 30 right of the VIP picture.
+        const Rect number = rectOf(strf("ui_num_%d.png", level));
+        EXPECT_NEAR(number.height, 42, 1);
+        EXPECT_NEAR(number.x, rectOf("vip_big.png").right() + 30, 1);
     }
 }
 

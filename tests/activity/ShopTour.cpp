@@ -3,19 +3,6 @@
 namespace drel {
 namespace {
 
-// The item shop's and the VIP mall's lists reach down to 90 points above the window's foot, 10 under the top of the
-// 100-point bottom bar: on the tablet, where the chat button's corner lies left of the rows, a row scrolled partly in
-// runs under the bar.
-const bool kOverlapsExpected = expectMeetings({
-    {"shop-items", "s_210140.png", kBottomBar, {kTablet}},
-    {"shop-items", "沉甸甸的钱袋,使用后获得", kBottomBar, {kTablet}},
-    {"shop-items", "购 买", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "4", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "400", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "原价:", kBottomBar, {kTablet}},
-    {"shop-vip-mall", "购 买", kBottomBar, {kTablet}},
-});
-
 DREL_TOUR(ShopDraws) {
     logIn();
     tap("nav_employ.png");

@@ -1,5 +1,6 @@
 // The dev server's home: held by one server at a time, refused in one line when it can't be used, and its records
 // recovered when the file is damaged on the disk.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,6 +39,34 @@ protected:
             return error.what();
         }
         return "";
+    }
+
+    // What opening the records refuses in a process of its own, which gives up the superuser's right to write anywhere.
+    std::string refusalOfAnotherUser() {
+        constexpr uid_t kNobody = 65534;
+        int ends[2];
+        if (pipe(ends) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            std::string said = "it opened";
+            if (geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0)) {
+                try {
+                    AccountStore store(home.path());
+                } catch (const std::exception& error) {
+                    said = error.what();
+                }
+            }
+            [[maybe_unused]] const ssize_t written = write(ends[1], said.data(), said.size());
+            _exit(0);
+        }
+        close(ends[1]);
+        std::string said;
+        char buffer[256];
+        for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        return said;
     }
 
     std::vector<std::string> recoveryLines() const {
@@ -83,11 +112,10 @@ TEST_F(DevServerHome, ThatCannotBeMadeOrWrittenIsNamedAndLeftAsItWas) {
         }(),
         AllOf(HasSubstr(underFile), HasSubstr("can't be made"), HasSubstr("--home")));
 
-    // The superuser may write anywhere, and can't see this refusal.
-    if (geteuid() == 0) return;
     const std::string saved = savedRecords();
     fs::permissions(home.path(), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_THAT(refusal(), AllOf(HasSubstr(home.path()), HasSubstr("can't be written"), HasSubstr("--home")));
+    EXPECT_THAT(refusalOfAnotherUser(),
+                AllOf(HasSubstr(home.path()), HasSubstr("can't be written"), HasSubstr("--home")));
     fs::permissions(home.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(files::readPath(records()), saved);
 }

@@ -354,7 +354,7 @@ TEST_F(DrawTest, AShutDownDeletesItsTexturesAndProgramsFromTheContextThatLivesOn
         for (GLuint name = 1; name < 100; ++name) count += is(name) ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(made(glIsTexture), 2);  // the atlas and the large picture
+    EXPECT_EQ(made(glIsTexture), 3);  // the atlas, the large picture and the one for the layers under the top one
     EXPECT_EQ(made(glIsProgram), 2);
     EXPECT_GT(renderer().gpuBytes(), 0u);
 

@@ -11,10 +11,49 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/layout/ReservedCorner.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
 namespace {
+
+// The ways in to the lists that more than one check visits.
+void openArena(Tester& t) {
+    t.tap("nav_pvp.png");
+    t.tap("nav_alert_dz_btn.png");
+    t.until("我在这里");
+}
+
+void openPreliminaries(Tester& t) {
+    t.open(kLayerHegemonyHeaven);
+    t.until("天榜争霸");
+    t.wait(0.5);
+    t.tap("预 赛");
+    t.until("预选赛战报");
+}
+
+void openFriends(Tester& t) {
+    t.tap("home_friend_btn.png");
+    t.until("一键送粮草");
+}
+
+void openStrangers(Tester& t) {
+    t.tap("home_friend_btn.png");
+    t.tap("addfriend_font.png");
+    t.until("刷新");
+}
+
+void openMessages(Tester& t) {
+    t.tap("home_msgbtn.png");
+    t.until("领 取");
+}
+
+void openMines(Tester& t) {
+    t.tap("nav_pvp.png");
+    t.tap("nav_alert_jk_btn.png");
+    t.until("规则说明");
+    t.untilGone("nav_alertframe.png");
+}
 
 class ListsBesideChat : public GameTest, public testing::WithParamInterface<Size> {
 protected:
@@ -40,36 +79,11 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
         float rowWidth;
         std::function<void(Tester&)> open;
     } screens[] = {
-        {"the arena ladder", 620,
-         [](Tester& t) {
-             t.tap("nav_pvp.png");
-             t.tap("nav_alert_dz_btn.png");
-             t.until("我在这里");
-         }},
-        {"the preliminaries report", 620,
-         [](Tester& t) {
-             t.open(kLayerHegemonyHeaven);
-             t.until("天榜争霸");
-             t.wait(0.5);
-             t.tap("预 赛");
-             t.until("预选赛战报");
-         }},
-        {"the friends", 630,
-         [](Tester& t) {
-             t.tap("home_friend_btn.png");
-             t.until("一键送粮草");
-         }},
-        {"the strangers", 630,
-         [](Tester& t) {
-             t.tap("home_friend_btn.png");
-             t.tap("addfriend_font.png");
-             t.until("刷新");
-         }},
-        {"the message box", 620,
-         [](Tester& t) {
-             t.tap("home_msgbtn.png");
-             t.until("领 取");
-         }},
+        {"the arena ladder", 620, openArena},
+        {"the preliminaries report", 620, openPreliminaries},
+        {"the friends", 630, openFriends},
+        {"the strangers", 630, openStrangers},
+        {"the message box", 620, openMessages},
         {"the fragments", 630,
          [](Tester& t) {
              t.tap("home_rolebtn.png");
@@ -111,13 +125,69 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
     }
 }
 
+// The rows that a list's own area shows whole at rest, down to the bottom it was laid out with, still show whole at
+// rest once the list ends above the chat button, and clear of it.
+TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheChatButton) {
+    const struct {
+        const char* screen;
+        float areaBottom;  // in the window, as each screen lays its list out
+        std::function<void(Tester&)> open;
+    } screens[] = {
+        {"the arena ladder", 80, openArena},
+        {"the preliminaries report", ui::kAboveBottomBar, openPreliminaries},
+        {"the friends", 90, openFriends},
+        {"the strangers", 90, openStrangers},
+        {"the message box", 90, openMessages},
+        {"the union ranking", 90,
+         [](Tester& t) {
+             t.tap("home_unionbtn.png");
+             t.tap("union_home_rankingbtn.png");
+             t.until("桃园结义");
+         }},
+        {"the mines to rob", 90,
+         [](Tester& t) {
+             openMines(t);
+             t.tap("抢 矿");
+             t.until("最多可获");
+         }},
+    };
+    const Rect chat = hub().chatButtonCorner();
+    for (const auto& [screen, areaBottom, openIt] : screens) {
+        open(kLayerHome);
+        wait(0.5);
+        openIt(*this);
+        wait(0.5);
+        LLScrollView* list = listOf(*hub().currentLayer());
+        ASSERT_TRUE(list) << screen;
+        const Node* holder = list->getContainer();
+        while (holder->children().size() == 1) holder = holder->children()[0].get();
+        const Rect view = list->worldBounds();
+        const bool moved = view.y > areaBottom + 0.5f;  // a list left where it was laid out meets no button there
+        // In the content's own points, which a list that shrinks its rows scales as a whole about the view's top:
+        // from the point that rests at the view's top down as far as the area reaches.
+        const Node* content = list->getContainer();
+        const float restingTop = content->toLocal({view.x, view.top()}).y;
+        const float area = view.top() - areaBottom;
+        int restsInArea = 0, showsWhole = 0;
+        for (const RefPtr<Node>& row : holder->children()) {
+            const Rect world = row->worldBounds();
+            if (world.height < 1) continue;
+            const float bottom = content->toLocal(world.origin()).y;
+            const float top = content->toLocal({world.x, world.top()}).y;
+            if (top <= restingTop + 0.5f && bottom >= restingTop - area - 0.5f) ++restsInArea;
+            const Rect shown = world.intersection(view);
+            const Rect under = moved ? world.intersection(chat) : Rect{};
+            if (shown.height >= world.height - 0.5f && std::min(under.width, under.height) < 0.01f) ++showsWhole;
+        }
+        EXPECT_GT(restsInArea, 1) << screen << " has rows to show";
+        EXPECT_GE(showsWhole, restsInArea) << screen;
+    }
+}
+
 // The four mines to dig must all show at rest, the last one's level note too: they shrink just enough to show clear
 // of the button where it rests beside them.
 TEST_P(ListsBesideChat, EveryMineToDigAndItsLevelNoteShowsWholeAndClearOfTheChatButtonAtRest) {
-    tap("nav_pvp.png");
-    tap("nav_alert_jk_btn.png");
-    until("规则说明");
-    untilGone("nav_alertframe.png");
+    openMines(*this);
     tap("采 矿");
     until("选择一种矿洞进行开采");
     const Rect chat = hub().chatButtonCorner();

@@ -7,11 +7,6 @@
 namespace drel {
 namespace {
 
-// The naming dialog stands over the home screen, dimmed under it: the home's message button lies beneath its caption.
-const bool kOverlapsExpected = expectMeetings({
-    {"guide_0_naming", "home_msgbtn.", "昵称：", {kSmallPhone, kTablet}},
-});
-
 struct Step {
     const char* name;
     Thing control;

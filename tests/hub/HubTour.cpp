@@ -11,20 +11,6 @@
 
 namespace drel {
 
-namespace {
-
-// The daily tasks' table reaches down to 90 points above the window's foot and the settings' list to 84, under the top
-// of the 100-point bottom bar: where the chat button's corner doesn't end them higher, a row scrolled partly in runs
-// under the bar.
-const bool kOverlapsExpected = expectMeetings({
-    {"daily_tasks", "3000", kBottomBar, {kTablet}},
-    {"settings", "反馈意见", kBottomBar, {kSmallPhone}},
-    {"settings", "联系我们", kBottomBar, {kSmallPhone}},
-    {"settings", "账号切换", kBottomBar, {kTablet}},
-});
-
-}  // namespace
-
 DREL_TOUR(Hub) {
     logIn();
     wait(4);

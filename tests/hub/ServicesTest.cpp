@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Notices.h"
 #include "core/data/UiText.h"
 #include "core/net/Server.h"
+#include "core/net/ServerCodes.h"
 #include "core/player/LLErrorManager.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
@@ -14,6 +16,7 @@
 #include "core/store/LocalStore.h"
 #include "devserver/DevServer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/NotificationCenter.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/HubState.h"
@@ -26,6 +29,7 @@
 #include "model/card/LLPackage.h"
 #include "social/chat/LLChartMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -98,18 +102,17 @@ TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
     const Rect box = rectOf(Thing("common_blackframe.png").nth(0));
     const Rect band = rectOf(Thing("info_frame.png").near(Thing("25").exactly()));
     const Rect finish = rectOf(Thing("common_btnbg.png").near("直接完成"));
-    const struct {
-        const char* what;
-        float shown, expected;
-    } cases[] = {
-        {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
-        {"the band stands in the box's middle", band.center().x, box.center().x},
-        {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
-        // 6 above 30 % of the box, so that the price under it stays inside the box's border.
-        {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
-        {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y, finish.center().y - 50},
-    };
-    for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << what;
+    expectPlaces(
+        {
+            {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
+            {"the band stands in the box's middle", band.center().x, box.center().x},
+            {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
+            // 6 above 30 % of the box, so that the price under it stays inside the box's border.
+            {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
+            {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y,
+             finish.center().y - 50},
+        },
+        1);
 }
 
 TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
@@ -147,8 +150,14 @@ TEST_F(Services, TheMoraleScreensTextsAndRowsHaveTheirSizes) {
     EXPECT_EQ(fontSize(LLTools::getUItextForKey("morale_rule")), 28);
     tap(Thing("查 看").near("主公威名"));
     tap("achieve_done_text.png");
+    shows("一代枭雄");
+    EXPECT_FLOAT_EQ(rectOf(Thing("common_titlebg_opaque.png").near("一代枭雄")).height,
+                    rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐")).height)
+        << "the last of five rows shows whole at rest";
     const Rect panel = rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐"));
-    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20, 1) << "the title stands 20 below the row's top";
+    // The rows shrink alike to show clear of the chat button.
+    const float scale = panel.height / 120;
+    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20 * scale, 1) << "the title stands 20 below the row's top";
     EXPECT_NEAR(rectOf(Thing("achieve_morale.png").near("初出茅庐")).height, panel.height, 1)
         << "the icon is as high as the row";
 }
@@ -297,11 +306,13 @@ TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {
     std::ofstream(folder + "Q&A.plist")
         << "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><dict><key>question</key><string>很长的回答?</string>"
         << "<key>answer</key><string>" << longAnswer << "</string></dict><dict><key>answer</key><string>无题</string>"
-        << "</dict><string>不是问答</string></array></plist>";
+        << "</dict><dict><key>question</key><string>没有回答?</string></dict><string>不是问答</string></array></plist>";
     openSettings(*this);
     tap(Thing("查  看").near("帮       助"));
     EXPECT_GT(nodeOf<LLScrollView>()->getContainer()->height(), 700 / 20 * 24);
     scrollTo("NULL", {320, 200}, {320, 700});
+    scrollTo("没有回答?", {320, 200}, {320, 700});
+    absent("不是问答");
 }
 
 TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {
@@ -375,6 +386,25 @@ TEST_F(Restart, SwitchingTheAccountLeadsBackToTheServerList) {
     tap(Thing("要").exactly());
     wait(0.1);
     startsAfresh(before);
+}
+
+TEST_F(Restart, AnAccountUsedElsewhereShowsTheServersMessageEvenWhenEmpty) {
+    logIn();
+    const Leftovers before = markUp();
+    notices().post(kNoticeDeviceConflict);
+    shows("您的帐号已经在其他设备登录,请重新登录");
+    tap("确 定");
+    wait(0.1);
+    startsAfresh(before);
+
+    // An answer without a message: the alert stands with an empty body.
+    wire.changeNext("dailyquestsbegin", [](Json::Value& answer) {
+        answer = jsonObject({{"code", kCodeDeviceConflict}});
+    });
+    tap("home_etaskbtn_n.png");
+    tap(Thing("接 受").nth(0));
+    until("温馨提示");
+    absent("您的帐号已经在其他设备登录,请重新登录");
 }
 
 TEST_F(Restart, ALongAbsenceLeadsBackToTheServerList) {

@@ -73,6 +73,25 @@ TEST_F(Mines, EachMineAndEachMineToRobTakesItsRowAndFivePointsUnderIt) {
               rowsWithGapAfterEach(std::vector<float>(robbed.size(), 140), 5, scrollViewAbove(robbed[0])->height()));
 }
 
+// A mine to rob keeps its button 20 points in from the row's right end, and a protected one its "免战:" 80 points
+// left of where the button stands.
+TEST_F(Mines, AProtectedMineToRobShowsItsProtection80PointsLeftOfItsButton) {
+    logIn();
+    wire.changeNext("minerobInfo", [](Json::Value& answer) {
+        answer["minestorob"][0]["pstate"] = 2;
+        answer["minestorob"][0]["ptime"] = 600;
+    });
+    openRobbery();
+    const std::vector<LLGrabMineCell*> rows = nodesUnder<LLGrabMineCell>(nodeOf<LLGrabMineLayer>());
+    ASSERT_FALSE(rows.empty());
+    const Rect row = rows[0]->worldBounds();
+    const float scale = row.width / LLGrabMineCell::kSize.width;  // a list may show its rows shrunk
+    const Rect caption = rectOf(Thing("免战:").exactly());
+    EXPECT_NEAR((caption.x - row.x) / scale, LLGrabMineCell::kSize.width - 20 - 140 - 80, 0.5);
+    const Rect title = rectOf(Thing("抢").exactly().nth(0));  // in the middle of its 140-point button
+    EXPECT_NEAR((row.right() - title.center().x) / scale, 20 + 70, 0.5);
+}
+
 TEST_F(Mines, ADigRunsOnItsClockIsProtectedInTwoStepsAndYieldsItsCrystals) {
     logIn();
     openDigging();

@@ -9,9 +9,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"hegemony-preliminaries", "第三组", kBottomBar, {kTablet}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 // A hegemony player's name stands with its top 5 points up in his icon, as the bracket gives it.
 const bool kNamesInIcons = expectMeetings({

@@ -121,8 +121,8 @@ public:
         underScreen = underScreen || (screens_ && &node == screens_);
         const Placement own = node.placeIn(parent);
         const Placement passed = node.placeChildrenIn(parent);
-        if (const std::optional<Rect> own_clip = node.clipRect()) {
-            const Rect inWorld = own.toWorld.bounds(*own_clip);
+        if (const std::optional<Rect> ownClip = node.clipRect()) {
+            const Rect inWorld = own.toWorld.bounds(*ownClip);
             clip = clip ? clip->intersection(inWorld) : inWorld;
         }
         auto child = node.children().begin();
@@ -189,6 +189,15 @@ private:
         });
     }
 
+    // Where the two share, the later stands on a panel that hides the earlier: a dialog's frame over a screen.
+    bool parted(const Shown& earlier, const Shown& later) const {
+        const Rect shared = earlier.rect.intersection(later.rect);
+        return std::ranges::any_of(covers_, [&](const Cover& cover) {
+            return cover.order > earlier.order && cover.order < later.order && !isAncestor(cover.node, earlier.node) &&
+                   within(shared, cover.rect);
+        });
+    }
+
     static bool meet(const Rect& a, const Rect& b) {
         const Rect shared = a.intersection(b);
         return shared.width > kDepth && shared.height > kDepth;
@@ -207,7 +216,7 @@ private:
     }
 
     void addOverlap(const Shown& a, const Shown& b, std::vector<FoundMeeting>& found) const {
-        if (a.node == b.node || (!a.isLabel && !b.isLabel) || !meet(a.rect, b.rect)) return;
+        if (a.node == b.node || (!a.isLabel && !b.isLabel) || !meet(a.rect, b.rect) || parted(a, b)) return;
         if (!a.isLabel || !b.isLabel) {
             const Shown& label = a.isLabel ? a : b;
             const Shown& control = a.isLabel ? b : a;

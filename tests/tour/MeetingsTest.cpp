@@ -1,4 +1,6 @@
 #include "engine/draw/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Overlaps.h"
 #include "ui/button/Buttons.h"
@@ -43,19 +45,42 @@ TEST_F(Meetings, ALabelMayStandOnItsOwnButtonButNotRunIntoAnother) {
     EXPECT_THAT(pairsIn(*scene), ::testing::ElementsAre("common_btnbg1_h.png / 剩余时间:4天12小时"));
 }
 
-TEST_F(Meetings, TheWindowsEdgeCutsAndADialogsDimmerHidesWhatLiesUnder) {
+TEST_F(Meetings, TheWindowsEdgeCutsAndADialogHidesWhatLiesUnderIt) {
     Scene* scene = emptyScene();
     ui::label("出界的字", 30).at(winSize().width, 400).in(scene);
-    ui::label("下面的字", 30).at(320, 600).in(scene);
     const std::vector<FoundMeeting> found = meetingsIn(*scene, winSize());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].first, "出界的字");
     EXPECT_TRUE(found[0].cut);
     EXPECT_EQ(found[0].second, kWindowEdge);
 
+    // A button of the screen, half under a dialog's panel, and a text of the dialog over the hidden half.
+    ui::pictureButton("common_btnbg1_h.png", {}).at(100, 300).in(scene);
+    Node* panel = ui::panel("common_titlebg_opaque.png", {400, 300}).at(320, 300).in(scene);
+    ui::label("昵称:", 28).at(50, 150).in(panel);
+    ui::label("下面的字", 30).at(320, 600).in(scene);
+    const std::string cut = "出界的字 / " + std::string(kWindowEdge);
+    EXPECT_THAT(pairsIn(*scene), ::testing::ElementsAre(cut));
+
     ui::put(ColorLayer::create(kBlack, 150)).in(scene);
     ui::label("对话框的字", 30).at(320, 600).in(scene);
-    EXPECT_THAT(pairsIn(*scene), ::testing::ElementsAre("出界的字 / " + std::string(kWindowEdge)));
+    EXPECT_THAT(pairsIn(*scene), ::testing::ElementsAre(cut));
+}
+
+// The bar and the chat button stand over the hub's screens, not over a dialog above them.
+TEST_F(Meetings, TheHubsBottomBarAndChatButtonCutWhatTheScreenPutsUnderThem) {
+    logIn();
+    Node* screen = hub().currentLayer();
+    ASSERT_TRUE(screen);
+    const Rect chat = hub().chatButtonCorner();
+    ui::label("压在栏上", 24).at(winSize().width / 2, 95).in(screen);
+    ui::label("按钮下", 24).anchor(kLeft).at(chat.x, chat.center().y).in(screen);
+    Scene* scene = director().runningScene();
+    EXPECT_THAT(pairsIn(*scene), ::testing::IsSupersetOf({"压在栏上 / " + std::string(kBottomBar),
+                                                          "按钮下 / " + std::string(kChatCorner)}));
+
+    ui::label("对话框里", 24).at(100, 95).z(10).in(scene);
+    EXPECT_THAT(pairsIn(*scene), ::testing::Not(::testing::Contains(::testing::StartsWith("对话框里"))));
 }
 
 const bool kListed = meetingsStillOpen({

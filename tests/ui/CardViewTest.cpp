@@ -65,6 +65,15 @@ TEST_F(UiCards, AFaceShowsTheFormationsTotalsOnlyForItsOwnGeneral) {
     face->reload(general, camp);
     shows("+3");
     shows("--/--");
+    // The plate starts 7 short of the flag's right edge and 5 below its top, and the name 5 right of the flag (12 into
+    // the plate, clear of the flag over it); the round follows the name 3 points on.
+    const Rect plate = rectOf("card_name.png");
+    const Rect flag = rectOf("flag.png");
+    const Rect name = rectOf("关羽");
+    EXPECT_NEAR(name.x, flag.right() + 5, 1);
+    EXPECT_NEAR(plate.x, flag.right() - 7, 1);
+    EXPECT_NEAR(plate.top(), flag.top() - 5, 1);
+    EXPECT_NEAR(rectOf("+3").x, name.right() + 3, 1);
     EXPECT_EQ(countOf("star.png"), 5);
 
     face->reload(nullptr);

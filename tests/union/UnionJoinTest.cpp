@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/RowPager.h"
 #include "union/home/LLUnionHomeLayer.h"
 #include "union/join/LLUnionJoinLayer.h"
@@ -32,6 +33,21 @@ protected:
         return list;
     }
 };
+
+// The union list's tab is 70 points wider than its face, the applications' 40, from 20 points in on the bar.
+TEST_F(Unions, TheJoinTabsStandTwentyInAndAreWiderThanTheirFaces) {
+    logInWithoutUnion();
+    openList();
+    auto* tabs = nodeOf<ui::Tabs>();
+    ASSERT_TRUE(tabs);
+    const Rect bar = tabs->parent()->worldBounds();
+    const Rect list = tabs->tab(0)->worldBounds();
+    const Rect applications = tabs->tab(1)->worldBounds();
+    EXPECT_NEAR(list.x - bar.x, 20, 0.5);
+    EXPECT_NEAR(list.width, 130 + 70, 0.5);
+    EXPECT_NEAR(applications.x - list.right(), 10, 0.5);
+    EXPECT_NEAR(applications.width, 130 + 40, 0.5);
+}
 
 TEST_F(Unions, TheHomeShowsTheUnionWithTenLinesOfNews) {
     logIn();

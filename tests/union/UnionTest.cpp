@@ -10,6 +10,7 @@
 #include "model/card/LLBaseCardData.h"
 #include "tests/support/GameTest.h"
 #include "ui/card/DrawResults.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/LLTableView.h"
 #include "ui/list/RowPager.h"
 #include "union/chat/LLUnionChatLayer.h"
@@ -130,6 +131,27 @@ TEST_F(Union, TheLeaderQuitsWithoutBeingAsked) {
     EXPECT_EQ(hub().currentType(), kLayerHome);
     tap("home_unionbtn.png");
     until("加 入");
+}
+
+// Both tabs of the management and of the review are 70 points wider than their faces, from 10 points in on the bar.
+TEST_F(Union, TheManagementTabsStandTenInAndAreWiderThanTheirFaces) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_managebtn.png");
+    until("势力宣言(最多15个字)");
+    for (const char* screen : {"the management", "the review"}) {
+        auto* tabs = nodeOf<ui::Tabs>();
+        ASSERT_TRUE(tabs) << screen;
+        const Rect bar = tabs->parent()->worldBounds();
+        const Rect manage = tabs->tab(0)->worldBounds();
+        const Rect review = tabs->tab(1)->worldBounds();
+        EXPECT_NEAR(manage.x - bar.x, 10, 0.5) << screen;
+        EXPECT_NEAR(manage.width, 130 + 70, 0.5) << screen;
+        EXPECT_NEAR(review.x - manage.right(), 10, 0.5) << screen;
+        EXPECT_NEAR(review.width, 130 + 70, 0.5) << screen;
+        tap("union_checkbtn_text.png");
+        until("申请人数:");
+    }
 }
 
 TEST_F(Union, ManagementChecksLengthsAndRenames) {
@@ -407,6 +429,21 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     tap("黄巾之乱");
     until("广宗城外");
     EXPECT_GE(countOf("default_icon.png"), 3);
+}
+
+// A stage's food cost starts 50 points after its name, on the name's line.
+TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsName) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_taskbtn.png");
+    tap("黄巾之乱");
+    until("广宗城外");
+    wait(0.5);
+    const float scale = rectOf(Thing("common_frame4.png").nth(0)).width / 620;  // the rows may show shrunk
+    const Rect name = rectOf("广宗城外");
+    const Rect food = rectOf(Thing("food.png").nth(0));
+    EXPECT_NEAR((food.x - name.right()) / scale, 50, 0.5);
+    EXPECT_NEAR(food.center().y, name.center().y, 1);
 }
 
 class UnionBesideChat : public GameTest, public testing::WithParamInterface<Size> {

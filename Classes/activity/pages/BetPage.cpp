@@ -90,7 +90,7 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
         .in(this);
     auto* stake = ui::pictureButton("act6_btn.png", [this] { xiazhuBtnOnTouched(); }).in(this);
     stake->setPosition({window.width / 2, lineY - 100 - stake->height() / 2});
-    const float panelTop = stake->y() - stake->height() / 2 - 6;
+    const float panelTop = stake->y() - stake->height() / 2;
     auto* panel = ui::panel("act_c9_bg1.png", {560, std::max(panelTop - 110, 60.0f)}).anchor(kBottom).in(this);
     panel->setPosition({window.width / 2, 110});
     ticker_ = ui::scrollView({{10, 10}, {540, panel->height() - 20}}).in(panel);
@@ -103,6 +103,8 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
 }
 
 void LLActivity_6::createTimeLabel() {
+    // 0.9 by 0.5 of a page-wide panel 112 high: our panel picture, 120 by 90, at that scale would cut off the eight
+    // labels and the picture before them.
     auto* panel = ui::panel("act_c9_bg1.png", {576, 56}).anchor(kTop).in(this);
     panel->setPosition({winSize().width / 2, pageTop() - 8});
     timePanel_ = panel;

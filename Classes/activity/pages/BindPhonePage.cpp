@@ -32,7 +32,8 @@ bool looksLikePhoneNumber(const std::string& text) {
 LLBindPhoneAlert::LLBindPhoneAlert() : LLAlertLayerNew(kDialogSize) {
     Node* frame = this->frame();
     addCloseButton(50, 40);
-    auto* title = addTitlePicture("act15_bindphone.png", 30 + 24);
+    auto* title = addTitlePicture("act15_bindphone.png");
+    title->setY(kDialogSize.height - 30 - title->height() / 2);
     const auto addBox = [&](const char* caption, Node* above) {
         auto* label = ui::label(caption, 28).below(above, 14);
         auto* box = ui::editBox({300, 60}, "common_blackframe.png", 28).below(label, 8);

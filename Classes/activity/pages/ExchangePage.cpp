@@ -101,6 +101,7 @@ bool LLActivity_2_Cell::init(const CardArray& needs, LLBaseCardData* reward, LLS
                 .at(x, y)
                 .in(this);
         icon->setTargetScrollView(list);
+        // A long name shrinks to its icon's width and a little more, clear of the next slot's name.
         auto* name = ui::label(need->getCardName(), 20).fit(iconSize + 10).at(x + iconSize / 2, y - 64).in(this);
         auto* count = ui::label(strf("0/%d", need->getNum()), 20).at(x + iconSize / 2, y - 86).in(this);
         slots_.push_back({icon, name, count});

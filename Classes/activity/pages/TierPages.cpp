@@ -120,6 +120,7 @@ std::vector<LLActivity_9_Cell::Place> LLActivity_9_Cell::addBlock(float top, boo
                     : static_cast<Node*>(ui::cardIcon(nullptr).scale(kIconScale).at(at).in(this));
         if (auto* button = dynamic_cast<LLCellMenu*>(icon)) button->setTargetScrollView(list_);
         icon->setVisible(false);
+        // A long name shrinks to the pitch of its place, clear of its neighbour's caption.
         Label* caption = ui::label("", 19).fit(width + kIconSpacing - 4).at(x, at.y - width / 2 - 12).in(this);
         places.push_back({icon, caption});
     }
@@ -233,6 +234,7 @@ void LLActivity_9::buildHeader() {
     if (variant_->header == TierVariant::Header::recharge) {
         frame = ui::panel("touming_frame.png", {580, 100}).anchor(kTop).in(this);
         auto* picture = ui::picture("act60000_des.png").pin(kLeft, 10).in(frame);
+        // As wide as the frame less 40 it would run out of the frame, beside the picture at the frame's left.
         description_ = ui::label("", 24, palette::kSand)
                            .box(580 - picture->width() - 40, 90)
                            .anchor(kTopLeft)
@@ -245,8 +247,9 @@ void LLActivity_9::buildHeader() {
                      : ui::label("", 24).box(listWidth - 40, 110).anchor(kTopLeft).at(20, 112).in(frame);
     }
     frame->setPosition({winSize().width / 2, title->y() - title->height() / 2 - 4});
-    listTop = frame->y() - frame->height() - 6;
+    listTop = frame->y() - frame->height();
     if (variant_->header != TierVariant::Header::recharge) {
+        listTop -= 6;
         // The progress line under the description.
         auto line =
             spending

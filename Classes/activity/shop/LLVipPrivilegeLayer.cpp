@@ -66,7 +66,7 @@ Node* LLVipPrivilegeLayer::createCell(const Plist* privileges, int level, float&
 
     auto* header = ui::panel("common_blackframe.png", {536, kHeaderHeight}).anchor(kTop).at(kTop, 0, -3).in(block);
     auto* vip = ui::picture("vip_big.png").anchor(kRight).at(kCenter, 20, 0).in(header);
-    ui::put(LLTools::numberWordNode(level, 0.8f)).anchor(kLeft).after(vip, 30);
+    ui::put(LLTools::numberWordNode(level)).anchor(kLeft).after(vip, 30);
     if (player().getVipLv() == level) {
         auto* here = ui::label("我在这里", 20, palette::kValue).anchor(kRight).at(kRight, -10, 0).in(header);
         ui::picture("location_mark.png").anchor(kRight).before(here, 5);

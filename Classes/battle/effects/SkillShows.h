@@ -55,6 +55,7 @@ const SkillShow* findSkillShow(int skillId);
 const BuffShow* findBuffShow(int buffId);
 
 // The numbers of the effect sheets that a skill or a buff plays frames from.
+// The scene loads these; the shield call's circle (sheet 3) and the super blade (33) would show no frames otherwise.
 std::vector<int> effectSheetsOf(int skillId);
 
 // Plays frames once on the stage.

@@ -13,6 +13,7 @@
 #include "ui/dialog/LLSmallAlertLayer.h"
 #include "ui/dialog/Toast.h"
 #include "ui/effect/Countdown.h"
+#include "ui/layout/Frames.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -33,7 +34,7 @@ float column(int place) { return (winSize().width - 640) / 2 + 640 * (0.16f + 0.
 
 LLAdventureLayer::LLAdventureLayer() {
     const Size window = winSize();
-    ui::picture("card_sprite_bg.png").scale(2.5).centered().in(this);
+    LLTools::addCardGround(*this);
     ui::topBar(*this, "奇遇");
 
     const float upper = window.height * 0.65f;

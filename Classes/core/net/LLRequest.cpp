@@ -37,7 +37,9 @@ Singleton<CommonParams> commonParams(Lifetime::launch);
 void raiseNotices(const LLJson& answer) {
     const int code = answer["code"].toInt();
     if (code == kCodeDeviceConflict) {
-        notices().post(kNoticeDeviceConflict, {.text = answer["errorMsg"].toText()});
+        // The answer's message, empty when it has none: only a notice without the field falls back to the standing
+        // text.
+        notices().post(kNoticeDeviceConflict, {.fields = {{"errorMsg", answer["errorMsg"].toText()}}});
     } else if (code == kCodeClientVersion && answer.has("url")) {
         notices().post(kNoticeClientVersionError, {.fields = {{"url", answer["url"].toText()}}});
     }

@@ -35,8 +35,9 @@ LLErrorManager::LLErrorManager() {
     notices().observe(*this, kNoticeDatabaseVersionError,
                       [this](const Notice& notice) { databaseFailed(kDatabaseVersionAlert, notice.text); });
     notices().observe(*this, kNoticeDeviceConflict, [](const Notice& notice) {
+        const auto message = notice.fields.find("errorMsg");
         showRestartAlert(kDeviceConflictAlert,
-                         notice.text.empty() ? "您的帐号已经在其他设备登录,请重新登录" : notice.text);
+                         message == notice.fields.end() ? "您的帐号已经在其他设备登录,请重新登录" : message->second);
     });
     notices().observe(*this, kNoticeLongInactivity, [this](const Notice&) { returnedAfterLongAbsence(); });
     notices().observe(*this, kNoticeDidBecomeActive, [](const Notice& away) {

@@ -17,6 +17,7 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -44,7 +45,10 @@ struct LLGameSettingLayer::Row {
 LLGameSettingLayer::LLGameSettingLayer() {
     const Size window = winSize();
     ui::picture("common_brick_bg.png").anchor(kBottom).at(window.width / 2, 90).z(-1).in(this);
-    rows_ = ui::scrollView({pointWithPlank(20, 84), {kRowSize.width, window.height - 230}}).in(this);
+    // Its top where it was, 146 below the window's top; from 84 the bottom bar would cover the last row's button.
+    const float top = window.height - 146;
+    rows_ =
+        ui::scrollView({pointWithPlank(20, ui::kAboveBottomBar), {kRowSize.width, top - ui::kAboveBottomBar}}).in(this);
 
     const bool musicOn = player().getBgmState() != kSwitchOff;
     const bool effectsOn = player().getEffState() != kSwitchOff;
@@ -156,6 +160,7 @@ LLCdkeySpreeAlert::LLCdkeySpreeAlert() : LLAlertLayerNew({580, 350}, {winSize().
     addCloseButton(50, 40);
     Sprite* title = addTitlePicture("setting_title_cdkey.png", 50);
     auto* prompt = ui::label("请输入礼品兑换码:", 28).below(title, 50);
+    // In the value yellow, not brown (82, 33, 0), which doesn't read on the dark well.
     code_ = ui::editBox({245, 65}, "common_blackframe.png", 30).below(prompt, 10);
     code_->setMaxLength(32);
     ui::button("确 定", 32, {156, 66}, [this] { requestForGetSpree(); }).below(code_, 10);
@@ -178,7 +183,7 @@ LLQuestionAlert::LLQuestionAlert() : LLAlertLayerNew({600, 700}) {
     constexpr float kAnswerWidth = kWidth * 0.8f;
     std::vector<Node*> cells;
     for (const Plist& entry : Plist::load("Q&A.plist")) {
-        if (!entry.isDictionary() || !entry.has("answer")) continue;
+        if (!entry.isDictionary()) continue;  // what a damaged file holds beside its questions
         Sprite* icon = ui::picture("setting_ques.png");
         const std::string question = entry.has("question") ? entry["question"].toText() : "NULL";
         auto* asked = ui::label(question, 24, palette::kValue).box(kAnswerWidth).get();

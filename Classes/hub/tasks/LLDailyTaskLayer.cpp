@@ -9,6 +9,7 @@
 #include "ui/card/LLUseItemRetAlertLayer.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kTaskFinished = "恭喜大哥，任务已完成";
 constexpr Size kBoxSize{620, 250};
 constexpr float kBoxFromTop = 139;
-constexpr float kTableFromBottom = 90;
 constexpr Size kRowSize{640, 140};
 
 // The marks of 0 to 100 stand a fifth of the box apart from 50 in; the chests stand over those of 25 to 100.
@@ -69,7 +69,7 @@ LLDailyTaskLayer::LLDailyTaskLayer(const LLJson& answer) {
     LLTools::addLayerBg("common_listbg.png", this);
     addHeader();
     const float top = winSize().height - kBoxFromTop - kBoxSize.height;
-    const Rect area{pointWithPlank(0, kTableFromBottom), {kRowSize.width, top - kTableFromBottom}};
+    const Rect area{pointWithPlank(0, ui::kAboveBottomBar), {kRowSize.width, top - ui::kAboveBottomBar}};
     table_ = ui::table<DailyTask>(area, kRowSize, [this](LLTableViewCell& row, const DailyTask& task) {
                  buildRow(row, task);
              }).in(this);

@@ -41,7 +41,7 @@ LLGrabMineCell::LLGrabMineCell(const LLJson& record, LLGrabMineLayer* owner)
                .anchor(kRight)
                .at(kSize.width - 20, kSize.height / 2)
                .in(this);
-    const Countdown protection = addCountdown("免战:", {rob_->bounds().x - 40, 40});
+    const Countdown protection = addCountdown("免战:", {rob_->bounds().x - 80, 40});
     protectCaption_ = protection.caption;
     protectTime_ = protection.time;
     refreshState(record);
@@ -93,6 +93,7 @@ LLGrabMineLayer::LLGrabMineLayer(const LLJson& answer)
 
     const Rect area = mine::listArea(*panel);
     view_ = ui::scrollView(area).in(this);
+    view_->showRestingRowsClearOfCorner();
     emptyNote_ = ui::label("", 30, palette::kValue).hidden().at(area.center()).z(1).in(this);
     createSc(answer["minestorob"]);
 

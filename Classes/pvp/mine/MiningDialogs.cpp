@@ -78,6 +78,8 @@ LLGrabbedRecordAlert::LLGrabbedRecordAlert(const LLJson& answer) : LLAlertLayerN
     table_ = ui::jsonTable({{0, 16}, {kRecordFrame.width, kRecordFrame.height - 100}}, rowSize,
                            [](LLTableViewCell& row, const LLJson& record) {
                                auto* cell = ui::panel("common_cellbg.png", {550, 130}).centered().in(&row);
+                               // At 0.8 of its length: whole, centred at 45 %, it would reach 12 points past
+                               // the dialog's left edge.
                                ui::picture("common_cellline.png").scale(0.8f, 1).atFraction(0.45f, 0.5f).in(cell);
                                auto* name = ui::label(record["enemyname"].toText(), 26, palette::kValue)
                                                 .fit(200)

@@ -53,6 +53,7 @@ LLHegemonyReportLayer::LLHegemonyReportLayer(const LLJson& answer, int division)
                .hidden()
                .in(bar);
     view_ = ui::scrollView(reportArea()).in(this);
+    view_->showRestingRowsClearOfCorner();
     reloadData(answer_["list"]);
 }
 

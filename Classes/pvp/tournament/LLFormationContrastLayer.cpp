@@ -26,6 +26,8 @@ LLFormationContrastLayer::LLFormationContrastLayer(const LLJson& answer)
     const float lineScale = 560 / std::max(ui::picture("common_cellline.png").get()->size().width, 1.0f);
     ui::picture("common_cellline.png").scale(lineScale, 1).anchor(kTop).at(w / 2, title->bounds().y - 5).in(panel);
     ui::picture("common_cellline.png").scale(lineScale, 1).at(w / 2, 35).in(panel);
+    // The upright lines end at the upper divider: at 620 and 630 long they would cross it by 4 points, the middle one
+    // into the title, which stands 64 high.
     const float lineTop = title->bounds().y - 5;
     for (float x : {40.f, w - 40}) {
         ui::panel("common_cellline1.png", {2, std::max(lineTop - 40, 1.0f)}).anchor(kBottom).at(x, 40).in(panel);

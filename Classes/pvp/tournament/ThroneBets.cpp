@@ -48,6 +48,7 @@ LLGameQuizLayer::LLGameQuizLayer(const LLJson& answer)
         ui::label(player["name"].toText(), 28, kText).at(130, 75).fit(240).in(card);
         ui::label("身价:", 24, kText).at(50, 35).in(card);
         ui::picture("copper_icon.png").at(82, 35).in(card);
+        // Starts 3 points clear of the coin: centred at 128, a five-digit worth would reach 3 points under it.
         ui::label(player["value"].toInt(), 24, kText).anchor(kLeft).at(100, 35).in(card);
 
         LLCellMenuChoose* choose = LLCellMenuChoose::create("选择", 32, kStandard, [this, index] {
@@ -81,7 +82,7 @@ LLGameQuizLayer::LLGameQuizLayer(const LLJson& answer)
                      .at(w / 2, choices->bounds().y - 2)
                      .in(panel);
     ui::label(LLTools::getUItextForKey("quiz_money_info"), 22, kText)
-        .box(kChoiceFrame.width - 20)
+        .box(kChoiceFrame.width - 20)  // not 575 wide: from 10 in, that runs 25 points past the frame's right edge
         .anchor(kTopLeft)
         .at(10, 164 - 15)
         .in(info);

@@ -40,6 +40,7 @@ LLCardSprite::LLCardSprite(std::string_view placeholder, Point pictureOffset) {
 
     const Rect flagBox = flag->bounds();
     Sprite* plate = ui::picture("card_name.png").anchor(kTopLeft).at(flagBox.right() - 7, flagBox.top() - 5).in(frame_);
+    // 5 in from where the flag ends, not from the plate's edge: the flag covers the plate's first 7 points.
     name_ = ui::label("卡牌名称", 24, kBlack).pin(kLeft, 12).in(plate);
     round_ = ui::label("", 26, kBlack).after(name_, kRoundGap);
 }

@@ -21,6 +21,7 @@ void layOutRow(LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {
 void ui::layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_view nameCaption,
                             std::string_view countCaption) {
     ui::cardIcon(&card).scale(0.6).at(kRowGrid.at({0.3, 0.5})).in(row);
+    // A long name shrinks to end inside the frame's right border.
     ui::field(nameCaption, card.getCardName(), 24, palette::kValue, kWhite)
         .fit(kFrameSize.width * 0.5)
         .at(kRowGrid.at({0.46, 0.7}))

@@ -17,6 +17,8 @@ LLInputAlert::LLInputAlert() : LLAlertLayerNew(kFrameSize, winSize().at({0.5, 0.
     setOpacity(kDarkDimming);
     Node* well = ui::panel("common_blackframe.png", kWellSize).pin(kBottom, 104).in(frame());
     title_ = ui::label("", 24, palette::kValue).at(kTop, 0, -40).in(frame());
+    // Centred in its well: at the window's middle plus 140 its first line would run 1.5 over the well's top border in a
+    // window 960 high.
     editBox_ = ui::editBox({kWellSize.width * 0.9, kWellSize.height - 40}, {}, 28).centered().in(well);
     setMaxLength(kDefaultMaxLength);
 

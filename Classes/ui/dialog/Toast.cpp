@@ -11,7 +11,7 @@ namespace drel {
 namespace {
 
 constexpr float kBarWidth = 570;
-constexpr float kTextMargin = 15;
+constexpr float kTextMargin = 15;  // a long text shrinks to end this far inside the bar's rounded ends
 constexpr int kTextTag = 100;
 
 // In front of a dialog that opens in the same breath.

@@ -12,6 +12,15 @@ void addLayerBg(std::string_view picture, Node* node) {
     ui::picture(picture).anchor(kBottom).at(winSize().width / 2, 0).in(node);
 }
 
+Sprite* addCardGround(Node& node) {
+    constexpr float kGroundScale = 2.5f;
+    Sprite* ground = ui::picture("card_sprite_bg.png").at(winSize().center()).in(&node);
+    const Size window = winSize();
+    ground->setScale(std::max({kGroundScale, window.width / std::max(ground->width(), 1.0f),
+                               window.height / std::max(ground->height(), 1.0f)}));
+    return ground;
+}
+
 NinePatch* standarFrame(Size size) {
     NinePatch* frame = ui::panel("common_titlebg_opaque.png", size);
     ui::panel("common_blackframe.png", {size.width * 0.95, size.height * 0.86}).centered(0, 5).in(frame);

@@ -10,6 +10,10 @@ namespace drel::LLTools {
 // Stands the picture on the bottom centre of the window.
 void addLayerBg(std::string_view picture, Node* node);
 
+// The card's ground, 2.5 times its size, at the window's centre behind a screen: larger where the window is, since
+// 2.5 times would leave bands at the sides of 768 x 1024.
+Sprite* addCardGround(Node& node);
+
 // A panel with a dark well in it.
 NinePatch* standarFrame(Size size);
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kBarFromTop = 180;
 constexpr float kListFromTop = 225;
-constexpr float kListFromBottom = 90;
 constexpr float kTitleSize = 34;
 constexpr float kTabTitleSize = 26;
 
@@ -103,7 +102,7 @@ TopBar* listScreen(Node& screen, const Text& title, TapHandler onClose, std::str
 }
 
 Rect listArea() {
-    return {pointWithPlank(0, kListFromBottom), {kDesignWidth, winSize().height - kListFromTop - kListFromBottom}};
+    return {pointWithPlank(0, kAboveBottomBar), {kDesignWidth, winSize().height - kListFromTop - kAboveBottomBar}};
 }
 
 Put<Label> emptyNote(const Text& text, float fontSize) {

@@ -73,6 +73,10 @@ inline constexpr const char* kListBackground = "common_listbg.png";
 TopBar* listScreen(Node& screen, const Text& title = "", TapHandler onClose = {},
                    std::string_view background = kListBackground);
 
+// The height of the hub's bottom bar, which a list or a screen's last row keeps above: from 90, as the screens had
+// it, the bar would cover their last 10 points.
+inline constexpr float kAboveBottomBar = 100;
+
 // The design's width between the hub's bottom bar and the top bar.
 Rect listArea();
 

@@ -85,7 +85,7 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
             ui::row({ui::picture("food.png"), ui::label("消耗:", 24, palette::kSky),
                      ui::label(stage["provender"].toText(), 24)},
                     4)
-                .after(name, 30);
+                .after(name, 50);
             ui::row({ui::label("挑战次数:", 24, palette::kSky),
                      ui::label(strf("%d/%d", stage["times"].toInt(), stage["totaltimes"].toInt()), 24), ui::space(20),
                      ui::label("建议等级:", 24, palette::kSky), ui::label(stage["suggestlv"].toText() + "级", 24)},

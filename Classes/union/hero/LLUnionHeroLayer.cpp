@@ -13,6 +13,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/CornerRow.h"
+#include "ui/layout/Frames.h"
 #include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
 
@@ -37,7 +38,7 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
       unionLevel_(answer["guildlv"].toInt()),
       freeTimes_(answer["freetimes"].toInt()) {
     const Size window = winSize();
-    ui::picture("card_sprite_bg.png").scale(2.5).at(window.center()).in(this);
+    LLTools::addCardGround(*this);
     ui::topBar(*this, "神将录", [this] { returnBtnOnTouched(); });
 
     // "挑战神将获得 N 点军资, P 概率掉落该武将碎片", the two values between the words.

@@ -195,9 +195,10 @@ void LLUnionApplyedLayer::successCancel() {
 
 LLUnionJoinLayer::LLUnionJoinLayer(const LLJson& answer) : manager_(LLUnionJoinMgr::create()) {
     ui::TopBar* bar = ui::listScreen(*this, "", [this] { backBtnOnTouched(); });
-    tabs_ = bar->addTabs(
-        {"union_list_text.png", "union_apply_text.png"},
-        [this](int tab) { tab == 0 ? listBtnOnTouched() : applylistBtnOnTouched(); }, 20, 10);
+    const float face = ui::picture("common_btnbg1_h.png").get()->width();
+    tabs_ = bar->addTabs({"union_list_text.png", "union_apply_text.png"},
+                         [this](int tab) { tab == 0 ? listBtnOnTouched() : applylistBtnOnTouched(); }, 20, 10,
+                         {face + 70, face + 40});
     manager_->init(answer);
     showPage(0);
 }

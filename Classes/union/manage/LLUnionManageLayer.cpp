@@ -17,8 +17,9 @@ constexpr float kBarBottomFromTop = 220;
 
 // The management screen and the review share their tabs; each shows its own selected.
 void addManagementTabs(ui::TopBar& bar, int selected, std::function<void()> other) {
-    ui::Tabs* tabs = bar.addTabs(
-        {"union_managebtn_text.png", "union_checkbtn_text.png"}, [other = std::move(other)](int) { other(); }, 10, 10);
+    const float face = ui::picture("common_btnbg1_h.png").get()->width();
+    ui::Tabs* tabs = bar.addTabs({"union_managebtn_text.png", "union_checkbtn_text.png"},
+                                 [other = std::move(other)](int) { other(); }, 10, 10, {face + 70, face + 70});
     tabs->select(selected);
     tabs->setSelectsOnTap(false);
 }

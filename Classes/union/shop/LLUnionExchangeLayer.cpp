@@ -41,6 +41,7 @@ LLUnionExchangeLayer::LLUnionExchangeLayer(const LLJson& answer) {
                 auto* level =
                     ui::label("需势力级别:", 24, palette::kSky).anchor(kLeft).at(width * 0.65f, title->y()).in(cell);
                 ui::label(goods["guildlv"].toText(), 24, palette::kValue).anchor(kLeft).after(level, 5);
+                // At 0.7 of its length: whole, centred at 45 %, it would reach past the row's left edge.
                 ui::picture("common_cellline.png").scale(0.7).at(width * 0.45f, 118).in(cell);
                 // A picture of the game's own only; a name that the pack doesn't hold shows the frame.
                 auto* icon = ui::optionalPicture(goods["icon"].toText(), "book_jinbtn.png")
@@ -52,6 +53,7 @@ LLUnionExchangeLayer::LLUnionExchangeLayer(const LLJson& answer) {
                     .anchor(kTopLeft)
                     .at(icon->bounds().right() + 15, 108)
                     .in(cell);
+                // 10 under a quarter of the height: there, a description of two lines would meet the cost.
                 ui::row(
                     {ui::label("花费军资:", 28, palette::kSky), ui::label(goods["cost"].toText(), 28, palette::kValue)},
                     2)
@@ -119,11 +121,10 @@ LLUnionDonateAlertLayer::LLUnionDonateAlertLayer(const LLJson& donations, LLUnio
     ui::closeButton([this] { close(); }).at(550, 360).in(frame);
     for (int kind = 0; kind < 3; ++kind) {
         const float y = 350 - 100 - 40 * kind;
-        auto* line = ui::label("捐", 30, palette::kGreen).anchor(kLeft).at(80, y).in(frame);
+        ui::label("捐", 30, palette::kGreen).anchor(kLeft).at(80, y).in(frame);
         auto* amount = ui::label(kAmounts[kind], 30, palette::kValue).anchor(kLeft).at(120, y).in(frame);
         auto* gains = ui::label("可以获得军资:", 30, palette::kGreen).anchor(kLeft).after(amount, 12);
         ui::label(donations[kind].toText(), 30, palette::kValue).anchor(kLeft).after(gains, 4);
-        (void)line;
         const float x = kind == 0 ? 20 + 78 : kind == 1 ? 300 : 600 - 20 - 78;
         const int type = kind + 1;
         ui::button(kAmounts[kind], 32, {156, 66},

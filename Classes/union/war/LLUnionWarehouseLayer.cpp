@@ -98,6 +98,7 @@ LLUnionWarehouseCell::LLUnionWarehouseCell(const LLJson& member, std::function<v
     ui::picture("common_cellline.png").scale(0.7).at(0.45f * size.width, size.height / 2).in(this);
 
     const float upper = size.height * 0.7f;
+    // A long name shrinks to end before the post's name at 200.
     ui::label(member["rname"].toText(), kTextSize, palette::kValue).fit(150).anchor(kLeft).at(40, upper).in(this);
     ui::label(member["rjobname"].toText(), kTextSize, palette::kValue).anchor(kLeft).at(200, upper).in(this);
     Sprite* level = ui::picture("lv.png").anchor(kLeft).at(320, upper).in(this);
@@ -153,6 +154,7 @@ LLUnionSuppliesAllocateAlert::LLUnionSuppliesAllocateAlert(int most, std::functi
     const auto stepButton = [this](const char* picture, int step) {
         return ui::pictureButton(picture, [this, step] { changeNumBtnOnTouched(step); });
     };
+    // Pictures of their own: the shop's step buttons read "-" and "-10", and these step by 10 and 100.
     LLCellMenu* less = stepButton("union_allot_minbtn1.png", -10).before(field, 10);
     LLCellMenu* muchLess = stepButton("union_allot_minbtn2.png", -100).before(less, 15);
     LLCellMenu* more = stepButton("union_allot_addbtn1.png", 10).after(field, 10);

@@ -14,6 +14,7 @@
 #include "model/card/LLPackage.h"
 #include "ui/card/LLCardSprite.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/Frames.h"
 
 namespace drel {
 namespace {
@@ -34,8 +35,7 @@ LLHorseNirvanaLayer* LLHorseNirvanaLayer::create(LLBaseCardData* horse) {
 }
 
 LLHorseNirvanaLayer::LLHorseNirvanaLayer(LLEquipCardData* horse) : target_(horse) {
-    auto* ground = ui::picture("card_sprite_bg.png").at(winSize().center()).in(this);
-    ground->setScale(std::max({2.5f, winSize().width / ground->width(), winSize().height / ground->height()}));
+    LLTools::addCardGround(*this);
     growth::frame(*this, "坐骑培养", "");
     content_ = ui::group().in(this);
 }
