@@ -3,6 +3,7 @@
 #include "cards/growth/equipment/LLTemperEquipLayer.h"
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
+#include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
@@ -178,6 +179,10 @@ TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {
 
     tap("item_cell2.png");
     shows("需要：2");
+    // "需要" centred at 220 of its row, what is held 50 after it.
+    const Rect need = rectOf("需要：2");
+    EXPECT_FLOAT_EQ(need.center().x - nodeOf<LLCardChooseCellNew>()->worldBounds().x, 220);
+    EXPECT_FLOAT_EQ(rectOf("拥有：").x - need.right(), 50);
     tap(Thing("选中").near("培养丹"));
     tap("确 定");
     shows("培养丹 X2");
