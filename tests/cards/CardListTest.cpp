@@ -1,6 +1,7 @@
 // The general, equipment and fragment lists, and the rows that they are made of.
 #include "cards/detail/LLRoleBriefLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
+#include "cards/formation/SeatTable.h"
 #include "cards/lists/CardOrders.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
@@ -54,6 +55,16 @@ TEST_F(CardLists, DetailPopupsAndFormationsOpenThroughTheHub) {
 
     screens().showFormation(player().getCamp(), 0);
     until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+}
+
+// The viewer's arrows stand 50 in from its sides and 140 under its top, beside the seats 90 under it.
+TEST_F(CardLists, TheFormationViewersArrowsStandBesideItsSeats) {
+    logIn();
+    LLCheckCampAlert::createWithCamp(player().getCamp())->show();
+    const Point topLeft = winSize().at({0.5, 0.55}) + Point(-310, 380);
+    EXPECT_EQ(rectOf(Thing("arrow2.png").nth(0)).center(), topLeft + Point(50, -140));
+    EXPECT_EQ(rectOf(Thing("arrow2.png").nth(1)).center(), topLeft + Point(620 - 50, -140));
+    EXPECT_FLOAT_EQ(topLeft.y - nodesUnder<SeatTable>(nodeOf<LLCheckCampAlert>())[0]->worldBounds().top(), 90);
 }
 
 TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
