@@ -67,6 +67,19 @@ TEST_F(CardLists, TheFormationViewersArrowsStandBesideItsSeats) {
     EXPECT_FLOAT_EQ(topLeft.y - nodesUnder<SeatTable>(nodeOf<LLCheckCampAlert>())[0]->worldBounds().top(), 90);
 }
 
+// On the formation screen's strip the arrows stand 15 above its middle, 3 in from its side and 3 over the seats'
+// right end, and the seats 14 above where they would be centred.
+TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
+    logIn();
+    tap("nav_camp.png");
+    const Point strip = {winSize().width / 2 - 320, winSize().height - 24 - 150};
+    const Rect left = rectOf(Thing("arrow2.png").nth(0));
+    EXPECT_EQ(left.center(), strip + Point(left.width / 2 + 3, 90));
+    const Rect seats = nodesUnder<SeatTable>(director().runningScene())[0]->worldBounds();
+    EXPECT_EQ(seats.origin(), strip + Point(40, 150 / 2.0f - 124 / 2.0f + 14));
+    EXPECT_FLOAT_EQ(rectOf(Thing("arrow2.png").nth(1)).center().x, seats.right() + left.width / 2 - 3);
+}
+
 TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
     logIn();
     LLRoleCardData* divine = makeCard<LLRoleCardData>(kGuanPing, 82);
