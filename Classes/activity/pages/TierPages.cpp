@@ -9,6 +9,7 @@
 #include "ui/card/CardViews.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -262,7 +263,7 @@ void LLActivity_9::buildHeader() {
         auto* placed = line.anchor(kTop).at(winSize().width / 2, listTop).in(this);
         listTop = placed->y() - placed->height() - 6;
     }
-    list_ = ui::scrollView({{(winSize().width - listWidth) / 2, 90}, {listWidth, listTop - 90}}).in(this);
+    list_ = ui::scrollView(ui::listAreaUpTo(listTop, listWidth)).in(this);
     list_->showRestingRowsClearOfCorner();
 }
 
