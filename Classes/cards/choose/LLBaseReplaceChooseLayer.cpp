@@ -18,8 +18,8 @@ using LLBaseReplaceEquipChooseCell = LLCardChooseCellEquip;
 class LLBaseReplaceHorseChooseCell : public LLCardChooseCellNew {
 public:
     LLBaseReplaceHorseChooseCell(LLBaseCardData* item, int needed) : LLCardChooseCellNew(item), needed_(needed) {
-        auto* need = ui::label(strf("需要：%d", needed), 24, palette::kValue).anchor(kLeft).at(168, 50).in(this);
-        ui::label(strf("拥有：%d", item->getNum()), 24, palette::kValue).fit(150).after(need, 30);
+        auto* need = ui::label(strf("需要：%d", needed), 24, palette::kValue).at(220, 50).in(this);
+        ui::label(strf("拥有：%d", item->getNum()), 24, palette::kValue).fit(150).after(need, 50);
     }
 
 private:

@@ -19,11 +19,16 @@ class LLBreakPointCell : public LLCardListCellNew {
 public:
     LLBreakPointCell(LLPieceCardData* piece, TapHandler onCompose) : LLCardListCellNew(piece) {
         ui::picture("piece_cover.png").scale(iconButton()->getSpriteScale()).at(iconButton()->position()).in(this);
-        ui::label(strf("%d / %d", piece->getNum(), piece->getTnum()), 24, palette::kValue)
-            .anchor(kLeft)
-            .at(nameLabel()->position().x + 60, 56)
+        const Size ground = background()->size();
+        const Label* count = ui::label(strf("%d / %d", piece->getNum(), piece->getTnum()), 24, palette::kValue)
+                                 .anchor(kLeft)
+                                 .at(nameLabel()->position().x + 60, ground.height * 0.4f)
+                                 .in(this);
+        ui::button("合并", 32, {110, 60}, std::move(onCompose))
+            .enabled(canCompose(*piece))
+            .silent()
+            .at(ground.width - 80, count->y())
             .in(this);
-        rowButton("合并", std::move(onCompose)).enabled(canCompose(*piece)).silent().in(this);
     }
 };
 

@@ -38,7 +38,7 @@ CardArray cardsOfNotice(const Notice& notice) {
 
 LLCardMixCell::LLCardMixCell(LLBaseCardData* card, int offered) : LLCardChooseCellRole(card) {
     const Sprite* exp = ui::picture("exp.png").scale(0.88).at(width() * 0.5f + 54, 50).in(this);
-    ui::label(offered, 22, palette::kValue).after(exp, 4);
+    ui::label(offered, 22, palette::kValue).after(exp, 0);
 }
 
 LLCardUseChooseLayer::LLCardUseChooseLayer() {
