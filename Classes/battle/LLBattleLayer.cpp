@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kControlsZ = 500;
 constexpr float kControlsY = 40;
-constexpr float kRoomAboveBackRow = 88;  // enough for the whole card and its bars
-constexpr float kFirstColumn = 175;      // the middle of the grids' left places, on the 640-wide plank
+constexpr float kEnemyBackRowBelowTop = 70;
+constexpr float kFirstColumn = 175;  // the middle of the grids' left places, on the 640-wide plank
 
 battle::Side sideOf(const BattleRoles& roles, int morale) {
     battle::Side side;
@@ -38,7 +38,7 @@ battle::Chance chanceOf(const LLJson& sequence) {
 Point placeOf(const LLBattleRole& role) {
     const int location = battle::isOnGrid(role.getLocation()) ? role.getLocation() : 5;
     const int slot = role.getIsEnemy() ? battle::kGridPlaces - location : location - 1;
-    const float topRow = role.getIsEnemy() ? winSize().height - kRoomAboveBackRow : 390;
+    const float topRow = role.getIsEnemy() ? winSize().height - kEnemyBackRowBelowTop : 390;
     const Size pitch = LLBattleRole::kCellSize;
     return pointWithPlank(kFirstColumn + slot % 3 * pitch.width, topRow - slot / 3 * pitch.height);
 }
@@ -141,6 +141,7 @@ bool LLBattleLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+// Also once the fight is over: a tip opened in its last moment would otherwise stay over the verdict.
 void LLBattleLayer::onTouchEnded(const Touch&) { speedButton_->release(); }
 
 void LLBattleLayer::clockMoved() {

@@ -31,10 +31,8 @@ void SpeedButton::press() {
     showSpeed();
 }
 
-// After a quick tap the tip first finishes opening and stays long enough to be read.
 void SpeedButton::release() {
-    if (!tip_ || mayUseFastest()) return;
-    tip_->run(sequence(delay(tip_->hasActions() ? 1 : 0), scaleTo(0.2, 0)));
+    if (tip_ && !mayUseFastest()) tip_->run(scaleTo(0.2, 0));
 }
 
 void SpeedButton::storeSpeed() const { LLAccount::Instance()->setFightSpeed(strf("%f", speed_)); }

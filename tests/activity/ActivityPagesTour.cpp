@@ -4,29 +4,13 @@
 namespace drel {
 namespace {
 
-// A calendar tile's count stands at its lower right, 2 points in, over the corner of the tile's half-size icon. The
-// calendar, the tier lists and the exchange rows reach down to 90 points above the window's foot, 10 under the top of
-// the 100-point bottom bar: on the tablet, where the chat button's corner lies left of them, a row scrolled partly in
-// runs under the bar.
+// A calendar tile's count stands at its lower right, 2 points in, over the corner of the tile's half-size icon.
 const bool kOverlapsExpected = expectMeetings({
     {"activity-calendar", "1", "s_210000.png"},
     {"activity-calendar", "2", "s_210000.png"},
     {"activity-calendar", "3", "s_210000.png", {kTallPhone, kTablet}},
     {"activity-calendar", "1", "s_210080.png"},
     {"activity-calendar", "2", "s_210080.png"},
-    {"activity-calendar", "s_210000.png", kBottomBar, {kTablet}},
-    {"activity-calendar", "s_210010.png", kBottomBar, {kTablet}},
-    {"activity-calendar", "s_210050.png", kBottomBar, {kTablet}},
-    {"activity-calendar", "s_210240.png", kBottomBar, {kTablet}},
-    {"activity-recharge-days", "rechargenow_", kBottomBar, {kTablet}},
-    {"activity-recharge-tiers", "iconframe_1.", kBottomBar, {kTablet}},
-    {"activity-recharge-tiers", "iconframe_5.", kBottomBar, {kTablet}},
-    {"activity-recharge-tiers", "s_210530.png", kBottomBar, {kTablet}},
-    {"activity-spending-tiers", "你可以从这些奖励物品中任", kBottomBar, {kTablet}},
-    {"activity-weekly-exchange", "act_2_exchan", kBottomBar, {kTablet}},
-    {"activity-weekly-exchange", "s_210010.png", kBottomBar, {kTablet}},
-    {"activity-weekly-exchange", "s_210130.png", kBottomBar, {kTablet}},
-    {"activity-weekly-exchange", "s_210530.png", kBottomBar, {kTablet}},
 });
 
 // The pages of tiers and of the monthly card, with a tier's rewards claimed.

@@ -16,6 +16,7 @@
 #include "engine/draw/ProgressBar.h"
 #include "engine/picture/TextureCache.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "union/dungeon/UnionChapter.h"
 
 namespace drel {
@@ -216,6 +217,16 @@ TEST_F(BattleFlow, TheGuideHoldsTheFirstFightUntilTheSpeedIsRaisedWhichStopsShor
     until([&] { return fight().drawCount() > 0; });
 }
 
+TEST_F(BattleFlow, TheSpeedTipClosesAsSoonAsTheTouchEnds) {
+    player().setVipLv(1);
+    LLAccount::Instance()->setFightSpeed("1.5");
+    start(kBattleTypeTask, fightAnswer(kBattleTypeTask, fullArmy(false, 1), fullArmy(true, 80)));
+    untilRunning();
+    tap("speed_up_btn_2.png");
+    wait(0.25);
+    absent("speeduptip.png");
+}
+
 TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverlay) {
     Json::Value trial = fightAnswer(kBattleTypeBaZhen, fullArmy(false, 1), fullArmy(true, 80));
     trial["result"] = true;
@@ -303,34 +314,28 @@ TEST_F(BattleFlow, TheWinScreenCanBeLeftWhateverCardsTheAnswerHas) {
     }
 }
 
-TEST_F(BattleFlow, TheLevelUpPanelReadsInEvenLinesUnderTheGains) {
+TEST_F(BattleFlow, TheLevelUpPanelStandsUnderTheGains) {
     for (const eBattleType type : {kBattleTypeTask, kBattleTypePk}) {
         player().setIsUpPlayerLv(true);
         player().setGold(250);
         showWin(type, R"({"exp":45,"money":300,"exploit":7})");
         until("解锁:");
         const std::string second = type == kBattleTypePk ? "获得战功:" : "获得银币:";
-        const std::string first = type == kBattleTypePk ? "获得声望:" : "获得经验:";
-        const float pitch = rectOf(first).center().y - rectOf(second).center().y;
-        ASSERT_GT(pitch, 0) << type;
-
-        // Title, level, gold and what opens: one line each, at the pitch of the gains, none touching the next.
-        const std::vector<Rect> lines{rectOf("L E V E L"), rectOf("lv.png"), rectOf("gold.png"), rectOf("解锁:")};
-        for (std::size_t line = 1; line < lines.size(); ++line) {
-            EXPECT_NEAR(lines[line - 1].center().y - lines[line].center().y, pitch, 1) << type << " line " << line;
-            EXPECT_LT(lines[line].y + lines[line].height, lines[line - 1].y) << type << " line " << line;
-        }
-        EXPECT_GE(rectOf(second).y - (lines[0].y + lines[0].height), pitch / 2) << "the title stands apart";
-
-        // The icons and the caption start at one edge; the feature follows its caption.
-        EXPECT_NEAR(rectOf("lv.png").x, rectOf("gold.png").x, 1);
-        EXPECT_NEAR(rectOf("解锁:").x, rectOf("gold.png").x, 1);
         ASSERT_EQ(player().getLevel(), 80);
-        const Rect unlocked = rectOf(Thing("无").exactly());
-        const float gap = unlocked.x - (rectOf("解锁:").x + rectOf("解锁:").width);
-        EXPECT_GT(gap, 0);
-        EXPECT_LT(gap, 30);
-        EXPECT_NEAR(unlocked.center().y, lines[3].center().y, 2);
+        const float left = (winSize().width - 640) / 2;
+        const Rect title = rectOf("L E V E L");
+        const Rect gold = rectOf("gold.png");
+        const Rect unlock = rectOf("解锁:");
+        expectPlaces(
+            {
+                {"the title, 80 under the second gain", title.center().y, rectOf(second).center().y - 80},
+                {"the gold, 110 under the title", gold.center().y, title.center().y - 110},
+                {"the level, 50 above the gold", rectOf("lv.png").center().y, gold.center().y + 50},
+                {"\"解锁:\", 50 under the gold", unlock.center().y, gold.center().y - 50},
+                {"\"解锁:\" from 190", unlock.x, left + 190},
+                {"what opens, from 300", rectOf(Thing("无").exactly()).x, left + 300},
+            },
+            1, ::testing::PrintToString(type) + ": ");
 
         // The values stand on either side of the arrows.
         for (const auto& [before, after] : {std::pair("79", "80"), std::pair("240", "250")}) {
@@ -493,6 +498,30 @@ TEST_P(BattleCards, EachRoleAndItsBarsKeepToTheirPlaceWithTheBarsAboveTheFace) {
             // At the peak of their breathing two pictures still don't meet.
             EXPECT_TRUE(grown(card.picture, 1.1f).intersection(grown(cards[other].picture, 1.1f)).isEmpty());
         }
+    }
+}
+
+TEST_P(BattleCards, EachSideStandsOnItsGridTheEnemysTurnedByHalfACircle) {
+    const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeTask, fullGrid(false), fullGrid(true)),
+                                                  kBattleTypeTask, kSceneInitSubTask);
+    startBattle(battle);
+    driver.step();
+    const float top = GetParam().height, plank = (GetParam().width - 640) / 2;
+    struct Place {
+        bool enemy;
+        int location;
+        Point at;
+    };
+    for (const Place& place : {Place{false, 1, {175, 390}},
+                               {false, 5, {320, 240}},
+                               {false, 9, {465, 90}},
+                               {true, 9, {175, top - 70}},
+                               {true, 5, {320, top - 220}},
+                               {true, 1, {465, top - 370}}}) {
+        const BattleRoles& side = place.enemy ? battle->getEnemyArray() : battle->getPlayerArray();
+        const auto role = std::ranges::find(side, place.location, &LLBattleRole::getLocation);
+        ASSERT_NE(role, side.end());
+        EXPECT_EQ((*role)->getOriginalPos(), (place.at + Point{plank, 0})) << place.enemy << " " << place.location;
     }
 }
 

@@ -59,9 +59,12 @@ DREL_TOUR(BattleLesson) {
     screenshot("battle_lesson");
     tap("speed_up_btn_1.png");
     absent("点击加速按钮可以加快战斗速度");
-    tap("speed_up_btn_2.png");
+    // The tip shows while the finger stays on the button.
+    until("speed_up_btn_2.png");
+    driver.press(rectOf("speed_up_btn_2.png").center());
     wait(0.3);
     screenshot("battle_speed_tip");
+    driver.release();
 }
 
 DREL_TOUR(BattleReplay) {

@@ -6,10 +6,13 @@
 #include "campaign/adventure/LLMeritShopLayer.h"
 #include "core/Notices.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/NotificationCenter.h"
+#include "engine/widgets/ControlButton.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/campaign/AdventureSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/dialog/LLWaitingLayer.h"
 #include "ui/effect/Countdown.h"
@@ -48,6 +51,19 @@ TEST_F(Adventure, AnExplorationShowsWhatItBroughtAndThenTheNewCharges) {
     EXPECT_EQ(finished, 1);
     shows("29/30");
     EXPECT_EQ(wire.count("adventureexplore"), 1);
+}
+
+TEST_F(Adventure, AnItemWithoutAnIdShowsThePlaceholderCard) {
+    logIn();
+    openAdventure(*this);
+    wire.changeNext("adventureexplore", [](Json::Value& answer) {
+        answer["item"] = jsonObject({{"num", 2}, {"des", "一只空钱袋"}});
+        answer.removeMember("event");
+    });
+    tap("adventure_search_btn.png");
+    until("一只空钱袋");
+    shows("s_210130.png");
+    shows("x2");
 }
 
 TEST_F(Adventure, OneKeyExploresAfterEachResultUntilTheChargesRunOut) {
@@ -103,6 +119,27 @@ TEST_F(Adventure, ASlotThatRunsOutAsksOnceAndAnEmptySlotSaysSo) {
     EXPECT_EQ(wire.count("adventure"), asked + 2);
     tap(Thing("adventure_event_n.png").nth(3));
     shows("大哥.还未发现奇遇事件");
+}
+
+// Stars hang from a button's lower edge from its left, a drawn star's width and 8 apart: from 25 under the two
+// entries, from 15 and at 0.7 under the slots.
+TEST_F(Adventure, TheStarsHangFromTheButtonsLeftOneStarAndEightApart) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) { answer["adventure"]["missions"] = slotsAnswer({60}); });
+    openAdventure(*this);
+    auto starsOf = [](Node* button) {
+        std::vector<std::pair<float, float>> found;
+        for (Node* child : button->children()) {
+            if (dynamic_cast<Sprite*>(child) && child->y() < 0) found.emplace_back(child->x(), child->scaleX());
+        }
+        return found;
+    };
+    const std::vector<ControlButton*> buttons = nodesUnder<ControlButton>(nodeOf<LLAdventureLayer>());
+    ASSERT_GE(buttons.size(), 6u);
+    using Stars = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(starsOf(buttons[0]), (Stars{{25, 1}, {65, 1}, {105, 1}, {145, 1}, {185, 1}}));
+    EXPECT_EQ(starsOf(buttons[2]), (Stars{{15, 0.7f}, {45.4f, 0.7f}, {75.8f, 0.7f}}));
+    EXPECT_TRUE(starsOf(buttons[3]).empty());
 }
 
 // A next charge at 5 shows 00:00 on the fifth tick, and the sixth brings the charge and starts again at 06:00.

@@ -73,14 +73,13 @@ void changeCached(const char* key, const Json::Value& value, int dungeonId) {
     dungeonState().setDungeonsValue(cached);
 }
 
-TEST_F(Dungeons, EachDungeonShowsItsOwnPlaceAndOneTheGameHasNoPictureOfTheGate) {
+// Only the boss's and the immortal's activities have pictures of their own; every other shows the common gate.
+TEST_F(Dungeons, OnlyTheBossAndTheImmortalHaveTheirOwnIcons) {
     logIn();
-    wire.changeNext("specialtask", [](Json::Value& answer) { answer["task"][2]["type"] = 40990; });
     openDungeons(*this);
-    shows("timetask_icon_40000.png");
-    shows("timetask_icon_40010.png");
-    absent("timetask_icon_40020.png");
-    shows("timetask_icon.png");
+    EXPECT_EQ(countOf("timetask_icon.png"), 3);
+    EXPECT_EQ(countOf("bosszhan_icon.png"), 1);
+    EXPECT_EQ(countOf("zhanxianren_icon.png"), 1);
 }
 
 TEST_F(Dungeons, TheDescriptionRowTakesADungeonRowsRoom) {
@@ -210,7 +209,7 @@ TEST_F(Dungeons, TheFirstVisitPointsAtTheGuidedActivitiesOnce) {
 
     tap("洛阳宝库");  // outside the hole
     EXPECT_EQ(screen->selectedIndex(), 0);
-    tap("timetask_icon_40000.png");
+    tap(screen->guidePoints()[0]);
     shows("点任意处继续");
 
     // A list that comes in the middle of the guide keeps its step.
@@ -220,10 +219,10 @@ TEST_F(Dungeons, TheFirstVisitPointsAtTheGuidedActivitiesOnce) {
     EXPECT_EQ(screen->guideTexts().size(), 6u);
     tap(winSize().center());
     shows("洛阳宝库的暗道");
-    tap("timetask_icon_40010.png");
+    tap(screen->guidePoints()[1]);
     tap(winSize().center());
     shows("黄巾宝藏只在");
-    tap("timetask_icon_40020.png");
+    tap(screen->guidePoints()[2]);
     tap(winSize().center());
     absent("黄巾宝藏只在");
     tap("南华仙洞");

@@ -1,3 +1,4 @@
+#include "campaign/dungeon/LLDungeonsCtrLayer.h"
 #include "tests/support/Tour.h"
 
 namespace drel {
@@ -10,17 +11,18 @@ DREL_TOUR(Dungeons) {
     until("马贼营地");
     wait(0.5);
     screenshot("dungeons-guide");
-    tap("timetask_icon_40000.png");
+    const std::vector<Point> guided = nodeOf<LLDungeonsCtrLayer>()->guidePoints();
+    tap(guided.at(0));
     wait(0.5);
     screenshot("dungeons-guide-page");
-    for (int step = 0; step < 5 && isShown("点任意处继续"); ++step) {
+    for (std::size_t step = 1; step <= guided.size() && isShown("点任意处继续"); ++step) {
         tap(winSize().center());
         wait(0.3);
-        if (isShown("点一下它的图标")) tap(strf("timetask_icon_%d.png", 40010 + 10 * step));
+        if (isShown("点一下它的图标")) tap(guided.at(step));
         wait(0.3);
     }
     untilGone("点任意处继续");
-    tap("timetask_icon_40000.png");
+    tap("塞外马场");
     tap("马贼营地");
     until("马贼劫掠");
     wait(0.5);

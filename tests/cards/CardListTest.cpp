@@ -1,9 +1,11 @@
 // The general, equipment and fragment lists, and the rows that they are made of.
 #include "cards/detail/LLRoleBriefLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
+#include "cards/formation/SeatTable.h"
 #include "cards/lists/CardOrders.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/scene/Director.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
 #include "model/card/Cards.h"
@@ -12,6 +14,8 @@
 #include "tests/cards/SpareCards.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
+#include "ui/button/LLCellMenu.h"
 
 namespace drel {
 namespace {
@@ -51,6 +55,29 @@ TEST_F(CardLists, DetailPopupsAndFormationsOpenThroughTheHub) {
 
     screens().showFormation(player().getCamp(), 0);
     until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+}
+
+// The viewer's arrows stand 50 in from its sides and 140 under its top, beside the seats 90 under it.
+TEST_F(CardLists, TheFormationViewersArrowsStandBesideItsSeats) {
+    logIn();
+    LLCheckCampAlert::createWithCamp(player().getCamp())->show();
+    const Point topLeft = winSize().at({0.5, 0.55}) + Point(-310, 380);
+    EXPECT_EQ(rectOf(Thing("arrow2.png").nth(0)).center(), topLeft + Point(50, -140));
+    EXPECT_EQ(rectOf(Thing("arrow2.png").nth(1)).center(), topLeft + Point(620 - 50, -140));
+    EXPECT_FLOAT_EQ(topLeft.y - nodesUnder<SeatTable>(nodeOf<LLCheckCampAlert>())[0]->worldBounds().top(), 90);
+}
+
+// On the formation screen's strip the arrows stand 15 above its middle, 3 in from its side and 3 over the seats'
+// right end, and the seats 14 above where they would be centred.
+TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
+    logIn();
+    tap("nav_camp.png");
+    const Point strip = {winSize().width / 2 - 320, winSize().height - 24 - 150};
+    const Rect left = rectOf(Thing("arrow2.png").nth(0));
+    EXPECT_EQ(left.center(), strip + Point(left.width / 2 + 3, 90));
+    const Rect seats = nodesUnder<SeatTable>(director().runningScene())[0]->worldBounds();
+    EXPECT_EQ(seats.origin(), strip + Point(40, 150 / 2.0f - 124 / 2.0f + 14));
+    EXPECT_FLOAT_EQ(rectOf(Thing("arrow2.png").nth(1)).center().x, seats.right() + left.width / 2 - 3);
 }
 
 TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
@@ -189,6 +216,38 @@ TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
     tap("piece_textpic.png");
     shows("倚天剑碎片");
     EXPECT_EQ(wire.count("cardpiecelist"), 4);
+}
+
+// The centres of the buttons right of the icon on the first row that has any, in its row, left to right.
+std::vector<Point> rowButtonsOf() {
+    for (const LLCardListCellNew* row : nodesUnder<LLCardListCellNew>(director().runningScene())) {
+        std::vector<Point> found;
+        for (Node* child : row->children()) {
+            if (dynamic_cast<LLCellMenu*>(child) && child->x() > 200) found.push_back(child->position());
+        }
+        std::ranges::sort(found, {}, &Point::x);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+// A general's buttons stand at 54, a piece of equipment's at 56, 10 in from the ground's right edge; a fragment's
+// compose button at the ground's width - 80, on its count's line at 0.4 of the ground's height.
+TEST_F(CardLists, EachRowPutsItsButtonsWhereItsKindSays) {
+    logInWithSpares(*this, {kSmallScarecrow, 16004});
+    tap("home_rolebtn.png");
+    until("进阶");
+    EXPECT_THAT(rowButtonsOf(), ElementsAre(Point{445, 54}, Point{565, 54}));
+
+    open(kLayerEquipList);
+    until("升 级");
+    EXPECT_EQ(rowButtonsOf().back(), (Point{565, 56}));
+
+    open(kLayerHome);
+    openPiecesOf("home_rolebtn.png", {{kMaChao * kPieceIdFactor, 7}});
+    until("合并");
+    EXPECT_THAT(rowButtonsOf(), ElementsAre(Point{550, 60}));
+    EXPECT_FLOAT_EQ(rectOf("7 / ").center().y - rectOf("合并").center().y, 0);
 }
 
 TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {

@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/dialog/LLSmallAlertMgr.h"
+#include "ui/layout/Line.h"
 
 namespace drel {
 namespace {
@@ -31,6 +32,29 @@ protected:
     std::vector<int> listed() { return idsOf(nodeOf<MultiCardChooser>()->candidates()); }
     std::vector<int> ticked() { return idsOf(nodeOf<MultiCardChooser>()->selection()); }
 };
+
+// On both choosers' bars the count stands 10 after "选中数量:".
+TEST_F(Decompose, TheCountStandsTenAfterItsCaption) {
+    logInWithSpares(*this, {16004});
+    for (const char* home : {"home_rolebtn.png", "home_equipbtn.png"}) {
+        openChooserFrom(home);
+        until("选中数量:");
+        const std::vector<ui::Field*> fields = nodesUnder<ui::Field>(nodeOf<MultiCardChooser>());
+        ASSERT_EQ(fields.size(), 1u) << home;
+        const Rect caption = fields[0]->caption()->bounds();
+        EXPECT_FLOAT_EQ(fields[0]->value()->bounds().x - (caption.x + caption.width), 10) << home;
+        open(kLayerHome);
+    }
+}
+
+// The quick-select dialog's two buttons stand 100 in from its sides and 60 above its foot.
+TEST_F(Decompose, TheQuickSelectButtonsStandAHundredInAndSixtyUp) {
+    logIn();
+    LLSmartChooseAlert::create(cardsOf({kSoldier}))->show();
+    const Point foot = winSize().center() - Point(430 / 2.0f, 520 / 2.0f);
+    EXPECT_EQ(rectOf("选择全部").center(), foot + Point(100, 60));
+    EXPECT_EQ(rectOf("确 定").center(), foot + Point(430 - 100, 60));
+}
 
 TEST_F(Decompose, QuickSelectPicksByStarInTheOrderOfTicking) {
     logIn();
@@ -63,6 +87,19 @@ TEST_F(Decompose, TheConfirmationNamesRareAndAdvancedCardsOnly) {
     EXPECT_LT(rectOf("神·关平 +1").x, rectOf("蜀军枪兵 +2").x);
     absent("蜀军弩手");
     absent("行商");
+}
+
+// The title's top stands 35 under the frame's, and the warning's top 30 under the line below the title.
+TEST_F(Decompose, TheRareCardWarningStandsUnderItsTitleAndLine) {
+    logIn();
+    emptyScene();
+    LLUseRareCardAlertLayer::create(cardsOf({kGuanPing}))->show();
+    const float frameTop = winSize().height / 2 + 580 / 2.0f;
+    const Rect title = rectOf("温馨提示");
+    EXPECT_FLOAT_EQ(frameTop - title.top(), 35);
+    const float line = rectOf("common_cellline.png").center().y;
+    EXPECT_NEAR(line, title.y - 10, 1);
+    EXPECT_FLOAT_EQ(line - rectOf("所选武将中").top(), 30);
 }
 
 TEST_F(Decompose, EveryPairOfNamesTakesItsHeightAndTenPointsUnderIt) {

@@ -1,7 +1,11 @@
 // Tempering and levelling equipment, and cultivating horses, against the dev server.
 #include "cards/growth/equipment/LLHorseNirvanaLayer.h"
 #include "cards/growth/equipment/LLTemperEquipLayer.h"
+#include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
+#include "cards/rows/CardCells.h"
+#include "core/player/LLPlayerManager.h"
+#include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
 #include "ui/dialog/LLAlertLayerNew.h"
@@ -36,6 +40,19 @@ protected:
         return 0;
     }
 };
+
+// Under the effect's line, the ten-level row one step lower ends at the middle, and the attribute row two steps
+// lower; a step is a name's height and 10.
+TEST_F(GrowthEquipment, TheTemperResultsLinesStandAStepApart) {
+    logIn();
+    LLBaseCardData* piece = player().getPackage()->cardArrayByType(kCardTypeEquip).front();
+    LLTemperRetAlertLayer::create(piece, 120)->show();
+    const float step = rectOf(piece->getCardName() + "+" + std::to_string(piece->getRound())).height + 10;
+    const float effect = rectOf("淬炼等级效果提升").center().y;
+    EXPECT_NEAR(effect - rectOf("每10级额外加").center().y, step, 1);
+    EXPECT_NEAR(effect - rectOf("总属性提升").center().y, 2 * step, 1);
+    EXPECT_LE(rectOf("每10级额外加").right(), winSize().width / 2);
+}
 
 TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     giveGoods({{kRefineMaterialLow, 40}, {kRefineMaterialMiddle, 3}});
@@ -162,6 +179,10 @@ TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {
 
     tap("item_cell2.png");
     shows("需要：2");
+    // "需要" centred at 220 of its row, what is held 50 after it.
+    const Rect need = rectOf("需要：2");
+    EXPECT_FLOAT_EQ(need.center().x - nodeOf<LLCardChooseCellNew>()->worldBounds().x, 220);
+    EXPECT_FLOAT_EQ(rectOf("拥有：").x - need.right(), 50);
     tap(Thing("选中").near("培养丹"));
     tap("确 定");
     shows("培养丹 X2");

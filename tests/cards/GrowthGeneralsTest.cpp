@@ -1,6 +1,7 @@
 // Levelling generals by sacrifice, the sacrifice picker, advancement and crowning, against the dev server.
 #include "battle/result/LLBattleLoseLayer.h"
 #include "cards/choose/MultiCardChooser.h"
+#include "cards/growth/general/LLCardUseChooseLayer.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/growth/general/LLRoleUpLevelLayer.h"
 #include "core/net/Server.h"
@@ -117,6 +118,12 @@ TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
     EXPECT_THAT(idsOf(nodeOf<MultiCardChooser>()->candidates()),
                 ElementsAre(kScarecrow, kSoldier, kGuanPing, kMerchant));
     EXPECT_THAT(ticked(), ElementsAre(kScarecrow, kSoldier));
+    // The experience offered starts where its picture ends.
+    const auto& parts = nodeOf<LLCardMixCell>()->children();
+    ASSERT_GE(parts.size(), 2u);
+    const Node* exp = parts[parts.size() - 2].get();
+    ASSERT_NE(dynamic_cast<const Sprite*>(exp), nullptr);
+    EXPECT_FLOAT_EQ(parts.back()->bounds().x, exp->bounds().right());
     tap(Thing("选中").exactly().nth(2));
     tap(Thing("确 定").exactly());
     tap("不 要");

@@ -15,6 +15,8 @@ DREL_TOUR(GeneralLevelling) {
     screenshot("levelling-empty");
     tap("nav_home.png");
     tap("home_rolebtn.png");
+    // The third general's buttons rest beside the chat button's corner.
+    scrollTo(Thing("升级").exactly().nth(2), {320, 300}, {320, 400});
     tap(Thing("升级").exactly().nth(2));
     screenshot("levelling");
     tap(Thing("+").exactly());
@@ -29,6 +31,7 @@ DREL_TOUR(GeneralLevelling) {
 DREL_TOUR(GeneralAdvancement) {
     logIn();
     tap("home_rolebtn.png");
+    scrollTo(Thing("进阶").exactly().nth(2), {320, 300}, {320, 400});
     tap(Thing("进阶").exactly().nth(2));
     screenshot("advancement");
     tap("进 阶");

@@ -150,6 +150,9 @@ TEST_F(Guide, ANameOrAGeneralThatFailedToGoOutCanBeSentAgain) {
     EXPECT_EQ(static_cast<Label*>(words->node)->fontSize(), 24);
     const Rect box = Thing("common_blackframe.png").nth(0).find()->rect;
     EXPECT_GE(words->rect.x, box.x);
+    const Rect portrait = rectOf("guide_36C.png");
+    EXPECT_NEAR(portrait.x - rectOf(Thing("common_frame3.png").near("guide_36C.png")).right(), 30, 1)
+        << "the guide's portrait stands 30 right of her words";
     EXPECT_LE(words->rect.right(), box.right());
 
     wire.loseNext("createrole");

@@ -17,6 +17,7 @@
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "tests/support/ScreenStubs.h"
 #include "ui/button/Buttons.h"
 
@@ -78,6 +79,24 @@ TEST_F(Home, BadgesFollowTheCountsWhenThePageComesBack) {
     comeBackWith(12, 3);
     shows(Thing("12").exactly());
     shows(Thing("N").exactly());
+
+    const Point messages = rectOf("home_msgbtn.png").center();
+    const Point morale = rectOf("home_chengjiubtn.png").center();
+    const Point rowMiddle = rectOf("home_scroll_bg.png").center();
+    const struct {
+        const char* what;
+        Point shown, expected;
+    } cases[] = {
+        {"the message badge", rectOf(Thing("unreadnew_frame.png").near("home_msgbtn.png")).center(),
+         messages + Point(20, 20)},
+        {"the achievement badge", rectOf(Thing("unreadnew_frame.png").near("home_chengjiubtn.png")).center(),
+         morale + Point(40, 20)},
+        {"a row button", morale, {morale.x, rowMiddle.y - 4}},
+    };
+    for (const auto& [what, shown, expected] : cases) {
+        EXPECT_NEAR(shown.x, expected.x, 1) << what;
+        EXPECT_NEAR(shown.y, expected.y, 1) << what;
+    }
 }
 
 TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
@@ -123,7 +142,10 @@ TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
     loginState<BossStates>().hulaoPass = 1;
     tap("nav_task.png");
     wait(0.3);
-    for (const char* caption : {"剩余次数", "战斗中", "48级开启", "38级开启", "35级开启"}) shows(caption);
+    for (const char* caption : {"剩余次数", "战斗中", "48级开启", "38级开启", "35级开启"}) {
+        shows(caption);
+        EXPECT_FLOAT_EQ(Thing(caption).find()->node->bounds().y, 12) << caption << " stands 12 above its button's foot";
+    }
     tap("nav_alert_zxr_btn.png");
     shows("大哥,48级开启战仙人");
     tap("nav_alert_hlg_btn.png");
@@ -150,6 +172,34 @@ TEST_F(Home, WhileTheGuideRunsThePanelWaitsForTheChapterListAndChatIsOff) {
     releaseAnswers();
     driver.settle();
     absent(kPanel);
+}
+
+TEST_F(Home, TheTopBarsThingsStandOnItsLines) {
+    enter();
+    const Rect bar = rectOf("nav_playinfo_bg.png");
+    const auto middle = [](const Thing& thing) { return thing.find()->rect.center(); };
+    const Point name = middle("playname_frame.png");
+    const Point gold = middle("gold_icon.png");
+    const Rect level = rectOf("等级");
+    expectPlaces(
+        {
+            {"the name's line", name.y, bar.y + 89},
+            {"the VIP button, 160 right of the name", middle("vip_h.png").x, name.x + 160},
+            {"\"等级\" from 30 in", level.x, bar.x + 30},
+            {"the level's line", level.center().y, bar.y + 59},
+            {"the food's line, 16 under the level caption", middle("粮草").y, level.center().y - level.height / 2 - 16},
+            {"the experience frame, 60 right of the level", rectOf(Thing("info_frame.png").near("等级")).x,
+             rectOf(Thing("80").exactly().near("等级")).x + 60},
+            {"the experience, 4 in from its frame's right end",
+             Thing(" / ").near("等级").find()->node->worldBounds().right(),
+             rectOf(Thing("info_frame.png").near("等级")).right() - 4},
+            {"the gold icon's place", gold.x, bar.x + 380},
+            {"the gold's line", gold.y, bar.y + 89},
+            {"\"元宝\", 50 right of its icon", middle("元宝").x, gold.x + 50},
+            {"the silver's line, 32 lower", middle("copper_icon.png").y, gold.y - 32},
+            {"the exploit's line, 32 lower again", middle("xploitIcon.png").y, gold.y - 64},
+        },
+        1.5);
 }
 
 TEST_F(Home, TheTopBarRewritesItselfOnlyWhenAValueChanges) {

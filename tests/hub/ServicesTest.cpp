@@ -29,6 +29,7 @@
 #include "model/card/LLPackage.h"
 #include "social/chat/LLChartMgr.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "ui/list/LLScrollView.h"
 
 namespace drel {
@@ -101,18 +102,17 @@ TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
     const Rect box = rectOf(Thing("common_blackframe.png").nth(0));
     const Rect band = rectOf(Thing("info_frame.png").near(Thing("25").exactly()));
     const Rect finish = rectOf(Thing("common_btnbg.png").near("直接完成"));
-    const struct {
-        const char* what;
-        float shown, expected;
-    } cases[] = {
-        {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
-        {"the band stands in the box's middle", band.center().x, box.center().x},
-        {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
-        // 6 above 30 % of the box, so that the price under it stays inside the box's border.
-        {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
-        {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y, finish.center().y - 50},
-    };
-    for (const auto& [what, shown, expected] : cases) EXPECT_NEAR(shown, expected, 1) << what;
+    expectPlaces(
+        {
+            {"the band holds the bar, its picture 2.3 times as wide", band.width, 226 * 2.3f + 20},
+            {"the band stands in the box's middle", band.center().x, box.center().x},
+            {"a chest stands on the band", rectOf("treasurechests_unable.png").center().y, band.center().y},
+            // 6 above 30 % of the box, so that the price under it stays inside the box's border.
+            {"the button stands 6 above 30 % of the box", finish.center().y, box.y + box.height * 0.3f + 6},
+            {"its gold stands 50 below it", rectOf(Thing("gold.png").near("直接完成")).center().y,
+             finish.center().y - 50},
+        },
+        1);
 }
 
 TEST_F(Services, TheMoraleScreenFetchesEachCategoryOnceAndANewAchievementPopsUp) {
@@ -150,8 +150,14 @@ TEST_F(Services, TheMoraleScreensTextsAndRowsHaveTheirSizes) {
     EXPECT_EQ(fontSize(LLTools::getUItextForKey("morale_rule")), 28);
     tap(Thing("查 看").near("主公威名"));
     tap("achieve_done_text.png");
+    shows("一代枭雄");
+    EXPECT_FLOAT_EQ(rectOf(Thing("common_titlebg_opaque.png").near("一代枭雄")).height,
+                    rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐")).height)
+        << "the last of five rows shows whole at rest";
     const Rect panel = rectOf(Thing("common_titlebg_opaque.png").near("初出茅庐"));
-    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20, 1) << "the title stands 20 below the row's top";
+    // The rows shrink alike to show clear of the chat button.
+    const float scale = panel.height / 120;
+    EXPECT_NEAR(rectOf("初出茅庐").top(), panel.top() - 20 * scale, 1) << "the title stands 20 below the row's top";
     EXPECT_NEAR(rectOf(Thing("achieve_morale.png").near("初出茅庐")).height, panel.height, 1)
         << "the icon is as high as the row";
 }
@@ -300,11 +306,13 @@ TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {
     std::ofstream(folder + "Q&A.plist")
         << "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><dict><key>question</key><string>很长的回答?</string>"
         << "<key>answer</key><string>" << longAnswer << "</string></dict><dict><key>answer</key><string>无题</string>"
-        << "</dict><string>不是问答</string></array></plist>";
+        << "</dict><dict><key>question</key><string>没有回答?</string></dict><string>不是问答</string></array></plist>";
     openSettings(*this);
     tap(Thing("查  看").near("帮       助"));
     EXPECT_GT(nodeOf<LLScrollView>()->getContainer()->height(), 700 / 20 * 24);
     scrollTo("NULL", {320, 200}, {320, 700});
+    scrollTo("没有回答?", {320, 200}, {320, 700});
+    absent("不是问答");
 }
 
 TEST_F(Services, AFunctionIsIntroducedOnceAndLeadsToItsScreen) {

@@ -91,6 +91,15 @@ TEST_F(Accounts, SigningUpLetsThePlayerInAndTheLoginBoxRemembers) {
     EXPECT_EQ(accounts.GetSavePassword(), "") << "an unticked box forgets the password";
 }
 
+TEST_F(Accounts, TheLoginBoxIsDrawnAtItsOwnSize) {
+    accounts.DoLogin(&outcomes);
+    const Rect box = rectOf("login_login_bg.png");
+    EXPECT_EQ(box.size(), Size(350, 250));
+    EXPECT_NEAR(rectOf("login_username.png").center().y - box.y, 180, 1);
+    const Rect login = rectOf("login_btn_login.png");
+    EXPECT_LE(login.right(), rectOf("login_btn_register.png").x) << "the buttons stand side by side";
+}
+
 TEST_F(Accounts, TextsOfTheWrongLengthAreRefusedBeforeAnythingIsSent) {
     accounts.DoLogin(&outcomes);
     const std::tuple<const char*, const char*, const char*> cases[] = {

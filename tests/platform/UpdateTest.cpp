@@ -181,12 +181,11 @@ TEST_F(Update, TheAnswerDecidesWhatIsQueued) {
     EXPECT_EQ(analyzed(R"({"flag": 1, "url": "http://example.com/get"})"), 0);
     tap(Thing("要").exactly());
     EXPECT_THAT(device.openedUrls, ::testing::ElementsAre("http://example.com/get"));
-    until("确定要前往下载");
-    tap("不 要");
+    wait(2);
     absent("确定要前往下载");
     background(30);
-    until("确定要前往下载");
-    EXPECT_EQ(countOf("确定要前往下载"), 1) << "the box comes back while the old application can't go on";
+    wait(2);
+    absent("确定要前往下载");
 }
 
 TEST_F(Update, AChannelsUpdateResultRunsTheCheckOrShowsWhatWentWrong) {

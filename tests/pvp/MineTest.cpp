@@ -238,14 +238,6 @@ TEST_F(Mines, APictureNameFromTheServerStaysAmongTheGamesPictures) {
     shows("tempermaterial_21026.png");
 }
 
-TEST_F(Mines, EachGradeShowsAStoneOfItsOwnAndAnUnknownGradeTheCommonCrystal) {
-    logIn();
-    wire.changeNext("mineinfo", [](Json::Value& answer) { answer["mines"][3]["minelv"] = 9; });
-    openDigging();
-    for (const char* stone : {"mine_icon_1.png", "mine_icon_2.png", "mine_icon_3.png", "mine_icon.png"}) shows(stone);
-    absent("mine_icon_4.png");
-}
-
 TEST_F(Mines, ARobIsAFightWhoseReportReopensTheListWithItsGain) {
     logIn();
     openRobbery();

@@ -6,10 +6,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"arena", "虐 他", kBottomBar, {kTablet}},
-    {"arena-after-fight", "虐 他", kBottomBar, {kTablet}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 void openArena(Tester& tour) {
     tour.tap("nav_pvp.png");

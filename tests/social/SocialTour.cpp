@@ -6,13 +6,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"friends", "11小时前", kBottomBar, {kTablet}},
-    {"friends", "668960", kBottomBar, {kTablet}},
-    {"friends", "战斗力:", kBottomBar, {kTablet}},
-    {"friends", "最后上线时间:", kBottomBar, {kTablet}},
-    {"messages", "汉中侠女在斗阵中向你发起", kBottomBar, {kTablet}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 DREL_TOUR(WorldChat) {
     logIn();

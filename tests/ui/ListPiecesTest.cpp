@@ -247,6 +247,21 @@ TEST_F(ListPieces, AListThatShowsEveryRowShrinksThemJustEnoughToClearTheCorner) 
     EXPECT_GE(holder->children()[3]->worldBounds().y, 168 - 0.01);
     EXPECT_LT(holder->children()[4]->worldBounds().top(), 168);
     EXPECT_NEAR(holder->children()[0]->worldBounds().top(), 690, 0.01);
+    list->removeFromParent();
+
+    // A table filled again, to its top or where it stood, keeps its shrunk rows about the view's middle.
+    auto* table = ui::jsonTable({0, 90, 640, 600}, {640, 140}, [](LLTableViewCell& row, const LLJson& entry) {
+                      ui::panel("common_cellbg.png", {620, 130}).centered().in(&row);
+                      ui::label(entry["name"].toText(), 24).centered().in(&row);
+                  }).in(screens);
+    table->showRestingRowsClearOfCorner();
+    for (const auto& [fill, times] : {std::pair{"at first", 1}, std::pair{"again to the top", 2}}) {
+        for (int i = 0; i < times; ++i) table->reloadToTop(entries(6));
+        ASSERT_LT(table->getContainer()->scaleX(), 1) << fill;
+        EXPECT_NEAR(rectOf("行0").center().x, 320, 0.01) << fill;
+    }
+    table->reloadKeepingOffset(entries(6));
+    EXPECT_NEAR(rectOf("行0").center().x, 320, 0.01) << "again where it stood";
 }
 
 // An empty list's note stands in the middle of the part that its rows would take.

@@ -6,24 +6,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"union-dungeon-stages", "20点军资", kBottomBar, {kTablet}},
-    {"union-dungeon-stages", "几率掉落:", kBottomBar, {kTablet}},
-    {"union-dungeon-stages", "副本 奖励", kBottomBar, {kTablet}},
-    {"union-home", "01-14 13:00", kBottomBar, {kTablet}},
-    {"union-home", "襄阳布衣加入了势力", kBottomBar, {kTablet}},
-    {"union-members", "01-13 20:45", kBottomBar, {kTablet}},
-    {"union-members", "575560", kBottomBar, {kTablet}},
-    {"union-members", "战斗力:", kBottomBar, {kTablet}},
-    {"union-members", "操 作", kBottomBar, {kTablet}},
-    {"union-members", "最后上线时间:", kBottomBar, {kTablet}},
-    {"union-shop", "兑 换", kBottomBar, {kTablet}},
-    {"union-shop", "名震天下的五星武将,唯有", kBottomBar, {kTablet}},
-    {"union-worship", "01-15 08:00", kBottomBar, {kSmallPhone}},
-    {"union-worship", "北海神射手参拜了大哥", kBottomBar, {kSmallPhone}},
-    {"union-worshipped", "01-15 10:00", kBottomBar, {kSmallPhone}},
-    {"union-worshipped", "汉中侠女参拜了大哥", kBottomBar, {kSmallPhone}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 DREL_TOUR(UnionHome) {
     logIn();

@@ -8,13 +8,7 @@ namespace {
 
 // Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
 // each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({
-    {"war-depot", "0", kBottomBar, {kTablet}},
-    {"war-depot", "575560", kBottomBar, {kTablet}},
-    {"war-depot", "军资:", kBottomBar, {kTablet}},
-    {"war-depot", "分 配", kBottomBar, {kTablet}},
-    {"war-depot", "战斗力：", kBottomBar, {kTablet}},
-});
+const bool kOverlapsStillOpen = meetingsStillOpen({});
 
 // A town's name banner overlaps its town by 14 points, as the map's layout gives it.
 const bool kOwnMeetings = expectMeetings({

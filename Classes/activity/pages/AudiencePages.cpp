@@ -215,7 +215,7 @@ void LLActivity_18::createScrollView() {
     const Size window = winSize();
     if (!calendar_) {
         const float top = window.height - 354;
-        calendar_ = ui::scrollView({pointWithPlank(0, 90), {640, top - 90}})
+        calendar_ = ui::scrollView(ui::listAreaUpTo(top))
                         .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
                         .in(this);
     }

@@ -55,7 +55,7 @@ void LLClaimListPage::showRows(std::vector<LLJson> rows, int rowsAbove) {
     const Point most = table_->maxContainerOffset();
     const float y = std::clamp(least.y + rowSize_.height * static_cast<float>(rowsAbove), std::min(least.y, most.y),
                                std::max(least.y, most.y));
-    table_->setContentOffset({0, y});
+    table_->setContentOffset({table_->startX(), y});
 }
 
 // Gold for levels.

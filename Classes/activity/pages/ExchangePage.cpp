@@ -14,6 +14,7 @@
 #include "ui/card/LLUseItemRetAlertLayer.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -182,7 +183,7 @@ bool LLActivity_2_new::init(LLActivityDataSource* source, int type, unsigned ind
     const bool empty = description.empty() && duration.empty();
     panel->setVisible(!empty);
     const float top = empty ? pageTop() : panel->y() - panel->height() - 10;
-    list_ = ui::scrollView({{(winSize().width - 600) / 2, 90}, {600, top - 90}}).in(this);
+    list_ = ui::scrollView(ui::listAreaUpTo(top, 600)).in(this);
     list_->showRestingRowsClearOfCorner();
     return true;
 }
@@ -355,7 +356,7 @@ void LLActivity_2_new::successGetExchange(const LLJson& answer) {
     const Point offset = list_->getContentOffset();
     reload();
     const Point least = list_->minContainerOffset();
-    list_->setContentOffset({0, std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
+    list_->setContentOffset({list_->startX(), std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
 }
 
 }  // namespace drel

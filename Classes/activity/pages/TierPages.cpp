@@ -9,6 +9,7 @@
 #include "ui/card/CardViews.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -262,7 +263,7 @@ void LLActivity_9::buildHeader() {
         auto* placed = line.anchor(kTop).at(winSize().width / 2, listTop).in(this);
         listTop = placed->y() - placed->height() - 6;
     }
-    list_ = ui::scrollView({{(winSize().width - listWidth) / 2, 90}, {listWidth, listTop - 90}}).in(this);
+    list_ = ui::scrollView(ui::listAreaUpTo(listTop, listWidth)).in(this);
     list_->showRestingRowsClearOfCorner();
 }
 
@@ -285,7 +286,8 @@ void LLActivity_9::showRows(bool keepScroll) {
     ui::stackFromTop(*list_, rows, ui::afterEach(kRowGap));
     if (keepScroll) {
         const Point least = list_->minContainerOffset();
-        list_->setContentOffset({0, std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
+        list_->setContentOffset(
+            {list_->startX(), std::clamp(offset.y, std::min(least.y, 0.0f), std::max(least.y, 0.0f))});
     }
 }
 

@@ -25,15 +25,16 @@ Gains gainsOf(eBattleType type, const FightReport* report) {
     return {"获得经验:", "exp", "获得银币:", "money"};
 }
 
-// The level-up panel in design points. Its lines keep the pitch of the gains above it; the icons and "解锁:" start at
-// one edge, the unlocked feature follows its caption, and the values before and after stand on either side of the
-// arrows, which the gap of "LEVEL  UP" straddles.
+// The level-up panel in design points: the gold 110 under the title, the level 50 above the gold and "解锁:" 50 under
+// it; the values before and after stand on either side of the arrows.
 constexpr float kTitleBelowGains = 80;
-constexpr float kLinePitch = 60;
+constexpr float kGoldBelowTitle = 110;
+constexpr float kLineGap = 50;
 constexpr float kIconColumn = 180;
 constexpr float kArrowColumn = 370;
 constexpr float kBesideArrow = 10;
-constexpr float kUnlockGap = 14;
+constexpr float kUnlockCaption = 190;
+constexpr float kUnlockText = 300;
 constexpr float kUnlockRoom = 330;
 constexpr std::string_view kLevelIcon = "lv.png";
 constexpr std::string_view kGoldIcon = "gold.png";
@@ -91,9 +92,9 @@ void LLBattleWinLayer::initLevelUp() {
     step_ = Step::levelUp;
     Node* panel = levelUpPanel_ = ui::designArea().in(this);
     const float titleY = gains_.back().label->y() - kTitleBelowGains;
-    const float levelY = titleY - kLinePitch;
-    const float goldY = levelY - kLinePitch;
-    const float unlockY = goldY - kLinePitch;
+    const float goldY = titleY - kGoldBelowTitle;
+    const float levelY = goldY + kLineGap;
+    const float unlockY = goldY - kLineGap;
     ui::label("L E V E L        U P", 38, palette::kValue)
         .at(320, titleY)
         .run(LLTools::createLabelJumpAction())
@@ -101,9 +102,12 @@ void LLBattleWinLayer::initLevelUp() {
     addRise(panel, ui::picture(kLevelIcon).scale(1.2).at(kIconColumn, levelY).in(panel), player().getLevel(), 1);
     Node* gold = ui::picture(kGoldIcon).at(kIconColumn, goldY).in(panel);
     addRise(panel, gold, player().getGold(), kLevelUpGold);
-    auto* unlock =
-        ui::label("解锁:", 36, palette::kTan).anchor(kLeft).at(gold->x() - gold->width() / 2, unlockY).in(panel);
-    ui::label(getUnlockString(player().getLevel()), 36).fit(kUnlockRoom).anchor(kLeft).after(unlock, kUnlockGap);
+    ui::label("解锁:", 36, palette::kTan).anchor(kLeft).at(kUnlockCaption, unlockY).in(panel);
+    ui::label(getUnlockString(player().getLevel()), 36)
+        .fit(kUnlockRoom)
+        .anchor(kLeft)
+        .at(kUnlockText, unlockY)
+        .in(panel);
     continueLabel_->setVisible(true);
 }
 

@@ -24,6 +24,9 @@ constexpr int kBuyTag = 1;
 constexpr int kRechargeTag = 2;
 constexpr int kStarTags = 5;
 constexpr float kSlotStarScale = 0.7f;
+constexpr float kEntryStarsFrom = 25;
+constexpr float kSlotStarsFrom = 15;
+constexpr float kStarGap = 8;
 
 float column(int place) { return (winSize().width - 640) / 2 + 640 * (0.16f + 0.23f * static_cast<float>(place)); }
 
@@ -76,7 +79,7 @@ void LLAdventureLayer::initFixedEvent(Point place, std::string_view name, std::s
     ui::put(button).scale(0.7).at(place).in(this);
     const Rect bounds = button->bounds();
     ui::label(name, 24, palette::kValue).anchor(kBottom).at(place.x, bounds.y + bounds.height + 5).in(this);
-    placeStars(stars, 1, *button);
+    placeStars(stars, 1, kEntryStarsFrom, *button);
 }
 
 void LLAdventureLayer::initSlot(int index, Point place) {
@@ -90,24 +93,23 @@ void LLAdventureLayer::initSlot(int index, Point place) {
                     .anchor(kBottom)
                     .at(place.x, bounds.y + bounds.height)
                     .in(this);
-    // Below the stars, which hang under the slot.
-    slot.countdown = ui::label("00:00:00", 24, palette::kValue).anchor(kTop).at(place.x, bounds.y - 32).in(this);
+    // 24, not 20, under the slot: its stars hang 22.4 under its lower edge and would cover the countdown's top.
+    slot.countdown = ui::label("00:00:00", 24, palette::kValue).anchor(kTop).at(place.x, bounds.y - 24).in(this);
 }
 
 void LLAdventureLayer::createStar(int count, Node& button) {
     for (int tag = 0; tag < kStarTags; ++tag) {
         while (Node* star = button.childWithTag(tag)) star->removeFromParent();
     }
-    placeStars(std::clamp(count, 0, kStarTags), kSlotStarScale, button);
+    placeStars(std::clamp(count, 0, kStarTags), kSlotStarScale, kSlotStarsFrom, button);
 }
 
-// A row of stars hanging under the button, centred on it, so that five stay within its width.
-void LLAdventureLayer::placeStars(int count, float scale, Node& button) {
+// A row of stars hanging from the button's lower edge, from its left, one drawn star's width and 8 apart.
+void LLAdventureLayer::placeStars(int count, float scale, float from, Node& button) {
     for (int star = 0; star < count; ++star) {
         Node* sprite = ui::picture("star.png").scale(scale).tag(star).in(button);
-        const float pitch = sprite->width() * scale + 2;
-        const float first = button.width() / 2 - pitch * static_cast<float>(count - 1) / 2;
-        sprite->setPosition({first + static_cast<float>(star) * pitch, -sprite->height() * scale / 2});
+        const float x = from + static_cast<float>(star) * (sprite->width() * scale + kStarGap);
+        sprite->setPosition({x, -sprite->height() * scale / 2});
     }
 }
 

@@ -52,7 +52,7 @@ private:
     void initFixedEvent(Point place, std::string_view name, std::string_view picture, int stars, int tag);
     void initSlot(int slot, Point place);
     void createStar(int count, Node& button);
-    static void placeStars(int count, float scale, Node& button);
+    static void placeStars(int count, float scale, float from, Node& button);
     void searchBtnTouch();
     void oneKeyBtnTouch();
     void eventBtnTouch(int slot);

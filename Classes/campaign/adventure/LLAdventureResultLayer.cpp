@@ -17,12 +17,6 @@ constexpr double kShown = 0.8;
 constexpr Size kItemFrame{590, 460};
 constexpr Size kEventFrame{300, 400};
 
-// A card only for an id that the answer holds.
-LLBaseCardData* cardOf(const LLJson& tid) {
-    if (!tid.isNumber() || tid.toInt() <= 0) return nullptr;
-    return LLCardDataFactory::Instance()->getCardData(tid.toInt(), 1, 0, 0);
-}
-
 }  // namespace
 
 void finishSearch(LLAdventureLayer* screen, const LLJson& answer) {
@@ -40,7 +34,7 @@ LLAdventureResultLayer::LLAdventureResultLayer(LLJson answer)
     ui::picture("common_cellline.png").fit(560).centered().in(frame);
     const auto gain = [frame](std::string_view icon, const std::string& text, float y) {
         const Node* picture = ui::picture(icon).atFraction(0.3f, y).in(frame);
-        ui::label(text, 28, palette::kValue).anchor(kLeft).after(picture, 4);
+        ui::label(text, 28, palette::kValue).anchor(kLeft).after(picture, 0);
     };
     gain("exp.png", strf("经验 + %d", answer_["exp"].toInt()), 0.7f);
     gain("copper.png", strf("银币 + %d", answer_["money"].toInt()), 0.3f);
@@ -96,19 +90,16 @@ LLAdventureFoundLayer::LLAdventureFoundLayer(Kind kind, LLJson answer)
 void LLAdventureFoundLayer::layOutItem() {
     const LLJson item = answer_["item"];
     const Size size = frame()->size();
-    LLBaseCardData* card = cardOf(item["tid"]);
-    float below = size.height * 0.7f;
-    if (card) {
-        const Node* icon = ui::cardIcon(card).scale(0.8).atFraction(0.5f, 0.7f).in(frame());
-        const Node* name = ui::label(strf("%sx%d", card->getCardName(), item["num"].toInt()), 28, palette::kValue)
-                               .fit(size.width * 0.9f)
-                               .below(icon, 10);
-        below = name->bounds().y;
-    }
+    // An item without an id shows the placeholder card, as the card factory gives for id 0.
+    LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(item["tid"].toInt(), 1, 0, 0);
+    const Node* icon = ui::cardIcon(card).scale(0.8).atFraction(0.5f, 0.7f).in(frame());
+    const Node* name = ui::label(strf("%sx%d", card->getCardName(), item["num"].toInt()), 28, palette::kValue)
+                           .fit(size.width * 0.9f)
+                           .below(icon, 10);
     ui::label(item["des"].toText(), 28, palette::kValue)
         .box(size.width * 0.9f, size.height * 0.3f, HAlign::center, VAlign::center)
         .anchor(kTop)
-        .at(size.width / 2, below - 10)
+        .at(size.width / 2, name->bounds().y - 10)
         .in(frame());
 }
 

@@ -16,6 +16,7 @@ constexpr float kNameX = kMarkX + 90;
 // The killer's and the lucky players' marks, or the place, stand left of the name; the damage is below it.
 const ui::PlayerRowLook kRowLook{
     .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel},
+    // 0.8 wide: the 560-point line at its full width would stick out of the 550-point panel on both sides.
     .separator = {.shown = true, .scale = {0.8f, 1}},
     .nameText = {20, palette::kValue, {220, 0}},
     .name = ui::spotAt(kLeft, {0, 0.65f}, {kNameX, 0}),

@@ -35,15 +35,11 @@ struct IconLook {
     float scale;
 };
 
-// A dungeon that the game has a picture of shows its own place; any other the common gate.
 IconLook iconFor(int type) {
     switch (type) {
         case 42000: return {"bosszhan_icon.png", 0.56f};
         case 43000: return {"zhanxianren_icon.png", 0.56f};
-        default: {
-            std::string own = strf("timetask_icon_%d.png", type);
-            return {pictureExists(own) ? std::move(own) : "timetask_icon.png", 1};
-        }
+        default: return {"timetask_icon.png", 1};
     }
 }
 

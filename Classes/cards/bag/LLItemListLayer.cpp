@@ -81,7 +81,7 @@ public:
 
 LLItemListLayer::LLItemListLayer() {
     ui::listScreen(*this, "道具列表");
-    table_ = ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* entry) { return makeRow(entry); }).in(this);
+    table_ = ui::cardTable(ui::listArea(), [this](LLBaseCardData* entry) { return makeRow(entry); }).in(this);
     table_->setTouchEnabled(!player().shouldRunGuider());
 }
 

@@ -18,8 +18,8 @@ using LLBaseReplaceEquipChooseCell = LLCardChooseCellEquip;
 class LLBaseReplaceHorseChooseCell : public LLCardChooseCellNew {
 public:
     LLBaseReplaceHorseChooseCell(LLBaseCardData* item, int needed) : LLCardChooseCellNew(item), needed_(needed) {
-        auto* need = ui::label(strf("需要：%d", needed), 24, palette::kValue).anchor(kLeft).at(168, 50).in(this);
-        ui::label(strf("拥有：%d", item->getNum()), 24, palette::kValue).fit(150).after(need, 30);
+        auto* need = ui::label(strf("需要：%d", needed), 24, palette::kValue).at(220, 50).in(this);
+        ui::label(strf("拥有：%d", item->getNum()), 24, palette::kValue).fit(150).after(need, 50);
     }
 
 private:
@@ -50,7 +50,7 @@ LLBaseReplaceChooseLayer::LLBaseReplaceChooseLayer(CardArray cards, std::string_
     auto* bar = ui::listScreen(*this, title);
     ui::button("确 定", 32, {146, 66}, [this] { confirmBtnOnTouched(); }).pin(kRight, 10).z(1).in(bar);
 
-    table_ = ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* card) { return makeRow(card); }).in(this);
+    table_ = ui::cardTable(ui::listArea(), [this](LLBaseCardData* card) { return makeRow(card); }).in(this);
     table_->setBounceable(!player().shouldRunGuider());
     std::erase(cards, nullptr);
     table_->show(std::move(cards));

@@ -26,8 +26,8 @@ LLSmartChooseAlert::LLSmartChooseAlert(CardArray cards) : LLAlertLayerNew({430, 
                 .in(frame()));
         chooseCards(star, ticked);
     }
-    ui::button("选择全部", [this] { chooseAllBtnOnTouched(); }).at(110, 68).in(frame());
-    ui::button("确 定", [this] { confirmBtnOnTouched(); }).at(kBottomRight, -110, 68).in(frame());
+    ui::button("选择全部", [this] { chooseAllBtnOnTouched(); }).at(100, 60).in(frame());
+    ui::button("确 定", [this] { confirmBtnOnTouched(); }).at(kBottomRight, -100, 60).in(frame());
 }
 
 void LLSmartChooseAlert::chooseCards(int star, bool add) {

@@ -52,11 +52,14 @@ Color LLUseRareCardAlertLayer::star2Coloer(int star) {
 }
 
 LLUseRareCardAlertLayer::LLUseRareCardAlertLayer(const CardArray& rareCards) : LLAlertLayerNew({580, 580}) {
-    const Label* title = addTitle(ui::kKindReminder, 35.6f, palette::kCaption, 55);
+    Label* title = addTitle(ui::kKindReminder, 35.6f, palette::kCaption);
+    title->setY(frame()->height() - title->height() / 2 - 35);
     const Sprite* separator = ui::picture("common_cellline.png").scale(0.5, 1).below(title, 10);
     const Label* warning = ui::label(LLTools::getUItextForKey("shenshou_xianji_warning"), 23, palette::kValue)
                                .box(kTextWidth)
-                               .below(separator, 24);
+                               .anchor(kTop)
+                               .at(separator->x(), separator->y() - 30)
+                               .in(frame());
 
     const Node* cancel = dismissButton("取   消").at(frame()->width() * 0.25, kButtonY).in(frame());
     ui::button("确   认", [this] { confirmBtnOnTouched(); }).silent().at(frame()->width() * 0.75, kButtonY).in(frame());

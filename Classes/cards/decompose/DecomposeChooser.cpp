@@ -29,8 +29,11 @@ DecomposeChooser::DecomposeChooser(CardArray candidates, std::string failureText
     const Node* decompose =
         ui::button("分 解", [this] { selection_.empty() ? leave() : confirmSelection(); }).pin(kRight, 10).in(bar);
     ui::button("智能选取", [this] { offerSmartChoice(smartCandidates()); }).before(decompose, 10);
-    count_ = ui::field("选中数量:", 0, 24).pin(kLeft, 20).in(bar);
-    addTable(ui::cardListArea());
+    count_ = ui::put(create<ui::Field>(ui::label("选中数量:", 24, palette::kCaption).get(),
+                                       ui::label("0", 24, palette::kValue).get(), 10))
+                 .pin(kLeft, 20)
+                 .in(bar);
+    addTable(ui::listArea());
 }
 
 void DecomposeChooser::selectionChanged() { count_->setValue(selection_.size()); }

@@ -11,8 +11,10 @@ constexpr Size kStripSize{640, 150};
 constexpr float kFromWindowTop = 24;
 constexpr float kCellSide = 124;
 
-// The seats stand this far above the strip's middle.
-constexpr float kSeatLift = 10;
+// The seats stand 14 higher than centred in the strip, the arrows 15 above its middle.
+constexpr float kSeatLift = 14;
+constexpr float kArrowLift = 15;
+constexpr float kTableX = 40;
 
 }  // namespace
 
@@ -22,9 +24,11 @@ LLCampListLayer::LLCampListLayer(float width) {
     setPosition(winSize().width / 2, winSize().height - kFromWindowTop - kStripSize.height / 2);
 
     table_ = drel::create<SeatTable>(width, kCellSide, [this](int seat) { iconOnTouched(seat); });
-    ui::put(table_).at(kLeft, 40, kSeatLift - kCellSide / 2).in(this);
-    ui::picture("arrow2.png").flipX().before(table_, -4);
-    ui::picture("arrow2.png").after(table_, -4);
+    ui::put(table_).at(kTableX, kStripSize.height / 2 - kCellSide / 2 + kSeatLift).in(this);
+    Sprite* left = ui::picture("arrow2.png").flipX().in(this);
+    left->setPosition(left->width() / 2 + 3, kStripSize.height / 2 + kArrowLift);
+    Sprite* right = ui::picture("arrow2.png").in(this);
+    right->setPosition(kTableX + width + right->width() / 2 - 3, left->y());
 }
 
 void LLCampListLayer::loadData(int selected) {

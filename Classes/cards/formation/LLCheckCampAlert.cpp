@@ -35,10 +35,15 @@ LLCheckCampAlert::LLCheckCampAlert(LLBaseCamp& camp, int seat)
 
 void LLCheckCampAlert::addSeatTable() {
     table_ = drel::create<SeatTable>(4 * kCellSide, kCellSide, [this](int seat) { seatOnTouched(seat); });
-    ui::put(table_).pin(kTop, 85).in(frame());
-    ui::picture("arrow2.png").flipX().before(table_);
-    ui::picture("arrow2.png").after(table_);
-    for (float fromTop : {80, 210}) ui::picture("common_cellline1.png").rotate(90).at(kTop, 0, -fromTop).in(frame());
+    // The seats hang 10 under the upper line, the arrows 60 under it, 50 in from the sides, and the lower line
+    // stands at the seats' foot.
+    constexpr float kLineFromTop = 80;
+    ui::put(table_).pin(kTop, kLineFromTop + 10).in(frame());
+    ui::picture("arrow2.png").flipX().at(kTopLeft, 50, -kLineFromTop - 60).in(frame());
+    ui::picture("arrow2.png").at(kTopRight, -50, -kLineFromTop - 60).in(frame());
+    for (float fromTop : {kLineFromTop, kLineFromTop + 10 + kCellSide}) {
+        ui::picture("common_cellline1.png").rotate(90).at(kTop, 0, -fromTop).in(frame());
+    }
 
     std::vector<SeatCell> seats;
     for (int seat = 0; seat < camp_->getCurrentFightCount(); ++seat)

@@ -19,11 +19,16 @@ class LLBreakPointCell : public LLCardListCellNew {
 public:
     LLBreakPointCell(LLPieceCardData* piece, TapHandler onCompose) : LLCardListCellNew(piece) {
         ui::picture("piece_cover.png").scale(iconButton()->getSpriteScale()).at(iconButton()->position()).in(this);
-        ui::label(strf("%d / %d", piece->getNum(), piece->getTnum()), 24, palette::kValue)
-            .anchor(kLeft)
-            .at(nameLabel()->position().x + 60, 56)
+        const Size ground = background()->size();
+        const Label* count = ui::label(strf("%d / %d", piece->getNum(), piece->getTnum()), 24, palette::kValue)
+                                 .anchor(kLeft)
+                                 .at(nameLabel()->position().x + 60, ground.height * 0.4f)
+                                 .in(this);
+        ui::button("合并", 32, {110, 60}, std::move(onCompose))
+            .enabled(canCompose(*piece))
+            .silent()
+            .at(ground.width - 80, count->y())
             .in(this);
-        rowButton("合并", std::move(onCompose)).enabled(canCompose(*piece)).silent().in(this);
     }
 };
 
@@ -71,7 +76,7 @@ LLBreakPointLayer::LLBreakPointLayer(SynCallback callback) : synCallback_(std::m
         return drel::create<LLBreakPointCell>(piece,
                                               [this, id = piece->getPieceCardId()] { requestSynthesisBreak(id); });
     };
-    table_ = ui::cardTable(ui::cardListArea(), makeRow).z(1).in(this);
+    table_ = ui::cardTable(ui::listArea(), makeRow).z(1).in(this);
 }
 
 void LLBreakPointLayer::successToGetPieceList(const LLJson& answer) {

@@ -7,12 +7,20 @@
 namespace drel {
 namespace {
 
+// A general's buttons stand 24 above the row's foot, their centres at 54.
+constexpr float kButtonY = 60.0f / 2 + 24;
+
 class LLRoleListCell : public LLCardListCellRole {
 public:
     explicit LLRoleListCell(LLBaseCardData* card) : LLCardListCellRole(card) {
         if (isOffering(*card)) return;
-        rowButton("升级", [card] { hub().jumpToLayer(kLayerRoleUpLevel, card); }).in(this);
-        rowButton("进阶", [card] { hub().jumpToLayer(kLayerRoleNirvana, card); }).silent().in(this);
+        rowButton(
+            "升级", [card] { hub().jumpToLayer(kLayerRoleUpLevel, card); }, kButtonY)
+            .in(this);
+        rowButton(
+            "进阶", [card] { hub().jumpToLayer(kLayerRoleNirvana, card); }, kButtonY)
+            .silent()
+            .in(this);
     }
 };
 

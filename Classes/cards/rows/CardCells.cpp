@@ -44,7 +44,7 @@ const LLBaseCardData* wearerOf(const LLEquipCardData& equip) {
 
 LLCardListCellNew::LLCardListCellNew(LLBaseCardData* card) : card_(card) {
     setSize(kCardRowSize);
-    ui::picture("common_cellbg.png").centered().in(this);
+    ui::picture("common_cellbg.png").centered().tag(kBackgroundTag).in(this);
     ui::picture("common_cellline.png")
         .fit(kContentRight - kContentLeft)
         .anchor(kRight)
@@ -120,9 +120,9 @@ void LLCardListCellNew::addAttribute(std::string_view icon, int value, float fon
     ui::label(value, fontSize, palette::kValue).after(picture, 2);
 }
 
-ui::Put<LLCellMenu> LLCardListCellNew::rowButton(std::string_view title, TapHandler onTap) {
+ui::Put<LLCellMenu> LLCardListCellNew::rowButton(std::string_view title, TapHandler onTap, float y) {
     const float right = kContentRight - rowButtonCount_++ * (kRowButtonSize.width + kRowButtonGap);
-    return ui::button(title, 30, kRowButtonSize, std::move(onTap)).at(right - kRowButtonSize.width / 2, kButtonY);
+    return ui::button(title, 30, kRowButtonSize, std::move(onTap)).at(right - kRowButtonSize.width / 2, y);
 }
 
 LLCardChooseCellNew::LLCardChooseCellNew(LLBaseCardData* card) : LLCardListCellNew(card) {

@@ -31,9 +31,11 @@ protected:
     void addRoleContent();
     void addEquipContent();
 
-    // A small standard button at the right end, or to the left of the one added before it.
-    ui::Put<LLCellMenu> rowButton(std::string_view title, TapHandler onTap);
+    // A small standard button at the right end, or to the left of the one added before it, its centre at `y`.
+    ui::Put<LLCellMenu> rowButton(std::string_view title, TapHandler onTap, float y = 56);
 
+    static constexpr int kBackgroundTag = 100;
+    Node* background() const { return childWithTag(kBackgroundTag); }
     LLCellMenu* iconButton() const { return iconButton_; }
     Label* nameLabel() const { return nameLabel_; }
 

@@ -1,17 +1,6 @@
 #include "cards/rows/CardTable.h"
 
-#include <algorithm>
-
-#include "ui/layout/TopBar.h"
-
 namespace drel::ui {
-
-Rect cardListArea() {
-    constexpr float kTabBar = 100;
-    Rect area = listArea();
-    const float rise = std::max(kTabBar - area.y, 0.0f);
-    return {{area.x, area.y + rise}, {area.width, area.height - rise}};
-}
 
 Put<CardTable> cardTable(Rect area, std::function<Node*(LLBaseCardData* card)> makeRow) {
     const auto fill = [makeRow = std::move(makeRow)](LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {

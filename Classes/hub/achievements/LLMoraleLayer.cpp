@@ -130,6 +130,7 @@ LLAchievementLayer::LLAchievementLayer(const LLJson& list) {
         ui::table<Achievement>(area, kAchievementRow, [this](LLTableViewCell& row, const Achievement& achievement) {
             buildRow(row, achievement);
         }).in(this);
+    table_->showEveryRowClearOfCorner();
     table_->setEmptyText("当前暂无数据", 40);
     showTable();
 }

@@ -6,6 +6,8 @@ namespace drel {
 namespace {
 
 constexpr Size kFrameSize{340, 178};
+// 290 wide, not 90 % of the frame (306): from 30 in, so wide, the words ran into the frame's right border. Words
+// longer than the room take a smaller size instead of running out of the frame at the foot.
 constexpr Size kTextRoom{kFrameSize.width - 50, kFrameSize.height - 28};
 constexpr float kLargestFont = 26;
 constexpr float kSmallestFont = 16;
@@ -18,8 +20,8 @@ LLGuiderTalkLayer::LLGuiderTalkLayer(std::string_view words) {
     setSize({540, 400});
     setAnchor(kCenter);
     auto* frame = ui::panel("common_frame3.png", kFrameSize).pin(kLeft).in(this);
-    words_ = ui::label("", kLargestFont, palette::kValue).box(kTextRoom.width).anchor(kLeft).at(kLeft, 28, 0).in(frame);
-    ui::picture("guide_36C.png").after(frame, 4);
+    words_ = ui::label("", kLargestFont, palette::kValue).box(kTextRoom.width).anchor(kLeft).at(kLeft, 30, 0).in(frame);
+    ui::picture("guide_36C.png").after(frame, 30);
     setTalkWord(words);
 }
 

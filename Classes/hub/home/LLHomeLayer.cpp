@@ -73,7 +73,7 @@ void LLHomeLayer::addSideButtons() {
     auto rankings = buttonFor({"home_rankbtn.png", kLayerTopRanking});
     rankings.atDesign(rankings.get()->width() / 2 + 10, height() - 260).in(this);
     auto* messages = buttonFor({"home_msgbtn.png", kLayerMessage, "newsbutton"}).below(rankings, 20);
-    messageBadge_ = ui::put(drel::create<UnreadBadge>(0)).at(messages->position() + Point(26, 28)).in(this);
+    messageBadge_ = ui::put(drel::create<UnreadBadge>(0)).at(messages->position() + Point(20, 20)).in(this);
 }
 
 // Where the chat button rests in the row's corner, the buttons start to its right and close up to fit.
@@ -99,10 +99,10 @@ void LLHomeLayer::placeFeatureButtons(float start) {
     float left = start;
     for (std::size_t index = 0; index < featureButtons_.size(); ++index) {
         LLCellMenu& button = *featureButtons_[index];
-        const Point place{left + button.width() / 2, view.height() / 2 - 2};
+        const Point place{left + button.width() / 2, view.height() / 2 - 4};
         button.setPosition(place);
         left += button.width() + gap;
-        if (kFeatureRow[index].type == kLayerMorale) achievementBadge_->setPosition(place + Point(32, 24));
+        if (kFeatureRow[index].type == kLayerMorale) achievementBadge_->setPosition(place + Point(40, 20));
     }
     view.setContentSize({left - gap, view.height()});
     view.scrollToStart();

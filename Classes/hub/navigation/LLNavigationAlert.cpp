@@ -84,7 +84,7 @@ void LLNavigationAlert::addButton(const Entrance& entrance, int place) {
     ui::put(button).at(x, y - button->height() / 2).in(frame_);
 
     const Status status = statusOf(entrance);
-    ui::label(status.caption, 22).fit(button->width() - 16).pin(kBottom, 8).z(1).in(button);
+    ui::label(status.caption, 22).fit(button->width() - 16).pin(kBottom, 12).z(1).in(button);
     if (!status.count) return;
     auto* badge = ui::picture("nav_alert_redbg.png").pin(kTopRight).z(1).in(button);
     ui::label(*status.count, 22).fit(badge->width() - 6).centered().in(badge);

@@ -14,12 +14,14 @@ namespace {
 
 constexpr float kMarqueeHeight = 24;
 constexpr float kNameWidth = 184;
+// 180 wide, not the frame picture's 234: so wide, the buy-food button beside it stood over the gold icon.
 constexpr Size kGaugeSize{180, 22};
 
-// The middles of the bar's three lines.
-constexpr float kFirstLine = 87;
-constexpr float kSecondLine = 56;
-constexpr float kThirdLine = 25;
+// The middles of the bar's lines: the name's and the gold's, the level's, the silver's and the exploit's.
+constexpr float kFirstLine = 89;
+constexpr float kLevelLine = 59;
+constexpr float kSilverLine = kFirstLine - 32;
+constexpr float kExploitLine = kSilverLine - 32;
 
 }  // namespace
 
@@ -29,35 +31,36 @@ LLPlayerInfoLayer::LLPlayerInfoLayer() {
     auto* nameFrame = ui::picture("playname_frame.png").anchor(kLeft).at(20, kFirstLine).in(bar_);
     name_ = ui::label("", 28, palette::kSand).centered().in(nameFrame);
     vipButton_ = addButton(LLTools::standardButtonWithPic("vip.png", true),
-                           nameFrame->bounds().center() + Point(150, 0), &LLPlayerInfoLayer::vipSpOnTouched);
-    vipLevel_ = ui::label("", 24, palette::kValue).hidden().after(vipButton_, 6);
+                           nameFrame->bounds().center() + Point(160, 0), &LLPlayerInfoLayer::vipSpOnTouched);
+    vipLevel_ = ui::label("", 24, palette::kValue).hidden().after(vipButton_, 10);
 
-    experience_ = addGauge("等级", "playerexp_pgr_bar.png", kSecondLine);
-    food_ = addGauge("粮草", "food_pgr_bar.png", kThirdLine);
-    addButton(LLTools::standarJumpBtnWithPic("common_add.png"), {food_.frame->bounds().right() + 20, kThirdLine + 4},
+    experience_ = addGauge("等级", "playerexp_pgr_bar.png", kLevelLine);
+    const float foodLine = kLevelLine - experience_.caption->height() / 2 - 16;
+    food_ = addGauge("粮草", "food_pgr_bar.png", foodLine);
+    addButton(LLTools::standarJumpBtnWithPic("common_add.png"), {food_.frame->bounds().right() + 20, foodLine + 4},
               &LLPlayerInfoLayer::addFoodBtnOnTouched);
 
     gold_ = addPurse("gold_icon.png", "元宝", kFirstLine, 130);
-    copper_ = addPurse("copper_icon.png", "银币", kSecondLine, 160);
-    exploit_ = addPurse("xploitIcon.png", "战功", kThirdLine, 160);
+    copper_ = addPurse("copper_icon.png", "银币", kSilverLine, 160);
+    exploit_ = addPurse("xploitIcon.png", "战功", kExploitLine, 160);
     addButton(LLTools::standarJumpBtnWithPic("common_add.png"), {gold_->parent()->bounds().right() + 16, kFirstLine},
               &LLPlayerInfoLayer::addGoldBtnOnTouched);
 }
 
 LLPlayerInfoLayer::Gauge LLPlayerInfoLayer::addGauge(std::string_view caption, std::string_view barPicture, float y) {
     Gauge gauge;
-    gauge.value =
-        ui::label("", 20, palette::kValue).after(ui::label(caption, 20, palette::kSand).at(50, y).in(bar_), 10);
-    gauge.frame = ui::panel("info_frame.png", kGaugeSize).anchor(kLeft).at(138, y).in(bar_);
+    gauge.caption = ui::label(caption, 20, palette::kSand).anchor(kLeft).at(30, y).in(bar_);
+    gauge.value = ui::label("", 20, palette::kValue).after(gauge.caption, 10);
+    gauge.frame = ui::panel("info_frame.png", kGaugeSize).anchor(kLeft).at(gauge.value->x() + 60, y).in(bar_);
     gauge.bar = ui::progressBar(barPicture).centered().in(gauge.frame);
-    gauge.bar->setScale((kGaugeSize.width - 6) / std::max(gauge.bar->width(), 1.0f), 1);
-    gauge.fraction = ui::label("", 20).outline(1.5).anchor(kRight).at(kRight, -6, 0).in(gauge.frame);
+    gauge.bar->setScale(kGaugeSize.width / std::max(gauge.bar->width(), 1.0f), 1);
+    gauge.fraction = ui::label("", 20).outline(1.5).anchor(kRight).at(kRight, -4, 0).in(gauge.frame);
     return gauge;
 }
 
 Label* LLPlayerInfoLayer::addPurse(std::string_view icon, std::string_view caption, float y, float width) {
-    ui::picture(icon).at(384, y).in(bar_);
-    auto* name = ui::label(caption, 20, palette::kSand).at(430, y).in(bar_);
+    const Node* shown = ui::picture(icon).at(380, y).in(bar_);
+    auto* name = ui::label(caption, 20, palette::kSand).at(shown->x() + 50, y).in(bar_);
     auto* frame = ui::panel("info_frame.png", {width, 24}).after(name, 10);
     return ui::label("", 20).anchor(kLeft).at(kLeft, 12, 0).in(frame);
 }

@@ -35,6 +35,7 @@ private:
     };
 
     struct Gauge {
+        RefPtr<Label> caption;
         RefPtr<Label> value;
         RefPtr<Node> frame;
         RefPtr<ProgressBar> bar;

@@ -160,6 +160,7 @@ LLCdkeySpreeAlert::LLCdkeySpreeAlert() : LLAlertLayerNew({580, 350}, {winSize().
     addCloseButton(50, 40);
     Sprite* title = addTitlePicture("setting_title_cdkey.png", 50);
     auto* prompt = ui::label("请输入礼品兑换码:", 28).below(title, 50);
+    // In the value yellow, not brown (82, 33, 0), which doesn't read on the dark well.
     code_ = ui::editBox({245, 65}, "common_blackframe.png", 30).below(prompt, 10);
     code_->setMaxLength(32);
     ui::button("确 定", 32, {156, 66}, [this] { requestForGetSpree(); }).below(code_, 10);
@@ -182,7 +183,7 @@ LLQuestionAlert::LLQuestionAlert() : LLAlertLayerNew({600, 700}) {
     constexpr float kAnswerWidth = kWidth * 0.8f;
     std::vector<Node*> cells;
     for (const Plist& entry : Plist::load("Q&A.plist")) {
-        if (!entry.isDictionary() || !entry.has("answer")) continue;
+        if (!entry.isDictionary()) continue;  // what a damaged file holds beside its questions
         Sprite* icon = ui::picture("setting_ques.png");
         const std::string question = entry.has("question") ? entry["question"].toText() : "NULL";
         auto* asked = ui::label(question, 24, palette::kValue).box(kAnswerWidth).get();

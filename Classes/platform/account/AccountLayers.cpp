@@ -17,13 +17,13 @@ constexpr std::size_t kShortest = 4;
 constexpr std::size_t kLongest = 16;
 constexpr Size kFieldSize{200, 40};
 constexpr float kFieldFont = 22;
-constexpr float kButtonScale = 0.8f;
+constexpr float kButtonScale = 0.8f;  // at full size the three buttons, 110 apart, overlapped by 20
 constexpr float kCheckScale = 0.5f;
 constexpr float kCaptionRight = 110;
 constexpr float kFieldLeft = 118;
-constexpr float kFirstRow = 185;
-constexpr float kSecondRow = 138;
-constexpr float kCheckRow = 95;
+constexpr float kFirstRow = 180;
+constexpr float kSecondRow = 138;  // not 130: there the fields overlapped the check row
+constexpr float kCheckRow = 95;    // not 80: there the check box overlapped the buttons' row
 constexpr float kButtonRow = 45;
 
 constexpr const char* kPasswordTip = "密码必须4-16字符之间";
@@ -44,7 +44,7 @@ std::string query(std::string_view name, const std::string& value) {
 }  // namespace
 
 AccountBox::AccountBox(const Look& look) : LLNotouchLayerColor(kDimming), firstTip_(look.firstTip) {
-    panel_ = ui::panel("login_login_bg.png", kSize).scale(AccountManager::kBoxScale).centered().in(this);
+    panel_ = ui::panel("login_login_bg.png", kSize).centered().in(this);
     ui::pictureButton("login_closebtn.png", [this] { closeBtnOnTouched(); })
         .scale(0.6)
         .pin(kTopRight, 5)

@@ -28,8 +28,6 @@ public:
 // One box at a time shows on the running scene.
 class AccountManager {
 public:
-    static constexpr float kBoxScale = 1.2f;
-
     static AccountManager* GetInstance();
 
     // Keeps the delegate, which must outlive the login, and opens the login box.

@@ -79,6 +79,7 @@ void LLServerAlertLayer::addServer(const ServerEntry& server, Point place) {
         ui::nodeButton(ui::panel("common_frame5.png", kButtonSize), [this, server] { serviceBtnOnTouched(server); })
             .at(place)
             .in(servers_);
+    // 12 left of the middle and at most 150 wide: centred, a long name ran under the state mark at the right end.
     ui::label(server.name, 26, palette::kValue).centered(-12).fit(kButtonSize.width - 70).in(button);
     if (const std::string mark = stateMark(server.state); !mark.empty()) {
         ui::picture(mark).pin(kRight, 4).in(button);

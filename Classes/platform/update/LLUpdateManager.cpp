@@ -234,14 +234,10 @@ void LLUpdateManager::onError(ErrorCode code) {
     if (!text.empty() && delegate_) showErrorAlert(text + kRetryHint, kAlertError);
 }
 
-// The game can't go on before the new application is in, so the box stays for as long as the player goes to fetch it.
 void LLUpdateManager::showDirectUpdateAlert() {
     const Scene* scene = director().runningScene();
     if (!scene || scene->childWithTag(kAlertDirectUpdate)) return;
-    const auto fetch = [this] {
-        LLDevicehelper::openURL(downloadPageUrl_);
-        scheduler().after(*this, "directUpdate", 0, [this] { showDirectUpdateAlert(); });
-    };
+    const auto fetch = [this] { LLDevicehelper::openURL(downloadPageUrl_); };
     ui::messageBox(*this, ui::kKindReminder, "大哥,有新版本发布啦，确定要前往下载?", {{"不 要"}, {"要", fetch}})
         ->setTag(kAlertDirectUpdate);
 }
@@ -278,10 +274,6 @@ void LLUpdateManager::handleUpdateResultAtSdk(const Notice& result) {
 
 // A second later, and once more if there was no scene to show it on yet.
 void LLUpdateManager::appResume() {
-    if (forcedUpdate_ && !installing_ && !current_ && queue_.empty()) {
-        scheduler().after(*this, "directUpdate", 1, [this] { showDirectUpdateAlert(); });
-        return;
-    }
     if (!installing_ || !forcedUpdate_) return;
     scheduler().after(*this, "installCheck", 1, [this] {
         if (director().runningScene()) return showInstallCheckAlert();

@@ -14,6 +14,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/PlayerRow.h"
 
 namespace drel {
@@ -23,7 +24,6 @@ constexpr Size kRowSize{620, 155};
 constexpr Size kHeader{620, 160};
 constexpr float kHeaderBelowBar = 120;
 constexpr float kBarFromTop = 180;
-constexpr float kTableBottom = 80;
 constexpr float kLineWidth = 595;
 constexpr float kRankNameRoom = 84;
 
@@ -108,7 +108,7 @@ LLRankingListLayer::LLRankingListLayer() {
     nextRank_ = ui::label("十夫长", 28, palette::kValue).fit(kRankNameRoom).after(frame, 10);
 
     const float top = header->bounds().y;
-    const Rect area{{pointWithPlank(10, kTableBottom).x, kTableBottom}, {kRowSize.width, top - kTableBottom}};
+    const Rect area = ui::listAreaUpTo(top, kRowSize.width);
     table_ = ui::table<ArenaRival>(area, kRowSize, [this](LLTableViewCell& row, const ArenaRival& rival) {
                  fillRow(row, rival);
              }).in(this);

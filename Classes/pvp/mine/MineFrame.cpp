@@ -52,8 +52,7 @@ MineRow::MineRow(int grade, std::string_view name, float nameSize, std::string_v
     setAnchor(kCenter);
     ui::put(LLTools::standarCellBgSprite(kSize)).centered().in(this);
     auto* frame = ui::optionalPicture(strf("iconframe_%d.png", grade)).scale(0.65f).at(80, kSize.height / 2).in(this);
-    // Each grade has a stone of its own; a grade the game has no picture for shows the common crystal.
-    ui::optionalPicture(strf("mine_icon_%d.png", grade), "mine_icon.png").scale(0.65f).at(frame->position()).in(this);
+    ui::picture("mine_icon.png").scale(0.65f).at(frame->position()).in(this);
     name_ = ui::label(name, nameSize, palette::kValue).fit(170).anchor(kLeft).at(160, 100).in(this);
     auto* caption = ui::label(yieldCaption, 24, palette::kValue).anchor(kLeft).at(160, 40).in(this);
     // A name from the server is looked up among the game's pictures only.

@@ -10,6 +10,7 @@
 #include "ui/button/Buttons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Frames.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 #include "ui/list/PlayerRow.h"
 
@@ -40,7 +41,6 @@ constexpr BoardLook kPlainBoard{.type = "battle", .tab = "", .ownCaption = "", .
 constexpr float kBarFromTop = 180;
 constexpr float kBarHeight = 80;
 constexpr Size kTitle{620, 120};
-constexpr float kListBottom = 90;
 constexpr float kRowHeight = 170;
 constexpr float kRowWidth = 516;  // leaves the pager's arrows room on either side
 constexpr float kRowGap = 6;
@@ -54,7 +54,7 @@ constexpr float kArrowInset = 20;
 
 Rect listRect() {
     const float top = winSize().height - kBarFromTop - kBarHeight / 2 - kTitle.height;
-    return {pointWithPlank(0, kListBottom), {kDesignWidth, top - kListBottom}};
+    return ui::listAreaUpTo(top);
 }
 
 // The rows' part of the list, above the page counter, which would otherwise cover the last row shown.

@@ -7,6 +7,7 @@
 #include "ui/button/ControlButtons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Design.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/PlayerRow.h"
 
 namespace drel {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr Size kRowSize{630, 151};
 constexpr float kHeaderFromTop = 284;  // the middle of the header's controls, below the window's top
-constexpr float kListBottom = 90;
 constexpr float kBelowControls = 14;
 constexpr float kStrangerSeparator = -40;
 constexpr float kGroundMiddle = 65;  // of the row's ground, from the row's bottom
@@ -35,7 +35,7 @@ void addGround(Node& tab) {
 // above the chat button where that rests beside its rows.
 Rect listBelow(const Node& lowestControl) {
     const float top = lowestControl.bounds().y - kBelowControls;
-    return {{(winSize().width - kRowSize.width) / 2, kListBottom}, {kRowSize.width, top - kListBottom}};
+    return ui::listAreaUpTo(top, kRowSize.width);
 }
 
 std::string orDefault(const LLJson& value, std::string_view fallback) {

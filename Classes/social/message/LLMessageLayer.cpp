@@ -11,6 +11,7 @@
 #include "ui/dialog/LLSmallAlertLayer.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Design.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -54,7 +55,7 @@ LLMessageLayer::LLMessageLayer() {
         [this](int tab) { showTab(static_cast<Tab>(tab)); }, 45);
     tabs_->setReportsEveryTap(true);                      // the tab shown sorts its messages anew too
     tabs_->setPosition(tabs_->position() + Point{0, 2});  // a little above the bar's middle
-    const Rect area{pointWithPlank(0, 80), {kDesignWidth, winSize().height - 305}};
+    const Rect area = ui::listArea();
     table_ = ui::jsonTable(area, kRowSize, [this](LLTableViewCell& row, const LLJson& message) {
                  buildRow(row, message);
              }).in(this);

@@ -101,8 +101,10 @@ TopBar* listScreen(Node& screen, const Text& title, TapHandler onClose, std::str
     return topBar(screen, title, std::move(onClose));
 }
 
-Rect listArea() {
-    return {pointWithPlank(0, kAboveBottomBar), {kDesignWidth, winSize().height - kListFromTop - kAboveBottomBar}};
+Rect listArea() { return listAreaUpTo(winSize().height - kListFromTop); }
+
+Rect listAreaUpTo(float top, float width) {
+    return {{(winSize().width - width) / 2, kAboveBottomBar}, {width, top - kAboveBottomBar}};
 }
 
 Put<Label> emptyNote(const Text& text, float fontSize) {

@@ -73,12 +73,15 @@ inline constexpr const char* kListBackground = "common_listbg.png";
 TopBar* listScreen(Node& screen, const Text& title = "", TapHandler onClose = {},
                    std::string_view background = kListBackground);
 
-// The height of the hub's bottom bar, which a list or a screen's last row keeps above: from 90, as the screens had
-// it, the bar would cover their last 10 points.
+// The height of the hub's bottom bar, which a list or a screen's last row keeps above: from 90 (or 80), as the
+// screens had it, the bar would cover their last 10 (or 20) points.
 inline constexpr float kAboveBottomBar = 100;
 
 // The design's width between the hub's bottom bar and the top bar.
 Rect listArea();
+
+// A list `width` wide in the middle of the window, from the hub's bottom bar up to `top`.
+Rect listAreaUpTo(float top, float width = kDesignWidth);
 
 // What a list says when it has no rows, in the middle of the window.
 Put<Label> emptyNote(const Text& text, float fontSize = 30);

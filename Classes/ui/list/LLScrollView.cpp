@@ -119,7 +119,7 @@ void LLScrollView::shrinkClearOfCorner(float rowsLeft, float rise) {
     }
     fitScale_ = std::max({above, showsRestingRows_ ? above : beside, 0.01f});
     container_->setScale(fitScale_);
-    container_->setPosition({width() * (1 - fitScale_) / 2, minContainerOffset().y});
+    container_->setPosition({startX(), minContainerOffset().y});
     contentMoved();
 }
 
@@ -228,8 +228,10 @@ void LLScrollView::relocateContainer(bool animated) {
 
 void LLScrollView::scrollToStart() {
     stopScrolling();
-    setContentOffset({0, scrollsY() ? minContainerOffset().y : 0});
+    setContentOffset({startX(), scrollsY() ? minContainerOffset().y : 0});
 }
+
+float LLScrollView::startX() const { return width() * (1 - fitScale_) / 2; }
 
 void LLScrollView::stopScrolling() {
     cancelTimer(kGlideTimer);

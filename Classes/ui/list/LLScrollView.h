@@ -61,6 +61,8 @@ public:
 
     // Ends any glide and shows the top, or the left end, of the content.
     void scrollToStart();
+    // Where the content's left edge starts: 0, or as far in as keeps rows shrunk clear of the corner about the middle.
+    float startX() const;
     void stopScrolling();
 
     float getZoomScale() const { return container_->scaleX(); }

@@ -18,10 +18,7 @@ namespace {
 
 constexpr float kBarBottomFromTop = 220;
 
-Rect listArea() {
-    const float top = winSize().height - kBarBottomFromTop;
-    return {winSize().width / 2 - kDesignWidth / 2, 90, kDesignWidth, top - 90};
-}
+Rect listArea() { return ui::listAreaUpTo(winSize().height - kBarBottomFromTop); }
 
 // A card's icon, or the placeholder for a missing id or 0, which the card factory is not asked for.
 ui::Put<LLCardIconSprite> stageIcon(const LLJson& id) {

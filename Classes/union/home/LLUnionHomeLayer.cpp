@@ -10,6 +10,7 @@
 #include "ui/layout/Frames.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -69,8 +70,9 @@ LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
     // The hall goes on beside the 640 points that scroll, where the window is wider.
     LLTools::addLayerBg("common_bg4.png", this);
     // Short windows would put the banner behind the player's bar, so the view stops below it.
-    const float height = std::min(906 - 0.45f * (1136 - winSize().height), winSize().height - kPlayerBar - 90);
-    view_ = ui::scrollView({pointWithPlank(0, 90), {kDesignWidth, height}}).in(this);
+    // The view's top stays where 90 points up it had that height; its foot stands on the bottom bar.
+    const float top = 90 + std::min(906 - 0.45f * (1136 - winSize().height), winSize().height - kPlayerBar - 90);
+    view_ = ui::scrollView(ui::listAreaUpTo(top)).in(this);
     view_->setContentSize({kDesignWidth, kContentHeight});
     Node* content = ui::group({kDesignWidth, kContentHeight}).in(view_);
     ui::picture("union_home_bg.png").centered().in(content);

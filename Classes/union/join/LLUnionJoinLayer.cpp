@@ -5,6 +5,7 @@
 #include "ui/button/ControlButtons.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -132,7 +133,7 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
     ui::button("申 请", 35, {120, 70}, [this] { applyBtnOnTouched(); }).pin(kRight, 15).in(search);
 
     const float top = window.height - kSearchFromTop - kSearchHeight - 5;
-    pager_ = ui::rowPager({{0, 90}, {window.width, top - 90}}, [this](int index) {
+    pager_ = ui::rowPager(ui::listAreaUpTo(top, window.width), [this](int index) {
                  return LLUnionListCell::create(rows_[index], LLUnionListCell::kApplyMode,
                                                 [this](int id) { btnInCellOnTouched(id); });
              }).in(this);

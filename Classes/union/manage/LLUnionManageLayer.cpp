@@ -215,25 +215,20 @@ LLUnionRankingLayer::LLUnionRankingLayer(const LLJson& answer) {
         ui::label(column.title, 28, palette::kValue).anchor(kLeft).at(column.x - 10, 34).in(heading);
     }
     const float top = heading->bounds().y - 5;
-    table_ = ui::jsonTable(
-                 {{winSize().width / 2 - kDesignWidth / 2, 90}, {kDesignWidth, top - 90}}, {640, 110},
-                 [](LLTableViewCell& row, const LLJson& entry) {
-                     auto* cell = ui::panel("common_titlebg_opaque.png", {620, 105}).centered().in(&row);
-                     const float width = cell->width();
-                     const float y = cell->height() / 2;
-                     auto* place = ui::label(entry["rank"].toText(), 28).anchor(kLeft).at(30, y).in(cell);
-                     ui::label(entry["guildname"].toText(), 28, palette::kValue)
-                         .anchor(kLeft)
-                         .at(place->x() + 40, y)
-                         .in(cell);
-                     ui::label(entry["username"].toText(), 28).anchor(kLeft).at(width - 365, y).in(cell);
-                     ui::label(entry["lv"].toText(), 28, palette::kValue).anchor(kLeft).at(width - 175, y).in(cell);
-                     ui::label(strf("%d/%d", entry["num"].toInt(), entry["maxnum"].toInt()), 28)
-                         .anchor(kLeft)
-                         .at(width - 105, y)
-                         .in(cell);
-                 })
-                 .in(this);
+    table_ =
+        ui::jsonTable(ui::listAreaUpTo(top), {640, 110}, [](LLTableViewCell& row, const LLJson& entry) {
+            auto* cell = ui::panel("common_titlebg_opaque.png", {620, 105}).centered().in(&row);
+            const float width = cell->width();
+            const float y = cell->height() / 2;
+            auto* place = ui::label(entry["rank"].toText(), 28).anchor(kLeft).at(30, y).in(cell);
+            ui::label(entry["guildname"].toText(), 28, palette::kValue).anchor(kLeft).at(place->x() + 40, y).in(cell);
+            ui::label(entry["username"].toText(), 28).anchor(kLeft).at(width - 365, y).in(cell);
+            ui::label(entry["lv"].toText(), 28, palette::kValue).anchor(kLeft).at(width - 175, y).in(cell);
+            ui::label(strf("%d/%d", entry["num"].toInt(), entry["maxnum"].toInt()), 28)
+                .anchor(kLeft)
+                .at(width - 105, y)
+                .in(cell);
+        }).in(this);
     table_->showRestingRowsClearOfCorner();
     reload(answer);
 }

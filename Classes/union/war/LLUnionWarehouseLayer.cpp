@@ -23,7 +23,8 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     caption->setPosition({15, caption->height() / 2 + 15});
     reserveLabel_ = ui::label("", kTextSize, palette::kValue).anchor(kLeft).after(caption);
     const Size window = winSize();
-    pager_ = ui::rowPager({{0, 90}, {window.width, window.height - 319}}, [this](int index) {
+    // Its top is 319 points above the window's, over a foot once at 90.
+    pager_ = ui::rowPager(ui::listAreaUpTo(window.height - 319 + 90, window.width), [this](int index) {
                  return createRow(index);
              }).in(this);
     reload(answer);

@@ -47,7 +47,8 @@ LLUnionWorshipLayer::LLUnionWorshipLayer(const LLJson& answer) {
         .in(goldGain);
 
     const float top = std::min(freeGain->bounds().y, goldGain->bounds().y) - 8;
-    auto* frame = ui::panel("touming_frame.png", {600, top - 90}).anchor(kBottom).at(window.width / 2, 90).in(this);
+    const Rect records = ui::listAreaUpTo(top, 600);
+    auto* frame = ui::panel("touming_frame.png", records.size()).anchor(kBottomLeft).at(records.origin()).in(this);
     // Where the chat button rests over the frame, the records start to its right.
     auto* row = ui::cornerRow([this](Node&, float inset) {
                     recordLeft_ = std::max(kRecordLeft, inset);

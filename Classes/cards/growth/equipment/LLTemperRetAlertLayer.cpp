@@ -28,7 +28,7 @@ LLTemperRetAlertLayer::LLTemperRetAlertLayer(LLEquipCardData& card, int previous
     ui::panel("temperret_bg.png", {area.width - 40, area.height - 40}).centered().in(box);
 
     const Sprite* title = ui::picture("temperret_title.png").anchor(kTop).at(area.width / 2, area.height - 15).in(box);
-    const Node* icon = ui::cardIcon(&card).scale(0.6).below(title, 20);
+    const Node* icon = ui::cardIcon(&card).below(title, 20);
     const Sprite* arrow = ui::picture("greenarrow.png").below(icon, 10);
     ui::label(strf("%s+%d", card.getCardName(), card.getRound() - 1), kFontSize, palette::kBrown).before(arrow, 5);
     const Label* name =
@@ -36,20 +36,22 @@ LLTemperRetAlertLayer::LLTemperRetAlertLayer(LLEquipCardData& card, int previous
 
     const float step = name->height() + 10;
     const Label* effect = ui::label("淬炼等级效果提升", kFontSize, palette::kBrown).below(arrow, 10);
+    const float effectY = effect->bounds().center().y;
     const int perTen = growth::extraPerTenLevels(card.getRoundPercent(), card.getRound());
     ui::row({ui::label("每10级额外加  ", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
              ui::label(perTen, kFontSize, palette::kValue).outline(1, palette::kBrown)},
             4)
         .anchor(kRight)
-        .at(area.width / 2 + 60, effect->y() - step)
+        .at(area.width / 2, effectY - step)
         .in(box);
     ui::row({ui::label("总属性提升", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
              ui::label(previous, kFontSize, palette::kValue).outline(1, palette::kBrown),
              ui::picture("greenarrow.png").scale(0.7),
              ui::label(card.getTemperAttr(), kFontSize, palette::kGreen).outline(1, palette::kBrown)},
             6)
+        // Centred 40 left of the middle, not ended there: ended 40 left of it, the row would start outside the area.
         .anchor(kCenter)
-        .at(area.width / 2 - 40, effect->y() - 2 * step)
+        .at(area.width / 2 - 40, effectY - 2 * step)
         .in(box);
 
     ui::button("知道了", [this] { confirmBtnOnTouched(); }).at(area.width / 2, 35 + 20).in(box);

@@ -38,14 +38,14 @@ CardArray cardsOfNotice(const Notice& notice) {
 
 LLCardMixCell::LLCardMixCell(LLBaseCardData* card, int offered) : LLCardChooseCellRole(card) {
     const Sprite* exp = ui::picture("exp.png").scale(0.88).at(width() * 0.5f + 54, 50).in(this);
-    ui::label(offered, 22, palette::kValue).after(exp, 4);
+    ui::label(offered, 22, palette::kValue).after(exp, 0);
 }
 
 LLCardUseChooseLayer::LLCardUseChooseLayer() {
     ui::TopBar* bar = ui::listScreen(*this, "选择武将");
     bar->title()->setFontSize(34);
     ui::button("确 定", 32, {146, 66}, [this] { confirmBtnOnTouched(); }).pin(kRight, 10).tag(200).z(1).in(bar);
-    addTable(ui::cardListArea());
+    addTable(ui::listArea());
 }
 
 void LLCardUseChooseLayer::onEnter() {
