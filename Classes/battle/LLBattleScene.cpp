@@ -46,6 +46,15 @@ std::vector<std::string> stemsOf(const std::set<int>& numbers) {
 
 std::string pictureOf(const std::string& stem) { return stem + ".pvr.ccz"; }
 
+// The sheets of those numbers, the pictures that every fight shows, and the bodies.
+std::vector<std::string> fightPictures(const std::set<int>& numbers, const std::vector<std::string>& bodies) {
+    std::vector<std::string> pictures;
+    for (const std::string& stem : stemsOf(numbers)) pictures.push_back(pictureOf(stem));
+    pictures.insert(pictures.end(), std::begin(kCommonPictures), std::end(kCommonPictures));
+    pictures.insert(pictures.end(), bodies.begin(), bodies.end());
+    return pictures;
+}
+
 // What a fight of the player's formation is sure to show: the common sheets and pictures, the sheets of its skills
 // and its bodies.
 std::vector<std::string> formationPictures() {
@@ -59,17 +68,19 @@ std::vector<std::string> formationPictures() {
             bodies.push_back(LLBattleRole::bodyPicture(role->getIconId()));
         }
     }
-    std::vector<std::string> pictures;
-    for (const std::string& stem : stemsOf(numbers)) pictures.push_back(pictureOf(stem));
-    pictures.insert(pictures.end(), std::begin(kCommonPictures), std::end(kCommonPictures));
-    pictures.insert(pictures.end(), bodies.begin(), bodies.end());
-    return pictures;
+    return fightPictures(numbers, bodies);
 }
 
 }  // namespace
 
 void foreseeFights(std::initializer_list<const char*> actions) {
     for (const char* action : actions) pictureForecast().foresee(action, formationPictures);
+}
+
+void foreseeReplays(std::initializer_list<const char*> actions) {
+    for (const char* action : actions) {
+        pictureForecast().foresee(action, [] { return fightPictures(commonSheets(), {}); });
+    }
 }
 
 LLBattleScene* LLBattleScene::create(LLBattleManager* manager) {

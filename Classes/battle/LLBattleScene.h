@@ -45,4 +45,7 @@ private:
 // the player's formation are decoded on workers, besides what the last fight that it began showed.
 void foreseeFights(std::initializer_list<const char*> actions);
 
+// The same for fights between others, such as stored battles: only the sheets and pictures that every fight shows.
+void foreseeReplays(std::initializer_list<const char*> actions);
+
 }  // namespace drel

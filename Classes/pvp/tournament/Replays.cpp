@@ -81,6 +81,10 @@ ServerCall reviewCall(Server& server, const ReplayRoute& route, int battleId) {
         .withIf(route.reviewType != 0, {"type", route.reviewType});
 }
 
+void foreseeReviews() {
+    for (const ReplayRoute& route : kRoutes) foreseeReplays({route.reviewAction});
+}
+
 void askReview(Server& server, eGameSceneInitType initType, int battleId, int groupId) {
     const ReplayRoute* route = replayRoute(initType);
     if (!route) return;

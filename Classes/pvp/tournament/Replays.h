@@ -27,6 +27,9 @@ const ReplayRoute* replayRoute(eGameSceneInitType initType);
 // Fetches a stored battle: the call, for the caller's `then`.
 ServerCall reviewCall(Server& server, const ReplayRoute& route, int battleId);
 
+// While a review is out, what every fight shows is decoded on workers.
+void foreseeReviews();
+
 // Fetches the battle and plays it. Nothing starts for an init type without a route.
 void askReview(Server& server, eGameSceneInitType initType, int battleId, int groupId = 0);
 

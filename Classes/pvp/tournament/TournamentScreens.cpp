@@ -11,6 +11,7 @@
 #include "pvp/tournament/LLFailWinLayer.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
+#include "pvp/tournament/Replays.h"
 #include "pvp/tournament/RulePages.h"
 #include "pvp/tournament/ThroneBets.h"
 #include "ui/layout/TopBar.h"
@@ -126,6 +127,7 @@ void addTournamentScreens(Screens& screens) {
 }
 
 void linkTournamentBattles(BattleLink& link) {
+    tournament::foreseeReviews();
     link.showReplayResult = [](LLBattleManager& battle) {
         if (LLFailWinLayer* overlay = LLFailWinLayer::create(&battle)) overlay->show();
     };
