@@ -5,10 +5,12 @@
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
 #include "ui/dialog/LLAlertLayerNew.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -150,6 +152,42 @@ TEST_F(GrowthEquipment, TheResultStaysForTheSamePieceAndGoesForAnother) {
     EXPECT_FALSE(choose("古锭刀"));
     EXPECT_EQ(nodeOf<LLUpEquipLvLayer>()->levelsGained(), 1);
 }
+
+// Where the levelling screen puts its face, cost panel, buttons and hint, with a piece chosen: each hangs under the
+// one above by half of both heights and a gap, grown with the window's height from 960.
+struct LevellingPlaces {
+    Size screen;
+    float face, cost, buttons, hint;
+};
+
+class EquipLevellingAtSize : public GameTest, public testing::WithParamInterface<LevellingPlaces> {
+public:
+    EquipLevellingAtSize() : GameTest(GetParam().screen) {}
+};
+
+TEST_P(EquipLevellingAtSize, EachPartHangsUnderTheOneAboveByItsScaledGap) {
+    logInWithSpares(*this, {kAxe});
+    tap("home_equipbtn.png");
+    tap(Thing("升 级").near("开山斧"));
+    const LevellingPlaces& expected = GetParam();
+    EXPECT_NEAR(rectOf("card_sprite_bg.png").center().y, expected.face, 1);
+    EXPECT_NEAR(rectOf("common_titlebg_opaque.png").center().y, expected.cost, 1);
+    EXPECT_NEAR(rectOf("一键升级").center().y, expected.buttons, 1);
+    EXPECT_NEAR(rectOf(Thing("升 级").exactly()).center().y, expected.buttons, 1);
+    const Rect hint = rectOf("征战“塞外马场”可以赢得大量银币");
+    EXPECT_NEAR(hint.center().y, expected.hint, 1);
+    EXPECT_GE(hint.y, ui::kAboveBottomBar);
+    EXPECT_GE(rectOf("一键升级").y, hint.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, EquipLevellingAtSize,
+                         // Below 1136 high the hint keeps clear of the bottom bar, and at 960 the buttons of the hint.
+                         testing::Values(LevellingPlaces{kSmallPhone, 516, 252, 161, 113},
+                                         LevellingPlaces{kTallPhone, 643.6f, 331.2f, 218.8f, 138.3f},
+                                         LevellingPlaces{kTablet, 562.4f, 280.8f, 179.5f, 113}),
+                         [](const auto& info) {
+                             return strf("%.0fx%.0f", info.param.screen.width, info.param.screen.height);
+                         });
 
 TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
     devServer().edit([](server::Player& player) { player.account.silver = 3; });

@@ -1,5 +1,7 @@
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 
+#include <algorithm>
+
 #include "cards/choose/CardArrays.h"
 #include "cards/choose/LLBaseReplaceChooseLayer.h"
 #include "cards/growth/GrowthParts.h"
@@ -15,6 +17,7 @@
 #include "model/card/LLPackage.h"
 #include "ui/dialog/Toast.h"
 #include "ui/effect/AnimationHelper.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -32,13 +35,19 @@ int costOf(const LLEquipCardData& equip) {
 }  // namespace
 
 LLUpEquipLvLayer::LLUpEquipLvLayer() {
-    growth::frame(*this, "装备升级");
+    const ui::TopBar* bar = growth::frame(*this, "装备升级");
     const float height = winSize().height;
-    facePlace_ = {winSize().width / 2, height * 0.555f};
-    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择升级装备", 40,
-                                                     [this] { chooseBtnOnTouched(); }))
-                .at(facePlace_)
-                .in(this);
+    // Each thing hangs under the one above: half of each height and the gap, grown with the window's height.
+    const float stretch = height / 960;
+    const auto under = [stretch](float aboveY, float aboveHeight, float ownHeight, float gap) {
+        return aboveY - (aboveHeight / 2 + ownHeight / 2 + gap) * stretch;
+    };
+
+    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择升级装备", 40, [this] {
+                chooseBtnOnTouched();
+            })).in(this);
+    facePlace_ = {winSize().width / 2, under(bar->y(), bar->height(), face_->height(), 20)};
+    face_->setPosition(facePlace_);
 
     result_ = ui::panel("common_titlebg_transparent.png", {256, height * 0.4f})
                   .at(pointWithPlank(kDesignWidth * 0.75f, facePlace_.y))
@@ -48,21 +57,28 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
     levelUpPicture_ = ui::picture("normal_uplv.png").atFraction(0.5, 0.68).in(result_);
     resultRows_ = ui::group(result_->size()).in(result_);
 
-    cost_ = ui::put(drel::create<growth::CostPanel>(Size{576, 70}, "升级消耗:")).atDesign(320, height * 0.28f).in(this);
+    constexpr Size kCostSize{576, 70};
+    const float costY = under(facePlace_.y, face_->height(), kCostSize.height, 25);
+    cost_ = ui::put(drel::create<growth::CostPanel>(kCostSize, "升级消耗:")).atDesign(320, costY).in(this);
     buttons_ = ui::group(winSize()).in(this);
-    ui::button("一键升级",
-               [this] {
-                   if (mayLevelUp()) requestForEquipUpLv("fastequipgrade");
-               })
-        .at(winSize().width / 4, height * 0.185f)
-        .in(buttons_);
+    LLCellMenu* fast = ui::button("一键升级", [this] {
+                           if (mayLevelUp()) requestForEquipUpLv("fastequipgrade");
+                       }).in(buttons_);
+    Label* hint = ui::label("征战“塞外马场”可以赢得大量银币", 22, palette::kSand).in(this);
+    float buttonsY = under(costY, kCostSize.height, fast->height(), 25);
+    // Below 1136 high the hint would reach under the hub's bottom bar; it stands just clear of it.
+    const float hintY =
+        std::max(under(buttonsY, fast->height(), hint->height(), 20), ui::kAboveBottomBar + hint->height() / 2);
+    // At 960 high the hint, kept clear of the bottom bar, would reach into the buttons; they rise just clear of it.
+    buttonsY = std::max(buttonsY, hintY + hint->height() / 2 + fast->height() / 2);
+    hint->setPosition(pointWithPlank(320, hintY));
+    fast->setPosition(winSize().width / 4, buttonsY);
     ui::button("升 级",
                [this] {
                    if (mayLevelUp()) requestForEquipUpLv("equipgrade");
                })
-        .at(winSize().width * 3 / 4, height * 0.185f)
+        .at(winSize().width * 3 / 4, buttonsY)
         .in(buttons_);
-    ui::label("征战“塞外马场”可以赢得大量银币", 22, palette::kSand).atDesign(320, height * 0.118f).in(this);
 
     notices().observe(*this, kNoticeReplaceEquipUpLevel,
                       [this](const Notice& notice) { receivedReplaceEquipNoticefication(cardsOfNotice(notice)); });
