@@ -167,6 +167,25 @@ TEST_F(CardLists, RowButtonsOpenTheGrowthScreensWithTheirCard) {
                                     Opened{kLayerHorseNirvana, 19003}));
 }
 
+// At 640 x 960 the general list ends above the chat button and keeps whole the four rows that its area shows at rest:
+// the header and three generals; the fourth scrolls in below them.
+TEST_F(CardLists, TheRowsAListShowsAtRestStayWholeClearOfTheChatButton) {
+    logInWithSpares(*this, {10102, 10102, 10102});
+    tap("home_rolebtn.png");
+    LLScrollView* view = scrollViewAbove(nodesUnder<LLCardListCellNew>(director().runningScene()).front());
+    ASSERT_NE(view, nullptr);
+    const Rect shown = view->worldBounds();
+    EXPECT_GE(shown.y, hub().chatButtonCorner().top());
+    std::map<int, Rect> rows;
+    for (LLTableViewCell* row : nodesUnder<LLTableViewCell>(view)) {
+        if (row->getIdx() >= 0) rows[row->getIdx()] = row->worldBounds();
+    }
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_NEAR(rows[0].top(), 740, 0.01);
+    EXPECT_GE(rows[3].y, shown.y - 0.01) << "the third general shows whole";
+    if (rows.contains(4)) EXPECT_LT(rows[4].top(), shown.y + 0.01);
+}
+
 TEST_F(CardLists, AnIconOpensItsDetailsExceptAmongGeneralsToDecompose) {
     logInWithSpares(*this, {kGuanPing});
     const std::string icon = makeCard(kGuanPing)->getIconName();

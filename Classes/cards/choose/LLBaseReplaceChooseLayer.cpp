@@ -50,7 +50,7 @@ LLBaseReplaceChooseLayer::LLBaseReplaceChooseLayer(CardArray cards, std::string_
     auto* bar = ui::listScreen(*this, title);
     ui::button("确 定", 32, {146, 66}, [this] { confirmBtnOnTouched(); }).pin(kRight, 10).z(1).in(bar);
 
-    table_ = ui::cardTable(ui::listArea(), [this](LLBaseCardData* card) { return makeRow(card); }).in(this);
+    table_ = ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* card) { return makeRow(card); }).in(this);
     table_->setBounceable(!player().shouldRunGuider());
     std::erase(cards, nullptr);
     table_->show(std::move(cards));

@@ -33,7 +33,7 @@ DecomposeChooser::DecomposeChooser(CardArray candidates, std::string failureText
                                        ui::label("0", 24, palette::kValue).get(), 10))
                  .pin(kLeft, 20)
                  .in(bar);
-    addTable(ui::listArea());
+    addTable(ui::cardListArea());
 }
 
 void DecomposeChooser::selectionChanged() { count_->setValue(selection_.size()); }

@@ -56,7 +56,7 @@ void BagListLayer::reloadList() {
     // The header is the row without a card.
     if (!rows.empty()) rows.insert(rows.begin(), nullptr);
     ui::CardTable* table =
-        ui::cardTable(ui::listArea(), [this](LLBaseCardData* card) { return card ? makeRow(card) : makeHeaderRow(); });
+        ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* card) { return card ? makeRow(card) : makeHeaderRow(); });
     table->show(std::move(rows));
     table->setTouchEnabled(!player().shouldRunGuider());
     showTab(kCardsTab, table);

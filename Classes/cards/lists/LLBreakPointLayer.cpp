@@ -76,7 +76,7 @@ LLBreakPointLayer::LLBreakPointLayer(SynCallback callback) : synCallback_(std::m
         return drel::create<LLBreakPointCell>(piece,
                                               [this, id = piece->getPieceCardId()] { requestSynthesisBreak(id); });
     };
-    table_ = ui::cardTable(ui::listArea(), makeRow).z(1).in(this);
+    table_ = ui::cardTable(ui::cardListArea(), makeRow).z(1).in(this);
 }
 
 void LLBreakPointLayer::successToGetPieceList(const LLJson& answer) {

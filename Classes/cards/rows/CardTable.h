@@ -9,7 +9,12 @@ namespace drel::ui {
 // Its records are a `CardArray`.
 using CardTable = RecordTable<RefPtr<LLBaseCardData>>;
 
-// An empty table over the area. `makeRow` is asked each time that a card comes into sight.
+// Where a card list's table stands: from the hub's bottom bar up to the top bar's foot, 220 under the window's top,
+// so that at 960 high it holds four rows whole.
+Rect cardListArea();
+
+// An empty table over the area. Where it ends above the chat button, the rows that the area shows whole at rest
+// still show whole, shrunk just enough. `makeRow` is asked each time that a card comes into sight.
 Put<CardTable> cardTable(Rect area, std::function<Node*(LLBaseCardData* card)> makeRow);
 
 }  // namespace drel::ui

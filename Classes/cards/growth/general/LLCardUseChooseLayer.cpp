@@ -45,7 +45,7 @@ LLCardUseChooseLayer::LLCardUseChooseLayer() {
     ui::TopBar* bar = ui::listScreen(*this, "选择武将");
     bar->title()->setFontSize(34);
     ui::button("确 定", 32, {146, 66}, [this] { confirmBtnOnTouched(); }).pin(kRight, 10).tag(200).z(1).in(bar);
-    addTable(ui::listArea());
+    addTable(ui::cardListArea());
 }
 
 void LLCardUseChooseLayer::onEnter() {
