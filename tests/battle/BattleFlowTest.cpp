@@ -285,6 +285,24 @@ TEST_F(BattleFlow, TheWinScreenIsLeftOnceEveryFlipIsUsed) {
     EXPECT_EQ(homeAnswer["exp"].toInt(), 45);
 }
 
+TEST_F(BattleFlow, TheLongestTurnedNamesStayClearOfTheirNeighbours) {
+    // Seven characters at 20 points reach past the 140 between the cards' centres.
+    const std::string name = "照夜玉狮子碎片";
+    showWin(kBattleTypeTask, R"({"cards":[{"tid":1900700},{"tid":1900700}]})");
+    until("0/2");
+    wait(1.5);
+    const Point left = rectOf(Thing("cardback.png").nth(0)).center();
+    const Point right = rectOf(Thing("cardback.png").nth(1)).center();
+    tap(left);
+    until("1/2");
+    tap(right);
+    until("2/2");
+    const Rect first = rectOf(Thing(name).exactly().nth(0));
+    const Rect second = rectOf(Thing(name).exactly().nth(1));
+    EXPECT_NEAR(second.center().x - first.center().x, 140, 1);
+    EXPECT_LT(first.right(), second.x);
+}
+
 TEST_F(BattleFlow, TheWinScreenCanBeLeftWhateverCardsTheAnswerHas) {
     showWin(kBattleTypePk, R"({"exp":-5,"cards":[{"tid":21000}]})");
     tap(kContinue);

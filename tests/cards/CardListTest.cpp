@@ -1,4 +1,5 @@
 // The general, equipment and fragment lists, and the rows that they are made of.
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/detail/LLRoleBriefLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
 #include "cards/formation/SeatTable.h"
@@ -10,6 +11,7 @@
 #include "hub/Screens.h"
 #include "model/card/Cards.h"
 #include "model/card/LLCamp.h"
+#include "model/card/LLFightCardData.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/SpareCards.h"
 #include "tests/hub/GuideSteps.h"
@@ -55,6 +57,80 @@ TEST_F(CardLists, DetailPopupsAndFormationsOpenThroughTheHub) {
 
     screens().showFormation(player().getCamp(), 0);
     until([&] { return nodeOf<LLCheckCampAlert>() != nullptr; });
+}
+
+Point topLeftOf(const Rect& rect) { return {rect.x, rect.top()}; }
+
+// Places that are fractions of a frame round differently on two paths.
+void expectNear(Point actual, Point expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01);
+    EXPECT_NEAR(actual.y, expected.y, 0.01);
+}
+
+// The function buttons keep their places by kind and stars; a piece worn in no seat has no "更 换".
+TEST_F(CardLists, EachDetailPopupPutsItsBoxAndButtonsWhereItsKindSays) {
+    logIn();
+    struct Case {
+        int card;
+        bool worn;
+        std::vector<std::pair<std::string, float>> buttons;  // title and x as a fraction of the frame
+    };
+    const Case cases[] = {
+        {19002, true, {{"更 换", 0.5f}}},
+        {19003, true, {{"更 换", 0.3f}, {"培 养", 0.7f}}},
+        {kIronSword, true, {{"更 换", 0.3f}, {"升 级", 0.7f}}},
+        {kIronSword, false, {{"升 级", 0.7f}}},
+        {16004, true, {{"更 换", 0.2f}, {"升 级", 0.5f}, {"淬 炼", 0.8f}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.card);
+        LLBaseCardData* card = makeCard(each.card);
+        if (each.worn) card->as<LLFightCardData>()->setCampIdx(0);
+        LLBaseBriefLayer* popup = LLBriefLayerFactory::create(card, nullptr);
+        popup->show();
+        const Rect frame = popup->frame()->worldBounds();
+        for (const auto& [title, x] : each.buttons) {
+            expectNear(rectOf(title).center(), frame.origin() + Point(frame.width * x, frame.height * 0.12f));
+        }
+        if (!each.worn) absent("更 换");
+        expectNear(rectOf("common_blackframe.png").center(),
+                   frame.origin() + Point(frame.width * 0.76f, frame.height * 0.54f));
+        expectNear(topLeftOf(rectOf("简介")), topLeftOf(rectOf("common_blackframe.png")) + Point(10, -30));
+        popup->removeFromParent();
+    }
+
+    // The skill popup's box is 440 x 120 at 0.38 of its height, its heading 0.1 of the box in and 10 down.
+    LLBaseBriefLayer* skill = LLBriefLayerFactory::create(makeCard(20000), nullptr);
+    ASSERT_NE(skill, nullptr);
+    skill->show();
+    const Rect frame = skill->frame()->worldBounds();
+    const Rect box = rectOf("common_blackframe.png");
+    EXPECT_EQ(box.size(), Size(440, 120));
+    expectNear(box.center(), frame.origin() + Point(frame.width / 2, frame.height * 0.38f));
+    expectNear(topLeftOf(rectOf("简介")), topLeftOf(box) + Point(44, -10));
+}
+
+// The general's description box is 280 wide, 10 in from the right; the attribute boxes stand 10 in from the page's
+// sides, their middles 60 under its top and 80 apart.
+TEST_F(CardLists, TheGeneralPopupsBoxesStandWhereItsFrameSays) {
+    logIn();
+    LLBaseBriefLayer* popup = LLBriefLayerFactory::create(makeCard(kGuanPing), nullptr);
+    popup->show();
+    const Rect frame = popup->frame()->worldBounds();
+    Rect description = rectOf(Thing("common_blackframe.png").nth(0));
+    Rect panel = rectOf(Thing("common_blackframe.png").nth(1));
+    if (description.width > panel.width) std::swap(description, panel);
+    EXPECT_FLOAT_EQ(description.width, 280);
+    EXPECT_FLOAT_EQ(frame.right() - description.right(), 10);
+
+    tap("brief_attrfont.png");
+    const float pageTop = panel.y + 10 + 330;
+    for (int index = 0; index < 8; ++index) {
+        const Rect box = rectOf(Thing("common_frame5.png").nth(index));
+        SCOPED_TRACE(index);
+        EXPECT_FLOAT_EQ(box.center().y, pageTop - 60 - 80 * (index / 2));
+        EXPECT_FLOAT_EQ(index % 2 == 0 ? box.x - panel.x : panel.right() - box.right(), 10 + 10);
+    }
 }
 
 // The viewer's arrows stand 50 in from its sides and 140 under its top, beside the seats 90 under it.

@@ -98,6 +98,7 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
         {"the sacrifice picker", 630,
          [](Tester& t) {
              t.tap("home_rolebtn.png");
+             t.scrollTo(Thing("升级").exactly().nth(2), {320, 300}, {320, 400});
              t.tap(Thing("升级").exactly().nth(2));
              t.tap(Thing("+").exactly());
              t.until("确 定");

@@ -35,7 +35,6 @@ constexpr float kArrowColumn = 370;
 constexpr float kBesideArrow = 10;
 constexpr float kUnlockCaption = 190;
 constexpr float kUnlockText = 300;
-constexpr float kUnlockRoom = 330;
 constexpr std::string_view kLevelIcon = "lv.png";
 constexpr std::string_view kGoldIcon = "gold.png";
 constexpr std::string_view kRiseArrow = "greenarrow.png";
@@ -103,11 +102,7 @@ void LLBattleWinLayer::initLevelUp() {
     Node* gold = ui::picture(kGoldIcon).at(kIconColumn, goldY).in(panel);
     addRise(panel, gold, player().getGold(), kLevelUpGold);
     ui::label("解锁:", 36, palette::kTan).anchor(kLeft).at(kUnlockCaption, unlockY).in(panel);
-    ui::label(getUnlockString(player().getLevel()), 36)
-        .fit(kUnlockRoom)
-        .anchor(kLeft)
-        .at(kUnlockText, unlockY)
-        .in(panel);
+    ui::label(getUnlockString(player().getLevel()), 36).anchor(kLeft).at(kUnlockText, unlockY).in(panel);
     continueLabel_->setVisible(true);
 }
 

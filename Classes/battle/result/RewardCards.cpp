@@ -65,6 +65,8 @@ void RewardCards::turnOverCallBack(Node& card) {
     const LLBaseCardData* reward = makeCard(rewardIds_[flipsDone_++]);
     Node* face = ui::cardIcon(reward).scale(0, kCardScale).at(card.position()).in(this);
     face->run(sequence(scaleTo(kHalfTurn, kCardScale), call([this] { turnOverCardDone(); })));
+    // Held under the 140 between the cards: seven characters, as an equipment fragment's name has, would run into the
+    // neighbouring card's name.
     ui::label(reward->getCardName(), 20).fit(136).at(card.position() + Point{0, -70}).in(this);
 }
 

@@ -1,5 +1,7 @@
 #include "cards/detail/LLBaseBriefLayer.h"
 
+#include <algorithm>
+
 namespace drel {
 
 LLBaseBriefLayer::LLBaseBriefLayer(LLBaseCardData& card, Size frameSize, Point windowFraction)
@@ -8,14 +10,21 @@ LLBaseBriefLayer::LLBaseBriefLayer(LLBaseCardData& card, Size frameSize, Point w
     setOpacity(kDarkDimming);
 }
 
-ui::Put<NinePatch> LLBaseBriefLayer::descriptionBox(Size size, Color textColor) const {
-    constexpr float kMargin = 16;
-    constexpr float kHeadingRoom = 62;
-    const Size room{size.width - 2 * kMargin, size.height - kHeadingRoom};
+ui::Put<NinePatch> LLBaseBriefLayer::descriptionBox(Size size, Color textColor, DescriptionPlaces places,
+                                                    Point textShare) const {
+    constexpr float kBottomMargin = 6;
 
     auto box = ui::panel("common_blackframe.png", size);
-    auto* heading = ui::label("简介", 30).pin(kTopLeft, kMargin, 10).in(box);
-    ui::label(card_->getDesc(), 24, textColor).box(room.width).fit(0, room.height).anchor(kTopLeft).below(heading, 6);
+    auto* heading = ui::label("简介", 30).pin(kTopLeft, places.heading.x, places.heading.y).in(box);
+    const float textTop = places.textFromTop > 0 ? places.textFromTop : places.heading.y + heading->height() + 10;
+    // A long description shrinks rather than reach past the box's bottom, which its share of the height may pass.
+    const float height = std::min(size.height * textShare.y, size.height - textTop - kBottomMargin);
+    ui::label(card_->getDesc(), 24, textColor)
+        .box(size.width * textShare.x)
+        .fit(0, height)
+        .anchor(kTopLeft)
+        .at(kTopLeft, places.heading.x, -textTop)
+        .in(box);
     return box;
 }
 

@@ -17,8 +17,16 @@ protected:
 
     LLBaseCardData& card() const { return *card_; }
 
-    // A dark box with the heading "简介" and the card's description under it.
-    ui::Put<NinePatch> descriptionBox(Size size, Color textColor) const;
+    // Where the heading "简介" and the description stand in their dark box.
+    struct DescriptionPlaces {
+        Point heading;      // the heading's top-left corner, right of and under the box's
+        float textFromTop;  // the description's top under the box's; 0 puts it 10 under the heading
+    };
+
+    // A dark box with the heading "简介" and the card's description under it, in a text box of 0.9 x 0.8 of it
+    // unless a share is given.
+    ui::Put<NinePatch> descriptionBox(Size size, Color textColor, DescriptionPlaces places = {{10, 30}, 0},
+                                      Point textShare = {0.9f, 0.8f}) const;
 
 private:
     RefPtr<LLBaseCardData> card_;

@@ -14,10 +14,6 @@ namespace {
 constexpr int kFewestStarsToAdvance = 3;
 constexpr Size kButtonSize{156, 66};
 
-Node* functionButton(std::string_view title, TapHandler onTap) {
-    return ui::button(title, 32, kButtonSize, std::move(onTap));
-}
-
 }  // namespace
 
 LLEquipBriefLayer::LLEquipBriefLayer(LLBaseCardData& card) : LLBaseBriefLayer(card, {620, 600}) {
@@ -25,21 +21,23 @@ LLEquipBriefLayer::LLEquipBriefLayer(LLBaseCardData& card) : LLBaseBriefLayer(ca
     ui::put(LLEquipSpriteCard::create()).atFraction(0.3, 0.54).in(frame())->reload(&card);
     descriptionBox({250, 400}, palette::kHint).atFraction(0.76, 0.54).in(frame());
 
-    const std::vector<Node*> buttons = makeFunctionButtons();
-    const float pitch = frame()->width() * (buttons.size() > 2 ? 0.3f : 0.4f);
-    functionButtons_ = ui::row(buttons, pitch - kButtonSize.width).anchor(kCenter).atFraction(0.5, 0.12).in(frame());
+    functionButtons_ = ui::group(frame()->size()).anchor(kBottomLeft).at(0, 0).in(frame());
+    addFunctionButtons();
 }
 
-std::vector<Node*> LLEquipBriefLayer::makeFunctionButtons() {
+// Each button keeps its place when "更 换" is left out for a piece worn in no seat.
+void LLEquipBriefLayer::addFunctionButtons() {
     const bool isHorse = card().getCardSubType() == kCardSubTypeHorse;
     const bool advances = card().getStar() >= kFewestStarsToAdvance;
+    const auto add = [this](std::string_view title, float x, TapHandler onTap) {
+        ui::button(title, 32, kButtonSize, std::move(onTap)).atFraction(x, 0.12).in(functionButtons_);
+    };
 
-    std::vector<Node*> buttons;
-    if (card().isInCamp()) buttons.push_back(functionButton("更 换", [this] { replaceBtnOnTouched(); }));
-    if (!isHorse) buttons.push_back(functionButton("升 级", [this] { leaveFor(kLayerEquipUpLevel); }));
-    if (advances && !isHorse) buttons.push_back(functionButton("淬 炼", [this] { leaveFor(kLayerTemperEquip); }));
-    if (advances && isHorse) buttons.push_back(functionButton("培 养", [this] { leaveFor(kLayerHorseNirvana); }));
-    return buttons;
+    const float replaceX = !advances && isHorse ? 0.5f : advances && !isHorse ? 0.2f : 0.3f;
+    if (card().isInCamp()) add("更 换", replaceX, [this] { replaceBtnOnTouched(); });
+    if (isHorse && advances) add("培 养", 0.7f, [this] { leaveFor(kLayerHorseNirvana); });
+    if (!isHorse) add("升 级", advances ? 0.5f : 0.7f, [this] { leaveFor(kLayerEquipUpLevel); });
+    if (!isHorse && advances) add("淬 炼", 0.8f, [this] { leaveFor(kLayerTemperEquip); });
 }
 
 void LLEquipBriefLayer::hiddenFuncBtn() { functionButtons_->setVisible(false); }

@@ -17,7 +17,7 @@ public:
     void hiddenFuncBtn() override;
 
 private:
-    std::vector<Node*> makeFunctionButtons();
+    void addFunctionButtons();
     void replaceBtnOnTouched();
     void showReplaceLayer();
     void leaveFor(LLLayerType screen);

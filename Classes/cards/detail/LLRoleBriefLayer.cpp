@@ -64,9 +64,10 @@ LLRoleBriefLayer::LLRoleBriefLayer(LLRoleCardData& role, LLBaseCamp* camp)
     addCloseButton(41, 41);
     auto* line = ui::picture("common_cellline.png").at(kTop, 0, -76).in(frame());
 
-    auto* face = ui::put(LLRoleSpriteCard::create()).pin(kTopLeft, 20, frame()->height() - line->y() + 10).in(frame());
+    const float underLine = frame()->height() - line->y() + line->height() / 2 + 10;
+    auto* face = ui::put(LLRoleSpriteCard::create()).pin(kTopLeft, 20, underLine).in(frame());
     face->reload(&role, camp);
-    descriptionBox({276, face->height()}, palette::kHint).anchor(kRight).at(kBottomRight, -14, face->y()).in(frame());
+    descriptionBox({280, face->height()}, palette::kHint).anchor(kRight).at(kBottomRight, -10, face->y()).in(frame());
 
     auto* panel = ui::panel("common_blackframe.png", {600, 380}).pin(kBottom, 10).in(frame());
     const std::vector<std::string> captions{"brief_jinengfont.png", "brief_jibanfont.png", "brief_attrfont.png"};
@@ -108,7 +109,10 @@ Node* LLRoleBriefLayer::createAttrPanel() const {
     Node* panel = ui::group(kPageSize);
     for (int index = 0; const AttributeBox& attribute : kAttributeBoxes) {
         const Point corner = index % 2 == 0 ? kTopLeft : kTopRight;
-        auto* box = ui::panel("common_frame5.png", {270, 64}).pin(corner, 10, 14 + 80 * (index / 2)).in(panel);
+        auto* box = ui::panel("common_frame5.png", {270, 64})
+                        .anchor({corner.x, 0.5f})
+                        .at(corner, corner.x == 0 ? 10 : -10, -60 - 80 * (index / 2))
+                        .in(panel);
         auto* icon = ui::picture(attribute.icon).pin(kLeft, 24).in(box);
         auto* caption = ui::label(attribute.caption, 24, palette::kValue).after(icon, 8);
         ui::label(values.*attribute.value, 24, palette::kValue).after(caption, 8);

@@ -182,6 +182,7 @@ void LLEquipSpriteCard::hidenAttr() {
 void LLSkillSpriteCard::showDetails(const LLBaseCardData&, const LLBaseCamp*) {
     if (level_) return;
     ui::picture("lv.png").scale(0.8).at(-70, -178).z(kFrontZ).in(middle());
+    // Yellow, not black: the level stands on the frame's dark lower band, where black cannot be read.
     level_ = ui::label(1, 20, palette::kValue).anchor(kBottomLeft).at(-50, -190).z(kFrontZ).in(middle());
 }
 
