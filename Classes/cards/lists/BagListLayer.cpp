@@ -55,8 +55,8 @@ void BagListLayer::reloadList() {
 
     // The header is the row without a card.
     if (!rows.empty()) rows.insert(rows.begin(), nullptr);
-    ui::CardTable* table =
-        ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* card) { return card ? makeRow(card) : makeHeaderRow(); });
+    ui::CardTable* table = ui::cardTable(
+        ui::cardListArea(), [this](LLBaseCardData* card) { return card ? makeRow(card) : makeHeaderRow(); });
     table->show(std::move(rows));
     table->setTouchEnabled(!player().shouldRunGuider());
     showTab(kCardsTab, table);
