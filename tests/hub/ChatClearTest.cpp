@@ -134,12 +134,12 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
         float areaBottom;  // in the window, as each screen lays its list out
         std::function<void(Tester&)> open;
     } screens[] = {
-        {"the arena ladder", 80, openArena},
+        {"the arena ladder", ui::kAboveBottomBar, openArena},
         {"the preliminaries report", ui::kAboveBottomBar, openPreliminaries},
-        {"the friends", 90, openFriends},
-        {"the strangers", 90, openStrangers},
-        {"the message box", 90, openMessages},
-        {"the union ranking", 90,
+        {"the friends", ui::kAboveBottomBar, openFriends},
+        {"the strangers", ui::kAboveBottomBar, openStrangers},
+        {"the message box", ui::kAboveBottomBar, openMessages},
+        {"the union ranking", ui::kAboveBottomBar,
          [](Tester& t) {
              t.tap("home_unionbtn.png");
              t.tap("union_home_rankingbtn.png");
