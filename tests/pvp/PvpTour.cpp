@@ -4,10 +4,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({});
-
 void openArena(Tester& tour) {
     tour.tap("nav_pvp.png");
     tour.tap("nav_alert_dz_btn.png");

@@ -7,10 +7,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({});
-
 // A hegemony player's name stands with its top 5 points up in his icon, as the bracket gives it.
 const bool kNamesInIcons = expectMeetings({
     {"hegemony", "iconframe_5.", "南阳剑客"},

@@ -6,10 +6,6 @@
 namespace drel {
 namespace {
 
-// Overlaps and cuts that these screens show today, each still to be cleared: the tour prints their rectangles. Take
-// each off as it goes.
-const bool kOverlapsStillOpen = meetingsStillOpen({});
-
 // A town's name banner overlaps its town by 14 points, as the map's layout gives it.
 const bool kOwnMeetings = expectMeetings({
     {"war-map", "union_warcit", "北平"},
