@@ -137,12 +137,11 @@ void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float c
     cleared_ = false;
     redrawnKnown_ = false;
     changed_ = false;
-    topFrom_ = 0;
     if (pass != Pass::probe) textures_.collect();
 }
 
-// The frame is compared with the one on the surface as gathered; what is sent may have the layers under the top one
-// in a texture instead, which draws the same pixels.
+// The frame is compared with the one on the surface as gathered; what is sent may have its resting part in a texture
+// instead, which draws the same pixels.
 bool Renderer::endFrame() {
     const bool standsIn = standInForUnder();
     regroup();

@@ -173,6 +173,12 @@ TEST_F(StillFrame, OnlyTheRectanglesThatChangedAreDrawnAgain) {
     EXPECT_EQ(renderer().counters().redrawn, 1);
     EXPECT_EQ(director().changedRects(), std::vector<Rect>{Rect(0, 0, 100, 100)});
 
+    // The frame that first finds the ground resting copies it into a texture, and is drawn whole.
+    low->setPosition(6, 5);
+    drawFrame();
+    EXPECT_EQ(renderer().counters().redrawn, 1);
+    EXPECT_TRUE(showsAFreshFrame());
+
     low->setPosition(7, 5);
     EXPECT_GT(drawFrame().drawCalls, 0);
     EXPECT_LT(renderer().counters().redrawn, 0.1);
