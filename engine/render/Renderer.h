@@ -137,6 +137,8 @@ private:
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> batchOfQuad;
         bool isValid = false;  // for the frame on the surface: it is still there
+        // The start of the atlas that its quads' places in it refer to; 0 when the atlas started afresh during it.
+        unsigned atlasEpoch = 0;
 
         bool looksLike(const Frame& other) const;
         bool sameQuad(std::size_t quad, const Frame& other, std::size_t otherQuad) const;
@@ -195,6 +197,8 @@ private:
         // What the texture was drawn from: the quads in the order and the states in which the frame sends them.
         std::vector<Vertex> drawnVertices;
         std::vector<BatchState> drawnStates;
+        unsigned drawnEpoch = 0;  // the start of the atlas that they refer to
+        unsigned atlasEpoch = 0;  // that the last frame gathered refers to
     };
     // Below this, the texture would save less than it costs to copy; a texture is drawn again for more of the frame
     // once that would spare as much again.
@@ -219,6 +223,8 @@ private:
 
     // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
     std::vector<Rect> changes() const;
+    // Whether the quad of the frame being gathered shows a picture copied to the GPU in this frame.
+    bool showsUpload(std::size_t quad) const;
     // Both work on the quads not sent yet, which are all of the frame unless a full atlas forced some out early.
     std::size_t firstUnsentQuad() const;
     void regroup();
@@ -245,6 +251,9 @@ private:
     std::size_t sent_ = 0;     // batches of this frame already sent, which a full atlas forces
     bool cleared_ = false;     // the target has been cleared for this frame
     bool changed_ = false;     // something outside the quads changed: a picture was copied to the GPU
+    // Where pictures were copied to the GPU in this frame: a texture, and the part of it in its coordinates. A quad
+    // that shows one of them doesn't rest, even where a quad of the last frame had its place and coordinates.
+    std::vector<std::pair<unsigned, Rect>> uploaded_;
     bool surfaceKeepsFrame_ = false;
     bool drewWhole_ = false;
     std::vector<Rect> redrawn_;       // in the viewport's pixels, for the frame being sent

@@ -31,22 +31,17 @@ std::size_t Renderer::gpuBytes() const {
 
 // Before the frame is regrouped, while its quads are in the order in which they were gathered: whether the frame, if
 // it is sent, may be sent with the texture in place of its first quads. A frame that copied a picture to the GPU, or
-// already sent some of its quads, is sent as it comes; what it gathered may be found resting in the next frame, unless
-// a full atlas was started afresh under it.
+// already sent some of its quads for a full atlas, is sent as it comes; what the latter gathered refers to an atlas
+// that has gone.
 bool Renderer::standInForUnder() {
     underOfQuad_.clear();
     if (pass_ != Pass::screen) return false;
-    const std::size_t resting = sent_ > 0 ? 0 : restingQuads();
-    if (sent_ > 0) {
-        under_.vertices.clear();
-        under_.states.clear();
-    } else {
-        keepGathered();
-    }
-    if (sent_ > 0 || changed_) {
-        under_.isDrawn = false;
-        return false;
-    }
+    const std::size_t resting = restingQuads();
+    keepGathered();
+    // What a frame that copies a picture to the GPU draws is left as it was: drawn whole, in full. A picture may take
+    // the texture name of one that went, so the texture no longer holds what the quads show where one of them does.
+    if (sent_ > 0 || (changed_ && resting < under_.quads)) under_.isDrawn = false;
+    if (sent_ > 0 || changed_) return false;
     // The texture stands in for as much as it holds while that rests, until drawing it again would spare a screen more.
     std::size_t quads = resting;
     float screens = screensOf(resting);
@@ -61,14 +56,18 @@ bool Renderer::standInForUnder() {
     return true;
 }
 
-// How many of the frame's first quads are as the last frame gathered them.
+// How many of the frame's first quads are as the last frame gathered them, none showing a picture copied to the GPU
+// in this frame.
 std::size_t Renderer::restingQuads() const {
-    if (under_.viewport != frame_.viewport) return 0;
+    if (under_.viewport != frame_.viewport || frame_.atlasEpoch == 0 || under_.atlasEpoch != frame_.atlasEpoch) {
+        return 0;
+    }
     const std::size_t most = std::min(under_.states.size(), frame_.quadCount());
     std::size_t quad = 0;
     while (quad < most && under_.states[quad] == frame_.batches[frame_.batchOfQuad[quad]].state &&
            std::memcmp(&under_.vertices[quad * kCornersPerQuad], &frame_.vertices[quad * kCornersPerQuad],
-                       kCornersPerQuad * sizeof(Vertex)) == 0) {
+                       kCornersPerQuad * sizeof(Vertex)) == 0 &&
+           (uploaded_.empty() || !showsUpload(quad))) {
         ++quad;
     }
     return quad;
@@ -86,8 +85,9 @@ float Renderer::screensOf(std::size_t quads) const {
 // A frame like the last is not copied again.
 void Renderer::keepGathered() {
     const std::size_t quads = frame_.quadCount();
-    under_.viewport = frame_.viewport;
     if (under_.states.size() == quads && restingQuads() == quads) return;
+    under_.viewport = frame_.viewport;
+    under_.atlasEpoch = frame_.atlasEpoch;
     under_.vertices.assign(frame_.vertices.begin(), frame_.vertices.end());
     under_.states.clear();
     for (std::size_t quad = 0; quad < quads; ++quad)
@@ -96,7 +96,7 @@ void Renderer::keepGathered() {
 
 // Whether the texture holds the quads that it stands in for as the frame, regrouped, sends them.
 bool Renderer::drawnAsUnder() const {
-    if (!under_.isDrawn || under_.size != viewport_.size()) return false;
+    if (!under_.isDrawn || under_.size != viewport_.size() || under_.drawnEpoch != frame_.atlasEpoch) return false;
     std::size_t drawn = 0;
     for (std::size_t quad = 0; quad < frame_.quadCount(); ++quad) {
         if (!underOfQuad_[quad]) continue;
@@ -141,6 +141,7 @@ void Renderer::sendKeepingUnder() {
         under_.drawnStates.push_back(frame_.batches[frame_.batchOfQuad[quad]].state);
     }
     std::tie(under_.quads, under_.screens) = standing_;
+    under_.drawnEpoch = frame_.atlasEpoch;
 
     redrawn_ = {Rect({}, size)};
     redrawnKnown_ = true;
