@@ -67,7 +67,8 @@ std::string BossFeed::getLog() {
     if (lines_.empty()) return "暂无数据";
     std::string line = std::move(lines_.front());
     lines_.pop_front();
-    lines_.push_back(line);
+    // Back in just before the last line, which so stays last: with lines a, b and c the ticker shows a, b, a, b.
+    lines_.insert(lines_.empty() ? lines_.end() : lines_.end() - 1, line);
     return line;
 }
 
@@ -100,7 +101,6 @@ void BossFeed::initOthersAttacker(const LLJson& entry) {
     const int tid = entry["tid"].toInt();
     if (name == player().getName() || tid <= 0) return;
     waiting_.push_back({createOtherIconSp(tid, name), event_.damageOf(entry["damage"])});
-    if (waiting_.size() > kMostWaiting) waiting_.erase(waiting_.begin());
 }
 
 Node* BossFeed::createOtherIconSp(int tid, const std::string& name) {
