@@ -81,7 +81,8 @@ void BossFeed::labelAppear() {
     tickerStarted_ = true;
     LLScrollView* area = logArea_;
     if (!area) return;
-    // Anchored at the left of its lower edge, a line rests at 0 and at 40 in the area and leaves at 80.
+    // Centred on x = 0 a line would lose its left half outside the area, and a long one would run past its right
+    // edge: it stands on the left of its lower edge, within the area's width, resting at 0 and 40 and leaving at 80.
     Label* label = ui::label(getLog(), event_.tickerFontSize, palette::kValue)
                        .anchor(kBottomLeft)
                        .fit(area->getViewSize().width)
