@@ -411,6 +411,7 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
         }
         battle::Fighter& actor = (*side)[1]->fighter();
         actor.superSkill = skill.id;
+        actor.normalSkill = battle::kHackingSkill;  // the berserk goes on with it, and an unknown one never ends
         actor.actionCount = 2;
         actor.speed = battle::kFullGauge;
         actor.announcesSuperSkill = false;
