@@ -10,9 +10,11 @@
 #include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/UnreadBadge.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/home/LLHomeLayer.h"
+#include "hub/navigation/LLChatFloatButton.h"
 #include "hub/navigation/LLPlayerInfoLayer.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
@@ -266,6 +268,30 @@ TEST_F(Home, TheChatButtonIsDraggedToTheNearestEdgeAndOpensOnlyOnATap) {
 
     drag(place(), place() + Point(4, 4));
     EXPECT_EQ(hub().currentType(), kLayerChat);
+}
+
+TEST_F(Home, TheChatBadgeSaysNForAnyUnreadCountUntilTheButtonLeavesTheStage) {
+    enter();
+    LLChatFloatButton* button = nodeOf<LLChatFloatButton>();
+    const auto badgeShows = [button] {
+        return std::ranges::any_of(button->children(), [](const RefPtr<Node>& child) {
+            return dynamic_cast<const UnreadBadge*>(child.get()) && child->isVisible();
+        });
+    };
+    for (const int count : {1, 0, 12}) {
+        hubState().setChatNum(count);
+        wait(2.1);
+        EXPECT_EQ(badgeShows(), count > 0) << count;
+    }
+    EXPECT_TRUE(isShown(Thing("N").exactly().near("common_chat.png")));
+
+    const RefPtr<Node> kept(button);
+    Node* hubNode = button->parent();
+    button->removeFromParent(Cleanup::no);
+    hubNode->addChild(button, 2);
+    hubState().setChatNum(0);
+    wait(4.1);
+    EXPECT_TRUE(badgeShows()) << "the poll is not taken up again by a later entry";
 }
 
 // Above the tab bar at the window's left edge: the home screen's rows leave that corner free, and a tab's panel opens
