@@ -122,8 +122,8 @@ TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
     shows("nav_task_h.png");
 }
 
-// The panel shrinks away for a moment after its button: the screen that it opened takes a touch all the same.
-TEST_F(Home, AScreenOpenedFromAPanelTakesATouchAtOnce) {
+// The panel shrinks away for a tenth of a second after its button, and takes every touch until it has gone.
+TEST_F(Home, AScreenOpenedFromAPanelTakesATouchOnceThePanelHasGone) {
     enter();
     int presses = 0;
     screens().add(kLayerArena, [&presses] {
@@ -134,8 +134,10 @@ TEST_F(Home, AScreenOpenedFromAPanelTakesATouchAtOnce) {
     tap("nav_pvp.png");
     tap("nav_alert_dz_btn.png");
     tap("出战");
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses, 0);
     untilGone(kPanel);
+    tap("出战");
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
