@@ -355,11 +355,15 @@ TEST_F(BattleFlow, TheWinScreenCanBeLeftWhateverCardsTheAnswerHas) {
         tap(kContinue);
         shows(type == kBattleTypePk ? "0/0" : "0/1");
         EXPECT_FALSE(player().getIsUpPlayerLv());
+        wait(1.5);
         if (type == kBattleTypeTask) {
-            wait(1.5);
             tap("cardback.png");
+            tap(kContinue);
+        } else {
+            // Nothing to turn, and no word to touch: the next touch leaves all the same.
+            absent(kContinue);
+            tap(kAnywhere);
         }
-        tap(kContinue);
         EXPECT_TRUE(homeType) << type;
     }
 }
@@ -426,6 +430,20 @@ TEST_F(BattleFlow, TheLoseScreenGoesBackToWhereTheFightBegan) {
         EXPECT_EQ(homeType, expected);
         EXPECT_EQ(homeAnswer.isNull(), !withAnswer);
     }
+
+    // A shortcut held down shows its picture a tenth larger about the same middle.
+    homeType.reset();
+    emptyScene()->addChild(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, {}));
+    const Rect resting = rectOf("rolelevelup.png");
+    driver.press(resting.center());
+    wait(0.2);
+    const Rect pressed = rectOf("rolelevelup.png");
+    EXPECT_NEAR(pressed.width, resting.width * 1.1f, 0.5);
+    EXPECT_NEAR(pressed.height, resting.height * 1.1f, 0.5);
+    EXPECT_NEAR(pressed.center().x, resting.center().x, 0.5);
+    EXPECT_NEAR(pressed.center().y, resting.center().y, 0.5);
+    driver.release();
+    EXPECT_EQ(homeType, kSceneInitRoleUpLevel);
 }
 
 // A fight in which one general on each side has nothing but this skill.
