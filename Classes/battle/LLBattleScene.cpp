@@ -118,7 +118,7 @@ void LLBattleScene::loadResources(const LLBattleManager& manager) {
         if (std::ranges::find(common, stem) == common.end()) skills.push_back(stem);
     }
     // What the first frame shows, then the skills' sheets' lists and pictures, are read on threads of their own, those
-    // that the request's time or the last fight left loaded not at all.
+    // that the request's time or a fight that this one follows straight left loaded not at all.
     std::vector<std::string> pictures;
     for (const std::string& stem : common) pictures.push_back(pictureOf(stem));
     pictures.insert(pictures.end(), bodies.begin(), bodies.end());
