@@ -21,6 +21,7 @@ int secondsFor(float distance) { return static_cast<int>(distance) / scrollspeed
 LLNoticeBar::LLNoticeBar() : tips_(LLNoticeTipsMgr::shareMgr()) {
     ui::picture("notice_bar_edge.png").pin(kTop).in(this);  // at the ends of a wider window
     auto* bar = ui::picture("notice_bar.png").pin(kTop).in(this);
+    // Clipped to the 640-point strip: on a wider window the lines would run on over the frame at its ends.
     lane_ = ui::put(ClipNode::create(bar->size())).in(bar);
     ui::picture("noticebar_luo.png").z(1).pin(kTopLeft).in(bar);
     ui::picture("noticebar_luo.png").flipX().z(1).pin(kTopRight).in(bar);
@@ -36,7 +37,7 @@ void LLNoticeBar::onExit() { tips_->unscheduleRequestNotices(); }
 // The lane is the design's 640 points with its top at the window's top, so its points are design points.
 void LLNoticeBar::showNotices() {
     std::string text = tips_->getNotice();
-    std::ranges::replace(text, '\n', ' ');
+    std::ranges::replace(text, '\n', ' ');  // a second line would fall below the strip and be cut off
     Label* line = ui::label(text, 20, palette::kValue).anchor(kLeft).in(lane_);
     line->setPosition(kDesignWidth, lane_->height() - line->height() / 2);
     scrolling_.push_back(line);
