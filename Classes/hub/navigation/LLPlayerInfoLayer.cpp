@@ -13,8 +13,8 @@ namespace drel {
 namespace {
 
 constexpr float kMarqueeHeight = 24;
-// Ten wide Latin letters, the longest name that the naming allows, are about 260 wide at 28 points and would run past
-// the 200-wide frame into the VIP button: a longer name shrinks to the frame less its ends.
+// Ten wide Latin letters, the longest name that the naming allows, are 247 wide at 28 points: about the frame's middle
+// they would pass both ends of the 200-wide frame and the window's left edge. A longer name shrinks to the frame.
 constexpr float kNameWidth = 184;
 // 180 wide, not the frame picture's 234: so wide, the buy-food button beside it stood over the silver and exploit
 // icons.
