@@ -21,6 +21,7 @@
 #include "tests/support/Places.h"
 #include "tests/support/ScreenStubs.h"
 #include "ui/button/Buttons.h"
+#include "ui/dialog/LLAlertLayerNew.h"
 
 namespace drel {
 namespace {
@@ -241,7 +242,10 @@ TEST_F(Home, TheTopBarRewritesItselfOnlyWhenAValueChanges) {
 TEST_F(Home, TheTopBarsButtonsWorkOnlyWhileItShows) {
     enter();
     int dialogs = 0;
-    screens().showVipPrivileges = [&] { dialogs += 1; };
+    screens().vipPrivileges = [&]() -> LLAlertLayerNew* {
+        dialogs += 1;
+        return nullptr;
+    };
     screens().showPriceList = [&] { dialogs += 10; };
     const Point vip = rectOf("vip_h.png").center();
     hub().showPlayerInfo(false);

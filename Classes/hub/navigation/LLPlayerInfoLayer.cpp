@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
 #include "ui/button/ControlButtons.h"
+#include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/dialog/Toast.h"
 
 namespace drel {
@@ -129,7 +130,12 @@ void LLPlayerInfoLayer::updatePlayerVip(int vipLevel) {
     LLTools::changeControlButtonPic(vipLevel > 0 ? "vip_h.png" : "vip.png", vipButton_);
 }
 
-void LLPlayerInfoLayer::vipSpOnTouched() { screens().showVipPrivileges(); }
+void LLPlayerInfoLayer::vipSpOnTouched() {
+    LLAlertLayerNew* privileges = screens().vipPrivileges();
+    if (!privileges) return;
+    privileges->setOpacity(LLAlertLayerNew::kDarkDimming);
+    privileges->show();
+}
 
 void LLPlayerInfoLayer::addFoodBtnOnTouched() {
     if (player().getFood() < LLPlayerManager::kFullFood) {
