@@ -4,6 +4,7 @@
 #include "cards/formation/LLCheckCampAlert.h"
 #include "cards/formation/SeatTable.h"
 #include "cards/lists/CardOrders.h"
+#include "cards/lists/LLBreakPointLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
@@ -314,6 +315,24 @@ TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
     tap("piece_textpic.png");
     shows("倚天剑碎片");
     EXPECT_EQ(wire.count("cardpiecelist"), 4);
+}
+
+// A lost or refused fragment list leaves the cards' tab as it was, with each list's own words for a lost one.
+TEST_F(CardLists, AFragmentListThatFailsLeavesTheCardsShowing) {
+    logIn(Profile::pastGuide);
+    for (const auto& [home, lost] : {std::pair{"home_rolebtn.png", "大哥你的网络不给力啊"},
+                                     std::pair{"home_equipbtn.png", "大哥，网络连接失败，请稍后再试"}}) {
+        open(kLayerHome);
+        tap(home);
+        wire.loseNext("cardpiecelist");
+        tap("piece_textpic.png");
+        shows(Thing(lost).exactly());
+        wire.refuseNext("cardpiecelist", 1001, "碎片暂不可看");
+        tap("piece_textpic.png");
+        shows("碎片暂不可看");
+        EXPECT_TRUE(nodesUnder<LLBreakPointLayer>(director().runningScene()).empty()) << home;
+        EXPECT_EQ(nodeOf<ui::Tabs>()->selectedIndex(), 0) << home;
+    }
 }
 
 // The centres of the buttons right of the icon on the first row that has any, in its row, left to right.
