@@ -177,6 +177,12 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.until("智能选取");
          }},
         {"the sacrifice picker", kCardListFoot, openSacrificePicker},
+        {"the general chooser", kCardListFoot,
+         [](Tester& t) {
+             t.tap("nav_camp.png");
+             t.tap("换 将");
+             t.until("选中");
+         }},
     };
     const Rect chat = hub().chatButtonCorner();
     for (const auto& [screen, areaBottom, openIt] : screens) {
