@@ -187,7 +187,8 @@ void LLBuyCardLayer::updateTimer() {
 
 void LLBuyCardLayer::requestForBuyCard(int goodsId) {
     goodsId_ = goodsId;
-    // A draw may give generals or equipment, so both lists are out of date.
+    // A draw may give generals or equipment, so both lists are out of date: with the generals' alone raised, a drawn
+    // piece would be missing from the equipment list.
     player().setShouldReloadRoleCard(true);
     player().setShouldReloadEquipCard(true);
     server_.call("buycard", {{"goodsid", goodsId}})
