@@ -232,10 +232,13 @@ TEST_F(ActivityPages, TheFifthAudienceOpensTheBoxWhoseCardsReloadTheBags) {
             {{"code", 1000}, {"cards", toJson(std::vector<Json::Value>{jsonObject({{"tid", 10104}, {"num", 1}})})}});
     });
     player().setShouldReloadRoleCard(false);
+    const float raised = rectOf(Thing("act17_visited.png").nth(0)).y;
     tap("act17_boxopen.png");
     until("领取物品详情");
     EXPECT_TRUE(player().getShouldReloadRoleCard());
     EXPECT_EQ(shownSlice(*this, 50700)["content"]["boxState"].toInt(), 2);
+    // The box's reload leaves the attended days raised once, where the attendance put them.
+    EXPECT_FLOAT_EQ(rectOf(Thing("act17_visited.png").nth(0)).y, raised);
 }
 
 TEST_F(ActivityPages, TheCalendarSignsTodayAndKeepsAVipDayOpenBelowItsLevel) {

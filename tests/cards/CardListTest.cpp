@@ -1,6 +1,7 @@
 // The general, equipment and fragment lists, and the rows that they are made of.
 #include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/detail/LLRoleBriefLayer.h"
+#include "cards/formation/LLCampLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
 #include "cards/formation/SeatTable.h"
 #include "cards/lists/CardOrders.h"
@@ -158,6 +159,18 @@ TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
     const Rect seats = nodesUnder<SeatTable>(director().runningScene())[0]->worldBounds();
     EXPECT_EQ(seats.origin(), strip + Point(40, 150 / 2.0f - 124 / 2.0f + 14));
     EXPECT_FLOAT_EQ(rectOf(Thing("arrow2.png").nth(1)).center().x, seats.right() + left.width / 2 - 3);
+}
+
+TEST_F(CardLists, AnEmptySeatStaysSelectedWhenItsBagCannotCome) {
+    logIn(Profile::pastGuide);
+    tap("nav_camp.png");
+    const int empty = player().getCamp()->getCurrentFightCount();
+    ASSERT_GT(empty, 0);
+    player().setShouldReloadRoleCard(true);
+    wire.loseNext("bag");
+    tap("camp_empty.png");
+    EXPECT_EQ(wire.count("bag"), 1);
+    EXPECT_EQ(nodeOf<LLCampLayer>()->getSelectedIdx(), empty);
 }
 
 TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
