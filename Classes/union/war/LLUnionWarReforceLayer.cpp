@@ -90,8 +90,9 @@ void LLUnionWarDefReforceLayer::answered(const LLJson& answer) {
 }
 
 void LLUnionWarDefReforceLayer::requestForRecruit(const LLJson& type) {
-    held_.order(server_.call("strongholdrecruitdefending", {{"id", id_}, {"type", type}}).paying())
-        .then([this](LLJson answer) { answered(answer); });
+    server_.call("strongholdrecruitdefending", {{"id", id_}, {"type", type}}).paying().then([this](LLJson answer) {
+        answered(answer);
+    });
 }
 
 void LLUnionWarDefReforceLayer::addEggsBtnOnTouched() {
@@ -103,23 +104,19 @@ void LLUnionWarDefReforceLayer::addEggsBtnOnTouched() {
 }
 
 void LLUnionWarDefReforceLayer::requestForAddEggs() {
-    held_.order(server_.call("strongholdsupply", {{"id", id_}}).paying()).then([this](LLJson answer) {
-        answered(answer);
-    });
+    server_.call("strongholdsupply", {{"id", id_}}).paying().then([this](LLJson answer) { answered(answer); });
 }
 
-// At most one reload is out, and one that falls due while an order is out waits for its answer.
+// At most one reload is out; one that falls due while an order is out goes out beside it.
 void LLUnionWarDefReforceLayer::requestForReload() {
     if (reloadPending_) return;
     reloadPending_ = true;
-    held_.reload([this] {
-        server_.call("strongholddefendinginfo", {{"id", id_}})
-            .then([this](LLJson answer) {
-                reloadPending_ = false;
-                answered(answer);
-            })
-            .otherwise([this] { reloadPending_ = false; });
-    });
+    server_.call("strongholddefendinginfo", {{"id", id_}})
+        .then([this](LLJson answer) {
+            reloadPending_ = false;
+            answered(answer);
+        })
+        .otherwise([this] { reloadPending_ = false; });
 }
 
 void LLUnionWarDefReforceLayer::ruleBtnOnTouched() { hub().jumpToLayer(kLayerUnionDefRule, id_); }

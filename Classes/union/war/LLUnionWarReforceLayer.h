@@ -8,7 +8,6 @@
 #include "engine/scene/Layer.h"
 #include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/effect/Countdown.h"
-#include "union/war/HeldReload.h"
 
 namespace drel {
 
@@ -34,7 +33,6 @@ public:
     void closeBtnOnTouched();
 
     bool isReloadPending() const { return reloadPending_; }
-    bool isReloadHeld() const { return held_.isReloadWaiting(); }
 
 protected:
     void onExit() override;
@@ -44,7 +42,6 @@ private:
     void startReloadCounter();
 
     Server server_{kNetworkFailureShort};
-    HeldReload held_{*this};
     int id_ = 0;
     RefPtr<Node> top_;
     RefPtr<Label> serviceLine_;
