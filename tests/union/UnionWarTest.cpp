@@ -301,17 +301,27 @@ TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
     EXPECT_EQ(wire.count("strongholdgeneraltroop"), 1) << "the answer rebuilds the lineup";
 }
 
-TEST_F(UnionWar, OnlySupplyingSpendsOnEggsAtTheLatestPrice) {
+// The dialog quotes the amount and price that the screen was built with, whatever later answers quote.
+TEST_F(UnionWar, OnlySupplyingSpendsOnEggsAtThePriceTheScreenWasBuiltWith) {
     logIn();
     devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    wire.changeNext("strongholddefendinginfo", [](Json::Value& answer) {
+        answer["addprice"] = 66;
+        answer["addeggnum"] = 9;
+    });
     hub().jumpToLayer(kLayerUnionDefReforce, kRebelTown);
     until("招募守军");
-    wire.changeNext("strongholdrecruitdefending", [](Json::Value& answer) { answer["addprice"] = 77; });
+    wire.changeNext("strongholdrecruitdefending", [](Json::Value& answer) {
+        answer["addprice"] = 77;
+        answer["addeggnum"] = 8;
+    });
     tap(Thing("招 募").nth(1));
     until("军队人数:  10");
     tap("union_jzpuls_btn.png");
     until("补 充");
-    shows(Thing("77").exactly());
+    shows(Thing("66").exactly());
+    shows(Thing("+9").exactly());
+    absent(Thing("77").exactly());
     tap("common_closebtn.png");
     untilGone("补 充");
     tap("union_jzpuls_btn.png");

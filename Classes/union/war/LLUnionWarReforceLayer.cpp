@@ -13,13 +13,12 @@ namespace {
 constexpr int kOffersShown = 3;
 constexpr float kLineSize = 28;
 
-bool quotesEggs(const LLJson& answer) { return answer.has("addeggnum") && answer.has("addprice"); }
-
 }  // namespace
 
 // The garrison.
 
-LLUnionWarDefReforceLayer::LLUnionWarDefReforceLayer(const LLJson& answer) : id_(answer["id"].toInt()) {
+LLUnionWarDefReforceLayer::LLUnionWarDefReforceLayer(const LLJson& answer)
+    : id_(answer["id"].toInt()), eggsQuote_(answer) {
     ui::TopBar* bar = ui::listScreen(
         *this, "招募守军", [this] { closeBtnOnTouched(); }, "common_bg5.png");
     bar->addRuleButton([this] { ruleBtnOnTouched(); })->setX(70);
@@ -48,7 +47,6 @@ void LLUnionWarDefReforceLayer::startReloadCounter() {
 }
 
 void LLUnionWarDefReforceLayer::buildTopContent(const LLJson& answer) {
-    if (quotesEggs(answer)) eggsQuote_ = answer;
     top_->removeAllChildren();
     const int troops = answer["reforcenum"].toInt();
     const int seconds = answer["time"].toInt();

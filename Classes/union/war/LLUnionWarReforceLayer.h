@@ -46,7 +46,7 @@ private:
     RefPtr<Node> top_;
     RefPtr<Label> serviceLine_;
     bool reloadPending_ = false;
-    LLJson eggsQuote_;  // the latest answer that gave the amount and price of tea eggs
+    LLJson eggsQuote_;  // the answer the screen was built from, whose amount and price of tea eggs the dialog shows
     ui::Countdown service_{*this};
     ui::Countdown reloadCounter_{*this};
 };
