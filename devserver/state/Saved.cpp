@@ -6,26 +6,39 @@ namespace drel::server {
 
 Json::Value Corner::toJson() const {
     Json::Value json = saved_.isObject() ? saved_.value() : jsonObject();
-    for (const auto& [key, slot] : inUse_) json[key] = slot.store(slot.value);
+    for (const auto& [key, slot] : inUse_) json[key] = slot.store(*slot.value);
     return json;
 }
 
 void Corner::appendTo(std::string& out) const {
+    if (!savedTexts_) {
+        auto texts = std::make_shared<SavedTexts>();
+        if (saved_.isObject()) {
+            const Json::Value& saved = saved_.value();
+            for (auto member = saved.begin(); member != saved.end(); ++member) {
+                std::string text;
+                appendJson(text, *member);
+                texts->emplace(member.name(), std::move(text));
+            }
+        }
+        savedTexts_ = std::move(texts);
+    }
     const std::size_t start = out.size();
     MemberTexts members;
-    if (saved_.isObject()) {
-        const Json::Value& saved = saved_.value();
-        for (auto member = saved.begin(); member != saved.end(); ++member) {
-            std::string key = member.name();
-            if (inUse_.contains(key)) continue;
-            const std::size_t begin = out.size();
-            appendJson(out, *member);
-            members.push_back({std::move(key), begin, out.size()});
-        }
-    }
-    for (const auto& [key, slot] : inUse_) {
+    for (const auto& [key, text] : *savedTexts_) {
+        if (inUse_.contains(key)) continue;
         const std::size_t begin = out.size();
-        slot.append(out, slot.value);
+        out += text;
+        members.push_back({key, begin, out.size()});
+    }
+    for (auto& [key, slot] : inUse_) {
+        if (!slot.text) {
+            std::string text;
+            slot.append(text, *slot.value);
+            slot.text = std::make_shared<const std::string>(std::move(text));
+        }
+        const std::size_t begin = out.size();
+        out += *slot.text;
         members.push_back({key, begin, out.size()});
     }
     closeObject(out, start, members);

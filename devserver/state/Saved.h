@@ -3,7 +3,10 @@
 #pragma once
 
 #include <any>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,11 +42,18 @@ using MemberTexts = std::vector<MemberText>;
 void closeObject(std::string& out, std::size_t start, MemberTexts& members);
 inline constexpr std::size_t kUsualMembers = 16;  // of a struct, room for which is made at once
 
+// A member's text as it was last written, to be written again in place of the member, which has not changed since.
+struct KeptText {
+    const char* key;
+    std::string_view text;
+};
+
 class Fields {
 public:
     explicit Fields(Json::Value& target) : target_(&target) {}
     explicit Fields(LLJson source) : source_(std::move(source)) {}
-    Fields(std::string& out, MemberTexts& texts) : out_(&out), texts_(&texts) {}
+    Fields(std::string& out, MemberTexts& texts, std::span<const KeptText> kept = {})
+        : out_(&out), texts_(&texts), kept_(kept) {}
 
     // A member that an older save lacks keeps its default.
     template <class T>
@@ -51,7 +61,11 @@ public:
         if (target_) (*target_)[key] = store(member);
         if (texts_) {
             const std::size_t begin = out_->size();
-            appendStored(*out_, member);
+            if (const KeptText* kept = keptText(key)) {
+                out_->append(kept->text);
+            } else {
+                appendStored(*out_, member);
+            }
             texts_->push_back({key, begin, out_->size()});
         }
         if (source_.has(key)) restore(source_[key], member);
@@ -59,27 +73,42 @@ public:
     }
 
 private:
+    const KeptText* keptText(const char* key) const {
+        for (const KeptText& kept : kept_) {
+            if (std::strcmp(kept.key, key) == 0) return &kept;
+        }
+        return nullptr;
+    }
+
     Json::Value* target_ = nullptr;
     std::string* out_ = nullptr;
     MemberTexts* texts_ = nullptr;
+    std::span<const KeptText> kept_;
     LLJson source_;
 };
 
-// Where features keep their own state: one value of each struct, saved under that struct's `kKey`.
+// Where features keep their own state: one value of each struct, saved under that struct's `kKey`. A copy shares
+// each value, and the text it was last written as, until one of them opens it again: an account is copied for every
+// request, which opens few of them, and written after it.
 class Corner {
 public:
-    // A default T until it has been changed.
+    // A default T until it has been changed. The reference is for the request at hand, which writes the text at its
+    // end.
     template <class T>
     T& get() const {
         InUse& slot = inUse_[T::kKey];
-        if (!slot.value.has_value()) {
-            restore(saved_[T::kKey], slot.value.emplace<T>());
+        if (!slot.value) {
+            slot.value = std::make_shared<std::any>();
+            restore(saved_[T::kKey], slot.value->emplace<T>());
             slot.store = [](const std::any& value) { return server::store(std::any_cast<const T&>(value)); };
             slot.append = [](std::string& out, const std::any& value) {
                 server::appendStored(out, std::any_cast<const T&>(value));
             };
+        } else if (slot.value.use_count() > 1) {
+            slot.value = std::make_shared<std::any>(*slot.value);
         }
-        return std::any_cast<T&>(slot.value);
+        slot.text.reset();  // the caller may change it
+        return std::any_cast<T&>(*slot.value);
     }
 
     Corner() = default;
@@ -89,12 +118,17 @@ public:
 
 private:
     struct InUse {
-        std::any value;
+        std::shared_ptr<std::any> value;
+        std::shared_ptr<const std::string> text;  // as `value` was last written, until it is opened again
         Json::Value (*store)(const std::any&) = nullptr;
         void (*append)(std::string&, const std::any&) = nullptr;
     };
 
+    // The texts of the saved members, by key, which never change.
+    using SavedTexts = std::map<std::string, std::string, std::less<>>;
+
     LLJson saved_;
+    mutable std::shared_ptr<const SavedTexts> savedTexts_;  // once it is first written
     mutable std::map<std::string, InUse> inUse_;
 };
 
