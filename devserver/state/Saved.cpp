@@ -1,6 +1,7 @@
 #include "devserver/state/Saved.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace drel::server {
 
@@ -32,6 +33,9 @@ void Corner::appendTo(std::string& out) const {
         members.push_back({key, begin, out.size()});
     }
     for (auto& [key, slot] : inUse_) {
+        if (!slot.text && slot.origin.first && slot.same(*slot.value, *slot.origin.first))
+            slot.text = slot.origin.second;
+        slot.origin = {};
         if (!slot.text) {
             std::string text;
             slot.append(text, *slot.value);
@@ -42,6 +46,36 @@ void Corner::appendTo(std::string& out) const {
         members.push_back({key, begin, out.size()});
     }
     closeObject(out, start, members);
+}
+
+bool sameJson(const Json::Value& one, const Json::Value& other) {
+    if (one.type() != other.type()) return false;
+    switch (one.type()) {
+        case Json::realValue: {
+            const double mine = one.asDouble();
+            const double theirs = other.asDouble();
+            return std::memcmp(&mine, &theirs, sizeof mine) == 0;
+        }
+        case Json::arrayValue:
+        case Json::objectValue: {
+            if (one.size() != other.size()) return false;
+            const bool object = one.type() == Json::objectValue;
+            for (auto mine = one.begin(), theirs = other.begin(); mine != one.end(); ++mine, ++theirs) {
+                if (object) {
+                    const char* mineEnd = nullptr;
+                    const char* theirsEnd = nullptr;
+                    const char* myKey = mine.memberName(&mineEnd);
+                    const char* theirKey = theirs.memberName(&theirsEnd);
+                    if (std::string_view(myKey, mineEnd - myKey) != std::string_view(theirKey, theirsEnd - theirKey)) {
+                        return false;
+                    }
+                }
+                if (!sameJson(*mine, *theirs)) return false;
+            }
+            return true;
+        }
+        default: return one == other;
+    }
 }
 
 void closeObject(std::string& out, std::size_t start, MemberTexts& members) {

@@ -112,6 +112,41 @@ TEST(DevServerSaves, ACopyOfAStateIsItsOwnOnceOpened) {
     EXPECT_EQ(writeStored(copy), writeJson(store(copy))) << "a text is written again once its state is opened";
 }
 
+// A state that is opened and left the same keeps its text; any change that the text would show writes it again.
+TEST(DevServerSaves, AreTheSameOnlyWhereTheirTextsAre) {
+    const auto change = [](auto edit) {
+        Mixed changed;
+        edit(changed);
+        return std::pair(sameStored(changed, Mixed()), writeStored(changed) == writeStored(Mixed()));
+    };
+    const std::pair<const char*, std::pair<bool, bool>> cases[] = {
+        {"nothing", change([](Mixed&) {})},
+        {"a count", change([](Mixed& mixed) { mixed.counts[9] = 2; })},
+        {"a key", change([](Mixed& mixed) {
+             mixed.counts = {{9, 1}, {11, 2}, {-3, 4}};
+         })},
+        {"a list's length", change([](Mixed& mixed) { mixed.rewards["a"].push_back({}); })},
+        {"a text", change([](Mixed& mixed) { mixed.texts[1] = " "; })},
+        {"a beast", change([](Mixed& mixed) { mixed.beasts[1].exp = 1; })},
+        {"a JSON type", change([](Mixed& mixed) { mixed.kept["a"] = jsonObject(); })},
+        {"a JSON whole number as a real", change([](Mixed& mixed) { mixed.kept["z"] = 0; })},
+        {"a JSON zero's sign", change([](Mixed& mixed) { mixed.kept["zero"] = -0.0; })},
+        {"a JSON member's name", change([](Mixed& mixed) {
+             mixed.kept = jsonObject({{"y", 0.29}, {"a", jsonArray()}});
+         })},
+        {"the one given twice", change([](Mixed& mixed) { mixed.large = 1; })},
+    };
+    for (const auto& [changed, same] : cases) {
+        EXPECT_EQ(same.first, same.second) << changed;
+    }
+    Mixed zero;
+    zero.kept["zero"] = 0.0;
+    Mixed negative = zero;
+    negative.kept["zero"] = -0.0;
+    EXPECT_FALSE(sameStored(zero, negative));
+    EXPECT_NE(writeStored(zero), writeStored(negative));
+}
+
 // The row on the disk after each change, which leaves the rest of the save as it was.
 TEST_F(DevServerWorld, EachSaveOnTheDiskIsTheWholeAccount) {
     const int rid = role()["rid"].toInt();
