@@ -1,6 +1,7 @@
-// Writes the requests' saves in their order on a thread of its own, all the saves that wait in one transaction, and
-// tells each request once its own save is on the disk, or that it cannot be. A save builds on those before it, so
-// once one fails, every save after the latest on the disk fails with it, until `recover`.
+// Writes the requests' saves in their order, all the saves that wait in one transaction, and tells each request once
+// its own save is on the disk, or that it cannot be. The first who waits writes, on his own thread, what waits then,
+// while the others wait for him; so a save costs no other thread's turn. A save builds on those before it, so once
+// one fails, every save after the latest on the disk fails with it, until `recover`.
 #pragma once
 
 #include <condition_variable>
@@ -8,7 +9,6 @@
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "devserver/state/Database.h"
 
@@ -26,8 +26,8 @@ public:
     using Save = std::vector<Statement>;
 
     // Only this writer writes to `db` while it lives.
-    explicit RecordsWriter(Database& db);
-    ~RecordsWriter();  // once what waits is written
+    explicit RecordsWriter(Database& db) : db_(db) {}
+    ~RecordsWriter() { wait(last()); }  // what waits is written
 
     Ticket add(Save save);
     Ticket last() const;
@@ -47,21 +47,20 @@ private:
         std::string why;
     };
 
-    void work();
+    // Writes what waits; under `mutex_`, which it lets go meanwhile.
+    void writeWaiting(std::unique_lock<std::mutex>& lock);
     void fail(Ticket from, Ticket to, const std::string& why);  // under `mutex_`
 
     Database& db_;
     mutable std::mutex mutex_;
-    std::condition_variable added_;    // for the writer
-    std::condition_variable settled_;  // for those who wait
+    std::condition_variable settled_;
     std::deque<std::pair<Ticket, Save>> waiting_;
     Ticket last_ = 0;
     Ticket written_ = 0;
     Ticket lastSettled_ = 0;         // written or failed
     std::vector<Failure> failures_;  // few: each is a fault of the disk
     bool broken_ = false;
-    bool stopping_ = false;
-    std::thread thread_;  // last, so that it starts once the rest is there
+    bool writing_ = false;
 };
 
 }  // namespace drel::server
