@@ -82,7 +82,10 @@ struct Achievements {
     void fields(Fields& field) { field("gained", gained); }
 };
 
-std::string keyOf(const Category& category, int level) { return strf("%d:%d", category.type, level); }
+// Looked up for every level reached after every action, so without the formatter.
+std::string keyOf(const Category& category, int level) {
+    return std::to_string(category.type) + ':' + std::to_string(level);
+}
 
 bool isGained(Player& player, const Category& category, int level) {
     return std::ranges::count(player.readState<Achievements>().gained, keyOf(category, level)) > 0;
