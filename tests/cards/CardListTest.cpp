@@ -206,6 +206,33 @@ TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
     absent("common_dagou.png");
 }
 
+TEST_F(CardLists, ARowsTextHangsFromItsIconAndItsSeparator) {
+    logIn();
+    const LLCamp* camp = player().getCamp();
+    LLRoleCardData* role = camp->roleAtIndex(1);
+    RefPtr<LLCardListCellRole> row = create<LLCardListCellRole>(role);
+    showOnly(row);
+    const Rect icon = rectOf(strf("iconframe_%ld.png", std::lround(role->getRealStar())));
+    const Rect separator = rectOf("common_cellline.png");
+    const Rect name = rectOf(Thing(role->getCardName()).exactly());
+    EXPECT_NEAR(name.x, icon.right() + 4, 0.5);
+    EXPECT_NEAR(name.y, separator.top(), 0.5) << "standing on the separator";
+    EXPECT_NEAR(separator.right(), row->worldBounds().x + 630, 0.5);
+    const Rect atk = rectOf("atk_icon.png");
+    EXPECT_NEAR(atk.x, icon.right() + 4, 0.5);
+    EXPECT_NEAR(rectOf("def_icon.png").top(), atk.y, 0.5) << "under the attack icon, touching it";
+    EXPECT_NEAR(rectOf("hp_icon.png").x - atk.x, 100, 0.5);
+
+    LLEquipCardData* weapon = camp->unitAtIndex(1).weapon;
+    RefPtr<LLCardListCellEquip> equipRow = create<LLCardListCellEquip>(weapon);
+    showOnly(equipRow);
+    const Rect main = rectOf(weapon->getAttrPicName());
+    const Rect mainValue = rectOf(Thing(std::to_string(weapon->getTemperAttr())).exactly());
+    EXPECT_NEAR(main.x, rectOf(strf("iconframe_%ld.png", std::lround(weapon->getRealStar()))).right(), 0.5);
+    EXPECT_NEAR(main.center().y - equipRow->worldBounds().y, 50, 0.5);
+    EXPECT_NEAR(rectOf(weapon->getAttrPicName2()).center().x, mainValue.x + 100, 0.5);
+}
+
 TEST_F(CardLists, EachListHasItsOrder) {
     logIn();
     CardArray generals = cardsOf({kScarecrow, kSoldier, kMaChao, kMerchant, kGuanPing, kSoul});
