@@ -161,6 +161,8 @@ TEST_F(Shop, AQuantityStaysWithinWhatTheGoldPaysFor) {
              Case{1, 300, 300, {1, false}},
              Case{-9, 0, 1000, {1, true}},
              Case{12, 0, 0, {12, true}},
+             Case{12'000, 1, 50'000, {12'000, true}},
+             Case{11, 300, -5, {1, false}},
          }) {
         const Quantity quantity = boundedQuantity(each.wanted, each.price, each.gold);
         EXPECT_EQ(quantity.count, each.expected.count) << each.wanted << " at " << each.price;

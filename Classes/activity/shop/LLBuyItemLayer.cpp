@@ -20,13 +20,13 @@ namespace drel {
 namespace {
 
 constexpr Size kRowSize{640, 150};
-constexpr int kMostAtOnce = 9999;
 
 }  // namespace
 
 Quantity boundedQuantity(int wanted, int unitPrice, int gold) {
-    if (unitPrice <= 0) return {std::clamp(wanted, 1, kMostAtOnce), wanted < kMostAtOnce};
-    const int most = std::min(std::max(gold, 0) / unitPrice, kMostAtOnce);
+    // Goods given away set no upper bound, yet the count stays at least 1, as shown and sent.
+    if (unitPrice == 0) return {std::max(wanted, 1), true};
+    const int most = narrowed<int>(std::int64_t{gold} / unitPrice);
     const Quantity bounded{std::min(wanted, most), wanted < most};
     return {std::max(bounded.count, 1), bounded.canAddMore};
 }
