@@ -432,7 +432,8 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     });
     tap("黄巾之乱");
     until("广宗城外");
-    EXPECT_GE(countOf("default_icon.png"), 3);
+    // The card factory's placeholder for card 0: the missing icon, the dropped card 0 and the one left out.
+    EXPECT_EQ(countOf("s_210130.png"), 3);
 }
 
 // A stage's food cost starts 50 points after its name, on the name's line.
