@@ -182,6 +182,9 @@ TEST_F(Shop, ItemsAreBoughtInTheChosenQuantity) {
     tap("关 闭");
 
     tap(Thing("购 买").near("粮草包"));
+    const Rect gold = rectOf(Thing("gold.png").exactly());
+    EXPECT_NEAR(rectOf("总价:").right(), gold.x, 0.5);
+    EXPECT_NEAR(rectOf(Thing("40").exactly()).x, gold.right(), 0.5);
     tap("buyitem_addbtn2.png");
     shows(Thing("3").exactly());
     absent("buyitem_addbtn1.png");
