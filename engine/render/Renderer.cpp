@@ -86,7 +86,8 @@ Renderer::Renderer() : solid_(Image(1, 1, kSolidWhite)), stroke_(makeStroke()) {
 // Bitwise, so that a coordinate that is not a number doesn't make every frame new.
 bool Renderer::Frame::looksLike(const Frame& other) const {
     static_assert(sizeof(Vertex) == 5 * sizeof(float) + sizeof(Pixel), "vertices have no padding to compare");
-    return viewport == other.viewport && batches == other.batches && vertices.size() == other.vertices.size() &&
+    return viewport == other.viewport && atlasEpoch != 0 && atlasEpoch == other.atlasEpoch &&
+           batches == other.batches && vertices.size() == other.vertices.size() &&
            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
 }
 
@@ -137,12 +138,13 @@ void Renderer::begin(const Rect& viewport, const Rect& world, Pass pass, float c
     cleared_ = false;
     redrawnKnown_ = false;
     changed_ = false;
-    topFrom_ = 0;
+    uploaded_.clear();
     if (pass != Pass::probe) textures_.collect();
+    frame_.atlasEpoch = textures_.atlasEpoch();
 }
 
-// The frame is compared with the one on the surface as gathered; what is sent may have the layers under the top one
-// in a texture instead, which draws the same pixels.
+// The frame is compared with the one on the surface as gathered; what is sent may have its resting part in a texture
+// instead, which draws the same pixels.
 bool Renderer::endFrame() {
     const bool standsIn = standInForUnder();
     regroup();
@@ -407,13 +409,31 @@ bool Renderer::makeResident(const Bitmap& bitmap) {
     changed_ = true;
     if (pass_ == Pass::probe) return false;
     ++counters_.uploads;
-    if (textures_.upload(bitmap)) return true;
-    // The quads so far still need what the atlas holds now; they are sent as few calls as if they were the frame.
-    regroup();
-    hideCovered();
-    sendGathered();
-    textures_.clearAtlas();
-    return textures_.upload(bitmap);
+    if (!textures_.upload(bitmap)) {
+        // The quads so far still need what the atlas holds now; they are sent as few calls as if they were the frame,
+        // which is drawn whole, and so is the next.
+        frame_.atlasEpoch = 0;
+        regroup();
+        hideCovered();
+        sendGathered();
+        textures_.clearAtlas();
+        if (!textures_.upload(bitmap)) return false;
+    }
+    uploaded_.emplace_back(textures_.textureOf(bitmap), bitmap.residence.coordinates);
+    return true;
+}
+
+// Texture coordinates run down, as the residence's do; their edges may touch a neighbour's border but not its place.
+bool Renderer::showsUpload(std::size_t quad) const {
+    const unsigned texture = frame_.batches[frame_.batchOfQuad[quad]].state.texture;
+    const Vertex* corner = &frame_.vertices[quad * kCornersPerQuad];
+    const auto [left, right] = std::minmax({corner[0].u, corner[1].u, corner[2].u, corner[3].u});
+    const auto [upper, lower] = std::minmax({corner[0].v, corner[1].v, corner[2].v, corner[3].v});
+    return std::ranges::any_of(uploaded_, [&](const std::pair<unsigned, Rect>& upload) {
+        const auto& [uploadTexture, part] = upload;
+        return uploadTexture == texture && left <= part.right() && part.x <= right && upper <= part.top() &&
+               part.y <= lower;
+    });
 }
 
 void Renderer::sendGathered(std::size_t until) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -81,17 +82,8 @@ public:
     // everything that the renderer made in it.
     void releaseContext();
 
-    // What the textures take on the GPU, the layers under the top one included.
+    // What the textures take on the GPU, the one that holds the resting part of the frame included.
     std::size_t gpuBytes() const;
-
-    // The node drawn last of the scene's, its top layer; null for none. While the layers under it rest, they are
-    // drawn once into a texture, which then stands in for all their quads until one of them changes: a dialog over a
-    // resting screen then costs the screen's pixels once, not every frame, and every pixel stays as it was.
-    void setTopLayer(const void* node) { topLayer_ = node; }
-    // Each node, as it begins to be visited: the quads gathered so far are under the top layer.
-    void visiting(const void* node) {
-        if (node == topLayer_ && topFrom_ == 0) topFrom_ = frame_.quadCount();
-    }
 
     // Of the frame being drawn, or else the last one.
     const FrameCounters& counters() const { return counters_; }
@@ -145,6 +137,8 @@ private:
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> batchOfQuad;
         bool isValid = false;  // for the frame on the surface: it is still there
+        // The start of the atlas that its quads' places in it refer to; 0 when the atlas started afresh during it.
+        unsigned atlasEpoch = 0;
 
         bool looksLike(const Frame& other) const;
         bool sameQuad(std::size_t quad, const Frame& other, std::size_t otherQuad) const;
@@ -189,27 +183,32 @@ private:
         Span textureUp;
     };
 
-    // The quads under the top layer as the last frame gathered them, and the texture that holds what they draw once
-    // they have rested for a frame.
+    // The quads of the last frame gathered for the screen, and the texture that holds what the first of them draw
+    // once they have rested for a frame: everything drawn before the first quad that changed.
     struct Under {
         Rect viewport;
-        std::vector<Vertex> vertices;
+        std::vector<Vertex> vertices;    // of the last frame gathered, in the order gathered
         std::vector<BatchState> states;  // each quad's
         unsigned texture = 0;
         Size size;  // of the texture
         bool isDrawn = false;
-        float screens = 0;  // how many times over the quads fill the viewport
+        std::size_t quads = 0;  // how many of the frame's first quads the texture was drawn from
+        float screens = 0;      // how many times over they fill the viewport
         // What the texture was drawn from: the quads in the order and the states in which the frame sends them.
         std::vector<Vertex> drawnVertices;
         std::vector<BatchState> drawnStates;
+        unsigned drawnEpoch = 0;  // the start of the atlas that they refer to
+        unsigned atlasEpoch = 0;  // that the last frame gathered refers to
     };
-    // Below this, the texture would save less than it costs to copy.
+    // Below this, the texture would save less than it costs to copy; a texture is drawn again for more of the frame
+    // once that would spare as much again.
     static constexpr float kUnderWorthFrom = 1;
 
     void begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha);
     bool standInForUnder();
-    bool restsUnder(std::size_t quads) const;
-    void keepUnder(std::size_t quads);
+    std::size_t restingQuads() const;
+    float screensOf(std::size_t quads) const;
+    void keepGathered();
     bool drawnAsUnder() const;
     void makeUnderTexture();
     void sendKeepingUnder();
@@ -224,6 +223,8 @@ private:
 
     // In the viewport's pixels: where the frame being gathered differs from the one on the surface.
     std::vector<Rect> changes() const;
+    // Whether the quad of the frame being gathered shows a picture copied to the GPU in this frame.
+    bool showsUpload(std::size_t quad) const;
     // Both work on the quads not sent yet, which are all of the frame unless a full atlas forced some out early.
     std::size_t firstUnsentQuad() const;
     void regroup();
@@ -250,6 +251,9 @@ private:
     std::size_t sent_ = 0;     // batches of this frame already sent, which a full atlas forces
     bool cleared_ = false;     // the target has been cleared for this frame
     bool changed_ = false;     // something outside the quads changed: a picture was copied to the GPU
+    // Where pictures were copied to the GPU in this frame: a texture, and the part of it in its coordinates. A quad
+    // that shows one of them doesn't rest, even where a quad of the last frame had its place and coordinates.
+    std::vector<std::pair<unsigned, Rect>> uploaded_;
     bool surfaceKeepsFrame_ = false;
     bool drewWhole_ = false;
     std::vector<Rect> redrawn_;       // in the viewport's pixels, for the frame being sent
@@ -279,14 +283,14 @@ private:
     std::vector<Vertex> spareVertices_;
     FrameCounters counters_;
 
-    const void* topLayer_ = nullptr;
-    std::size_t topFrom_ = 0;  // the first quad of the top layer in the frame being gathered, or 0
     Under under_;
     Frame spareFrame_;  // the frame being sent, with the texture in their place
-    // For each quad of the frame being gathered, whether it lies under the top layer, while the frame may be sent
+    // For each quad of the frame being gathered, whether the texture stands in for it, while the frame may be sent
     // with the texture; empty otherwise. The passes over the frame move it with the quads.
     std::vector<std::uint8_t> underOfQuad_;
     std::vector<std::uint8_t> spareUnder_;
+    std::pair<std::size_t, float>
+        standing_;               // how many quads the texture stands in for in this frame, and their screens
     bool redrawnKnown_ = false;  // what changed was found before the frame was sent
 };
 

@@ -1,18 +1,22 @@
-// The layers under the top one, drawn once into a texture while they rest. Software GL spends nearly all of a frame
-// filling pixels, and a dialog over a fully drawn screen filled the screen several times over in every frame.
+// The resting part of a frame, drawn once into a texture. Software GL spends nearly all of a frame filling pixels, and
+// a dialog over a fully drawn screen filled the screen several times over in every frame.
 //
 // The frame is gathered, regrouped and rid of what is covered as ever, and compared as such with the one on the
-// surface. When the quads under the top layer have rested for a frame, the next frame that is sent draws them first,
-// whole, and copies what they left on the surface into the texture before it draws the rest; from then on the
-// texture, copied a texel to a pixel and unblended, stands in for them. Regrouping only moves a quad past those that
-// it doesn't touch, so the two parts may be drawn one after the other, and the pixels stay the same to the last bit.
-// The texture is drawn again whenever the quads under the top layer come out of the frame otherwise, even only in
-// their filtering, which a quad of the top layer may have changed by joining their call.
+// surface. Its resting part is everything gathered before the first quad that differs from the last frame gathered:
+// the layers under a dialog that opens, a screen under its scrolling tip strip, or all of a frame that doesn't change
+// but must be drawn whole again. Once that part fills a screen, the next frame that is sent draws it first, whole, and
+// copies what it left on the surface into the texture before it draws the rest; from then on the texture, copied a
+// texel to a pixel and unblended, stands in for it while it rests, and the frame draws only what comes after it. A
+// quad that is gathered after another is drawn after it wherever they overlap, and regrouping only moves a quad past
+// those that it doesn't touch, so the two parts may be drawn one after the other, and the pixels stay the same to the
+// last bit. The texture is drawn again whenever its quads come out of the frame otherwise, even only in their
+// filtering, which a later quad may have changed by joining their call.
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/Quads.h"
@@ -26,48 +30,73 @@ std::size_t Renderer::gpuBytes() const {
 }
 
 // Before the frame is regrouped, while its quads are in the order in which they were gathered: whether the frame, if
-// it is sent, may be sent with the texture in their place. A frame that copied a picture to the GPU, or already sent
-// some of its quads, is sent as it comes, and what it gathered under the top layer waits for the next frame to be
-// found resting.
+// it is sent, may be sent with the texture in place of its first quads. A frame that copied a picture to the GPU, or
+// already sent some of its quads for a full atlas, is sent as it comes; what the latter gathered refers to an atlas
+// that has gone.
 bool Renderer::standInForUnder() {
-    const std::size_t quads = std::exchange(topFrom_, 0);
     underOfQuad_.clear();
     if (pass_ != Pass::screen) return false;
-    if (quads == 0 || sent_ > 0 || changed_ || !restsUnder(quads)) {
-        under_.isDrawn = false;
-        keepUnder(sent_ == 0 ? quads : 0);
-        return false;
+    const std::size_t resting = restingQuads();
+    keepGathered();
+    // What a frame that copies a picture to the GPU draws is left as it was: drawn whole, in full. A picture may take
+    // the texture name of one that went, so the texture no longer holds what the quads show where one of them does.
+    if (sent_ > 0 || (changed_ && resting < under_.quads)) under_.isDrawn = false;
+    if (sent_ > 0 || changed_) return false;
+    // The texture stands in for as much as it holds while that rests, until drawing it again would spare a screen more.
+    std::size_t quads = resting;
+    float screens = screensOf(resting);
+    if (under_.isDrawn && under_.quads <= resting && screens < under_.screens + kUnderWorthFrom) {
+        quads = under_.quads;
+        screens = under_.screens;
     }
-    if (under_.screens < kUnderWorthFrom) return false;
+    if (quads == 0 || screens < kUnderWorthFrom) return false;
+    standing_ = {quads, screens};
     underOfQuad_.assign(frame_.quadCount(), 0);
     std::fill_n(underOfQuad_.begin(), quads, 1);
     return true;
 }
 
-bool Renderer::restsUnder(std::size_t quads) const {
-    if (under_.viewport != frame_.viewport || under_.states.size() != quads) return false;
-    for (std::size_t quad = 0; quad < quads; ++quad) {
-        if (!(under_.states[quad] == frame_.batches[frame_.batchOfQuad[quad]].state)) return false;
+// How many of the frame's first quads are as the last frame gathered them, none showing a picture copied to the GPU
+// in this frame.
+std::size_t Renderer::restingQuads() const {
+    if (under_.viewport != frame_.viewport || frame_.atlasEpoch == 0 || under_.atlasEpoch != frame_.atlasEpoch) {
+        return 0;
     }
-    return std::memcmp(under_.vertices.data(), frame_.vertices.data(), quads * kCornersPerQuad * sizeof(Vertex)) == 0;
+    const std::size_t most = std::min(under_.states.size(), frame_.quadCount());
+    std::size_t quad = 0;
+    while (quad < most && under_.states[quad] == frame_.batches[frame_.batchOfQuad[quad]].state &&
+           std::memcmp(&under_.vertices[quad * kCornersPerQuad], &frame_.vertices[quad * kCornersPerQuad],
+                       kCornersPerQuad * sizeof(Vertex)) == 0 &&
+           (uploaded_.empty() || !showsUpload(quad))) {
+        ++quad;
+    }
+    return quad;
 }
 
-void Renderer::keepUnder(std::size_t quads) {
-    under_.viewport = frame_.viewport;
-    under_.vertices.assign(frame_.vertices.begin(),
-                           frame_.vertices.begin() + static_cast<std::ptrdiff_t>(quads * kCornersPerQuad));
-    under_.states.clear();
-    under_.screens = 0;
+float Renderer::screensOf(std::size_t quads) const {
+    float screens = 0;
     for (std::size_t quad = 0; quad < quads; ++quad) {
-        under_.states.push_back(frame_.batches[frame_.batchOfQuad[quad]].state);
         const Rect bounds = frame_.quadBounds(quad);
-        under_.screens += bounds.width * bounds.height / (frame_.viewport.width * frame_.viewport.height);
+        screens += bounds.width * bounds.height / (frame_.viewport.width * frame_.viewport.height);
     }
+    return screens;
 }
 
-// Whether the texture holds the quads under the top layer as the frame, regrouped, sends them.
+// A frame like the last is not copied again.
+void Renderer::keepGathered() {
+    const std::size_t quads = frame_.quadCount();
+    if (under_.states.size() == quads && restingQuads() == quads) return;
+    under_.viewport = frame_.viewport;
+    under_.atlasEpoch = frame_.atlasEpoch;
+    under_.vertices.assign(frame_.vertices.begin(), frame_.vertices.end());
+    under_.states.clear();
+    for (std::size_t quad = 0; quad < quads; ++quad)
+        under_.states.push_back(frame_.batches[frame_.batchOfQuad[quad]].state);
+}
+
+// Whether the texture holds the quads that it stands in for as the frame, regrouped, sends them.
 bool Renderer::drawnAsUnder() const {
-    if (!under_.isDrawn || under_.size != viewport_.size()) return false;
+    if (!under_.isDrawn || under_.size != viewport_.size() || under_.drawnEpoch != frame_.atlasEpoch) return false;
     std::size_t drawn = 0;
     for (std::size_t quad = 0; quad < frame_.quadCount(); ++quad) {
         if (!underOfQuad_[quad]) continue;
@@ -98,8 +127,8 @@ void Renderer::makeUnderTexture() {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), 1, 1);
 }
 
-// Drawn whole, as the quads under the top layer, then the rest: what the first part leaves on the surface is copied
-// into the texture in between, so that the texture holds the very pixels that the surface had.
+// Drawn whole, as the resting quads, then the rest: what the first part leaves on the surface is copied into the
+// texture in between, so that the texture holds the very pixels that the surface had.
 void Renderer::sendKeepingUnder() {
     const Size size = viewport_.size();
     makeUnderTexture();
@@ -111,6 +140,8 @@ void Renderer::sendKeepingUnder() {
         under_.drawnVertices.insert(under_.drawnVertices.end(), corners, corners + kCornersPerQuad);
         under_.drawnStates.push_back(frame_.batches[frame_.batchOfQuad[quad]].state);
     }
+    std::tie(under_.quads, under_.screens) = standing_;
+    under_.drawnEpoch = frame_.atlasEpoch;
 
     redrawn_ = {Rect({}, size)};
     redrawnKnown_ = true;
@@ -125,7 +156,7 @@ void Renderer::sendKeepingUnder() {
     std::swap(frame_, spareFrame_);
 }
 
-// The frame to send, in `spareFrame_`: the quads under the top layer, or the texture in their place as one opaque
+// The frame to send, in `spareFrame_`: the resting quads, or the texture in their place as one opaque
 // quad over the viewport, then the frame's other quads; each in the frame's order, with its states, in as few calls
 // as they allow. Gives how many batches the first part takes.
 std::size_t Renderer::partition(bool withTexture) {

@@ -24,9 +24,11 @@ public:
         return bitmap.residence.ownTexture ? *bitmap.residence.ownTexture : atlas_;
     }
 
-    // False when the atlas has no room left.
+    // False when the atlas has no room left. Within one start of the atlas, no two bitmaps are given the same place.
     bool upload(const Bitmap& bitmap);
     void clearAtlas();
+    // Changes with each start of the atlas.
+    unsigned atlasEpoch() const { return atlasEpoch_; }
 
     // Frees the textures of large bitmaps that have gone.
     void collect();

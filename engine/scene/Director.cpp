@@ -131,10 +131,6 @@ bool Director::frameChanged() {
 
 void Director::visitScene() {
     if (!scene_) return;
-    const auto& layers = scene_->children();
-    const auto top =
-        std::find_if(layers.rbegin(), layers.rend(), [](const RefPtr<Node>& layer) { return layer->isVisible(); });
-    renderer().setTopLayer(top == layers.rend() ? nullptr : top->get());
     scene_->visit(renderer(), {});
 }
 

@@ -190,7 +190,6 @@ Placement Node::passDown(const Placement& own, const Placement& parent) const {
 
 void Node::visit(Renderer& renderer, const Placement& parent) {
     if (!visible_) return;
-    renderer.visiting(this);
     const Placement own = placeIn(parent);
     const Placement passed = passDown(own, parent);
     const std::optional<Rect> clip = clipRect();

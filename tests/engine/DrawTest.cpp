@@ -465,7 +465,7 @@ testing::AssertionResult sameFrames(const desktop::Snapshot& one, const desktop:
     return testing::AssertionFailure() << "of other sizes";
 }
 
-TEST_F(DrawTest, WhileTheLayersUnderTheTopOneRestTheyAreDrawnFromOneTextureToTheLastBit) {
+TEST_F(DrawTest, WhatRestsIsDrawnFromOneTextureToTheLastBit) {
     put(ColorLayer::create({40, 80, 120}, kOpaque, {100, 100}));
     for (int i = 0; i < 6; ++i) {
         Sprite* sprite = put(Sprite::create("quarters.png"), {i * 13.0f, i * 9.0f});
@@ -478,24 +478,28 @@ TEST_F(DrawTest, WhileTheLayersUnderTheTopOneRestTheyAreDrawnFromOneTextureToThe
     dialog->setOpacity(200);
     dialog->setScale(2);
 
-    // The first frame finds them new, the second copies them into the texture, the third draws from it.
-    const FrameCounters fresh = drawFrame();
+    // The first frame finds them new, the second copies them into the texture, the third draws all from it.
+    drawFrame();
     const desktop::Snapshot drawn = shot_;
     for (int frame = 2; frame <= 3; ++frame) {
         director().forgetFrame();
         drawFrame();
         EXPECT_TRUE(sameFrames(shot_, drawn)) << "frame " << frame;
     }
-    EXPECT_LT(renderer().counters().blended, fresh.blended);
+    EXPECT_EQ(renderer().counters().blended, 0);
 
-    // Only the dialog changes: what is drawn again of it, over the texture, is as a fresh frame draws it.
-    dialog->setPosition(33, 31);
-    drawFrame();
-    EXPECT_LT(renderer().counters().redrawn, 1);
-    const desktop::Snapshot moved = shot_;
-    director().forgetFrame();
-    drawFrame();
-    EXPECT_TRUE(sameFrames(shot_, moved));
+    // The dialog moves: the frame is drawn whole once more, and the texture takes what lies under the dialog. From
+    // then on what is drawn again of it, over the texture, is as a fresh frame draws it.
+    for (const Point place : {Point(31, 30), Point(33, 31), Point(34, 33)}) {
+        dialog->setPosition(place);
+        drawFrame();
+        const desktop::Snapshot moved = shot_;
+        if (place.x > 31) EXPECT_LT(renderer().counters().redrawn, 1);
+        director().forgetFrame();
+        drawFrame();
+        EXPECT_TRUE(sameFrames(shot_, moved)) << place.x;
+        EXPECT_EQ(renderer().counters().blended, 1) << "the dialog, over the texture";
+    }
 }
 
 }  // namespace

@@ -173,6 +173,12 @@ TEST_F(StillFrame, OnlyTheRectanglesThatChangedAreDrawnAgain) {
     EXPECT_EQ(renderer().counters().redrawn, 1);
     EXPECT_EQ(director().changedRects(), std::vector<Rect>{Rect(0, 0, 100, 100)});
 
+    // The frame that first finds the ground resting copies it into a texture, and is drawn whole.
+    low->setPosition(6, 5);
+    drawFrame();
+    EXPECT_EQ(renderer().counters().redrawn, 1);
+    EXPECT_TRUE(showsAFreshFrame());
+
     low->setPosition(7, 5);
     EXPECT_GT(drawFrame().drawCalls, 0);
     EXPECT_LT(renderer().counters().redrawn, 0.1);
@@ -219,6 +225,40 @@ TEST_F(StillFrame, WhatAnOpaqueLayerHidesIsNotDrawnAndStackedDimsAreDrawnOnce) {
     cover->setVisible(false);
     EXPECT_GT(drawFrame().drawCalls, 0);
     EXPECT_TRUE(showsAFreshFrame());
+}
+
+// A frame that copies a picture to the GPU is drawn whole and in full, but what rests in the texture stays there for
+// the next frames, even where the picture takes the very texture name and place of one that went, as a large picture
+// may.
+TEST_F(StillFrame, APictureCopiedToTheGpuLeavesWhatRestsInItsTexture) {
+    put(ColorLayer::create({40, 40, 40}, kOpaque, {100, 100}));
+    for (int i = 0; i < 4; ++i) put(Sprite::create("quarters.png"), {i * 20.0f, 30})->setOpacity(150);
+    Sprite* blinking = put(Sprite::create(create<Texture>("", Image(6, 6, kGreen))), {10, 10});
+    auto nextFrame = [&, on = true]() mutable {
+        blinking->setOpacity((on = !on) ? 255 : 200);
+        return drawFrame();
+    };
+    Sprite* large = nullptr;
+    const auto showLarge = [&](Pixel color) {
+        if (large) large->removeFromParent();
+        AutoreleasePool::drain();
+        large = put(Sprite::create(create<Texture>("", Image(700, 700, color))), {60, 60});
+        large->setScale(0.02f);
+    };
+    showLarge(kRed);
+    drawFrame();
+    nextFrame();  // copies the ground and the four sprites into the texture
+    EXPECT_EQ(nextFrame().blended, 2) << "the small and the large picture; the rest comes from the texture";
+
+    for (const Pixel color : {kYellow, kBlue}) {
+        showLarge(color);
+        EXPECT_EQ(nextFrame().uploads, 1);
+        EXPECT_EQ(renderer().counters().redrawn, 1);
+        EXPECT_TRUE(shows(65, 65, color));
+        EXPECT_EQ(nextFrame().blended, 2);
+        EXPECT_LT(renderer().counters().redrawn, 1);
+        EXPECT_TRUE(showsAFreshFrame());
+    }
 }
 
 // A host may ask before it has a GL context, or while the context is away.

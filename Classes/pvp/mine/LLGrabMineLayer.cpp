@@ -145,11 +145,10 @@ void LLGrabMineLayer::requestForList(ListKind kind) {
 // The kind changes as the request goes, and stays changed after a refusal or a failure.
 void LLGrabMineLayer::sendList(ListKind kind) {
     kind_ = kind;
-    server_.call("minerobInfo", {{"type", kindName(kind)}})
-        .then([this, kind](LLJson answer) {
-            shownKind_ = kind;  // before the rows, whose empty note names the kind
-            successGetRefresh(answer);
-        });
+    server_.call("minerobInfo", {{"type", kindName(kind)}}).then([this, kind](LLJson answer) {
+        shownKind_ = kind;  // before the rows, whose empty note names the kind
+        successGetRefresh(answer);
+    });
 }
 
 void LLGrabMineLayer::requestRob(int robId) {

@@ -49,9 +49,7 @@ LLCardUseChooseLayer::LLCardUseChooseLayer() {
     addTable(ui::cardListArea());
 }
 
-void LLCardUseChooseLayer::onEnter() {
-    player().getShouldReloadRoleCard() ? requestRoleCardList() : loadData();
-}
+void LLCardUseChooseLayer::onEnter() { player().getShouldReloadRoleCard() ? requestRoleCardList() : loadData(); }
 
 // Its own ask for the general bag: it waits 5 seconds to connect, and the shared request keeps that. A lost answer
 // leaves the picker without rows, except in the guide, which asks again until the bag comes.
