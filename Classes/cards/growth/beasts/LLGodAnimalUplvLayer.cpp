@@ -46,6 +46,7 @@ LLGodAnimalUplvLayer::LLGodAnimalUplvLayer(const growth::BeastKind& kind) : kind
     level_ = ui::label("0", 28, palette::kValue).after(lv, 10);
     auto* frame = ui::panel("info_frame.png", {150, 22}).anchor(kLeft).after(level_, 30);
     bar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
+    // 3 points short of the frame on each side: scaled to its full size the bar covers the frame's border.
     bar_->setScale(144 / std::max(bar_->width(), 1.0f), 16 / std::max(bar_->height(), 1.0f));
     exp_ = ui::label("0", 20).centered().in(frame);
 
