@@ -21,6 +21,12 @@ namespace {
 
 constexpr Size kRowSize{640, 150};
 
+// An item shows its detail and a gift pack its contents; goods of another kind open nothing.
+void showGoodsDetail(LLBaseCardData* goods) {
+    if (goods->getCardType() == kCardTypeGift) return screens().showGiftDetail(goods);
+    if (goods->getCardType() == kCardTypeItem) screens().showCardDetail(goods, nullptr);
+}
+
 }  // namespace
 
 Quantity boundedQuantity(int wanted, int unitPrice, int gold) {
@@ -37,7 +43,7 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.68, [goods] { screens().showCardDetail(goods, nullptr); })
+                     ui::cardButton(goods, 0.68, [goods] { showGoodsDetail(goods); })
                          .pin(kLeft, 20)
                          .in(cell);
                      // The name, the rule and the description stand higher than 50, 68 and 13 under the name, the
