@@ -43,9 +43,7 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.68, [goods] { showGoodsDetail(goods); })
-                         .pin(kLeft, 20)
-                         .in(cell);
+                     ui::cardButton(goods, 0.68, [goods] { showGoodsDetail(goods); }).pin(kLeft, 20).in(cell);
                      // The name, the rule and the description stand higher than 50, 68 and 13 under the name, the
                      // prices at 6, not 10: lower, a description of two lines would run into the prices. A long
                      // name shrinks to end before the buy button.
