@@ -16,11 +16,13 @@
 #include "model/card/LLFightCardData.h"
 #include "model/card/LLPackage.h"
 #include "model/card/LLRoleCardData.h"
+#include "tests/cards/FormationPlaces.h"
 #include "tests/cards/SpareCards.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -164,6 +166,20 @@ TEST_F(CardLists, TheFormationViewerFindsEveryPictureDecodedAhead) {
         if (const LLRoleCardData* role = camp.roleAtIndex(seat))
             EXPECT_THAT(watch.pictures(), testing::Contains(role->getBigPicName()));
     }
+}
+
+// The chooser's ground, a whole screen's picture, decodes while the equipment is out.
+TEST_F(CardLists, TheEquipmentChoosersGroundIsDecodedWhileTheEquipmentIsOut) {
+    logIn();
+    tap("nav_camp.png");
+    tap(slotPlace(kCardSubTypeWeapon));
+    AutoreleasePool::drain();
+    textureCache().trimTo(0);
+    const PictureWatch watch;
+    tap("更 换");
+    until("更换装备");
+    EXPECT_THAT(watch.pictures(), testing::Contains(ui::kListBackground));
+    EXPECT_THAT(watch.waited(), testing::Not(testing::Contains(ui::kListBackground)));
 }
 
 // On the formation screen's strip the arrows stand 15 above its middle, 3 in from its side and 3 over the seats'

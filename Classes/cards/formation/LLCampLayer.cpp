@@ -17,6 +17,7 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/CornerRow.h"
 #include "ui/layout/Frames.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -122,11 +123,13 @@ void LLCampLayer::campListIconTouched(LLCampListLayer* strip, int seat) {
 void LLCampLayer::fillEmptySeat(int seat) {
     const int shown = selectedSeat_;
     setSelectedIdx(seat);
+    ui::prepareListScreen();  // the chooser's, while the generals are out
     player().getPackage()->getRolePackageDataFromService(
         *this, [this] { showRoleReplaceLayer(); }, [this, shown] { setSelectedIdx(shown); });
 }
 
 void LLCampLayer::fillEmptySlot(eCardSubType slot) {
+    ui::prepareListScreen();  // the chooser's, while the equipment is out
     player().getPackage()->getEquipPackageDataFromService(*this, [this, slot] { showEquipReplaceLayer(slot); });
 }
 
