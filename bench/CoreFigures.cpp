@@ -44,7 +44,7 @@ DREL_FIGURES(UiText) {
     files::setSearchPaths({desktop::packFolder()});
     const auto lookUp = [] { benchmark::DoNotOptimize(LLTools::getUItextObjForKey("request_error_msg").isNull()); };
     require(!LLTools::getUItextForKey("request_error_msg").empty(), "the pack has the interface texts");
-    figure("allocations of a later interface text, so parsed once", allocations(lookUp)).atMost(0);
+    figure("a lookup of an interface text, which reads the file each time", milliseconds(lookUp), "ms").note();
 }
 
 }  // namespace

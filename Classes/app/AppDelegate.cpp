@@ -67,6 +67,7 @@ void AppDelegate::applicationWillEnterForeground() {
     if (player().getBgmState() == kSwitchOn) SoundHelper::resumeBGM();
     notices().post(kNoticeWillEnterForeground);
     if (const std::optional<double> leftAt = std::exchange(leftAt_, std::nullopt)) {
+        // A clock set back meanwhile would hand the countdowns time back: such an absence counts as none.
         notices().post(kNoticeDidBecomeActive, {.text = strf("%f", std::max(wallClock() - *leftAt, 0.0))});
     }
 }

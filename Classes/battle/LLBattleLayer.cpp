@@ -146,10 +146,9 @@ void LLBattleLayer::onTouchEnded(const Touch&) { speedButton_->release(); }
 
 void LLBattleLayer::clockMoved() {
     if (!clockLabel_) {
-        // Light on a dark plate rather than black, which the darker battlefields swallow; the plate is sized once, by
-        // the widest time that the clock shows.
-        clockLabel_ = ui::label("00:00", 30, kWhite).at(width() - 60, 100).z(1).in(this);
-        putPlateUnder(*clockLabel_, *this);
+        // On a light plate, which the darker battlefields can't swallow, sized once by the widest time it shows.
+        clockLabel_ = ui::label("00:00", 30, kBlack).at(width() - 60, 100).z(1).in(this);
+        putPlateUnder(*clockLabel_, *this, "battle_clock_plate.png");
     }
     clockLabel_->setText(strf("%.2d:%.2d", fight_.secondsLeft() / 60, fight_.secondsLeft() % 60));
 }

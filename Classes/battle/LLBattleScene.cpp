@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kControlsSheet = 16;
 constexpr int kRebirthSheet = 23;
+constexpr int kEffectSheets = 40;
+constexpr int kParts = 4;  // the textures "part_1.png" to "part_4.png"
+constexpr const char* kFontSheet = "battleEffect_font";
 
 constexpr std::string_view kAddingSheets = "adding sheets";
 constexpr double kAllSheetsWithin = 1;  // seconds; the roles march in for three
@@ -39,7 +42,7 @@ void addSheetsOf(std::set<int>& numbers, std::initializer_list<int> skills) {
 }
 
 std::vector<std::string> stemsOf(const std::set<int>& numbers) {
-    std::vector<std::string> stems{"battleEffect_font"};
+    std::vector<std::string> stems{kFontSheet};
     for (const int number : numbers) stems.push_back(strf("battleEffect%d", number));
     return stems;
 }
@@ -115,7 +118,7 @@ void LLBattleScene::loadResources(const LLBattleManager& manager) {
         if (std::ranges::find(common, stem) == common.end()) skills.push_back(stem);
     }
     // What the first frame shows, then the skills' sheets' lists and pictures, are read on threads of their own, those
-    // that the request's time or the last fight left loaded not at all.
+    // that the request's time or a fight that this one follows straight left loaded not at all.
     std::vector<std::string> pictures;
     for (const std::string& stem : common) pictures.push_back(pictureOf(stem));
     pictures.insert(pictures.end(), bodies.begin(), bodies.end());
@@ -145,9 +148,18 @@ void LLBattleScene::loadResources(const LLBattleManager& manager) {
 
 void LLBattleScene::removeResources() {
     sheets_.clear();
-    // The map and the roles hold their textures until the pool lets them go, so the sweep waits for a later frame.
+    waitingSheets_.clear();
+    // A fight begun straight from this one holds its sheets already, and keeps them.
+    const auto removeSheet = [](const std::string& stem) {
+        if (!ui::SheetHold::isHeld(stem)) frameCache().removeSheet(stem + ".plist");
+    };
+    removeSheet(kFontSheet);
+    for (int number = 1; number <= kEffectSheets; ++number) removeSheet(strf("battleEffect%d", number));
+    for (int part = 1; part <= kParts; ++part) textureCache().remove(strf("part_%d.png", part));
+    // The map and the roles hold their textures until the pool lets them go, so the sweep of every texture that
+    // nothing holds comes in the next scene's first frame.
     if (Scene* next = director().runningScene(); next && next != this) {
-        next->after(0, [] { textureCache().trim(); });
+        next->after(0, [] { textureCache().removeUnused(); });
     }
 }
 

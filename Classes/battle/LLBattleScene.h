@@ -1,4 +1,5 @@
-// The scene of every fight. It keeps loaded the effect sheets that this fight's skills need, and no others.
+// The scene of every fight. It keeps loaded the effect sheets that this fight's skills need, and no others, and takes
+// them and every texture that nothing holds with it when it goes.
 //
 //     LLGameManager::replaceScene(LLBattleScene::create(LLBattleManager::create(answer, type, initType)));
 #pragma once

@@ -153,13 +153,13 @@ void LLNavigationLayer::follow(const Route& route, LLBaseCardData* card) {
 
 void LLNavigationLayer::addNewLayer(Node* layer) { addNewLayer(pendingType_, layer); }
 
-// The types change first, so that a screen may jump on as it enters.
+// The screen is shown before the types change: one that jumps on as it enters leaves the types of its jump.
 void LLNavigationLayer::addNewLayer(LLLayerType type, Node* layer) {
     if (!layer || !container_) return;
     pendingType_ = type;
-    previousType_ = std::exchange(currentType_, type);
     AutoreleasePool::add(std::exchange(putAside_, nullptr));
     showLayer(layer);
+    previousType_ = std::exchange(currentType_, pendingType_);
     tabs_->menuItemStateChanged();
 }
 

@@ -21,6 +21,7 @@
 
 namespace drel {
 
+class LLAlertLayerNew;
 class LLBaseCamp;
 class LLBaseCardData;
 class LLGameScene;
@@ -114,7 +115,8 @@ public:
     // shown: set before or after the jump that opens it, whose request is still out.
     std::function<void(int activity)> chooseActivity = [](int) {};
 
-    std::function<void()> showVipPrivileges = [] {};
+    // The VIP privileges, for the caller to show; null when they can't be made.
+    std::function<LLAlertLayerNew*()> vipPrivileges = [] { return nullptr; };
     std::function<void()> showPriceList = [] {};
     std::function<void(LLJson achievement)> showAchievement = [](LLJson) {};
 

@@ -18,6 +18,7 @@ constexpr int kFinger = 0;
 constexpr std::size_t kMostStepsKept = 100000;  // for a driver that nobody asks
 constexpr int kDragFrames = 10;
 constexpr int kRestFrames = 6;
+constexpr float kCreep = 1.0f / 64;  // exact in binary, so that the offsets it leaves add up exactly
 constexpr int kLongestChainOfRequests = 30;
 
 }  // namespace
@@ -90,9 +91,14 @@ void Driver::tap(Point point) {
     release();
 }
 
+// A list glides on by the finger's last move, however long the finger rests, so the drag creeps its last 1/64
+// point: the list it drags ends that far past where the finger took it.
 void Driver::drag(Point from, Point to) {
+    const float length = (to - from).length();
+    const Point creep = length > 0 ? (to - from) * (kCreep / length) : Point();
     press(from);
-    moveTo(to, kDragFrames);
+    moveTo(to - creep, kDragFrames);
+    moveTo(to);
     moveTo(to, kRestFrames);
     release();
 }

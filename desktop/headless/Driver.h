@@ -38,7 +38,7 @@ public:
 
     // Each of these goes on until the answers to what it has set off are in. Points are design points.
     void tap(Point point);
-    void drag(Point from, Point to);  // comes to rest before it lets go, so nothing is flung
+    void drag(Point from, Point to);  // slows to a creep and rests before it lets go, so nothing is flung
     void back();
     void shake();
     void background(double seconds);

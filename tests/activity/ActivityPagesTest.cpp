@@ -7,6 +7,7 @@
 #include "activity/pages/BindPhonePage.h"
 #include "activity/pages/ExchangePage.h"
 #include "activity/pages/MonthCardPage.h"
+#include "activity/pages/ShakeCoolDown.h"
 #include "activity/pages/ShakePage.h"
 #include "activity/pages/SimplePages.h"
 #include "activity/pages/TierPages.h"
@@ -231,10 +232,13 @@ TEST_F(ActivityPages, TheFifthAudienceOpensTheBoxWhoseCardsReloadTheBags) {
             {{"code", 1000}, {"cards", toJson(std::vector<Json::Value>{jsonObject({{"tid", 10104}, {"num", 1}})})}});
     });
     player().setShouldReloadRoleCard(false);
+    const float raised = rectOf(Thing("act17_visited.png").nth(0)).y;
     tap("act17_boxopen.png");
     until("领取物品详情");
     EXPECT_TRUE(player().getShouldReloadRoleCard());
     EXPECT_EQ(shownSlice(*this, 50700)["content"]["boxState"].toInt(), 2);
+    // The box's reload leaves the attended days raised once, where the attendance put them.
+    EXPECT_FLOAT_EQ(rectOf(Thing("act17_visited.png").nth(0)).y, raised);
 }
 
 TEST_F(ActivityPages, TheCalendarSignsTodayAndKeepsAVipDayOpenBelowItsLevel) {
@@ -352,6 +356,24 @@ TEST_F(ActivityPages, AShakeClaimsOnceAndCoolsDown) {
     shows("00: 29: 5");
     tap("act5_btn.png");
     EXPECT_EQ(wire.count("receivereward"), 1);
+}
+
+TEST_F(ActivityPages, TheEndOfAShakeCoolDownIsWrittenAsAFlagThatAPageBuiltAgainReads) {
+    logIn();
+    openPage(*this, 50400);
+    until("act5_btn.png");
+    shakeCoolDown().setShakeCD(2);
+    showAgain(*this, 50400);
+    shows("后可再摇");
+    wait(3.5);
+    absent("后可再摇");
+    const LLJson written = shownSlice(*this, 50400);
+    EXPECT_TRUE(written["state"].value().isBool()) << written.write();
+    EXPECT_TRUE(written["state"].toBool());
+    EXPECT_EQ(written["time"].toInt(), 0);
+    showAgain(*this, 50400);
+    EXPECT_TRUE(nodeOf<LLActivity_5>()->canShake()) << "ready at once, without waiting for a tick";
+    absent("后可再摇");
 }
 
 TEST_F(ActivityPages, AWishNeedsAHeroAndRollsToWhatTheServerGave) {

@@ -210,9 +210,10 @@ using VipPrivileges = GameTest;
 
 TEST_F(VipPrivileges, EachLevelHasItsLinesAndUpToFiveRewards) {
     logIn();
-    screens().showVipPrivileges();
+    tap("vip_h.png");
     until("vip_privilege.png");
     const RefPtr<LLVipPrivilegeLayer> privileges = nodeOf<LLVipPrivilegeLayer>();
+    EXPECT_EQ(privileges->opacity(), 200) << "opened from the top bar, it darkens the window behind";
     const Plist fourLines = Plist::parse(
         "<plist><array><string>a</string><string>b</string><string>c</string><string>d</string></array></plist>");
     float height = 0;

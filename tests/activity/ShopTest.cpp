@@ -42,7 +42,9 @@ TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
     EXPECT_TRUE(player().getShouldReloadEquipCard());
     tap("继续招募");
 
-    // The cache marks the chance used and the row stops offering it, without asking for the list again.
+    // The cache marks the chance used and the row stops offering it on the next second, without asking for the list
+    // again.
+    wait(1);
     EXPECT_EQ(countOf("一次免费机会"), 1);
     EXPECT_FALSE(shopState().getShopRoleValue()["goods"][0]["isfree"].toBool());
     absent("后免费");
@@ -261,7 +263,7 @@ TEST_F(VipMall, OnlyGoodsWhoseTimeRanOutFetchTheMallAgain) {
     EXPECT_EQ(wire.count("vipshop"), 2);
 }
 
-TEST_F(VipMall, NothingIsFetchedWhileAPurchaseIsOut) {
+TEST_F(VipMall, GoodsThatRunOutWhileAPurchaseIsOutFetchTheMallAllTheSame) {
     logIn();
     wire.changeNext("vipshop", [](Json::Value& answer) { answer["goods"][0]["time"] = 1; });
     tap("nav_employ.png");
@@ -271,8 +273,22 @@ TEST_F(VipMall, NothingIsFetchedWhileAPurchaseIsOut) {
     wait(3);
     releaseAnswers();
     shows("购买成功");
-    wait(2);
-    EXPECT_EQ(wire.count("vipshop"), 1);
+    EXPECT_EQ(wire.count("vipshop"), 2);
+}
+
+TEST_F(Shop, AFreeDrawsRowChangesOnTheNextSecondWhenNoCountdownRuns) {
+    logIn();
+    wire.changeNext("cardshop", [](Json::Value& answer) {
+        for (Json::Value& offer : answer["goods"]) offer.removeMember("lasttime");
+    });
+    tap("nav_employ.png");
+    const int offered = countOf("一次免费机会");
+    tap(Thing("招 募").nth(0));
+    until("继续招募");
+    EXPECT_EQ(countOf("一次免费机会"), offered) << "the rows take the cache at the next second";
+    wait(1);
+    EXPECT_EQ(countOf("一次免费机会"), offered - 1);
+    EXPECT_EQ(wire.count("cardshop"), 1);
 }
 
 TEST_F(VipMall, ARowWithoutGoodsSendsNothing) {

@@ -11,6 +11,7 @@
 #include "battle/result/LLBattleWinLayer.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
+#include "desktop/headless/Screen.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "engine/draw/ProgressBar.h"
@@ -249,11 +250,6 @@ TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverla
     EXPECT_EQ(countOf("grave.png"), 6);
     untilHome();
     EXPECT_EQ(homeType, kSceneInitBaZhen);
-    wait(0.1);
-    EXPECT_TRUE(frameCache().find("grave.png")) << "the sheets stay for the next fight";
-    textureCache().trimTo(0);
-    EXPECT_FALSE(frameCache().find("grave.png")) << "and go when the pictures need the room";
-    EXPECT_FALSE(textureCache().contains("b_110030.png"));
 
     int overlays = 0;
     battleLink().showReplayResult = [&](LLBattleManager&) { ++overlays; };
@@ -263,6 +259,42 @@ TEST_F(BattleFlow, ASkippedTrialShowsTheServersOutcomeAndASkippedReplayItsOverla
     EXPECT_EQ(overlays, 1);
     absent("跳过战斗");
     EXPECT_FALSE(homeType);
+}
+
+TEST_F(BattleFlow, TheSceneTakesItsSheetsAndEveryTextureThatNothingHoldsWithItWhenItGoes) {
+    const RefPtr<Texture> held = textureCache().get("win.png");
+    textureCache().get("cardback.png");
+    const RefPtr part = create<Texture>("part_2.png", Image(4, 4));
+    textureCache().add(part);
+
+    Json::Value trial = fightAnswer(kBattleTypeBaZhen, fullArmy(false, 1), fullArmy(true, 80));
+    trial["result"] = true;
+    RefPtr battle = LLBattleManager::create(trial, kBattleTypeBaZhen, kSceneInitSubTask);
+    battle->getPlayerArray()[0]->fighter().superSkill = battle::kShotSkill;
+    homeType.reset();
+    startBattle(std::exchange(battle, nullptr));
+    until([] { return frameCache().find("effect_40_1.png") != nullptr; });
+    tap("跳过战斗");
+    untilHome();
+    wait(0.1);
+
+    for (const char* frame : {"effect_40_1.png", "grave.png", "w_d_0.png"})
+        EXPECT_FALSE(frameCache().find(frame)) << frame;
+    for (const char* picture :
+         {"battleEffect40.pvr.ccz", "battleEffect16.pvr.ccz", "b_110030.png", "cardback.png", "part_2.png"}) {
+        EXPECT_FALSE(textureCache().contains(picture)) << picture;
+    }
+    EXPECT_TRUE(textureCache().contains("win.png")) << "what is still held stays";
+}
+
+// A fight begun straight from another holds the sheets of every fight before the other lets its own go.
+TEST_F(BattleFlow, AFightBegunFromAnotherKeepsTheSheetsItShares) {
+    start(kBattleTypeTask, shortFightAnswer(kBattleTypeTask, true));
+    start(kBattleTypeTask, shortFightAnswer(kBattleTypeTask, true));
+    wait(0.1);
+    for (const char* frame : {"grave.png", "bprocessbg.png", "w_d_0.png", "effect_23_7.png"}) {
+        EXPECT_TRUE(frameCache().find(frame)) << frame;
+    }
 }
 
 TEST_F(BattleFlow, AFightOfAbsurdTroopsStillComesToAnEnd) {
@@ -336,11 +368,15 @@ TEST_F(BattleFlow, TheWinScreenCanBeLeftWhateverCardsTheAnswerHas) {
         tap(kContinue);
         shows(type == kBattleTypePk ? "0/0" : "0/1");
         EXPECT_FALSE(player().getIsUpPlayerLv());
+        wait(1.5);
         if (type == kBattleTypeTask) {
-            wait(1.5);
             tap("cardback.png");
+            tap(kContinue);
+        } else {
+            // Nothing to turn, and no word to touch: the next touch leaves all the same.
+            absent(kContinue);
+            tap(kAnywhere);
         }
-        tap(kContinue);
         EXPECT_TRUE(homeType) << type;
     }
 }
@@ -407,6 +443,20 @@ TEST_F(BattleFlow, TheLoseScreenGoesBackToWhereTheFightBegan) {
         EXPECT_EQ(homeType, expected);
         EXPECT_EQ(homeAnswer.isNull(), !withAnswer);
     }
+
+    // A shortcut held down shows its picture a tenth larger about the same middle.
+    homeType.reset();
+    emptyScene()->addChild(LLBattleLoseLayer::create(kBattleTypeTask, kSceneInitSubTask, {}));
+    const Rect resting = rectOf("rolelevelup.png");
+    driver.press(resting.center());
+    wait(0.2);
+    const Rect pressed = rectOf("rolelevelup.png");
+    EXPECT_NEAR(pressed.width, resting.width * 1.1f, 0.5);
+    EXPECT_NEAR(pressed.height, resting.height * 1.1f, 0.5);
+    EXPECT_NEAR(pressed.center().x, resting.center().x, 0.5);
+    EXPECT_NEAR(pressed.center().y, resting.center().y, 0.5);
+    driver.release();
+    EXPECT_EQ(homeType, kSceneInitRoleUpLevel);
 }
 
 // A fight in which one general on each side has nothing but this skill.
@@ -424,6 +474,7 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
         }
         battle::Fighter& actor = (*side)[1]->fighter();
         actor.superSkill = skill.id;
+        actor.normalSkill = battle::kHackingSkill;  // the berserk goes on with it, and an unknown one never ends
         actor.actionCount = 2;
         actor.speed = battle::kFullGauge;
         actor.announcesSuperSkill = false;
@@ -615,10 +666,15 @@ TEST_P(BattleCards, AReplaysNamesStandOnOneLineOnPlatesClearOfTheCardsAndAShortO
             EXPECT_GE(box.height, 16) << "no smaller than the smallest texts of the game";
             for (const Card& card : cards) EXPECT_TRUE(plate.intersection(card.whole()).isEmpty());
         }
-        // The clock stands on a plate of its own.
+        // The clock is black, on a light plate of its own.
         until(":");
         const Rect clock = rectOf(Thing(":"));
-        EXPECT_EQ(rectOf(Thing("battle_plate.png").near(Thing(":"))).intersection(clock), clock);
+        EXPECT_EQ(rectOf(Thing("battle_clock_plate.png").near(Thing(":"))).intersection(clock), clock);
+        const std::vector<desktop::Shown> shown = desktop::everythingShown();
+        const auto time =
+            std::ranges::find_if(shown, [](const auto& one) { return one.text.find(':') != std::string::npos; });
+        ASSERT_NE(time, shown.end());
+        EXPECT_EQ(time->node->color(), kBlack);
         // As long as it fits, a name stands 4 points above the morale icon's top left corner.
         if (std::string_view(names.own) != "子龙") continue;
         const Rect icon = rectOf(Thing("moraleicon.png").near(Thing(names.own).exactly()));

@@ -116,7 +116,7 @@ TEST_F(BattleFight, StrengthMultipliesOnlyItsOwnKindOfSkill) {
     EXPECT_EQ(players[1].shield, 662);
 }
 
-TEST_F(BattleFight, ASkillWithoutTargetsFallsBackOnceAndAnUnknownOneIdles) {
+TEST_F(BattleFight, ASkillWithoutTargetsFallsBackOnceAndAnUnknownOneNeverEndsItsAction) {
     enemies = {bystander(8, true)};
     openWith(kWildIceSkill);
     EXPECT_THAT(play(1), ElementsAre("1000 p2 uses 20400"));
@@ -128,8 +128,11 @@ TEST_F(BattleFight, ASkillWithoutTargetsFallsBackOnceAndAnUnknownOneIdles) {
 
     hero().gauge = 0;
     hero().normalSkill = 20407;
-    EXPECT_THAT(play(2.5), ElementsAre("1100 p2 ends 4", "2200 p2 ends 5"));
+    EXPECT_THAT(play(2.5), ElementsAre());
     EXPECT_EQ(fight->drawCount(), 0);
+    EXPECT_EQ(fight->secondsLeft(), 178);
+    EXPECT_FALSE(fight->playOut());
+    EXPECT_EQ(fight->secondsLeft(), 0);
 }
 
 TEST_F(BattleFight, AnActionThatEndsAtOnceLetsTheGaugesMoveOn) {

@@ -145,15 +145,17 @@ TEST_F(Dungeons, ADungeonClosesAndOpensOnTheClockWhileItsPageShows) {
     EXPECT_EQ(wire.count("specialtask"), 2) << "the new list has time left";
 }
 
-TEST_F(Dungeons, ACountdownAtZeroAsksOnceUntilItsAnswerComes) {
+TEST_F(Dungeons, ACountdownAtZeroAsksEverySecondUntilAnAnswerHasTimeLeft) {
     logIn();
     openDungeons(*this);
     holdAnswers();
     changeCached("time", 0, 50001);
-    wait(4);
+    wait(3.5);
     releaseAnswers();
+    EXPECT_GE(wire.count("specialtask"), 1 + 3) << "one a second while none has come";
+    const int asked = wire.count("specialtask");
     wait(3);
-    EXPECT_EQ(wire.count("specialtask"), 2);
+    EXPECT_EQ(wire.count("specialtask"), asked);
     EXPECT_GT(dungeonState().getDungeonsValue()["task"][0]["content"][0]["time"].toInt(), 0);
 }
 
@@ -165,7 +167,7 @@ TEST_F(Dungeons, TheRefreshWhileAFightIsAskedForLeavesTheFightItsOwnAnswer) {
     changeCached("time", 0, 50002);
     wait(2);
     releaseAnswers();
-    EXPECT_EQ(wire.count("specialtask"), 2);
+    EXPECT_GE(wire.count("specialtask"), 2);
     until([&] { return nodeOf<LLBattleScene>() != nullptr; });
     EXPECT_TRUE(dungeonState().getDungeonsValue()["task"].isArray()) << "the list is no fight";
     EXPECT_FALSE(dungeonState().getDungeonsValue().has("enemydata"));

@@ -1,11 +1,14 @@
 // The general, equipment and fragment lists, and the rows that they are made of.
 #include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/detail/LLRoleBriefLayer.h"
+#include "cards/formation/LLCampLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
 #include "cards/formation/SeatTable.h"
 #include "cards/lists/CardOrders.h"
+#include "cards/lists/LLBreakPointLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
 #include "engine/base/Workers.h"
 #include "engine/picture/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -22,6 +25,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -195,6 +199,18 @@ TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
     EXPECT_FLOAT_EQ(rectOf(Thing("arrow2.png").nth(1)).center().x, seats.right() + left.width / 2 - 3);
 }
 
+TEST_F(CardLists, AnEmptySeatStaysSelectedWhenItsBagCannotCome) {
+    logIn(Profile::pastGuide);
+    tap("nav_camp.png");
+    const int empty = player().getCamp()->getCurrentFightCount();
+    ASSERT_GT(empty, 0);
+    player().setShouldReloadRoleCard(true);
+    wire.loseNext("bag");
+    tap("camp_empty.png");
+    EXPECT_EQ(wire.count("bag"), 1);
+    EXPECT_EQ(nodeOf<LLCampLayer>()->getSelectedIdx(), empty);
+}
+
 TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
     logIn();
     LLRoleCardData* divine = makeCard<LLRoleCardData>(kGuanPing, 82);
@@ -352,6 +368,24 @@ TEST_F(CardLists, OnlyTheEquipmentListAsksAgainForItsSelectedTab) {
     EXPECT_EQ(wire.count("cardpiecelist"), 4);
 }
 
+// A lost or refused fragment list leaves the cards' tab as it was, with each list's own words for a lost one.
+TEST_F(CardLists, AFragmentListThatFailsLeavesTheCardsShowing) {
+    logIn(Profile::pastGuide);
+    for (const auto& [home, lost] : {std::pair{"home_rolebtn.png", "大哥你的网络不给力啊"},
+                                     std::pair{"home_equipbtn.png", "大哥，网络连接失败，请稍后再试"}}) {
+        open(kLayerHome);
+        tap(home);
+        wire.loseNext("cardpiecelist");
+        tap("piece_textpic.png");
+        shows(Thing(lost).exactly());
+        wire.refuseNext("cardpiecelist", 1001, "碎片暂不可看");
+        tap("piece_textpic.png");
+        shows("碎片暂不可看");
+        EXPECT_TRUE(nodesUnder<LLBreakPointLayer>(director().runningScene()).empty()) << home;
+        EXPECT_EQ(nodeOf<ui::Tabs>()->selectedIndex(), 0) << home;
+    }
+}
+
 // The centres of the buttons right of the icon on the first row that has any, in its row, left to right.
 std::vector<Point> rowButtonsOf() {
     for (const LLCardListCellNew* row : nodesUnder<LLCardListCellNew>(director().runningScene())) {
@@ -382,6 +416,41 @@ TEST_F(CardLists, EachRowPutsItsButtonsWhereItsKindSays) {
     until("合并");
     EXPECT_THAT(rowButtonsOf(), ElementsAre(Point{550, 60}));
     EXPECT_FLOAT_EQ(rectOf("7 / ").center().y - rectOf("合并").center().y, 0);
+}
+
+// On the bar: the first tab's centre 120 in, the count 20 after the second tab, the "+" right against the count; in
+// the header, in its own points (the rows may be shown shrunk), the button as large as its picture, 10 after the frame.
+TEST_F(CardLists, TheBarAndTheHeaderStandWhereTheListSays) {
+    logIn();
+    for (const auto& [home, type] :
+         {std::pair{"home_rolebtn.png", kCardTypeRole}, std::pair{"home_equipbtn.png", kCardTypeEquip}}) {
+        open(kLayerHome);
+        tap(home);
+        const LLPackage& bag = *player().getPackage();
+        const int capacity = type == kCardTypeRole ? bag.getRoleCapacity() : bag.getEquipCapacity();
+        const std::string count = strf("%zu / %d", bag.cardArrayByType(type).size(), capacity);
+        const ui::Tabs* tabs = nodeOf<ui::Tabs>();
+        ASSERT_TRUE(tabs) << home;
+        Node* label = Thing(count).exactly().find()->node;
+        dynamic_cast<ui::Line&>(*label->parent()).arrange();  // as the next frame draws it
+
+        const Rect bar = rectOf("common_topbar.png");
+        const Rect first = tabs->tab(0)->worldBounds();
+        EXPECT_FLOAT_EQ(first.center().x - bar.x, 120) << home;
+        EXPECT_FLOAT_EQ(first.center().y, bar.center().y) << home;
+        const Rect second = tabs->tab(1)->worldBounds();
+        EXPECT_FLOAT_EQ(second.x, first.right()) << home;
+        EXPECT_FLOAT_EQ(label->worldBounds().x - second.right(), 20) << home;
+        EXPECT_FLOAT_EQ(label->worldBounds().center().y, bar.center().y) << home;
+        EXPECT_FLOAT_EQ(rectOf(Thing("common_add.png").near(count)).x, label->worldBounds().right()) << home;
+
+        const Node* frame = Thing("common_blackframe.png").find()->node;
+        const Node* button = Thing("分解").exactly().find()->node->parent();
+        ASSERT_EQ(button->parent(), frame->parent()) << home;
+        EXPECT_EQ(button->bounds().size(), (Size{130, 60})) << home;
+        EXPECT_FLOAT_EQ(button->bounds().x - frame->bounds().right(), 10) << home;
+        EXPECT_FLOAT_EQ(button->y(), frame->y()) << home;
+    }
 }
 
 TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {

@@ -103,6 +103,10 @@ TEST_F(CoreFiles, EachRoleKeepsItsOwnUserFile) {
     EXPECT_EQ(decipher(*files::read("3916")), R"({"SHOULD_SHOW_BIND":"1","animation":1,"fightspeed":"1.0"})"
                                               "\n");
     EXPECT_TRUE(account->getShouldGuideTimeTask());
+    EXPECT_EQ(account->getAnimationState(), kSwitchOn);
+    folder.write("3916", encipher(R"({"fightspeed":"1.0"})"));
+    account->init(7, 12);
+    EXPECT_EQ(account->getAnimationState(), kSwitchUnread) << "as stored, which is not on";
 
     account->init(1234, 5);
     EXPECT_EQ(account->getFightSpeed(), 1.5f);
@@ -135,13 +139,15 @@ TEST_F(CoreFiles, SmallDataFiles) {
     EXPECT_EQ(chapter.info[0].provender, "5");
 }
 
-TEST_F(CoreFiles, InterfaceTextsAreParsedOnceTheyExistAndNeverAgain) {
+TEST_F(CoreFiles, InterfaceTextsAreReadFromTheFileAtEachCall) {
     warnings.expect("uitext.plist");
     EXPECT_TRUE(LLTools::getUItextObjForKey("greeting").isNull());
     for (const char* text : {"first", "second"}) {
         folder.write("uitext.plist", toPlistXml({{"greeting", text}}));
-        EXPECT_EQ(LLTools::getUItextForKey("greeting"), "first");
+        EXPECT_EQ(LLTools::getUItextForKey("greeting"), text);
     }
+    warnings.expect("No interface text \"farewell\"");
+    EXPECT_EQ(LLTools::getUItextForKey("farewell"), "");
 }
 
 TEST_F(CoreFiles, UpdatesAreSearchedBeforeCopiedAssets) {

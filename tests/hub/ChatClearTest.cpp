@@ -48,6 +48,18 @@ void openMessages(Tester& t) {
     t.until("领 取");
 }
 
+void openSacrificePicker(Tester& t) {
+    t.tap("home_rolebtn.png");
+    t.scrollTo(Thing("升级").exactly().nth(2), {320, 300}, {320, 400});
+    t.tap(Thing("升级").exactly().nth(2));
+    t.tap(Thing("+").exactly());
+    t.until("确 定");
+}
+
+// The card lists' and the item bag's layout sets their foot here, 30 points under the top of the hub's bottom bar,
+// where they now end; the rows that a view from here shows whole at rest must still show so.
+constexpr float kCardListFoot = 70;
+
 void openMines(Tester& t) {
     t.tap("nav_pvp.png");
     t.tap("nav_alert_jk_btn.png");
@@ -95,14 +107,7 @@ TEST_P(ListsBesideChat, TheLowestRowEndsAboveTheChatButtonWhereItRestsBesideTheR
              t.tap("home_rankbtn.png");
              t.until("排行榜每隔1小时更新");
          }},
-        {"the sacrifice picker", 630,
-         [](Tester& t) {
-             t.tap("home_rolebtn.png");
-             t.scrollTo(Thing("升级").exactly().nth(2), {320, 300}, {320, 400});
-             t.tap(Thing("升级").exactly().nth(2));
-             t.tap(Thing("+").exactly());
-             t.until("确 定");
-         }},
+        {"the sacrifice picker", 630, openSacrificePicker},
     };
     const Rect chat = hub().chatButtonCorner();
     ASSERT_FALSE(chat.isEmpty());
@@ -150,6 +155,33 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              openMines(t);
              t.tap("抢 矿");
              t.until("最多可获");
+         }},
+        {"the general list", kCardListFoot, [](Tester& t) { t.tap("home_rolebtn.png"); }},
+        {"the equipment list", kCardListFoot, [](Tester& t) { t.tap("home_equipbtn.png"); }},
+        {"the fragments", kCardListFoot,
+         [](Tester& t) {
+             t.tap("home_rolebtn.png");
+             t.tap("piece_textpic.png");
+             t.until("合并");
+         }},
+        {"the item bag", kCardListFoot,
+         [](Tester& t) {
+             t.tap("home_packagebtn.png");
+             t.until("使用");
+         }},
+        {"the generals to decompose", kCardListFoot, [](Tester& t) { t.open(kLayerSellRole); }},
+        {"the equipment to decompose", kCardListFoot,
+         [](Tester& t) {
+             t.tap("home_equipbtn.png");
+             t.tap(Thing("分解").exactly());
+             t.until("智能选取");
+         }},
+        {"the sacrifice picker", kCardListFoot, openSacrificePicker},
+        {"the general chooser", kCardListFoot,
+         [](Tester& t) {
+             t.tap("nav_camp.png");
+             t.tap("换 将");
+             t.until("选中");
          }},
     };
     const Rect chat = hub().chatButtonCorner();

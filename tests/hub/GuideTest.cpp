@@ -107,19 +107,39 @@ TEST_F(Guide, ALostGuidedFightShowsNoMaskAndWinningThatStageMovesTheGuideOn) {
     EXPECT_EQ(devServer().account().guide, 3);
 }
 
-TEST_F(Guide, WinningAGuidedStageOnlyEverMovesTheTaskForward) {
+TEST_F(Guide, TheLoginsTaskStartsTheGuideOnlyBelowNine) {
+    enter();
+    const std::pair<const char*, unsigned> cases[] = {
+        {R"({"role":{"guide":4}})", 4},
+        {R"({"role":{"guide":9}})", 9},
+        {R"({"role":{"guide":12}})", 12},
+        {R"({"role":{"guide":-1}})", 4294967295u},
+        {R"({"role":{}})", 0},
+        {R"({"other":1})", 0},
+    };
+    for (const auto& [answer, task] : cases) {
+        guide().initGameGuiderTaskId(LLJson::parse(answer));
+        EXPECT_EQ(guide().getGuideTaskId(), task) << answer;
+        EXPECT_EQ(guide().isGuiding(), task < 9) << answer;
+        EXPECT_EQ(guide().runGuider(), task < 9) << answer;
+        guide().clearMaskLayer();
+    }
+}
+
+TEST_F(Guide, WinningAGuidedStageSetsItsTaskWhereverTheGuideStood) {
     enter();
     struct Case {
         unsigned task;
         int stage;
         unsigned after;
     };
-    for (const Case test : {Case{2, 30001, 3}, Case{8, 30001, 8}, Case{8, 30005, 9}, Case{2, 30010, 2}}) {
+    for (const Case test :
+         {Case{2, 30001, 3}, Case{8, 30001, 3}, Case{8, 30005, 9}, Case{3, 30001, 3}, Case{2, 30010, 2}}) {
         guide().setGuideTaskId(test.task);
         guide().setStepIdx(5);
         guide().finishBattleGuiderStep(test.stage);
         EXPECT_EQ(guide().getGuideTaskId(), test.after) << test.task << " " << test.stage;
-        EXPECT_EQ(guide().getStepIdx(), test.after == test.task ? 5u : 1u);
+        EXPECT_EQ(guide().getStepIdx(), test.stage == 30010 ? 5u : 1u);
     }
 }
 

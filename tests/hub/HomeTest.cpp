@@ -10,16 +10,20 @@
 #include "hub/HubState.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
+#include "hub/UnreadBadge.h"
 #include "hub/guide/LLGameGuideMgr.h"
 #include "hub/guide/LLGuiderMaskLayer.h"
 #include "hub/home/LLHomeLayer.h"
+#include "hub/navigation/LLChatFloatButton.h"
 #include "hub/navigation/LLPlayerInfoLayer.h"
+#include "hub/notice/LLNoticeBar.h"
 #include "hub/notice/LLNoticeMgr.h"
 #include "hub/notice/LLNoticeTipsMgr.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Places.h"
 #include "tests/support/ScreenStubs.h"
 #include "ui/button/Buttons.h"
+#include "ui/dialog/LLAlertLayerNew.h"
 
 namespace drel {
 namespace {
@@ -120,8 +124,8 @@ TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
     shows("nav_task_h.png");
 }
 
-// The panel shrinks away for a moment after its button: the screen that it opened takes a touch all the same.
-TEST_F(Home, AScreenOpenedFromAPanelTakesATouchAtOnce) {
+// The panel shrinks away for a tenth of a second after its button, and takes every touch until it has gone.
+TEST_F(Home, AScreenOpenedFromAPanelTakesATouchOnceThePanelHasGone) {
     enter();
     int presses = 0;
     screens().add(kLayerArena, [&presses] {
@@ -132,8 +136,10 @@ TEST_F(Home, AScreenOpenedFromAPanelTakesATouchAtOnce) {
     tap("nav_pvp.png");
     tap("nav_alert_dz_btn.png");
     tap("出战");
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(presses, 0);
     untilGone(kPanel);
+    tap("出战");
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Home, ThePanelsCaptionsAndRefusalsFollowTheLevel) {
@@ -200,6 +206,24 @@ TEST_F(Home, TheTopBarsThingsStandOnItsLines) {
             {"the exploit's line, 32 lower again", middle("xploitIcon.png").y, gold.y - 64},
         },
         1.5);
+
+    const Rect foodFrame = rectOf(Thing("info_frame.png").near("粮草"));
+    const Rect goldFrame = rectOf(Thing("info_frame.png").near("元宝"));
+    const Rect buyFood = rectOf(Thing("common_add.png").near("粮草"));
+    const Rect recharge = rectOf(Thing("common_add.png").near("元宝"));
+    const Rect nameFrame = rectOf("playname_frame.png");
+    expectPlaces({
+        {"the name frame, 20 in", nameFrame.x, bar.x + 20},
+        {"the name frame, 4 under the bar's top", nameFrame.top(), bar.top() - 4},
+        {"the food bar, as high as its frame", rectOf("food_pgr_bar.png").height, foodFrame.height},
+        {"the experience bar, as high as its picture", rectOf("playerexp_pgr_bar.png").height, 16},
+        {"the buy-food button, against the food frame's end", buyFood.x, foodFrame.right()},
+        {"the buy-food button, 4 above the food's line", buyFood.center().y, foodFrame.center().y + 4},
+        {"the recharge button, 4 into the gold frame's end", recharge.x, goldFrame.right() - 4},
+        {"the recharge button, on the gold's line", recharge.center().y, goldFrame.center().y},
+        {"the gold, its icon's half width less 5 into its frame", rectOf("20000").x,
+         goldFrame.x + rectOf("gold_icon.png").width / 2 - 5},
+    });
 }
 
 TEST_F(Home, TheTopBarRewritesItselfOnlyWhenAValueChanges) {
@@ -222,7 +246,10 @@ TEST_F(Home, TheTopBarRewritesItselfOnlyWhenAValueChanges) {
 TEST_F(Home, TheTopBarsButtonsWorkOnlyWhileItShows) {
     enter();
     int dialogs = 0;
-    screens().showVipPrivileges = [&] { dialogs += 1; };
+    screens().vipPrivileges = [&]() -> LLAlertLayerNew* {
+        dialogs += 1;
+        return nullptr;
+    };
     screens().showPriceList = [&] { dialogs += 10; };
     const Point vip = rectOf("vip_h.png").center();
     hub().showPlayerInfo(false);
@@ -266,6 +293,30 @@ TEST_F(Home, TheChatButtonIsDraggedToTheNearestEdgeAndOpensOnlyOnATap) {
 
     drag(place(), place() + Point(4, 4));
     EXPECT_EQ(hub().currentType(), kLayerChat);
+}
+
+TEST_F(Home, TheChatBadgeSaysNForAnyUnreadCountUntilTheButtonLeavesTheStage) {
+    enter();
+    LLChatFloatButton* button = nodeOf<LLChatFloatButton>();
+    const auto badgeShows = [button] {
+        return std::ranges::any_of(button->children(), [](const RefPtr<Node>& child) {
+            return dynamic_cast<const UnreadBadge*>(child.get()) && child->isVisible();
+        });
+    };
+    for (const int count : {1, 0, 12}) {
+        hubState().setChatNum(count);
+        wait(2.1);
+        EXPECT_EQ(badgeShows(), count > 0) << count;
+    }
+    EXPECT_TRUE(isShown(Thing("N").exactly().near("common_chat.png")));
+
+    const RefPtr<Node> kept(button);
+    Node* hubNode = button->parent();
+    button->removeFromParent(Cleanup::no);
+    hubNode->addChild(button, 2);
+    hubState().setChatNum(0);
+    wait(4.1);
+    EXPECT_TRUE(badgeShows()) << "the poll is not taken up again by a later entry";
 }
 
 // Above the tab bar at the window's left edge: the home screen's rows leave that corner free, and a tab's panel opens
@@ -313,6 +364,41 @@ TEST_F(Home, TheMarqueeShowsTheServersNoticesUntilAnotherDeviceTakesOver) {
     wire.refuseNext("notice", 2001, "帐号已在别处登录");
     wait(130);
     EXPECT_EQ(wire.count("notice"), 1);
+}
+
+// On a 640-wide window a line enters at the right edge with its top at the window's top. Once its right end has
+// passed x 140, after (640 - 140 + its width) / 80 whole seconds, the next one enters; 180 / 80 whole seconds later
+// the first is gone.
+TEST_F(Home, AMarqueeLineHandsOverAtX140AndLeavesTwoSecondsLater) {
+    logIn();
+    holdAnswers();  // no notice comes, so the lines are the game's tips
+    const auto* bar = show(drel::create<LLNoticeBar>());
+    const auto lines = [bar] {
+        std::vector<const Label*> found;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const auto* line = dynamic_cast<const Label*>(&node)) found.push_back(line);
+            for (const RefPtr<Node>& child : node.children()) visit(*child);
+        };
+        visit(*bar);
+        return found;
+    };
+    ASSERT_EQ(lines().size(), 1U);
+    const Label& first = *lines().front();
+    const Rect entered = first.worldBounds();
+    EXPECT_NEAR(entered.x, 640, 0.5);
+    EXPECT_NEAR(entered.top(), winSize().height, 0.5);
+
+    const int handOver = static_cast<int>(640 - 140 + first.width()) / 80;
+    wait(handOver - 0.1);
+    EXPECT_EQ(lines().size(), 1U);
+    wait(0.2);
+    ASSERT_EQ(lines().size(), 2U);
+    EXPECT_NEAR(first.worldBounds().right(), 140 - 0.1 * 180 / 2, 1) << "0.1 s into its last 180 points";
+    wait(2 - 0.2);
+    EXPECT_EQ(lines().size(), 2U);
+    wait(0.2);
+    EXPECT_EQ(lines().size(), 1U);
+    releaseAnswers();
 }
 
 TEST_F(Home, TheBulletinIsKeptForEachServerAndShownOncePerLogin) {

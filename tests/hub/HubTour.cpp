@@ -33,6 +33,10 @@ DREL_TOUR(Hub) {
     hub().addNewLayer(kLayerHome, LLHomeLayer::create());
     wait(2);
     screenshot("home_with_news");
+
+    tap("vip.png");
+    until("vip_privilege.png");
+    screenshot("hub_vip_privileges");
 }
 
 DREL_TOUR(GuideMask) {

@@ -266,6 +266,32 @@ TEST_F(Navigation, TheOverlayIsOneDeep) {
     EXPECT_EQ(hub().currentLayer()->shownText(), "screen 1");
 }
 
+// The types change after the new screen is shown: one that jumps as it enters still finds the types before it.
+TEST_F(Navigation, AScreenThatJumpsAsItEntersFindsTheTypesOfTheScreenBefore) {
+    enter();
+    struct Jumper : Node {
+        void onEnter() override {
+            Node::onEnter();
+            if (entered) std::exchange(entered, nullptr)();
+        }
+        std::function<void()> entered;
+    };
+    const RefPtr refused = drel::create<Jumper>();
+    bool result = true;
+    refused->entered = [&result] { result = hub().jumpToLayer(kLayerHome); };
+    hub().addNewLayer(kLayerMorale, refused.get());
+    EXPECT_FALSE(result) << "home was still the current screen";
+    EXPECT_EQ(hub().currentType(), kLayerMorale);
+    EXPECT_EQ(hub().currentLayer(), refused.get());
+
+    const RefPtr onward = drel::create<Jumper>();
+    onward->entered = [] { hub().jumpToLayer(kLayerCamp); };
+    hub().addNewLayer(kLayerDailyTask, onward.get());
+    EXPECT_EQ(hub().currentLayer()->shownText(), "screen 1");
+    EXPECT_EQ(hub().currentType(), kLayerCamp);
+    EXPECT_FALSE(hub().jumpBack()) << "the screen jumped to is the previous one too";
+}
+
 TEST_F(Navigation, ANewHomeSceneReturnsToWhereTheFightBegan) {
     struct Case {
         int initType;

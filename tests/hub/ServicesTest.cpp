@@ -181,6 +181,19 @@ TEST_F(Services, QueuedAchievementsPopUpOneAfterAnother) {
     EXPECT_EQ(nodeOf<LLAchievementShowLayer>()->z(), 0) << "the next one goes straight onto the scene";
     untilGone("乙");
     EXPECT_TRUE(hubState().getNewAchievement().empty());
+
+    // A second popup of the same entry would cut the queue twice and lose the entry behind it; a queue replaced
+    // meanwhile loses nothing of what it now holds.
+    hubState().setNewAchievement(queue);
+    LLAchievementShowLayer::create(queue[0])->show();
+    LLAchievementShowLayer::create(queue[0])->show();
+    EXPECT_EQ(countOf("achieve_show_bg.png"), 1);
+    Json::Value replaced(Json::arrayValue);
+    replaced.append(queue[1]);
+    hubState().setNewAchievement(replaced);
+    untilGone("甲");
+    absent("乙");
+    EXPECT_EQ(hubState().getNewAchievement().size(), 1);
 }
 
 // The completion is read as a number, and then leniently as a whole one; the total is shown as it comes.

@@ -79,6 +79,7 @@ TEST_F(UiCards, AFaceShowsTheFormationsTotalsOnlyForItsOwnGeneral) {
     face->reload(nullptr);
     absent("关羽");
     absent("star.png");
+    shows("+3");  // the round label stays as it was
     EXPECT_FALSE(face->getCardData());
 
     std::optional<CardEntry> damaged = LLCardDataFactory::Instance()->getCardInfoById(kGuanYu);

@@ -66,6 +66,19 @@ TEST_F(UiDialog, HandsTouchesOnToAListButNoTapOnceItHasClosed) {
     EXPECT_THAT(list.events, ElementsAre("on 2", "off 2"));
 }
 
+// A touch let through beside the blocking rectangles is not handed on as well: its list would hold its start twice.
+TEST_F(UiDialog, ATouchLetThroughReachesAHandedOnListOnlyOnce) {
+    RecordingList list;
+    LLTableView* table = show(list.makeTable());
+    auto* guide = show(create<LLNotouchLayerColor>(0, touch_priority::kGuide));
+    guide->addCanTouchLayers(table);
+    guide->addUnTouchRect({0, 700, 640, 100});
+    tap(Point(200, 550));
+    drag({200, 100}, {200, 300});
+    EXPECT_NEAR(table->getContentOffset().y, -200, 1);
+    EXPECT_THAT(list.events, ElementsAre("on 0", "off 0", "tap 0", "on 5", "off 5"));
+}
+
 TEST_F(UiDialog, MessageBoxSpreadsItsButtonsAndReportsBeforeItCloses) {
     const RefPtr<LLSmallAlertLayer> box =
         LLSmallAlertLayer::create(std::nullopt, "正文", {"甲", "乙", "丙", "丁", "戊"});

@@ -16,6 +16,7 @@ TEST_F(UiScrollView, GlidesOnAfterADragAndKeepsToItsAxis) {
     LLScrollView* view = show(verticalView({100, 3000}));  // narrower than the view
     down({200, 100});
     move({230, 120});
+    wait(0.5);  // a finger that rests before it lifts still sends the content on by its last move
     up({230, 120});
     ASSERT_EQ(view->getContentOffset(), Point(0, -2380));
 

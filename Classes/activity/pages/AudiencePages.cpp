@@ -75,7 +75,8 @@ void LLActivity_17::reload() {
     const bool isEmperor = content["isempertor"].toBool();
     const int days = std::clamp(content["day"].toInt(), 0, kDays);
     for (int day = 0; day < kDays; ++day) {
-        // Placed from where they rest, so that a reload after a claim never lifts a dot twice.
+        // Placed from where they rest: the box's claim reloads without lowering them first, and moved from where
+        // they stood they would rise a second 15 points.
         Sprite* dot = dots_[day];
         const bool attended = day < days;
         dot->setPosition(dotPlaces_[day] + Point(0, attended ? kDotRise : 0));

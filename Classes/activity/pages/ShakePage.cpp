@@ -57,7 +57,8 @@ void LLActivity_5::reload() {
     LLActivity::reload();
     const LLJson slice = view();
     if (slice.isNull()) return;
-    canShake_ = slice["state"].toInt() != 0;
+    // The server sends a number, the page writes back a flag: either reads true when it is not 0.
+    canShake_ = slice["state"].toBool();
     eid_ = slice["eid"].toInt();
     coolDown_ = std::max(shakeCoolDown().getShakeCD(), 0);
     coolDownLabel_->setText(formatCoolTime(coolDown_));
@@ -99,10 +100,8 @@ void LLActivity_5::requestForTreasure(int eid) {
     claim(eid, kNetworkFailureNarrow)
         .then([this](LLJson answer) {
             answer_ = answer;
-            canShake_ = false;
             coolDown_ = std::max(answer["nexttime"].toInt(), 0);
             shakeCoolDown().setShakeCD(coolDown_);
-            setShakeEnable(false);
             coolDownLabel_->setText(formatCoolTime(coolDown_));
             startCoolDown();
             showTreasureAction();
@@ -138,7 +137,7 @@ void LLActivity_5::updateCoolTime() {
         setShakeEnable(true);
         cancelTimer(kCoolDownTimer);
     }
-    setMember(slice_, "state", canShake_ ? 1 : 0);
+    setMember(slice_, "state", canShake_);
     setMember(slice_, "time", coolDown_);
     setNewJsonValue(slice_);
     coolDownLabel_->setText(formatCoolTime(coolDown_));

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
+constexpr std::string_view kRowsTick = "rowsTick";
 
 }  // namespace
 
@@ -146,15 +147,12 @@ void LLBuyCardLayer::requestListSuccess(const LLJson& answer) {
 }
 
 // The rows count down with the cache, and once one of its running countdowns has run out the list is asked for
-// again; a draw under way asks for it itself.
+// again, also while a draw is out. An offer that comes free with no time left asks for nothing: the list would come
+// again every second, and its waiting layer take every touch.
 void LLBuyCardLayer::countDownToRunOut() {
     const std::optional<Deadline> runOut = shopState().cardShop().firstRunOut();
     if (!runOut) return countdown_.stop();
-    countdown_.start(
-        *runOut, [this](int) { updateTimer(); },
-        [this] {
-            if (!isDrawing_) requestForList();
-        });
+    countdown_.start(*runOut, [this](int) { updateTimer(); }, [this] { requestForList(); });
 }
 
 void LLBuyCardLayer::reloadData(const LLJson& goods) {
@@ -189,27 +187,20 @@ void LLBuyCardLayer::updateTimer() {
 
 void LLBuyCardLayer::requestForBuyCard(int goodsId) {
     goodsId_ = goodsId;
-    // A draw may give generals or equipment, so both lists are out of date.
+    // A draw may give generals or equipment, so both lists are out of date: with the generals' alone raised, a drawn
+    // piece would be missing from the equipment list.
     player().setShouldReloadRoleCard(true);
     player().setShouldReloadEquipCard(true);
-    isDrawing_ = true;
     server_.call("buycard", {{"goodsid", goodsId}})
         .paying()
         .needs([](const LLJson& answer) { return answer["tid"].isArray() && !answer["tid"].empty(); })
-        .then([this, goodsId](LLJson answer) { successBuyCard(answer, goodsId); })
-        .otherwise([this] {
-            isDrawing_ = false;
-            if (shopState().cardShop().hasRunOut()) requestForList();
-        });
+        .then([this, goodsId](LLJson answer) { successBuyCard(answer, goodsId); });
 }
 
 void LLBuyCardLayer::successBuyCard(const LLJson& answer, int goodsId) {
-    isDrawing_ = false;
     shopState().updateShopGoodsFree(goodsId, false);
-    // The rows follow the cache at once, as they would at the next tick: a used free chance no longer shows. A
-    // countdown that ran out during the draw asks for the list now.
-    updateTimer();
-    if (shopState().cardShop().hasRunOut()) requestForList();
+    // The rows take the used chance from the cache at the next second, on the countdown's tick where one runs.
+    if (!countdown_.isRunning()) after(kRowsTick, 1, [this] { updateTimer(); });
     const LLJson ids = answer["tid"];
     if (!ids.isArray() || ids.empty()) return;
     const TapHandler drawAgain = [this] { buyAgain(); };

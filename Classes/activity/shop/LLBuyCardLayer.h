@@ -84,7 +84,6 @@ private:
     Server server_{kNetworkFailureNoComma};
     ui::Countdown countdown_{*this};
     int goodsId_ = 0;
-    bool isDrawing_ = false;
     LLJson goods_;
     RefPtr<LLScrollView> view_;
     std::vector<RefPtr<LLBuyCardCell>> rows_;

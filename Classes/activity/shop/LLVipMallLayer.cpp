@@ -154,23 +154,20 @@ void LLVipMallLayer::requestForGoods() {
 }
 
 void LLVipMallLayer::successGetGoods(const LLJson& goods) {
-    // What is no list is kept as an empty one, which is not fetched again and again.
+    // What is no list is kept as an empty one, not fetched again: asked for every second, the mall would raise the
+    // waiting layer, which takes every touch, once a second.
     shopState().setVipMallValue(goods.isArray() ? goods : LLJson(Json::Value(Json::arrayValue)));
     showCachedGoods();
 }
 
 // The rows count down with the cache, which empties once one of its goods has run out; the mall is then asked for
-// again, unless a purchase under way brings it anyway.
+// again, also while a purchase is out.
 void LLVipMallLayer::showCachedGoods() {
     goods_ = shopState().getVipMallValue();
     rebuildRows();
     const std::optional<Deadline> runOut = shopState().vipMall().firstRunOut();
     if (!runOut) return countdown_.stop();
-    countdown_.start(
-        *runOut, [this](int) { updateVipMallValue(); },
-        [this] {
-            if (!isBuying_) requestForGoods();
-        });
+    countdown_.start(*runOut, [this](int) { updateVipMallValue(); }, [this] { requestForGoods(); });
 }
 
 void LLVipMallLayer::rebuildRows() {
@@ -204,21 +201,13 @@ void LLVipMallLayer::updateVipMallValue() {
 
 void LLVipMallLayer::requestForBuyGood(unsigned goodsId) {
     goodsId_ = goodsId;
-    isBuying_ = true;
-    server_.call("buyvipgoods", {{"goodsid", goodsId}})
-        .paying()
-        .then([this](LLJson answer) {
-            isBuying_ = false;
-            successGetGoods(answer["goods"]);
-            LLTools::showAlertBar("购买成功");
-            player().setShouldReloadEquipCard(true);
-            player().setShouldReloadRoleCard(true);
-            player().setShouldReloadItems(true);
-        })
-        .otherwise([this] {
-            isBuying_ = false;
-            if (shopState().getVipMallValue().isNull()) requestForGoods();
-        });
+    server_.call("buyvipgoods", {{"goodsid", goodsId}}).paying().then([this](LLJson answer) {
+        successGetGoods(answer["goods"]);
+        LLTools::showAlertBar("购买成功");
+        player().setShouldReloadEquipCard(true);
+        player().setShouldReloadRoleCard(true);
+        player().setShouldReloadItems(true);
+    });
 }
 
 }  // namespace drel

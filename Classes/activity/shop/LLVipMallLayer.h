@@ -70,7 +70,6 @@ private:
     ui::Countdown countdown_{*this};
     LLJson goods_;
     unsigned goodsId_ = 0;
-    bool isBuying_ = false;
     RefPtr<LLScrollView> view_;
     std::vector<RefPtr<LLVipMallCell>> rows_;
 };

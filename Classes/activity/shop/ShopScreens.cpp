@@ -13,8 +13,10 @@ void addShopScreens(Screens& screens) {
     readShopState();
     screens.add(kLayerEmploy, [] { return LLEmployLayerController::create(); });
     screens.addReturn(kSceneInitEmploy, returnJump(kLayerEmploy));
-    screens.showPriceList = [] { LLPriceListLayer::create()->show(); };
-    screens.showVipPrivileges = [] { LLVipPrivilegeLayer::create()->show(); };
+    screens.showPriceList = [] {
+        if (LLPriceListLayer* prices = LLPriceListLayer::create()) prices->show();
+    };
+    screens.vipPrivileges = []() -> LLAlertLayerNew* { return LLVipPrivilegeLayer::create(); };
 }
 
 }  // namespace drel

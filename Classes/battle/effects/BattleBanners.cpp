@@ -53,9 +53,9 @@ void showSideMorale(Node& stage, float y, int morale, bool movesFirst, const std
 
 }  // namespace
 
-void putPlateUnder(const Label& text, Node& stage) {
+void putPlateUnder(const Label& text, Node& stage, std::string_view plate) {
     const Rect box = text.bounds();
-    ui::panel("battle_plate.png", {box.width + 2 * kPlatePadding.width, box.height + 2 * kPlatePadding.height})
+    ui::panel(plate, {box.width + 2 * kPlatePadding.width, box.height + 2 * kPlatePadding.height})
         .at(box.center())
         .z(text.z() - 1)
         .in(stage);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace drel {
 
@@ -16,8 +17,9 @@ void prepareBattleOpening();
 void playBattleOpening(Node& stage, std::function<void()> done);
 void playBattleVerdict(Node& stage, bool won, std::function<void()> done);
 
-// A dark plate under a text that stands on the light ground of the battlefield, as wide as the text is now.
-void putPlateUnder(const Label& text, Node& stage);
+// A plate under a text that stands on the ground of the battlefield, as wide as the text is now: a dark one under a
+// light text, the light "battle_clock_plate.png" under a dark one.
+void putPlateUnder(const Label& text, Node& stage, std::string_view plate = "battle_plate.png");
 
 // Both sides' morale, which of them has the first move, and in a replay their names, each on one line on a plate,
 // which keep left of `gridLeft`, the left edge of the grids' first column.

@@ -25,11 +25,29 @@ Node* LLBattleLoseLayer::addDuelGain(std::string_view caption, std::string_view 
     return label;
 }
 
+namespace {
+
+constexpr float kPressedGrowth = 0.1f;
+
+// Pressed, a shortcut shows its picture a tenth larger about the same middle.
+ui::Put<LLCellMenu> shortcut(std::string_view picture, TapHandler onTap) {
+    ui::Put<LLCellMenu> put = ui::pictureButton(picture, std::move(onTap));
+    LLCellMenu* button = put.get();
+    const Size size = button->size();
+    button->setSelectedImage(ui::picture(picture).scale(1 + kPressedGrowth));
+    button->getSelectedImage()->setPosition(-kPressedGrowth / 2 * size.width, -kPressedGrowth / 2 * size.height);
+    button->setSize(size);
+    button->setZoomTouched(false);
+    return put;
+}
+
+}  // namespace
+
 void LLBattleLoseLayer::addShortcuts(float top) {
     const Node* hint = ui::label("快速提高实力,你可以去:", 36).anchor(kTopLeft).atDesign(100, top).in(this);
     const float y = hint->bounds().center().y - 160;
-    ui::pictureButton("equiplevelup.png", [this] { leave(kSceneInitEquipUpLevel); }).atDesign(180, y).in(this);
-    ui::pictureButton("rolelevelup.png", [this] { leave(kSceneInitRoleUpLevel); }).atDesign(460, y).in(this);
+    shortcut("equiplevelup.png", [this] { leave(kSceneInitEquipUpLevel); }).atDesign(180, y).in(this);
+    shortcut("rolelevelup.png", [this] { leave(kSceneInitRoleUpLevel); }).atDesign(460, y).in(this);
 }
 
 void LLBattleLoseLayer::onBackTouch() { leaveAfter(false); }

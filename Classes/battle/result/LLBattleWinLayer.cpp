@@ -84,7 +84,7 @@ void LLBattleWinLayer::expAndMoneyIncreateSchedule() {
 
     cancelTimer("count up");
     if (player().getIsUpPlayerLv()) return initLevelUp();
-    rewardIds().empty() ? allowLeaving() : initCards();
+    rewardIds().empty() ? allowLeaving(true) : initCards();
 }
 
 void LLBattleWinLayer::initLevelUp() {
@@ -114,18 +114,22 @@ std::string LLBattleWinLayer::getUnlockString(int level) {
 void LLBattleWinLayer::initCards() {
     step_ = Step::cards;
     continueLabel_->setVisible(false);
-    cards_ = drel::create<RewardCards>(rewardIds(), gains_.back().label->y() - 60, [this] { allowLeaving(); });
+    // Face-down cards with none to turn lead on at the next touch, with no word to say so.
+    const bool anyToTurn = !rewardIds().empty();
+    cards_ = drel::create<RewardCards>(rewardIds(), gains_.back().label->y() - 60,
+                                       [this, anyToTurn] { allowLeaving(anyToTurn); });
     addChild(cards_);
 }
 
-void LLBattleWinLayer::allowLeaving() {
+void LLBattleWinLayer::allowLeaving(bool saying) {
     step_ = Step::done;
-    continueLabel_->setVisible(true);
+    continueLabel_->setVisible(saying);
 }
 
 std::vector<int> LLBattleWinLayer::rewardIds() const {
     std::vector<int> ids;
     if (isDuel(type_)) return ids;
+    // Eight cards lie there: a ninth reward could never be turned, and the screen never left.
     for (LLJson reward : answer_["cards"]) {
         if (ids.size() < RewardCards::kCardCount) ids.push_back(reward["tid"].toInt());
     }

@@ -34,7 +34,8 @@ private:
     void expAndMoneyIncreateSchedule();
     void initLevelUp();
     void initCards();
-    void allowLeaving();
+    // With the word to touch anywhere, or without it.
+    void allowLeaving(bool saying);
     std::vector<int> rewardIds() const;
 
     Step step_ = Step::counting;

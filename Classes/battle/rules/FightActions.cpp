@@ -7,7 +7,7 @@ namespace {
 constexpr int kActionsPerSuperSkill = 3;
 constexpr double kStrongSkill = 1.2;
 
-// How long an action lasts when its skill is unknown, or could only fall back to itself.
+// How long an action lasts when its skill could only fall back to itself.
 constexpr Milliseconds kIdleAction = 100;
 
 constexpr Milliseconds kShieldCall = 100;
@@ -55,7 +55,8 @@ void Fight::runSkill(Fighter& actor, SkillKind kind) {
     if (!isRunning()) return;
     const bool isSuper = kind == SkillKind::super;
     const Skill* skill = findSkill(isSuper ? actor.superSkill : actor.normalSkill);
-    if (!skill) return endActionAfter(kIdleAction, actor);
+    // An unknown skill does nothing and never ends its action: nobody else acts until the time limit.
+    if (!skill) return;
 
     const Group targets = findTargets(actor, skill->targets);
     if (!targets.empty() || skill->withoutTargets == WithoutTargets::carryOn) {

@@ -67,7 +67,8 @@ std::string BossFeed::getLog() {
     if (lines_.empty()) return "暂无数据";
     std::string line = std::move(lines_.front());
     lines_.pop_front();
-    lines_.push_back(line);
+    // Back in just before the last line, which so stays last: with lines a, b and c the ticker shows a, b, a, b.
+    lines_.insert(lines_.empty() ? lines_.end() : lines_.end() - 1, line);
     return line;
 }
 
@@ -80,7 +81,8 @@ void BossFeed::labelAppear() {
     tickerStarted_ = true;
     LLScrollView* area = logArea_;
     if (!area) return;
-    // Anchored at the left of its lower edge, a line rests at 0 and at 40 in the area and leaves at 80.
+    // Centred on x = 0 a line would lose its left half outside the area, and a long one would run past its right
+    // edge: it stands on the left of its lower edge, within the area's width, resting at 0 and 40 and leaving at 80.
     Label* label = ui::label(getLog(), event_.tickerFontSize, palette::kValue)
                        .anchor(kBottomLeft)
                        .fit(area->getViewSize().width)
@@ -100,7 +102,6 @@ void BossFeed::initOthersAttacker(const LLJson& entry) {
     const int tid = entry["tid"].toInt();
     if (name == player().getName() || tid <= 0) return;
     waiting_.push_back({createOtherIconSp(tid, name), event_.damageOf(entry["damage"])});
-    if (waiting_.size() > kMostWaiting) waiting_.erase(waiting_.begin());
 }
 
 Node* BossFeed::createOtherIconSp(int tid, const std::string& name) {

@@ -18,7 +18,6 @@ class Sprite;
 class BossFeed : private Owner {
 public:
     static constexpr int kMostLines = 20;
-    static constexpr int kMostWaiting = 20;
 
     // The ticker runs in the log area, the attackers fly about the boss in its parent.
     BossFeed(const BossEvent& event, LLScrollView& logArea, Sprite& boss);
@@ -33,7 +32,7 @@ public:
     // Sends out the newest waiting attacker.
     void updateOtherAttackerState();
 
-    // The next text of the ticker; the line shown goes to the end.
+    // The next text of the ticker; the line shown goes back in just before the last one.
     std::string getLog();
 
     const std::deque<std::string>& lines() const { return lines_; }

@@ -207,18 +207,13 @@ void LLDungeonsCtrLayer::updateCacheData() {
     if (page->refresh() || dungeonState().getShouldRequestDungone()) requestDungeonsList();
 }
 
-// One at a time: a countdown at 0 would otherwise send another every second.
+// Sent on every second that finds a countdown at 0, also while an earlier one is still out.
 void LLDungeonsCtrLayer::requestDungeonsList() {
-    if (std::exchange(asking_, true)) return;
-    server_.call("specialtask")
-        .needs({"task"})
-        .then([this](LLJson answer) {
-            asking_ = false;
-            dungeonState().setDungeonsValue(answer);
-            dungeonState().setShouldRequestDungone(false);
-            reloadActivitys(answer);
-        })
-        .otherwise([this] { asking_ = false; });
+    server_.call("specialtask").needs({"task"}).then([this](LLJson answer) {
+        dungeonState().setDungeonsValue(answer);
+        dungeonState().setShouldRequestDungone(false);
+        reloadActivitys(answer);
+    });
 }
 
 void LLDungeonsCtrLayer::runGuide() {

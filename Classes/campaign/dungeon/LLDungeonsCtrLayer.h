@@ -59,7 +59,6 @@ private:
     std::vector<Point> guidePoints_;
     std::vector<float> guideScrolls_;
     std::vector<std::string> guideTexts_;
-    bool asking_ = false;
     Server server_{kNetworkFailureNarrowShort};
 };
 

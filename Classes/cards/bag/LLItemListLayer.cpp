@@ -30,8 +30,9 @@ constexpr float kTextGap = 4;
 constexpr Size kUseButtonSize{116, 64};
 constexpr float kUseButtonFontSize = 30;
 
-// In the row: where the guide's hole lies over the first row (260 points below the window's top, 80 from the right).
-constexpr Point kUseButtonPlace{560, 125};
+// In the row: where the guide's hole lies over the first row (260 points below the window's top, 80 from the right),
+// the row's top standing at the top bar's foot, 220 below the window's top.
+constexpr Point kUseButtonPlace{560, 120};
 
 class LLItemCell : public LLTableViewCell {
 public:
@@ -81,7 +82,7 @@ public:
 
 LLItemListLayer::LLItemListLayer() {
     ui::listScreen(*this, "道具列表");
-    table_ = ui::cardTable(ui::listArea(), [this](LLBaseCardData* entry) { return makeRow(entry); }).in(this);
+    table_ = ui::cardTable(ui::cardListArea(), [this](LLBaseCardData* entry) { return makeRow(entry); }).in(this);
     table_->setTouchEnabled(!player().shouldRunGuider());
 }
 

@@ -119,13 +119,11 @@ void LLCampLayer::campListIconTouched(LLCampListLayer* strip, int seat) {
     loadCardData();
 }
 
-// The view goes on showing the former seat, so that one is selected again if the chooser can't open.
+// The empty seat is selected and the face goes on showing the former seat; a bag that can't be had leaves both so.
 void LLCampLayer::fillEmptySeat(int seat) {
-    const int shown = selectedSeat_;
     setSelectedIdx(seat);
     ui::prepareListScreen();  // the chooser's, while the generals are out
-    player().getPackage()->getRolePackageDataFromService(
-        *this, [this] { showRoleReplaceLayer(); }, [this, shown] { setSelectedIdx(shown); });
+    player().getPackage()->getRolePackageDataFromService(*this, [this] { showRoleReplaceLayer(); }, {});
 }
 
 void LLCampLayer::fillEmptySlot(eCardSubType slot) {

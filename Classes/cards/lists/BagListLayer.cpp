@@ -17,7 +17,7 @@ BagListLayer::BagListLayer(const Kind& kind, std::string failureText) : kind_(ki
     for (Tab tab : {kCardsTab, kPiecesTab}) tabs_->tab(tab)->setTarget([this, tab] { tabOnTouched(tab); });
 
     capacity_ = ui::label("0/0", 24, palette::kValue);
-    ui::row({capacity_, ui::pictureButton("common_add.png", [this] { enlargeBtnOnTouched(); })}, 8).after(tabs_, 20);
+    ui::row({capacity_, ui::pictureButton("common_add.png", [this] { enlargeBtnOnTouched(); })}).after(tabs_, 20);
     container_ = ui::group(winSize()).in(this);
     prompts_.onBagEnlarged([this] { refreshCapacity(); });
 }
@@ -67,7 +67,7 @@ Node* BagListLayer::makeHeaderRow() {
     Sprite* background = ui::picture("common_cellbg.png").centered().in(row);
     Sprite* frame = ui::picture("common_blackframe.png").pin(kLeft, 20).in(background);
     ui::label(kind_.decomposeHint, 20, palette::kHint).box(frame->width() - 60).pin(kLeft, 20).in(frame);
-    ui::button("分解", 36, {140, 70}, [this] { breakdownBtnOnTouched(); }).after(frame, 10);
+    ui::button("分解", 36, {}, [this] { breakdownBtnOnTouched(); }).after(frame, 10);  // as large as its picture
     return row;
 }
 

@@ -1,4 +1,4 @@
-// The interface texts of "uitext.plist", which is parsed once.
+// The interface texts of "uitext.plist", read from the file at each call: callers ask when a dialog opens.
 #pragma once
 
 #include <string>
@@ -12,6 +12,6 @@ namespace drel::LLTools {
 std::string getUItextForKey(std::string_view key);
 
 // Null when there is nothing under the key. Silent, so it also serves to ask whether a text exists.
-const Plist& getUItextObjForKey(std::string_view key);
+Plist getUItextObjForKey(std::string_view key);
 
 }  // namespace drel::LLTools

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/LLJson.h"
@@ -58,8 +59,9 @@ public:
     // From the members of these names in the role data. False, and nothing changed, for a null troop.
     static bool initCampData(const LLJson& troop, const LLJson& battle, const LLJson& godAnimal);
 
-    // Tells the channel about the role, under "enterServer", "createrole" or "levelup".
-    static void setChannelSdkData(const std::string& key);
+    // Tells the channel about the role, under "enterServer", "createrole" or "levelup", at the player's level unless
+    // another is given.
+    static void setChannelSdkData(const std::string& key, std::optional<int> level = std::nullopt);
 
 private:
     bool restartAt(eLoginLayerType step);

@@ -8,12 +8,12 @@
 #include "core/Prompts.h"
 #include "core/Singleton.h"
 #include "core/player/LLErrorManager.h"
-#include "core/player/LLGameManager.h"
 #include "core/store/LLAccount.h"
 #include "engine/scene/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "model/card/LLBaseCardData.h"
 #include "model/card/LLPackage.h"
+#include "platform/login/LLLoginManager.h"
 #include "platform/pay/LLRechargeMgr.h"
 
 namespace drel {
@@ -48,7 +48,7 @@ void LLPlayerManager::setLevel(int level) {
     if (level <= level_) return;
     if (level_ > 1) levelRaised_ = true;
     level_ = level;
-    if (wasLevelSet) LLGameManager::setChannelSdkData("levelup");
+    if (wasLevelSet) LLLoginManager::roleLevelLog(level, LLAccount::Instance()->getServiceId());
     if (package_) package_->adjustAllHorseLevelByPlayerLv(level);
 }
 

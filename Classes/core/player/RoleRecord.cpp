@@ -78,10 +78,10 @@ void LLGameManager::refreshPlayerInfo(const LLJson& answer) {
     if (!std::exchange(hasReportedRole_, true)) reportEnteredServer();
 }
 
-void LLGameManager::setChannelSdkData(const std::string& key) {
+void LLGameManager::setChannelSdkData(const std::string& key, std::optional<int> level) {
     const std::string data = writeJson(jsonObject({{"roleId", player().getRoleId()},
                                                    {"roleName", player().getName()},
-                                                   {"roleLevel", player().getLevel()},
+                                                   {"roleLevel", level.value_or(player().getLevel())},
                                                    {"zoneId", LLAccount::Instance()->getServiceId()},
                                                    {"zoneName", ""},
                                                    {"balance", "0"},

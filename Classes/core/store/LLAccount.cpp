@@ -88,8 +88,10 @@ float LLAccount::getFightSpeed() const {
     return speed > 0 ? static_cast<float>(std::min<double>(speed, FLT_MAX)) : 1.0f;
 }
 
+// As stored: a file without the switch, or with another number, has it neither on nor off.
 eSwitchState LLAccount::getAnimationState() const {
-    return userInfo_["animation"].toInt() == kSwitchOff ? kSwitchOff : kSwitchOn;
+    const int state = userInfo_["animation"].toInt();
+    return state == kSwitchOn || state == kSwitchOff ? static_cast<eSwitchState>(state) : kSwitchUnread;
 }
 
 bool LLAccount::setFunctionGuideInfo(std::string_view name) {

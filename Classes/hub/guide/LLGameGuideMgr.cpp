@@ -37,7 +37,8 @@ void LLGameGuideMgr::initGameGuiderTaskId(const LLJson& roleData) {
     if (roleData.isNull()) return;
     if (roleData.has("role")) {
         const LLJson reported = roleData["role"]["guide"];
-        task_ = static_cast<unsigned>(std::clamp(reported.toInt(), 0, static_cast<int>(kEnded)));
+        // Unsigned, as the server keeps it: a negative task lies above the last one and starts no guide.
+        task_ = static_cast<unsigned>(reported.toInt());
     }
     window_ = winSize();
     step_ = 1;
@@ -123,9 +124,7 @@ void LLGameGuideMgr::clearMaskLayer() {
 
 void LLGameGuideMgr::finishBattleGuiderStep(int stageId) {
     if (!isGuiding() || (stageId != kFirstGuidedStage && stageId != kSecondGuidedStage)) return;
-    const unsigned next = stageId == kFirstGuidedStage ? kTaskAfterFirstStage : kLastTask;
-    if (next <= task_) return;
-    task_ = next;
+    task_ = stageId == kFirstGuidedStage ? kTaskAfterFirstStage : kLastTask;
     step_ = 1;
 }
 

@@ -31,6 +31,12 @@ LLChatFloatButton::LLChatFloatButton(float tabBarTop, TapHandler onTap)
     every("badge", kBadgeInterval, [this] { refreshChatMsgNum(); });
 }
 
+// The badge stops following the count for good once the button has left the stage.
+void LLChatFloatButton::onExit() {
+    cancelTimer("badge");
+    LLCellMenu::onExit();
+}
+
 void LLChatFloatButton::refreshChatMsgNum() { badge_->setVisible(hubState().getChatNum() > 0); }
 
 bool LLChatFloatButton::onTouchBegan(const Touch& touch) {

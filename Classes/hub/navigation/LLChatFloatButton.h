@@ -18,6 +18,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onExit() override;
 
 private:
     Point nearestRestingPlace() const;

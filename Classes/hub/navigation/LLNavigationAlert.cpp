@@ -107,10 +107,8 @@ void LLNavigationAlert::dissmiss(bool animated) {
     frame_->run(sequence(scaleTo(0.1, 0), call([this] { removeFromParent(); })));
 }
 
+// Every touch is the panel's for as long as it is there, also while it shrinks away.
 bool LLNavigationAlert::onTouchBegan(const Touch& touch) {
-    // Once told to close the panel is gone for the player, though it shrinks for a tenth of a second more: a touch
-    // meanwhile is for the screen that its button opened.
-    if (isClosing_) return false;
     if (!frame_->worldBounds().contains(touch.location)) dissmiss(true);
     return true;
 }

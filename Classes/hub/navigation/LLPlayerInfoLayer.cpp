@@ -7,62 +7,71 @@
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
 #include "ui/button/ControlButtons.h"
+#include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/dialog/Toast.h"
 
 namespace drel {
 namespace {
 
 constexpr float kMarqueeHeight = 24;
+// Ten wide Latin letters, the longest name that the naming allows, are 247 wide at 28 points: about the frame's middle
+// they would pass both ends of the 200-wide frame and the window's left edge. A longer name shrinks to the frame.
 constexpr float kNameWidth = 184;
-// 180 wide, not the frame picture's 234: so wide, the buy-food button beside it stood over the gold icon.
+// 180 wide, not the frame picture's 234: so wide, the buy-food button beside it stood over the silver and exploit
+// icons.
 constexpr Size kGaugeSize{180, 22};
-
-// The middles of the bar's lines: the name's and the gold's, the level's, the silver's and the exploit's.
-constexpr float kFirstLine = 89;
-constexpr float kLevelLine = 59;
-constexpr float kSilverLine = kFirstLine - 32;
-constexpr float kExploitLine = kSilverLine - 32;
+// A fraction of seven-figure numbers would run out of its frame over the level: it shrinks to the frame less its ends.
+constexpr float kFractionRoom = kGaugeSize.width - 12;
+constexpr float kPurseLineGap = 32;
 
 }  // namespace
 
 LLPlayerInfoLayer::LLPlayerInfoLayer() {
     ui::picture("nav_playinfo_edge.png").pin(kTop, kMarqueeHeight).in(this);  // at the ends of a wider window
     bar_ = ui::picture("nav_playinfo_bg.png").pin(kTop, kMarqueeHeight).in(this);
-    auto* nameFrame = ui::picture("playname_frame.png").anchor(kLeft).at(20, kFirstLine).in(bar_);
+    auto* nameFrame = ui::picture("playname_frame.png").pin(kTopLeft, 20, 4).in(bar_);
     name_ = ui::label("", 28, palette::kSand).centered().in(nameFrame);
     vipButton_ = addButton(LLTools::standardButtonWithPic("vip.png", true),
                            nameFrame->bounds().center() + Point(160, 0), &LLPlayerInfoLayer::vipSpOnTouched);
-    vipLevel_ = ui::label("", 24, palette::kValue).hidden().after(vipButton_, 10);
+    vipLevel_ = ui::label("10", 24, palette::kValue).hidden().after(vipButton_, 10);
 
-    experience_ = addGauge("等级", "playerexp_pgr_bar.png", kLevelLine);
-    const float foodLine = kLevelLine - experience_.caption->height() / 2 - 16;
-    food_ = addGauge("粮草", "food_pgr_bar.png", foodLine);
-    addButton(LLTools::standarJumpBtnWithPic("common_add.png"), {food_.frame->bounds().right() + 20, foodLine + 4},
-              &LLPlayerInfoLayer::addFoodBtnOnTouched);
+    const float levelLine = bar_->height() / 2 + 4;
+    experience_ = addGauge("等级", "playerexp_pgr_bar.png", levelLine, false);
+    const float foodLine = levelLine - experience_.caption->height() / 2 - 16;
+    food_ = addGauge("粮草", "food_pgr_bar.png", foodLine, true);
+    addPlusButton(*food_.frame, {0, 4}, &LLPlayerInfoLayer::addFoodBtnOnTouched);
 
-    gold_ = addPurse("gold_icon.png", "元宝", kFirstLine, 130);
-    copper_ = addPurse("copper_icon.png", "银币", kSilverLine, 160);
-    exploit_ = addPurse("xploitIcon.png", "战功", kExploitLine, 160);
-    addButton(LLTools::standarJumpBtnWithPic("common_add.png"), {gold_->parent()->bounds().right() + 16, kFirstLine},
-              &LLPlayerInfoLayer::addGoldBtnOnTouched);
+    const Node* goldIcon = ui::picture("gold_icon.png").anchor(kTop).at(kTopLeft, 380, -6).in(bar_);
+    const Node* silverIcon =
+        ui::picture("copper_icon.png").at(goldIcon->bounds().center() - Point(0, kPurseLineGap)).in(bar_);
+    const Node* exploitIcon =
+        ui::picture("xploitIcon.png").at(silverIcon->position() - Point(0, kPurseLineGap)).in(bar_);
+    const float labelX = goldIcon->width() / 2 - 5;
+    gold_ = addPurse(*goldIcon, "元宝", 130, labelX, player().getGold());
+    copper_ = addPurse(*silverIcon, "银币", 160, labelX, player().getCopper());
+    exploit_ = addPurse(*exploitIcon, "战功", 160, labelX, 0);
+    addPlusButton(*gold_->parent(), {-4, 0}, &LLPlayerInfoLayer::addGoldBtnOnTouched);
 }
 
-LLPlayerInfoLayer::Gauge LLPlayerInfoLayer::addGauge(std::string_view caption, std::string_view barPicture, float y) {
+// The bar is stretched to its frame's width, and to its height where `fillsHeight` says so.
+LLPlayerInfoLayer::Gauge LLPlayerInfoLayer::addGauge(std::string_view caption, std::string_view barPicture, float y,
+                                                     bool fillsHeight) {
     Gauge gauge;
     gauge.caption = ui::label(caption, 20, palette::kSand).anchor(kLeft).at(30, y).in(bar_);
-    gauge.value = ui::label("", 20, palette::kValue).after(gauge.caption, 10);
+    gauge.value = ui::label("100", 20, palette::kValue).after(gauge.caption, 10);
     gauge.frame = ui::panel("info_frame.png", kGaugeSize).anchor(kLeft).at(gauge.value->x() + 60, y).in(bar_);
     gauge.bar = ui::progressBar(barPicture).centered().in(gauge.frame);
-    gauge.bar->setScale(kGaugeSize.width / std::max(gauge.bar->width(), 1.0f), 1);
-    gauge.fraction = ui::label("", 20).outline(1.5).anchor(kRight).at(kRight, -4, 0).in(gauge.frame);
+    gauge.bar->setScale(kGaugeSize.width / std::max(gauge.bar->width(), 1.0f),
+                        fillsHeight ? kGaugeSize.height / std::max(gauge.bar->height(), 1.0f) : 1);
+    gauge.fraction = ui::label("0", 20).outline(1.5).anchor(kRight).at(kRight, -4, 0).in(gauge.frame);
     return gauge;
 }
 
-Label* LLPlayerInfoLayer::addPurse(std::string_view icon, std::string_view caption, float y, float width) {
-    const Node* shown = ui::picture(icon).at(380, y).in(bar_);
-    auto* name = ui::label(caption, 20, palette::kSand).at(shown->x() + 50, y).in(bar_);
+Label* LLPlayerInfoLayer::addPurse(const Node& icon, std::string_view caption, float width, float labelX, int value) {
+    const Point line = icon.bounds().center();
+    auto* name = ui::label(caption, 20, palette::kSand).at(line.x + 50, line.y).in(bar_);
     auto* frame = ui::panel("info_frame.png", {width, 24}).after(name, 10);
-    return ui::label("", 20).anchor(kLeft).at(kLeft, 12, 0).in(frame);
+    return ui::label(value, 20).anchor(kLeft).at(kLeft, labelX, 0).in(frame);
 }
 
 ControlButton* LLPlayerInfoLayer::addButton(ControlButton* button, Point position,
@@ -72,6 +81,13 @@ ControlButton* LLPlayerInfoLayer::addButton(ControlButton* button, Point positio
         (this->*handler)();
     });
     return buttons_.emplace_back(ui::put(button).at(position).in(bar_));
+}
+
+// Right of the frame's right end, shifted.
+void LLPlayerInfoLayer::addPlusButton(const Node& frame, Point shift, void (LLPlayerInfoLayer::*handler)()) {
+    ControlButton* button = LLTools::standarJumpBtnWithPic("common_add.png");
+    const Rect box = frame.bounds();
+    addButton(button, Point(box.right() + button->width() / 2, box.center().y) + shift, handler);
 }
 
 void LLPlayerInfoLayer::setShown(bool shown) {
@@ -91,8 +107,7 @@ void LLPlayerInfoLayer::refresh() {
     if (shownOnce_ && shown_ == now && me.getName() == name_->text()) return;
     ++rewrites_;
 
-    name_->setText(me.getName());
-    name_->setScale(kNameWidth / std::max(name_->width(), kNameWidth));
+    ui::setTextWithin(*name_, me.getName(), kNameWidth);
     experience_.show(now.level, now.exp, now.nextExp);
     food_.show(now.food, now.food, LLPlayerManager::kFullFood);
     gold_->setText(std::to_string(now.gold));
@@ -104,22 +119,23 @@ void LLPlayerInfoLayer::refresh() {
 }
 
 void LLPlayerInfoLayer::Gauge::show(int number, int filled, int whole) const {
-    constexpr float kRoom = kGaugeSize.width - 12;
     value->setText(std::to_string(number));
-    fraction->setText(strf("%d / %d", filled, whole));
-    fraction->setScale(kRoom / std::max(fraction->width(), kRoom));
+    ui::setTextWithin(*fraction, strf("%d / %d", filled, whole), kFractionRoom);
     bar->setPercentage(whole > 0 ? 100 * static_cast<float>(filled) / static_cast<float>(whole) : 0);
 }
 
 void LLPlayerInfoLayer::updatePlayerVip(int vipLevel) {
     vipLevel_->setVisible(vipLevel > 0);
     vipLevel_->setText(std::to_string(vipLevel));
-    const char* picture = vipLevel > 0 ? "vip_h.png" : "vip.png";
-    vipButton_->setBackground(ControlButton::State::normal, ui::panel(picture));
-    vipButton_->setBackground(ControlButton::State::highlighted, ui::panel(picture).color(palette::kPressed));
+    LLTools::changeControlButtonPic(vipLevel > 0 ? "vip_h.png" : "vip.png", vipButton_);
 }
 
-void LLPlayerInfoLayer::vipSpOnTouched() { screens().showVipPrivileges(); }
+void LLPlayerInfoLayer::vipSpOnTouched() {
+    LLAlertLayerNew* privileges = screens().vipPrivileges();
+    if (!privileges) return;
+    privileges->setOpacity(LLAlertLayerNew::kDarkDimming);
+    privileges->show();
+}
 
 void LLPlayerInfoLayer::addFoodBtnOnTouched() {
     if (player().getFood() < LLPlayerManager::kFullFood) {

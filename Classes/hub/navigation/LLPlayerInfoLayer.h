@@ -44,9 +44,10 @@ private:
         void show(int number, int filled, int whole) const;
     };
 
-    Gauge addGauge(std::string_view caption, std::string_view barPicture, float y);
-    Label* addPurse(std::string_view icon, std::string_view caption, float y, float width);
+    Gauge addGauge(std::string_view caption, std::string_view barPicture, float y, bool fillsHeight);
+    Label* addPurse(const Node& icon, std::string_view caption, float width, float labelX, int value);
     ControlButton* addButton(ControlButton* button, Point position, void (LLPlayerInfoLayer::*handler)());
+    void addPlusButton(const Node& frame, Point shift, void (LLPlayerInfoLayer::*handler)());
 
     void refresh();
     void updatePlayerVip(int vipLevel);

@@ -52,7 +52,7 @@ void LLLoginManager::createRoleLog(const std::string& /*roleName*/, int /*server
     LLGameManager::setChannelSdkData("createrole");
 }
 
-void LLLoginManager::roleLevelLog(int /*level*/, int /*serverId*/) { LLGameManager::setChannelSdkData("levelup"); }
+void LLLoginManager::roleLevelLog(int level, int /*serverId*/) { LLGameManager::setChannelSdkData("levelup", level); }
 
 void LLLoginManager::receivedSDKinitResult(const std::string& message) {
     if (delegate_) delegate_->LLPlatformSDKInitReuslut(message);

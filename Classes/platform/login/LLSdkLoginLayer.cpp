@@ -67,7 +67,7 @@ LLSmallAlertLayer* LLSdkLoginLayer::addCheckAlert(std::string_view text, bool an
     alert->setShowAnimation(animated);
     alert->setDelegate(this);
     alert->setTag(kCheckAlertTag);
-    addChild(alert, 1);
+    addChild(alert);
     checkAlert_ = alert;
     return alert;
 }

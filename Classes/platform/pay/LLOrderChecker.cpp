@@ -29,6 +29,8 @@ std::string LLOrderChecker::checkUrl() {
     return url + kPage;
 }
 
+std::string LLOrderChecker::base64String(const std::string& text) { return base64_encode(text); }
+
 void LLOrderChecker::starCheckOrder() {
     if (std::exchange(isChecking_, true)) return;
     scheduler().every(
@@ -50,7 +52,7 @@ void LLOrderChecker::requestCheckOrderWithParams(const LLJson& order) {
     currentOrder_ = order;
     server_
         .call("IAPService",
-              {{"orderId", order["orderID"].toText()}, {"receipt", base64_encode(order["receipt"].toText())}})
+              {{"orderId", order["orderID"].toText()}, {"receipt", base64String(order["receipt"].toText())}})
         .to(checkUrl())
         .privately()
         .silently()

@@ -36,6 +36,9 @@ public:
     void requestCheckOrder();
     void requestCheckOrderWithParams(const LLJson& order);
 
+    // The receipt as the server reads it: standard base64, empty for an empty text.
+    static std::string base64String(const std::string& text);
+
     void saveOrderToLocal(const QZAppTransactionReceipt& receipt);
     LLJson getOrderFromLocal() const;
 

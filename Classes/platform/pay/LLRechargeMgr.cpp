@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "core/host/ChannelSdkInterface.h"
+#include "core/host/StoreHelpers.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "engine/base/Format.h"
@@ -69,6 +70,10 @@ void LLRechargeMgr::requestForRecharege(int amount, int point, int productIndex)
 }
 
 void LLRechargeMgr::receivedOrderIdSuccess(const LLJson& answer, int amount) {
+    if (!answer.isNull()) channelSdkSuccessReceiveOrderId(answer, amount);
+}
+
+void LLRechargeMgr::channelSdkSuccessReceiveOrderId(const LLJson& answer, int amount) {
     const std::optional<int> order = orderNumberOf(answer["orderId"]);
     if (!order) {
         LLTools::showAlertBar("服务端出错,请重试");
@@ -77,6 +82,15 @@ void LLRechargeMgr::receivedOrderIdSuccess(const LLJson& answer, int amount) {
     if (amount <= 0 || amount > INT_MAX / kFenPerYuan) return;
     orderId_ = std::to_string(*order);
     LLChannelSdkRecharge(orderId_, amount, std::to_string(LLAccount::Instance()->getServiceId()));
+}
+
+void LLRechargeMgr::initAPPstoreRecharge() { qzAppInit(); }
+
+void LLRechargeMgr::appSuccessReceivedOrderid(const LLJson& answer) {
+    const std::optional<int> order = orderNumberOf(answer["orderId"]);
+    if (!order) return;
+    LLPlayerManager::waitingLayerShow();
+    qzAppRequestPayment(productIndex_, std::to_string(*order), amount_);
 }
 
 void LLRechargeMgr::requestRefreshRoleData() {

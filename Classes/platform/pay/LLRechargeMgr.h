@@ -41,6 +41,10 @@ public:
     void platformLoginSuccess();
     void platformLoginFailed(const std::string& message);
 
+    // An app store's payment of the order: the store's receipt comes back as a notice.
+    void initAPPstoreRecharge();
+    void appSuccessReceivedOrderid(const LLJson& answer);
+
     // An app store's receipt, to be checked by the server.
     void appStoreGetReceiptOfTransaction(const Notice& receipt);
     void appStoreGetGoodsList(const Notice& products);
@@ -55,7 +59,9 @@ public:
 
 private:
     void observeChannel();
+    // The order's payment through the channel SDK, for the amount that the order was asked for.
     void receivedOrderIdSuccess(const LLJson& answer, int amount);
+    void channelSdkSuccessReceiveOrderId(const LLJson& answer, int amount);
 
     Server server_{kNetworkFailure};
     bool isObserving_ = false;

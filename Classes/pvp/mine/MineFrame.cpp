@@ -37,6 +37,7 @@ NinePatch* addFrame(Node& screen, std::string_view title, const std::vector<Head
     return panel;
 }
 
+// 640 wide for the dig list too: as wide as the window from (window width - 640) / 2, it would run past the right edge.
 Rect listArea(const Node& panel) {
     const float top = panel.bounds().y;
     return {pointWithPlank(0, kListBottom), {kDesignWidth, std::max(top - kListBottom, 1.0f)}};

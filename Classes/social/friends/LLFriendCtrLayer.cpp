@@ -213,7 +213,8 @@ void LLFriendCtrLayer::addTabBtnOnTouched() {
     openAddTab();
 }
 
-// A new friend list shows the manager's, even when its last answer was lost.
+// A new friend list shows the manager's, even when its last answer was lost: built from that lost answer, the tab
+// would show no friend at all while the manager holds them.
 void LLFriendCtrLayer::openFriendTab() {
     LLFriendLayer* list = LLFriendLayer::create();
     list->setManager(manager_);

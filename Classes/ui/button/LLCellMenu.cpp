@@ -251,6 +251,8 @@ void LLCellMenu::onTouchEnded(const Touch& touch) {
     if (!givenUp) activate();
 }
 
+// A cancelled press takes the normal look back too: kept pressed, the button would stay shrunk in its pressed
+// picture until the next touch on it.
 void LLCellMenu::onTouchCancelled(const Touch& touch) {
     if (isPressedBy(touch)) endPress();
 }

@@ -102,11 +102,11 @@ void LLCardSprite::showRound(const LLBaseCardData& card) {
     ui::put(round_).after(name_, kRoundGap);
 }
 
+// The round label is left as it was.
 void LLCardSprite::hidenAttr() {
     if (picture_) picture_->setVisible(false);
     camp_->setText("");
     name_->setText("");
-    round_->setVisible(false);
     stars_->removeAllChildren();
 }
 

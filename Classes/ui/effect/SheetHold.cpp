@@ -32,6 +32,8 @@ void SheetHold::prefetch(const std::vector<std::string>& stems) {
     textureCache().prefetch(pictures);
 }
 
+bool SheetHold::isHeld(std::string_view stem) { return lasting<HoldCounts>().contains(std::string(stem)); }
+
 // The last holder leaves the sheet to the cache, which keeps it for the next screen that holds it while there is room.
 SheetHold::~SheetHold() {
     HoldCounts& counts = lasting<HoldCounts>();

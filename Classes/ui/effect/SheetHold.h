@@ -19,6 +19,9 @@ public:
     // Reads the lists and decodes the pictures of these sheets on workers, so that holding them later costs little.
     static void prefetch(const std::vector<std::string>& stems);
 
+    // Whether a screen holds that sheet.
+    static bool isHeld(std::string_view stem);
+
 private:
     std::string stem_;
 };

@@ -106,6 +106,8 @@ void LLPageScrollLayer::onTouchEnded(const Touch& touch) {
     slideBack();
 }
 
+// A cancel is handed on and the page goes back in place: left alone, the page view would keep a touch that never
+// ends, and a dragged page would stay where the finger left it.
 void LLPageScrollLayer::onTouchCancelled(const Touch& touch) {
     if (finger_ != touch.id) return;
     finger_.reset();

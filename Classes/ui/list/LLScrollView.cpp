@@ -11,8 +11,6 @@ namespace drel {
 namespace {
 
 constexpr std::string_view kGlideTimer = "glide";
-constexpr std::string_view kRestTimer = "rest";
-constexpr double kRestSeconds = 0.1;
 constexpr int kMoveAction = 0x201;
 constexpr double kMoveSeconds = 0.15;
 constexpr float kFriction = 0.95f;
@@ -276,7 +274,6 @@ void LLScrollView::setTouchEnabled(bool enabled) {
 }
 
 void LLScrollView::forgetTouches() {
-    cancelTimer(kRestTimer);
     touches_.clear();
     touchLength_ = 0;
     dragging_ = touchMoved_ = interrupted_ = false;
@@ -324,10 +321,6 @@ void LLScrollView::drag(const Touch& touch) {
     if (!containsWorldPoint(touch.location)) return;
     scrollDistance_ = {scrollsX() ? move.x : 0, scrollsY() ? move.y : 0};
     setContentOffset(getContentOffset() + scrollDistance_);
-
-    // A finger that has come to rest sends no more moves, and must not fling the content when it lifts.
-    cancelTimer(kRestTimer);
-    after(kRestTimer, kRestSeconds, [this] { scrollDistance_ = {}; });
 }
 
 void LLScrollView::onTouchEnded(const Touch& touch) { release(touch, isVisible()); }

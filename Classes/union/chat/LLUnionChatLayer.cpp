@@ -42,8 +42,8 @@ void LLUnionChatLayer::onExit() {
     Layer::onExit();
 }
 
-// The first line lowest. The content grows with the lines, so the earliest can be scrolled to, and a redraw keeps
-// the distance from the top that the player scrolled to.
+// The first line lowest. The content grows with the lines, so the earliest can be scrolled to (at the view's size
+// they would lie outside it, out of reach), and a redraw keeps the distance from the top that the player scrolled to.
 void LLUnionChatLayer::reload(const LLJson& answer) {
     const float fromTop = view_->getContentOffset().y - view_->minContainerOffset().y;
     view_->getContainer()->removeAllChildren();

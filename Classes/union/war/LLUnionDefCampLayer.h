@@ -66,7 +66,8 @@ public:
 
     void reload(const LLJson& answer);
 
-    // The choice is a role id, and stays checked on every page that shows it; choosing it again clears it.
+    // The choice is a role id, and stays checked on every page that shows it (a page built again unchecked would hide
+    // the general that "确 认" sends); choosing it again clears it.
     void selectedBtnOnTouched(int rid);
     void confirmBtnOnTouched();
     void checkCampBtnOnTouched(int rid);

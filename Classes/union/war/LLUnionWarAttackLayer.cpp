@@ -101,7 +101,8 @@ LLUnionWarAttackLayer::LLUnionWarAttackLayer(const LLJson& attack)
 
 // The countdown runs while the screen is on stage, from the seconds that were left when it went: a second off a step,
 // never below 0, and the step that leaves 0 asks for the war's state, also where the attack came with none left. The
-// background is not credited.
+// background is not credited. A fight that is out when the time is up goes first: the state's answer replaces this
+// screen, which would drop the answer of a fight that the server has already paid and fought.
 void LLUnionWarAttackLayer::onEnter() {
     Layer::onEnter();
     if (timedOut_) return;

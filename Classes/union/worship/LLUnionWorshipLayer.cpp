@@ -64,7 +64,8 @@ void LLUnionWorshipLayer::onExit() {
     Layer::onExit();
 }
 
-// The records never take less than one and a half views, and take more when there are more of them.
+// The records never take less than one and a half views, and take more when there are more of them: at a fixed
+// height the later ones would lie outside the scrollable area, out of reach.
 void LLUnionWorshipLayer::reload(const LLJson& answer) {
     shown_ = answer;
     const bool open = answer["state"].toInt() == 1;
