@@ -27,7 +27,7 @@ void ResultReport::send(bool won) {
     if (report.showsOwnAnswer) return showResult(won, battle_.getReceivedValue());
     if (!report.action) return leaveBattle(report.home);
 
-    ResultScreen::prepareVerdict(won);  // while the result is out
+    if (!report.homeAnswer) ResultScreen::prepareVerdict(won);  // while the result is out, for the screen it shows
     Json::Value request = report.members ? report.members(battle_, won) : jsonObject();
     request["action"] = report.action;
     server_.send(std::move(request))
