@@ -1,5 +1,7 @@
 #include "desktop/LocalGame.h"
 
+#include <malloc.h>
+
 #include "app/AppDelegate.h"
 #include "desktop/Folders.h"
 #include "devserver/DevServer.h"
@@ -9,8 +11,18 @@
 
 namespace drel::desktop {
 
+namespace {
+
+// The C library gives every thread that allocates a heap of its own, up to eight a core, and keeps each one's freed
+// top resident for good: with a worker a core decoding in turns, that alone grew the game by over 2 MB in its first
+// hundred fights. A few heaps shared by all the threads cost nothing measurable a frame.
+constexpr int kAllocatorHeaps = 4;
+
+}  // namespace
+
 LocalGame::LocalGame(GameSettings settings)
     : settings_(std::move(settings)), home_(settings_.home), host_(settings_.home, settings_.account) {
+    mallopt(M_ARENA_MAX, kAllocatorHeaps);
     if (settings_.seed) setRandomSeed(*settings_.seed);
     Font::setDefault(kDefaultFont);
     if (!settings_.serverUrl.empty()) return;

@@ -6,6 +6,7 @@
 
 #include "core/cipher/Cipher.h"
 #include "devserver/Feature.h"
+#include "engine/base/Log.h"
 #include "engine/io/Compression.h"
 
 namespace drel::server {
@@ -61,7 +62,7 @@ DevServer::WorldThread::~WorldThread() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    added_.notify_one();
     thread_.join();
 }
 
@@ -69,14 +70,14 @@ void DevServer::WorldThread::run(const std::function<void()>& job) {
     Waiting waiting{&job};
     std::unique_lock lock(mutex_);
     waiting_.push_back(&waiting);
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return waiting.done; });
+    added_.notify_one();
+    waiting.finished.wait(lock, [&] { return waiting.done; });
 }
 
 void DevServer::WorldThread::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        added_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (waiting_.empty()) return;
         Waiting* next = waiting_.front();
         waiting_.pop_front();
@@ -84,17 +85,19 @@ void DevServer::WorldThread::work() {
         (*next->job)();
         lock.lock();
         next->done = true;
-        changed_.notify_all();
+        next->finished.notify_one();
     }
 }
 
 template <class Job>
 auto DevServer::inWorld(Job job) {
     std::promise<decltype(job())> result;
+    AccountStore::Ticket ticket = 0;
     worldThread_.run([&] {
         try {
             const std::lock_guard lock(worldMutex_);
             const PoolDrain drain;
+            world_.takeBackUnsaved();
             if constexpr (std::is_void_v<decltype(job())>) {
                 job();
                 result.set_value();
@@ -104,7 +107,11 @@ auto DevServer::inWorld(Job job) {
         } catch (...) {
             result.set_exception(std::current_exception());
         }
+        ticket = world_.accounts.lastSave();
     });
+    // What the job gives may rest on any save before its end, its own or another's, and so waits until all are on
+    // the disk, away from the world, which meanwhile goes on with the next job.
+    if (const auto why = world_.accounts.waitSaved(ticket)) throw std::runtime_error(*why);
     return result.get_future().get();
 }
 
@@ -146,11 +153,16 @@ void DevServer::edit(World::Edit edit) {
 
 Account DevServer::account() {
     const std::lock_guard lock(worldMutex_);
+    world_.takeBackUnsaved();
     return world_.current() ? *world_.current() : Account();
 }
 
 LLJson DevServer::answer(const LLJson& request, std::set<std::string>* read) {
-    return inWorld([&] { return world_.answer(request, read); });
+    try {
+        return inWorld([&] { return world_.answer(request, read); });
+    } catch (const std::exception& fault) {
+        return answerOfFault(request, fault.what());
+    }
 }
 
 void DevServer::setAnswerHook(AnswerHook hook) {
@@ -184,7 +196,13 @@ void DevServer::serveAction(const httplib::Request& request, httplib::Response& 
 
 void DevServer::servePage(const httplib::Request& request, httplib::Response& response) {
     const PageRequest asked{url_, request.path, {request.params.begin(), request.params.end()}, request.body};
-    const Page page = inWorld([&] { return world_.serve(asked); });
+    Page page;
+    try {
+        page = inWorld([&] { return world_.serve(asked); });
+    } catch (const std::exception& fault) {
+        logWarning("dev server: %s failed: %s", request.path, fault.what());
+        page = {.status = 500};
+    }
     if (page.status != Page().status) response.status = page.status;  // left unset, a range is answered as one
     response.set_header("No-Encrypt", "1");
     response.set_content(page.body, kContentType);

@@ -75,12 +75,13 @@ private:
         struct Waiting {
             const std::function<void()>* job;
             bool done = false;
+            std::condition_variable finished;  // each its own, so that a job's end wakes only its caller
         };
 
         void work();
 
         std::mutex mutex_;
-        std::condition_variable changed_;
+        std::condition_variable added_;
         std::deque<Waiting*> waiting_;
         bool stopping_ = false;
         std::thread thread_;

@@ -145,9 +145,18 @@ Json::Value World::answer(const LLJson& request, std::set<std::string>* read) {
     } catch (const Refusal& refusal) {
         return answerOf(refusal);
     } catch (const std::exception& fault) {
-        logWarning("dev server: \"%s\" failed: %s", request["action"].toText(), fault.what());
-        return answerOf({"服务器开小差了,请稍后再试", kCodeServerFault});
+        return answerOfFault(request, fault.what());
     }
+}
+
+Json::Value answerOfFault(const LLJson& request, const std::string& why) {
+    logWarning("dev server: \"%s\" failed: %s", request["action"].toText(), why);
+    return answerOf({"服务器开小差了,请稍后再试", kCodeServerFault});
+}
+
+void World::takeBackUnsaved() {
+    // The invented players are invented again, with what the disk has of them.
+    if (accounts.takeBackUnsaved()) rivals_.clear();
 }
 
 Json::Value World::carryOut(const Params& params) {

@@ -51,8 +51,12 @@ public:
     Page serve(const PageRequest& request);
 
     // Runs `work` on copies of every account and shared record that it opens, and saves them all together once it
-    // returns; if it throws, or a file can't be written, nothing is kept. Within another, it is part of that one.
+    // returns; if it throws, nothing is kept. Within another, it is part of that one. The save is written after it
+    // returns (see `AccountStore::save`): what it answers waits for `accounts.waitSaved(accounts.lastSave())`.
     void transact(const std::function<void()>& work);
+
+    // Before the next request: once a save could not be written, the world goes back to what the disk has.
+    void takeBackUnsaved();
 
     // Within `transact`: another role, a client's or an invented player's, by role id, which refuses when there is
     // none; or a client's role by its key, which is made if need be. The same role gives the same copy every time.
@@ -116,5 +120,8 @@ const T& Player::readShared() {
 }
 
 Json::Value answerOf(const Refusal& refusal);
+
+// The answer to a request that failed on the server, which the log names with its action.
+Json::Value answerOfFault(const LLJson& request, const std::string& why);
 
 }  // namespace drel::server

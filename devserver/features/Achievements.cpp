@@ -82,20 +82,23 @@ struct Achievements {
     void fields(Fields& field) { field("gained", gained); }
 };
 
-std::string keyOf(const Category& category, int level) { return strf("%d:%d", category.type, level); }
+// Looked up for every level reached after every action, so without the formatter.
+std::string keyOf(const Category& category, int level) {
+    return std::to_string(category.type) + ':' + std::to_string(level);
+}
 
 bool isGained(Player& player, const Category& category, int level) {
-    return std::ranges::count(player.state<Achievements>().gained, keyOf(category, level)) > 0;
+    return std::ranges::count(player.readState<Achievements>().gained, keyOf(category, level)) > 0;
 }
 
 // What the player has reached and not yet been given.
 void gainReached(Player& player, bool announce) {
-    Achievements& mine = player.state<Achievements>();
     for (const Category& category : kCategories) {
         const int reached = category.measure(player);
         for (int level = 1; level <= std::ssize(category.steps); ++level) {
             const Step& step = category.steps[level - 1];
             if (reached < step.goal || isGained(player, category, level)) continue;
+            Achievements& mine = player.state<Achievements>();  // opened to change only when something is gained
             mine.gained.push_back(keyOf(category, level));
             player.account.morale += step.morale;
             if (announce)
@@ -111,8 +114,8 @@ void addToProfile(Player& player, Profile) { gainReached(player, false); }
 void onEntering(Call& call) { gainReached(call, false); }
 
 void addToRole(Player& player, Json::Value& role) {
+    if (player.readState<Achievements>().announced.empty()) return;
     Json::Value& announced = player.state<Achievements>().announced;
-    if (announced.empty()) return;
     role["newachievement"] = announced;
     announced = jsonArray();
 }

@@ -190,7 +190,7 @@ void catchUp(Player& player) {
 }
 
 int secondsToNextCharge(Player& player) {
-    const Adventure& adventure = player.state<Adventure>();
+    const Adventure& adventure = player.readState<Adventure>();
     if (adventure.charges >= kChargeCap) return kChargeSeconds;
     return static_cast<int>(kChargeSeconds - (player.now - adventure.countedAt));
 }

@@ -53,7 +53,7 @@ struct ArenaToday {
     void fields(Fields& field) { field("used", used); }
 };
 
-int challengesLeft(Player& player) { return std::max(0, kChallengesADay - player.stateToday<ArenaToday>().used); }
+int challengesLeft(Player& player) { return std::max(0, kChallengesADay - player.readStateToday<ArenaToday>().used); }
 
 int dailyExploit(int rank) { return std::max(50, 600 - 2 * rank); }
 

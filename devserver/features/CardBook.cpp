@@ -1,4 +1,5 @@
 // The card book: every general and piece of equipment that the player has ever held, even those given away since.
+#include <algorithm>
 #include <set>
 
 #include "devserver/Feature.h"
@@ -18,7 +19,10 @@ struct Book {
     void fields(Fields& field) { field("owned", owned); }
 };
 
+// After every action; most bring no card that the book lacks, and leave it as it was.
 void noteCards(Player& player) {
+    const std::set<int>& known = player.readState<Book>().owned;
+    if (std::ranges::all_of(player.account.cards, [&](const Card& card) { return known.contains(card.tid); })) return;
     std::set<int>& owned = player.state<Book>().owned;
     for (const Card& card : player.account.cards) owned.insert(card.tid);
 }

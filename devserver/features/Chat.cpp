@@ -44,7 +44,7 @@ int unread(Player& player) {
     const auto world = channels.find(ChatChannels::kWorld);
     if (world == channels.end()) return 0;
     return static_cast<int>(std::ranges::count_if(world->second, [&](const ChatLine& line) {
-        return line.dateLine > player.state<Reading>().upTo && line.rid != player.account.rid;
+        return line.dateLine > player.readState<Reading>().upTo && line.rid != player.account.rid;
     }));
 }
 

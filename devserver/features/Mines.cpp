@@ -147,7 +147,7 @@ bool isOpen(const Player& player, const MineData& mine) {
 int secondsLeft(Time until, Time now) { return static_cast<int>(std::max<Time>(0, until - now)); }
 
 Json::Value mineRecord(Player& player, const MineData& mine) {
-    const Mines::Dig& dig = player.state<Mines>().dig;
+    const Mines::Dig& dig = player.readState<Mines>().dig;
     int state = isOpen(player, mine) ? kIdle : kLocked;
     int pstate = kMayProtect;
     int time = 0;

@@ -124,7 +124,9 @@ Page paymentNotice(World& world, const PageRequest& request) {
     return {"FAILED"};
 }
 
-void addToRole(Player& player, Json::Value& role) { role["firstpayreward"] = !player.state<Recharges>().hasRecharged; }
+void addToRole(Player& player, Json::Value& role) {
+    role["firstpayreward"] = !player.readState<Recharges>().hasRecharged;
+}
 
 const bool added =
     addFeature({.actions = {{"order", order}, {"refreshroledata", refreshRoleData}, {"IAPService", checkReceipt}},

@@ -128,9 +128,10 @@ void makeEnemies(Player& player, Trial& trial) {
 // A new day starts the ladder again, and keeps what the day before gathered for the advance bonus.
 void catchUpTrial(Player& player) {
     if (player.account.level < kOpeningLevel) return;
-    Trial& trial = player.state<Trial>();
     const int today = dayOf(player.now);
-    if (trial.day == today && !trial.enemies.empty()) return;
+    const Trial& seen = player.readState<Trial>();
+    if (seen.day == today && !seen.enemies.empty()) return;
+    Trial& trial = player.state<Trial>();
     const int gathered = trial.day == today - 1 ? trial.totalStars : 0;
     trial = Trial{.day = today, .yesterday = gathered};
     makeEnemies(player, trial);
@@ -335,7 +336,7 @@ const bool added = addFeature({.actions = {{"eightsided", trialState},
                                .before = catchUpTrial,
                                .role =
                                    [](Player& player, Json::Value& role) {
-                                       const Trial& trial = player.state<Trial>();
+                                       const Trial& trial = player.readState<Trial>();
                                        role["eightsidedtimes"] = std::max(kChallengesADay - trial.losses, 0);
                                    },
                                .state = {record<Trial>()}});

@@ -39,6 +39,18 @@ public:
         return account.stateToday.get<T>();
     }
 
+    // The same only to read, which costs no copy: what runs on every request (a hook, the keys of "role") takes these.
+    template <class T>
+    const T& readState() {
+        [[maybe_unused]] static const bool declared = requireOwnState(T::kKey, typeid(T), false);
+        return account.state.read<T>();
+    }
+    template <class T>
+    const T& readStateToday() {
+        [[maybe_unused]] static const bool declared = requireOwnState(T::kKey, typeid(T), true);
+        return account.stateToday.read<T>();
+    }
+
     // A record that many players share, as this request has it; see `World::shared`.
     template <class T>
     T& shared();

@@ -46,6 +46,7 @@ struct Card {
     bool isGeneral() const { return type() == kCardTypeRole; }
     bool inFormation() const { return unit != kNoUnit; }
     void fields(Fields& field);
+    bool operator==(const Card&) const = default;
 };
 
 // A stack of gift packs. It is saved as the client reads it.
@@ -60,6 +61,7 @@ struct Gift {
     // Its "lid" in the luggage. An item's is its own id.
     int lid() const { return kFirstLid + id; }
     void fields(Fields& field);
+    bool operator==(const Gift&) const = default;
 
     static constexpr int kFirstLid = 100000;
 };
@@ -69,6 +71,7 @@ struct Beast {
     int exp = 0;
 
     void fields(Fields& field) { field("lv", level)("exp", exp); }
+    bool operator==(const Beast&) const = default;
 };
 
 // Whose role it is, and on which server.

@@ -59,7 +59,7 @@ void createTables(Database& db) {
 }  // namespace
 
 AccountStore::AccountStore(const std::string& folder, SaveChecks checks)
-    : lock_(folder), db_(openedRecords(folder, recovery_)) {
+    : lock_(folder), db_(openedRecords(folder, recovery_)), writer_(db_) {
     createTables(db_);
     importJsonFiles(folder);
     load(checks);
@@ -284,34 +284,82 @@ const Account* AccountStore::findRole(int rid) const {
     return found == byRid_.end() ? nullptr : found->second;
 }
 
-void AccountStore::save(Changes changes) {
-    const auto put = [&](const Account& account, bool invented) {
-        db_.run("INSERT OR REPLACE INTO roles (rid, owner, service, save) VALUES (?, ?, ?, ?)",
-                {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
-                 writeStored(account)});
+AccountStore::Ticket AccountStore::save(Changes changes) {
+    // The written roles with the values of the writer's statements, and what they were before.
+    RecordsWriter::Save statements;
+    Unsaved before{.nextRoleId = nextRoleId_};
+    const auto put = [&](const Account& account, const Account* was, bool invented) {
+        statements.push_back({"INSERT OR REPLACE INTO roles (rid, owner, service, save) VALUES (?, ?, ?, ?)",
+                              {std::int64_t{account.rid}, ownerOf(account, invented), serviceOf(account, invented),
+                               texts_.write(account, was)}});
     };
-    db_.transact([&] {
-        for (const Account& account : changes.accounts) put(account, false);
-        for (const Account& account : changes.invented) put(account, true);
-        for (const auto& [key, change] : changes.shared) {
-            db_.run("INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(change.json)});
-        }
-        if (changes.nextRoleId > nextRoleId_) {
-            db_.run("UPDATE counters SET value = ? WHERE name = 'nextRoleId'", {std::int64_t{changes.nextRoleId}});
-        }
-    });
+    for (const Account& account : changes.accounts) put(account, find(account.key), false);
+    for (const Account& account : changes.invented) {
+        const auto found = invented_.find(account.rid);
+        put(account, found == invented_.end() ? nullptr : &found->second, true);
+    }
+    for (const auto& [key, change] : changes.shared) {
+        statements.push_back(
+            {"INSERT OR REPLACE INTO shared (key, save) VALUES (?, ?)", {key, writeJson(change.json)}});
+    }
+    if (changes.nextRoleId > nextRoleId_) {
+        statements.push_back(
+            {"UPDATE counters SET value = ? WHERE name = 'nextRoleId'", {std::int64_t{changes.nextRoleId}}});
+    }
 
     for (Account& account : changes.accounts) {
         const AccountKey key = account.key;
-        Account& kept = accounts_[key] = std::move(account);
-        byRid_[kept.rid] = &kept;
+        auto [found, made] = accounts_.try_emplace(key);
+        before.accounts.emplace_back(key, made ? std::nullopt : std::optional(std::move(found->second)));
+        found->second = std::move(account);
+        byRid_[found->second.rid] = &found->second;
     }
     for (Account& account : changes.invented) {
-        const int rid = account.rid;
-        invented_[rid] = std::move(account);
+        auto [found, made] = invented_.try_emplace(account.rid);
+        before.invented.emplace_back(account.rid, made ? std::nullopt : std::optional(std::move(found->second)));
+        found->second = std::move(account);
     }
-    shared_.take(std::move(changes.shared));
+    before.shared = shared_.take(std::move(changes.shared));
     nextRoleId_ = std::max(nextRoleId_, changes.nextRoleId);
+
+    // Those before the latest on the disk will never be put back.
+    const Ticket written = writer_.written();
+    while (!unsaved_.empty() && unsaved_.front().ticket <= written) unsaved_.pop_front();
+    before.ticket = writer_.add(std::move(statements));
+    unsaved_.push_back(std::move(before));
+    return unsaved_.back().ticket;
+}
+
+bool AccountStore::takeBackUnsaved() {
+    if (!writer_.recover()) return false;
+    // Every save after the latest on the disk failed; the newest is put back first.
+    const Ticket written = writer_.written();
+    for (; !unsaved_.empty() && unsaved_.back().ticket > written; unsaved_.pop_back()) {
+        Unsaved& was = unsaved_.back();
+        for (auto& [key, account] : was.accounts) {
+            const int rid = accounts_.at(key).rid;
+            texts_.forget(rid);
+            if (account) {
+                Account& kept = accounts_[key] = std::move(*account);
+                byRid_[kept.rid] = &kept;
+            } else {
+                accounts_.erase(key);
+                byRid_.erase(rid);
+            }
+        }
+        for (auto& [rid, account] : was.invented) {
+            texts_.forget(rid);
+            if (account) {
+                invented_[rid] = std::move(*account);
+            } else {
+                invented_.erase(rid);
+            }
+        }
+        shared_.putBack(std::move(was.shared));
+        nextRoleId_ = was.nextRoleId;
+    }
+    unsaved_.clear();
+    return true;
 }
 
 Json::Value AccountStore::dump(const std::string& folder) {

@@ -2,6 +2,7 @@
 // player that has changed, one for each record that many players share, and the saves set aside as unusable.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <set>
@@ -11,6 +12,8 @@
 #include "devserver/state/Database.h"
 #include "devserver/state/HomeLock.h"
 #include "devserver/state/RecordsRecovery.h"
+#include "devserver/state/RecordsWriter.h"
+#include "devserver/state/SaveTexts.h"
 #include "devserver/state/SharedRecords.h"
 
 namespace drel::server {
@@ -67,9 +70,23 @@ public:
     // The shared records, each under its key.
     const SharedRecords& shared() const { return shared_; }
 
-    // Saves all of it in one transaction. When that fails, it throws, and every row and value stays as it was.
-    void save(Changes changes);
-    void save(Account account) { save(Changes{.accounts = {std::move(account)}}); }
+    using Ticket = RecordsWriter::Ticket;
+
+    // Takes all of it at once, and writes it in one transaction on a thread of its own, after the saves before it;
+    // `waitSaved` tells when it is on the disk. It is seen here at once, and the next save builds on it: one that
+    // can't be written takes back itself and every save after it, at the next `takeBackUnsaved`.
+    Ticket save(Changes changes);
+    Ticket save(Account account) { return save(Changes{.accounts = {std::move(account)}}); }
+
+    // The latest save taken.
+    Ticket lastSave() const { return writer_.last(); }
+
+    // Null once the save is on the disk, with every one before it; else why it could not be written.
+    std::optional<std::string> waitSaved(Ticket ticket) { return writer_.wait(ticket); }
+
+    // Once a save could not be written, puts every row and value back as the disk has it, and says so; the saves
+    // that waited fail with it. For the thread that saves, between two saves.
+    bool takeBackUnsaved();
 
     // Every record of the folder, as JSON: "roles" by role id, "shared" by key, "setAside" and "nextRoleId". Only
     // reads; throws when the folder has no records.
@@ -85,6 +102,15 @@ private:
     void setAside(std::optional<std::int64_t> rid, const std::string& what, const std::string& save,
                   const std::string& reason);
 
+    // What one save replaced, to be put back if it can't be written.
+    struct Unsaved {
+        Ticket ticket = 0;
+        std::vector<std::pair<AccountKey, std::optional<Account>>> accounts;
+        std::vector<std::pair<int, std::optional<Account>>> invented;
+        SharedRecords::Before shared;
+        int nextRoleId = 0;
+    };
+
     HomeLock lock_;
     std::optional<Recovery> recovery_;  // of a file that was damaged on the disk
     Database db_;
@@ -94,6 +120,9 @@ private:
     SharedRecords shared_;
     int nextRoleId_ = kFirstRoleId;
     int setAsideAtStart_ = 0;
+    SaveTexts texts_;
+    std::deque<Unsaved> unsaved_;  // not yet known to be on the disk, the oldest first
+    RecordsWriter writer_;         // last, so that it writes what waits before the rest goes
 };
 
 }  // namespace drel::server

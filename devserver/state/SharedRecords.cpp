@@ -12,8 +12,25 @@ const Json::Value& SharedRecords::saved(const std::string& key) const {
     return found == records_.end() ? Json::Value::nullSingleton() : found->second.saved;
 }
 
-void SharedRecords::take(std::map<std::string, SharedChange> changes) {
-    for (auto& [key, change] : changes) records_[key] = {std::move(change.json), std::move(change.value)};
+SharedRecords::Before SharedRecords::take(std::map<std::string, SharedChange> changes) {
+    Before before;
+    for (auto& [key, change] : changes) {
+        auto [found, made] = records_.try_emplace(key);
+        auto& was = before[key];
+        if (!made) was = SharedChange{std::move(found->second.saved), std::move(found->second.value)};
+        found->second = {std::move(change.json), std::move(change.value)};
+    }
+    return before;
+}
+
+void SharedRecords::putBack(Before before) {
+    for (auto& [key, was] : before) {
+        if (was) {
+            records_[key] = {std::move(was->json), std::move(was->value)};
+        } else {
+            records_.erase(key);
+        }
+    }
 }
 
 std::map<std::string, SharedChange> SharedCopies::changes(const SharedRecords& records) {

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/state/Saved.h"
@@ -33,8 +34,12 @@ public:
     // Null for a key that was never saved.
     const Json::Value& saved(const std::string& key) const;
 
-    // Once they are saved.
-    void take(std::map<std::string, SharedChange> changes);
+    // What the records were before a change: none for a key that was never saved.
+    using Before = std::map<std::string, std::optional<SharedChange>>;
+
+    // Gives what they were before.
+    Before take(std::map<std::string, SharedChange> changes);
+    void putBack(Before before);
 
 private:
     struct Record {

@@ -42,8 +42,9 @@ public:
     // may hold counted objects.
     void send(HttpRequest request, const Owner& owner, Callback callback);
 
-    // Whether a request has been sent whose answer has not been delivered yet.
+    // Whether a request has been sent whose answer has not been delivered yet, and how many have.
     bool isBusy() const { return !receivers_.empty(); }
+    std::size_t unanswered() const { return receivers_.size(); }
 
     // Runs the callbacks of the answers that have arrived. The director calls it in every frame.
     void deliverAnswers();

@@ -141,6 +141,21 @@ TEST_F(Decompose, CommonGeneralsGoAtOnceInTheOrderOfTicking) {
     shows("3 / 50");
 }
 
+// An advanced general is no common one, whatever his stars: the dialog that asks names him.
+TEST_F(Decompose, AnAdvancedTwoStarGeneralAsksFirst) {
+    logInWithSpares(*this, {kSoldier});
+    openChooserFrom("home_rolebtn.png");
+    ASSERT_NE(player().getPackage()->cardByPid(2), nullptr);
+    player().getPackage()->cardByPid(2)->setRound(1);
+    tick(0);
+    decompose();
+    shows("温馨提示");
+    shows("蜀军枪兵 +1");
+    EXPECT_EQ(wire.count("splitcard"), 0);
+    tap("确   认");
+    until([&] { return wire.count("splitcard") == 1; });
+}
+
 // The first decomposition gains an achievement, whose popup opens with the list of what it gave.
 TEST_F(Decompose, TheAchievementGainedStandsClearOfTheRewards) {
     logInWithSpares(*this, {kSoldier});

@@ -69,6 +69,7 @@ TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     EXPECT_EQ(serverCard(*this, 2).round, 1);
     EXPECT_EQ(heldCrystals(), 30);
     EXPECT_EQ(devServer().account().amountOf(kRefineMaterialLow), 30);
+    EXPECT_FALSE(player().getShouldReloadEquipCard()) << "the piece shown is the one tempered";
     shows("temperret_title.png");
     shows(Thing("22").exactly());
     const auto [serverAttack, clientAttack] = firstUnitAttack(*this);
@@ -124,6 +125,7 @@ TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayer
     EXPECT_EQ(bagCard(2)->getLevel(), 40 + gained);
     EXPECT_EQ(serverCard(*this, 2).level, 40 + gained);
     EXPECT_TRUE(nodeOf<LLUpEquipLvLayer>()->showsResult());
+    EXPECT_FALSE(player().getShouldReloadEquipCard()) << "the piece shown is the one levelled";
     shows(gained < 2 ? "normal_uplv.png" : "special_uplv.png");
 
     tap("一键升级");

@@ -4,8 +4,10 @@
 #include "cards/growth/general/LLCardUseChooseLayer.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/growth/general/LLRoleUpLevelLayer.h"
+#include "core/net/LLRequest.h"
 #include "core/net/Server.h"
 #include "desktop/headless/OffscreenSurface.h"
+#include "hub/LLNavigationLayer.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
 
@@ -132,6 +134,25 @@ TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
     tap(Thing("要").exactly());
     EXPECT_THAT(idsOf(levelling().offerings()), ElementsAre(kScarecrow, kSoldier, kGuanPing));
     shows("1000/1600");  // 5000 + 400 + 1200 from level 1 are level 8 and 1000 towards level 9
+}
+
+TEST_F(GrowthGenerals, ThePickerAsksForAStaleBagItselfAndALostAnswerLeavesItWithoutRows) {
+    logInWithSpares(*this, {kSoldier});
+    openLevelling();
+    const int asked = wire.count("bag");
+    player().setShouldReloadRoleCard(true);
+    wire.loseNext("bag");
+    hub().pushLayer(LLCardUseChooseLayer::create());
+    until("大哥你的网络不给力啊");
+    EXPECT_EQ(wire.count("bag"), asked + 1) << "outside the guide, once";
+    EXPECT_TRUE(nodeOf<MultiCardChooser>()->candidates().empty());
+    EXPECT_EQ(LLRequest::shareRequest()->getTimeoutForConnect(), 5) << "and the shared request keeps it";
+
+    hub().popLayer();
+    hub().pushLayer(LLCardUseChooseLayer::create());
+    until([&] { return !nodeOf<MultiCardChooser>()->candidates().empty(); });
+    EXPECT_EQ(wire.count("bag"), asked + 2);
+    EXPECT_THAT(idsOf(nodeOf<MultiCardChooser>()->candidates()), ElementsAre(kSoldier));
 }
 
 TEST_F(GrowthGenerals, ThePickerTakesSixAtMost) {

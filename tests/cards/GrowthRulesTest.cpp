@@ -237,5 +237,23 @@ TEST_F(GrowthRules, ABeastLevelsUpByItsOwnExperience) {
     EXPECT_EQ(beastKind(5), nullptr);
 }
 
+TEST_F(GrowthRules, TheBeastsBarRunsOnceThroughEveryLevelPassed) {
+    const auto runs = [](int from, int to, bool mayGrow) {
+        std::vector<std::pair<float, float>> pairs;
+        for (const BarStep& step : beastBarSteps(from, to, 40, 30, mayGrow)) pairs.emplace_back(step.from, step.to);
+        return pairs;
+    };
+    EXPECT_THAT(runs(3, 3, true), ElementsAre(std::pair(40.0f, 30.0f)));
+    EXPECT_THAT(runs(3, 5, true),
+                ElementsAre(std::pair(40.0f, 100.0f), std::pair(0.0f, 100.0f), std::pair(0.0f, 30.0f)));
+    EXPECT_THAT(runs(5, 4, true), ElementsAre(std::pair(40.0f, 0.0f), std::pair(100.0f, 30.0f)));
+    EXPECT_THAT(runs(4, 5, false), ElementsAre(std::pair(40.0f, 100.0f)))
+        << "at twice the player's level it stops full";
+    EXPECT_TRUE(runs(4, 4, false).empty());
+    const auto longRun = runs(0, 30, true);
+    ASSERT_EQ(longRun.size(), 31u) << "a big feeding runs through every one of its levels";
+    EXPECT_EQ(longRun[29], std::pair(0.0f, 100.0f));
+}
+
 }  // namespace
 }  // namespace drel

@@ -3,9 +3,13 @@
 #include "devserver/rules/Rivals.h"
 #include "devserver/rules/Society.h"
 #include "tests/devserver/ServerTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace drel::server {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Optional;
 
 struct Pot {
     static constexpr const char* kKey = "test:pot";
@@ -93,6 +97,88 @@ TEST(DevServerSaves, AreWrittenAsTheirJsonValueWouldBe) {
     same(Corner());
 }
 
+// A copy shares each state with the corner that it came from, and the text it was written as, until one opens it.
+TEST(DevServerSaves, ACopyOfAStateIsItsOwnOnceOpened) {
+    Corner corner(jsonObject({{"old", jsonObject({{"b", 1}})}}));
+    corner.get<Mixed>().counts[100] = 7;
+    const std::string written = writeStored(corner);
+    Corner copy = corner;
+    copy.get<Mixed>().counts[100] = 8;
+    EXPECT_EQ(writeStored(corner), written);
+    EXPECT_EQ(corner.get<Mixed>().counts[100], 7);
+    EXPECT_EQ(writeStored(copy), writeJson(store(copy)));
+    EXPECT_NE(writeStored(copy), written);
+    copy.get<Mixed>().on = false;
+    EXPECT_EQ(writeStored(copy), writeJson(store(copy))) << "a text is written again once its state is opened";
+}
+
+// A state that is opened and left the same keeps its text; any change that the text would show writes it again.
+TEST(DevServerSaves, AreTheSameOnlyWhereTheirTextsAre) {
+    const auto change = [](auto edit) {
+        Mixed changed;
+        edit(changed);
+        return std::pair(sameStored(changed, Mixed()), writeStored(changed) == writeStored(Mixed()));
+    };
+    const std::pair<const char*, std::pair<bool, bool>> cases[] = {
+        {"nothing", change([](Mixed&) {})},
+        {"a count", change([](Mixed& mixed) { mixed.counts[9] = 2; })},
+        {"a key", change([](Mixed& mixed) {
+             mixed.counts = {{9, 1}, {11, 2}, {-3, 4}};
+         })},
+        {"a list's length", change([](Mixed& mixed) { mixed.rewards["a"].push_back({}); })},
+        {"a text", change([](Mixed& mixed) { mixed.texts[1] = " "; })},
+        {"a beast", change([](Mixed& mixed) { mixed.beasts[1].exp = 1; })},
+        {"a JSON type", change([](Mixed& mixed) { mixed.kept["a"] = jsonObject(); })},
+        {"a JSON whole number as a real", change([](Mixed& mixed) { mixed.kept["z"] = 0; })},
+        {"a JSON zero's sign", change([](Mixed& mixed) { mixed.kept["zero"] = -0.0; })},
+        {"a JSON member's name", change([](Mixed& mixed) {
+             mixed.kept = jsonObject({{"y", 0.29}, {"a", jsonArray()}});
+         })},
+        {"the one given twice", change([](Mixed& mixed) { mixed.large = 1; })},
+    };
+    for (const auto& [changed, same] : cases) {
+        EXPECT_EQ(same.first, same.second) << changed;
+    }
+    Mixed zero;
+    zero.kept["zero"] = 0.0;
+    Mixed negative = zero;
+    negative.kept["zero"] = -0.0;
+    EXPECT_FALSE(sameStored(zero, negative));
+    EXPECT_NE(writeStored(zero), writeStored(negative));
+}
+
+// The row on the disk after each change, which leaves the rest of the save as it was.
+TEST_F(DevServerWorld, EachSaveOnTheDiskIsTheWholeAccount) {
+    const int rid = role()["rid"].toInt();
+    const auto saved = [&] {
+        std::string text;
+        Database(home.path() + AccountStore::kFileName, true)
+            .run("SELECT save FROM roles WHERE rid = ?", {std::int64_t{rid}},
+                 [&](const Database::Row& row) { text = row.text(0); });
+        return text;
+    };
+    const std::pair<const char*, World::Edit> changes[] = {
+        {"a card more", [](Player& player) { player.account.cards.push_back(player.account.cards.front()); }},
+        {"a card's level", [](Player& player) { ++player.account.cards.front().level; }},
+        {"a card less", [](Player& player) { player.account.cards.pop_back(); }},
+        {"an item", [](Player& player) { ++player.account.items[kHorn]; }},
+        {"a fragment", [](Player& player) { player.account.pieces.erase(player.account.pieces.begin()); }},
+        {"a gift", [](Player& player) { player.account.gifts.push_back({.id = 3, .name = "礼包"}); }},
+        {"a beast", [](Player& player) { ++player.account.beasts[2].exp; }},
+        {"a deed", [](Player& player) { player.account.deeds["test:deed"] = 1; }},
+        {"today's deeds", [](Player& player) { player.account.deedsToday.clear(); }},
+        {"the gold", [](Player& player) { player.account.gold += 1; }},
+        {"nothing", [](Player&) {}},
+    };
+    for (const auto& [changed, change] : changes) {
+        SCOPED_TRACE(changed);
+        server->edit(change);
+        EXPECT_EQ(saved(), writeJson(store(server->account())));
+        ask("chat");
+        EXPECT_EQ(saved(), writeJson(store(server->account())));
+    }
+}
+
 // With each feature's state both as read from the file and as its struct.
 TEST_F(DevServerWorld, AVeteransSaveIsWrittenAsItsJsonValueWouldBe) {
     ask("chat");
@@ -136,6 +222,39 @@ TEST_F(DevServerWorld, WhatIsRefusedOrCannotBeSavedKeepsNothingOfIt) {
         restartAsTester();
         EXPECT_EQ(everything(), before) << "nor on disk";
     }
+}
+
+// Each save builds on those before it: once one can't be written, those after it fail too, whether or not they were
+// written with it, until they are all taken back; then the saves are written again.
+TEST(DevServerSaving, ASaveThatFailsTakesBackEverySaveAfterIt) {
+    const TempFolder home;
+    AccountStore store(home.path());
+    const AccountKey tester{"tester", 1};
+    const auto saveGold = [&](const AccountKey& key, int rid, int gold) {
+        return store.save(Account{.key = key, .rid = rid, .gold = gold});
+    };
+    const int rid = AccountStore::kFirstRoleId;
+    ASSERT_EQ(store.waitSaved(saveGold(tester, rid, 1)), std::nullopt);
+    EXPECT_FALSE(store.takeBackUnsaved());
+
+    Database(home.path() + AccountStore::kFileName)
+        .run(R"(CREATE TRIGGER blocked BEFORE INSERT ON roles WHEN NEW.save LIKE '%"gold":2,%'
+                BEGIN SELECT RAISE(ABORT, 'the disk is full'); END)");
+    const auto failed = saveGold(tester, rid, 2);
+    const auto newcomer = saveGold({"newcomer", 1}, rid + 1, 3);
+    const auto after = saveGold(tester, rid, 3);
+    for (const auto ticket : {after, newcomer, failed}) {
+        EXPECT_THAT(store.waitSaved(ticket), Optional(HasSubstr("the disk is full")));
+    }
+    EXPECT_EQ(store.find(tester)->gold, 3) << "until they are taken back";
+    EXPECT_TRUE(store.takeBackUnsaved());
+    EXPECT_EQ(store.find(tester)->gold, 1);
+    EXPECT_EQ(store.find({"newcomer", 1}), nullptr);
+    EXPECT_EQ(store.findRole(rid + 1), nullptr);
+
+    EXPECT_EQ(store.waitSaved(saveGold(tester, rid, 4)), std::nullopt);
+    EXPECT_EQ(store.waitSaved(store.lastSave()), std::nullopt);
+    EXPECT_EQ(AccountStore::dump(home.path())["roles"][std::to_string(rid)]["gold"].asInt(), 4);
 }
 
 TEST_F(DevServerWorld, ARecordIsKeptByOneFeature) {

@@ -282,7 +282,7 @@ TEST_F(Mines, WithTheDaysRobsUsedUpOneMoreIsBoughtAfterAQuestion) {
     EXPECT_EQ(wire.sent("minerob")["robid"].toInt(), robid);
 }
 
-TEST_F(Mines, TheListKindSwitchesAsItIsAskedForAndComesBackOnARefusal) {
+TEST_F(Mines, TheListKindSwitchesAsItIsAskedForAndStaysSwitchedOnARefusalOrAFailure) {
     logIn();
     openRobbery();
     auto* screen = nodeOf<LLGrabMineLayer>();
@@ -299,18 +299,17 @@ TEST_F(Mines, TheListKindSwitchesAsItIsAskedForAndComesBackOnARefusal) {
     wire.refuseNext("minerobInfo", 1001, "大哥,稍后再来");
     tap("普通矿洞");
     shows("大哥,稍后再来");
-    EXPECT_EQ(screen->listKind(), LLGrabMineLayer::kEnemy);
-    wire.loseNext("minerobInfo");
+    EXPECT_EQ(screen->listKind(), LLGrabMineLayer::kNormal);
     tap("普通矿洞");
+    wait(0.3);
+    EXPECT_EQ(wire.count("minerobInfo"), 3) << "the ordinary list counts as asked for";
+    wire.loseNext("minerobInfo");
+    tap("仇家矿洞");
     shows("大哥，你的网络不给力啊");
     EXPECT_EQ(screen->listKind(), LLGrabMineLayer::kEnemy);
-    tap("普通矿洞");
-    wait(0.3);
-    EXPECT_EQ(screen->listKind(), LLGrabMineLayer::kNormal);
-    EXPECT_EQ(wire.sent("minerobInfo")["type"].toText(), "normal");
     tap("刷 新");
     wait(0.3);
-    EXPECT_EQ(wire.sent("minerobInfo")["type"].toText(), "normal");
+    EXPECT_EQ(wire.sent("minerobInfo")["type"].toText(), "enemy");
 }
 
 TEST_F(Mines, AProtectionOfOneSecondEndsAtTheNextTickAndAListNeverChangesThePrice) {

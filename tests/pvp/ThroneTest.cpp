@@ -1,5 +1,5 @@
 // The throne on the screen: bets and their summary, replays that end in their overlay, the refresh on the clock and
-// what a rebuilt bracket shows.
+// what a rebuilt bracket keeps lit.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
 #include "pvp/tournament/LLThroneLayer.h"
@@ -123,12 +123,18 @@ Json::Value bracketAnswer(int players) {
     return jsonObject({{"time", 100}, {"gambletime", 100}, {"state", 1}, {"group", group}});
 }
 
-TEST_F(Throne, ARebuiltBracketShowsWhatANewOneWould) {
+// A bracket with an empty slot lights nothing of its own: a new screen shows no progress, a rebuilt one keeps its
+// previous build's.
+TEST_F(Throne, ARebuiltBracketWithAnEmptySlotKeepsThePreviousProgress) {
     logIn();
+    auto* fresh = show(LLThroneLayer::create(LLJson(bracketAnswer(7))));
+    EXPECT_TRUE(fresh->bracket()->litPaths().empty());
+    fresh->removeFromParent();
     auto* throne = show(LLThroneLayer::create(LLJson(bracketAnswer(8))));
-    EXPECT_EQ(throne->bracket()->litPaths().size(), 4u);
+    const auto lit = throne->bracket()->litPaths();
+    EXPECT_EQ(lit.size(), 4u);
     throne->buildGambleLayer(LLJson(bracketAnswer(7)));
-    EXPECT_TRUE(throne->bracket()->litPaths().empty());
+    EXPECT_EQ(throne->bracket()->litPaths(), lit);
     EXPECT_EQ(countOf("common_defaulticon2.png"), 2) << "the empty slot and the centre";
 }
 

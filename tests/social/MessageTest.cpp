@@ -71,6 +71,22 @@ TEST_F(Messages, PressingTheTabShownSortsAClaimedRewardAfterTheOpenOnes) {
     EXPECT_FALSE(firstIsHigher());
 }
 
+// A list taken while another tab is selected shows every message, sorted, and leaves the tabs as they are.
+TEST_F(Messages, ALoadedListShowsEveryMessageWhicheverTabIsSelected) {
+    logIn();
+    tap("home_msgbtn.png");
+    until("领 取");
+    tap("msg_figbtn_text.png");
+    const auto message = [](int id, int type, const char* text) {
+        return jsonObject({{"id", id}, {"type", type}, {"rewardstate", type == 1 ? 1 : 0}, {"message", text}});
+    };
+    nodeOf<LLMessageLayer>()->loadMsgList(LLJson(
+        jsonObject({{"code", 1000}, {"message", std::vector{message(1, 3, "甲战报"), message(2, 1, "乙奖励")}}})));
+    until("乙奖励");
+    shows("甲战报");
+    EXPECT_GT(rectOf("乙奖励").y, rectOf("甲战报").y) << "the open reward first";
+}
+
 TEST_F(Messages, AnsweredRequestsLeaveEveryTab) {
     logIn();
     wire.changeNext("message", [](Json::Value& answer) {

@@ -7,6 +7,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/features/UnionSociety.h"
 #include "devserver/features/UnionWar.h"
+#include "engine/io/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "hub/LLGameScene.h"
 #include "hub/LLNavigationLayer.h"
@@ -300,17 +301,27 @@ TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
     EXPECT_EQ(wire.count("strongholdgeneraltroop"), 1) << "the answer rebuilds the lineup";
 }
 
-TEST_F(UnionWar, OnlySupplyingSpendsOnEggsAtTheLatestPrice) {
+// The dialog quotes the amount and price that the screen was built with, whatever later answers quote.
+TEST_F(UnionWar, OnlySupplyingSpendsOnEggsAtThePriceTheScreenWasBuiltWith) {
     logIn();
     devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+    wire.changeNext("strongholddefendinginfo", [](Json::Value& answer) {
+        answer["addprice"] = 66;
+        answer["addeggnum"] = 9;
+    });
     hub().jumpToLayer(kLayerUnionDefReforce, kRebelTown);
     until("招募守军");
-    wire.changeNext("strongholdrecruitdefending", [](Json::Value& answer) { answer["addprice"] = 77; });
+    wire.changeNext("strongholdrecruitdefending", [](Json::Value& answer) {
+        answer["addprice"] = 77;
+        answer["addeggnum"] = 8;
+    });
     tap(Thing("招 募").nth(1));
     until("军队人数:  10");
     tap("union_jzpuls_btn.png");
     until("补 充");
-    shows(Thing("77").exactly());
+    shows(Thing("66").exactly());
+    shows(Thing("+9").exactly());
+    absent(Thing("77").exactly());
     tap("common_closebtn.png");
     untilGone("补 充");
     tap("union_jzpuls_btn.png");
@@ -358,7 +369,7 @@ TEST_F(UnionWar, EachScreenReadsItsBonusesItsOwnWayAndSendsTheOffersTypeAsItCame
     EXPECT_EQ(wire.sent("strongholdrecruitreinforcements")["type"].value(), Json::Value("2"));
 }
 
-TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut) {
+TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsEvenWhileAnOrderIsOut) {
     logIn();
     devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
     wire.changeNext("strongholddefendinginfo", [](Json::Value& answer) {
@@ -370,34 +381,29 @@ TEST_F(UnionWar, TheGarrisonReloadsWhenItsServiceEndsButNotOverAnOrderThatIsOut)
     wait(1);
     shows("持续时间:  00:00:02");
 
+    // The service ends while a hiring order is still unanswered: the reload is sent behind it, and only once.
+    auto* screen = nodeOf<LLUnionWarDefReforceLayer>();
     holdAnswers();
     tap(Thing("招 募").nth(1));
-    wait(3);
-    EXPECT_TRUE(nodeOf<LLUnionWarDefReforceLayer>()->isReloadHeld()) << "the reload waits for the order";
+    const std::size_t withTheOrder = HttpClient::shared().unanswered();
+    EXPECT_FALSE(screen->isReloadPending());
+    wait(2.5);
+    EXPECT_TRUE(screen->isReloadPending());
+    EXPECT_EQ(HttpClient::shared().unanswered(), withTheOrder + 1) << "the reload went out beside the order";
+    screen->requestForReload();
+    EXPECT_EQ(HttpClient::shared().unanswered(), withTheOrder + 1) << "at most one reload is out";
     releaseAnswers();
-    until([&] { return wire.count("strongholddefendinginfo") == 2; });
-    const std::vector<std::string> actions = wire.actions();
-    EXPECT_EQ(actions.back(), "strongholddefendinginfo");
-    EXPECT_EQ(actions[actions.size() - 2], "strongholdrecruitdefending");
+    until([&] { return !screen->isReloadPending(); });
+    EXPECT_EQ(wire.count("strongholdrecruitdefending"), 1);
+    EXPECT_EQ(wire.count("strongholddefendinginfo"), 2);
 
     // A refused reload clears its mark, so that the next one goes out.
-    auto* screen = nodeOf<LLUnionWarDefReforceLayer>();
-    until([&] { return !screen->isReloadPending(); });
     wire.refuseNext("strongholddefendinginfo", 1001, "大哥,稍后再试");
     screen->requestForReload();
     until("大哥,稍后再试");
     EXPECT_FALSE(screen->isReloadPending());
-    // Nor over the hub's request: that one is refused here, so the screen stays and the reload follows it.
-    wire.refuseNext("guild", 1001, "大哥,稍后再试");
-    holdAnswers();
-    hub().jumpToLayer(kLayerUnionHome);
     screen->requestForReload();
-    wait(1);
-    EXPECT_TRUE(screen->isReloadHeld());
-    releaseAnswers();
     until([&] { return wire.count("strongholddefendinginfo") == 4; });
-    EXPECT_EQ(wire.actions().back(), "strongholddefendinginfo");
-    EXPECT_EQ(nodeOf<LLUnionWarDefReforceLayer>(), screen);
 }
 
 TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {

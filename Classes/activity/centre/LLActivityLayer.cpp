@@ -73,13 +73,7 @@ void LLActivityLayer::reloadActivitys(const LLJson& answer) {
 void LLActivityLayer::reload() {
     const unsigned count = list_.isArray() ? list_.size() : 0;
     selected_ = count == 0 ? 0 : std::min(selected_, count - 1);
-    if (count == 0) {
-        // The last entry has gone: no strip and no page are left.
-        if (strip_) strip_->removeFromParent();
-        strip_ = nullptr;
-        content_->removeAllChildren();
-        return;
-    }
+    if (count == 0) return;  // whatever strip and page show stay as they are
     buildStrip();
     const Point least = strip_->minContainerOffset();
     const Point most = strip_->maxContainerOffset();
@@ -184,8 +178,9 @@ void LLActivityLayer::removeJsonValue(int, unsigned index) {
         if (position != index) rest.append(list_[position]);
     }
     list_ = rest;
-    // A page whose entry has gone must not act on the index that now names another.
-    if (LLActivity* shown = page(); shown && shown->index() == index) shown->removeFromParent();
+    // A page whose entry has gone must not write its slice into the entry that its index now names; where the index
+    // names none, the page stays.
+    if (LLActivity* shown = page(); shown && shown->index() == index && index < list_.size()) shown->removeFromParent();
 }
 
 void LLActivityLayer::shouldRefresh(int, unsigned) { reload(); }

@@ -152,7 +152,8 @@ void LLBuyCardLayer::requestListSuccess(const LLJson& answer) {
 void LLBuyCardLayer::countDownToRunOut() {
     const std::optional<Deadline> runOut = shopState().cardShop().firstRunOut();
     if (!runOut) return countdown_.stop();
-    countdown_.start(*runOut, [this](int) { updateTimer(); }, [this] { requestForList(); });
+    countdown_.start(
+        *runOut, [this](int) { updateTimer(); }, [this] { requestForList(); });
 }
 
 void LLBuyCardLayer::reloadData(const LLJson& goods) {

@@ -200,7 +200,8 @@ void LLPriceListLayer::rechargeGoods(int row) {
 }
 
 void LLPriceListLayer::closeBtnOnTouched() {
-    // Whatever the recharge brought is fetched by the lists the next time they show.
+    // Whatever the recharge brought is fetched by the lists the next time they show, whether or not an opener waits
+    // for the close: the first recharge's cards would otherwise be missing from the bags.
     if (isRechargeStarted_) {
         player().setShouldReloadEquipCard(true);
         player().setShouldReloadRoleCard(true);

@@ -167,7 +167,8 @@ void LLVipMallLayer::showCachedGoods() {
     rebuildRows();
     const std::optional<Deadline> runOut = shopState().vipMall().firstRunOut();
     if (!runOut) return countdown_.stop();
-    countdown_.start(*runOut, [this](int) { updateVipMallValue(); }, [this] { requestForGoods(); });
+    countdown_.start(
+        *runOut, [this](int) { updateVipMallValue(); }, [this] { requestForGoods(); });
 }
 
 void LLVipMallLayer::rebuildRows() {

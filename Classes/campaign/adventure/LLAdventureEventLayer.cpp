@@ -280,6 +280,7 @@ void LLAdventureEventLayer::requestGiveUp() {
 void LLAdventureEventLayer::requestReward() {
     ask("adventuremissionreward").then([this] {
         asking_ = false;
+        // The reward lands in one of the bags, whose lists would otherwise go on showing them without it.
         player().setShouldReloadRoleCard(true);
         player().setShouldReloadEquipCard(true);
         player().setShouldReloadItems(true);

@@ -119,8 +119,8 @@ void LLBazhenFinfoLayer::fightBtnOnTouched(int index) {
 }
 
 void LLBazhenFinfoLayer::requestFightInfo(int type) {
-    // A refused fight leaves this screen as it is, but the state that it was built from may be a day old: the next
-    // visit asks for it again.
+    // A refused fight leaves this screen as it is but lets the state go: kept for the whole login, a state that the
+    // server no longer takes (a day old) would have every further fight refused until the player logs in again.
     server_.call("eightsidfight", {{"type", type}, {"level", level_}})
         .needs({"fightinfo", "roledata", "enemydata"})
         .onRefusal([] { LLBaZhenMgr::shareMgr()->setBaZhenValue({}); })

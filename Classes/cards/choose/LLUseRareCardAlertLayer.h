@@ -8,7 +8,9 @@ namespace drel {
 
 class LLUseRareCardAlertLayer : public LLAlertLayerNew {
 public:
-    // Those above two stars or advanced, most stars first. The merchants exist to be sold, and never count.
+    // Those above two stars or advanced, most stars first. The merchants exist to be sold, and never count. Advanced
+    // ones count whatever their stars: the choosers ask whenever a ticked general is advanced, and a dialog that came
+    // out null there would leave their button doing nothing.
     static CardArray rareCardsAmong(const CardArray& cards);
 
     // Null when none of the cards is rare.

@@ -142,15 +142,13 @@ void LLGrabMineLayer::requestForList(ListKind kind) {
     sendList(kind);
 }
 
-// The kind changes as the request goes; a refusal or a failure brings back the kind of the rows that show.
+// The kind changes as the request goes, and stays changed after a refusal or a failure.
 void LLGrabMineLayer::sendList(ListKind kind) {
     kind_ = kind;
-    server_.call("minerobInfo", {{"type", kindName(kind)}})
-        .otherwise([this] { kind_ = shownKind_; })
-        .then([this, kind](LLJson answer) {
-            shownKind_ = kind;  // before the rows, whose empty note names the kind
-            successGetRefresh(answer);
-        });
+    server_.call("minerobInfo", {{"type", kindName(kind)}}).then([this, kind](LLJson answer) {
+        shownKind_ = kind;  // before the rows, whose empty note names the kind
+        successGetRefresh(answer);
+    });
 }
 
 void LLGrabMineLayer::requestRob(int robId) {

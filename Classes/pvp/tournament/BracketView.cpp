@@ -53,9 +53,9 @@ std::vector<Progress> BracketView::build(const Bracket& bracket, const BracketMe
     }
     if (!bracket.final || !bracket.final->winningPlayer()) emptyIcon(geometry_.centre);
 
-    // Every build starts from none, so that a rebuilt screen shows what a new one would.
+    // Progress is lit only when all eight slots are drawn; otherwise the lines of the previous build stay lit.
     std::vector<Progress> progress = progressOf(bracket);
-    lit_ = progressLines(geometry_, progress);
+    if (progress.size() == kSlotCount) lit_ = progressLines(geometry_, progress);
     for (const std::vector<Point>& line : lit_) lines_->addPath(line, kLineWidth, kLitColor);
     return progress;
 }

@@ -65,7 +65,7 @@ LLMessageLayer::LLMessageLayer() {
 
 void LLMessageLayer::loadMsgList(const LLJson& answer) {
     all_ = answer["message"].elements();
-    shown_ = classifyMsgByType(tab_, all_);
+    shown_ = sortedMsg(all_);  // every message, whichever tab is selected: the tabs are left as they are
     hubState().setUnReadNewsCount(0);
     table_->show(shown_);
 }

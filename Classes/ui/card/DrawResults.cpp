@@ -140,6 +140,8 @@ Point LLBuyCardRetLayer2::restingPlace(int index, Size window) {
 // Once only: the cards stay where they were turned over if the layer comes back on stage.
 void LLBuyCardRetLayer2::onEnter() {
     DrawResultLayer::onEnter();
+    // Dealt on the first entry only: by a later one the backs may have been replaced by buttons, and a second deal
+    // would wait for icons that are gone, leaving the buttons hidden under a layer that swallows every touch.
     if (std::exchange(dealt_, true)) return;
     if (cards_.empty()) return showButtons(true);
     finished_ = 0;

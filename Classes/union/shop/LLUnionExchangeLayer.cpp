@@ -91,6 +91,7 @@ void LLUnionExchangeLayer::showExchanged(const LLJson& answer) {
     LLBaseCardData* card = tid > 0 ? LLCardDataFactory::Instance()->getCardData(tid, 1, 0, 0) : nullptr;
     if (card && (card->getCardType() == kCardTypeRole || card->getCardType() == kCardTypeEquip)) {
         player().setShouldReloadRoleCard(true);
+        // The generals' flag alone would leave a new piece of equipment out of the equipment bag that shows.
         player().setShouldReloadEquipCard(true);
         LLBuyCardRetLayer::create(card, false)->show();
         return;

@@ -114,7 +114,8 @@ void LLUnionWarEnemyFort::spyBtnOnTouched() {
     }
     auto* ask = drel::create<LLUnionWarSpyAlert>(strf("确定要花费%d元宝刺探敌方%s?", price_value_, postName_->text()));
     if (!ask) return;
-    // The post that the question names, whatever the strip shows when it is answered.
+    // The post that the question names, whatever the strip shows when it is answered: the strip may still glide under
+    // the question, and the gold would otherwise go on a post that the player never agreed to spy on.
     ask->setConfirmCallBack([fort = WeakRef(this), job = jobId_] {
         if (fort) fort->requestForSpy(job);
     });

@@ -13,13 +13,12 @@ namespace {
 constexpr int kOffersShown = 3;
 constexpr float kLineSize = 28;
 
-bool quotesEggs(const LLJson& answer) { return answer.has("addeggnum") && answer.has("addprice"); }
-
 }  // namespace
 
 // The garrison.
 
-LLUnionWarDefReforceLayer::LLUnionWarDefReforceLayer(const LLJson& answer) : id_(answer["id"].toInt()) {
+LLUnionWarDefReforceLayer::LLUnionWarDefReforceLayer(const LLJson& answer)
+    : id_(answer["id"].toInt()), eggsQuote_(answer) {
     ui::TopBar* bar = ui::listScreen(
         *this, "招募守军", [this] { closeBtnOnTouched(); }, "common_bg5.png");
     bar->addRuleButton([this] { ruleBtnOnTouched(); })->setX(70);
@@ -48,7 +47,6 @@ void LLUnionWarDefReforceLayer::startReloadCounter() {
 }
 
 void LLUnionWarDefReforceLayer::buildTopContent(const LLJson& answer) {
-    if (quotesEggs(answer)) eggsQuote_ = answer;
     top_->removeAllChildren();
     const int troops = answer["reforcenum"].toInt();
     const int seconds = answer["time"].toInt();
@@ -90,8 +88,9 @@ void LLUnionWarDefReforceLayer::answered(const LLJson& answer) {
 }
 
 void LLUnionWarDefReforceLayer::requestForRecruit(const LLJson& type) {
-    held_.order(server_.call("strongholdrecruitdefending", {{"id", id_}, {"type", type}}).paying())
-        .then([this](LLJson answer) { answered(answer); });
+    server_.call("strongholdrecruitdefending", {{"id", id_}, {"type", type}}).paying().then([this](LLJson answer) {
+        answered(answer);
+    });
 }
 
 void LLUnionWarDefReforceLayer::addEggsBtnOnTouched() {
@@ -103,23 +102,19 @@ void LLUnionWarDefReforceLayer::addEggsBtnOnTouched() {
 }
 
 void LLUnionWarDefReforceLayer::requestForAddEggs() {
-    held_.order(server_.call("strongholdsupply", {{"id", id_}}).paying()).then([this](LLJson answer) {
-        answered(answer);
-    });
+    server_.call("strongholdsupply", {{"id", id_}}).paying().then([this](LLJson answer) { answered(answer); });
 }
 
-// At most one reload is out, and one that falls due while an order is out waits for its answer.
+// At most one reload is out; one that falls due while an order is out goes out beside it.
 void LLUnionWarDefReforceLayer::requestForReload() {
     if (reloadPending_) return;
     reloadPending_ = true;
-    held_.reload([this] {
-        server_.call("strongholddefendinginfo", {{"id", id_}})
-            .then([this](LLJson answer) {
-                reloadPending_ = false;
-                answered(answer);
-            })
-            .otherwise([this] { reloadPending_ = false; });
-    });
+    server_.call("strongholddefendinginfo", {{"id", id_}})
+        .then([this](LLJson answer) {
+            reloadPending_ = false;
+            answered(answer);
+        })
+        .otherwise([this] { reloadPending_ = false; });
 }
 
 void LLUnionWarDefReforceLayer::ruleBtnOnTouched() { hub().jumpToLayer(kLayerUnionDefRule, id_); }

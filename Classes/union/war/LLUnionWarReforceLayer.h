@@ -8,7 +8,6 @@
 #include "engine/scene/Layer.h"
 #include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/effect/Countdown.h"
-#include "union/war/HeldReload.h"
 
 namespace drel {
 
@@ -34,7 +33,6 @@ public:
     void closeBtnOnTouched();
 
     bool isReloadPending() const { return reloadPending_; }
-    bool isReloadHeld() const { return held_.isReloadWaiting(); }
 
 protected:
     void onExit() override;
@@ -44,12 +42,11 @@ private:
     void startReloadCounter();
 
     Server server_{kNetworkFailureShort};
-    HeldReload held_{*this};
     int id_ = 0;
     RefPtr<Node> top_;
     RefPtr<Label> serviceLine_;
     bool reloadPending_ = false;
-    LLJson eggsQuote_;  // the latest answer that gave the amount and price of tea eggs
+    LLJson eggsQuote_;  // the answer the screen was built from, whose amount and price of tea eggs the dialog shows
     ui::Countdown service_{*this};
     ui::Countdown reloadCounter_{*this};
 };

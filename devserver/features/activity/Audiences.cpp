@@ -33,11 +33,11 @@ struct Audience {
 
 // A missed day starts the count again.
 int streakNow(Player& player) {
-    const Audience& audience = player.state<Audience>();
+    const Audience& audience = player.readState<Audience>();
     return audience.lastDay >= dayOf(player.now) - 1 ? audience.streak : 0;
 }
 
-bool attendedToday(Player& player) { return player.state<Audience>().lastDay == dayOf(player.now); }
+bool attendedToday(Player& player) { return player.readState<Audience>().lastDay == dayOf(player.now); }
 
 // The strongest of the invented players holds the throne.
 std::string emperorName(Player& player) {
@@ -46,7 +46,7 @@ std::string emperorName(Player& player) {
 }
 
 Json::Value audienceContent(Player& player) {
-    const Audience& audience = player.state<Audience>();
+    const Audience& audience = player.readState<Audience>();
     return jsonObject({{"eid", eventId(kAudience)},
                        {"boxEid", eventId(kAudience, 1)},
                        {"day", std::min(streakNow(player), kAudienceDays)},

@@ -56,7 +56,7 @@ bool isServing(const Player& player, int meal) {
 
 Json::Value grainContent(Player& player) {
     const int meal = mealNow(player);
-    const bool taken = holds(player.stateToday<GrainTaken>().meals, meal);
+    const bool taken = holds(player.readStateToday<GrainTaken>().meals, meal);
     return jsonObject({{"eid", eventId(kGrain, meal)},
                        {"time", kMealTimes[meal].text},
                        {"reward", kGrainGift},
@@ -92,7 +92,7 @@ struct LevelGoldTaken {
 };
 
 int levelStepState(Player& player, int step) {
-    if (holds(player.state<LevelGoldTaken>().steps, step)) return kClaimed;
+    if (holds(player.readState<LevelGoldTaken>().steps, step)) return kClaimed;
     return player.account.level >= kLevelSteps[step].level ? kClaimable : kNotYet;
 }
 
@@ -143,7 +143,7 @@ struct Signs {
 };
 
 Json::Value signInContent(Player& player) {
-    const Signs& signs = player.state<Signs>();
+    const Signs& signs = player.readState<Signs>();
     if (signs.times >= kLastSign) return Json::Value();
     Json::Value days = jsonArray();
     for (const Rewards& day : kSignDays) {
@@ -193,7 +193,7 @@ struct DailyGoldTaken {
 };
 
 int dailyGoldState(Player& player, int row) {
-    if (holds(player.stateToday<DailyGoldTaken>().rows, row)) return kClaimed;
+    if (holds(player.readStateToday<DailyGoldTaken>().rows, row)) return kClaimed;
     return kDailyGoldRows[row].isReached(player) ? kClaimable : kNotYet;
 }
 

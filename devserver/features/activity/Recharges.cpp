@@ -47,6 +47,9 @@ struct CardOffer {
 constexpr CardOffer kCardOffers[] = {{30, 30, 100}, {50, 30, 200}};
 
 void noticeRecharges(Player& player) {
+    // Before every action; most follow no recharge, and leave the watch as it was.
+    const RechargeWatch& seen = player.readState<RechargeWatch>();
+    if (seen.pointsSeen >= 0 && player.account.vipPoints <= seen.pointsSeen) return;
     RechargeWatch& watch = player.state<RechargeWatch>();
     const int points = player.account.vipPoints;
     if (watch.pointsSeen < 0) watch.pointsSeen = points;
@@ -104,7 +107,7 @@ const DayTier kDayTiers[] = {
 Json::Value rewardList(const Rewards& rewards) { return store(rewards); }
 
 int timesClaimed(Player& player, int eid) {
-    const auto& claims = player.state<RechargeWatch>().tierClaims;
+    const auto& claims = player.readState<RechargeWatch>().tierClaims;
     const auto found = claims.find(eid);
     return found != claims.end() ? found->second : 0;
 }
@@ -160,7 +163,7 @@ bool claimTier(Call& call, int type, std::span<const Tier> tiers, int progress, 
 
 int recharged(const Player& player) { return player.account.vipPoints; }
 int goldSpent(const Player& player) { return player.deeds(Player::spent(kGold)); }
-int rechargeDays(Player& player) { return static_cast<int>(player.state<RechargeWatch>().days.size()); }
+int rechargeDays(Player& player) { return static_cast<int>(player.readState<RechargeWatch>().days.size()); }
 
 // The whole entry is the recharge tiers' slice: its rows are the entry's "content".
 Json::Value rechargeTierContent(Player& player) {
@@ -215,14 +218,14 @@ bool claimRechargeDay(Call& call, int eid) {
 
 // The monthly card.
 const CardOffer* ownedCard(Player& player) {
-    const RechargeWatch& watch = player.state<RechargeWatch>();
+    const RechargeWatch& watch = player.readState<RechargeWatch>();
     if (watch.cardUntilDay <= dayOf(player.now)) return nullptr;
     const auto found = std::ranges::find(kCardOffers, watch.cardType, &CardOffer::type);
     return found != std::end(kCardOffers) ? &*found : nullptr;
 }
 
 Json::Value monthCardContent(Player& player) {
-    const RechargeWatch& watch = player.state<RechargeWatch>();
+    const RechargeWatch& watch = player.readState<RechargeWatch>();
     Json::Value content = jsonObject({{"eid", eventId(kMonthCard)}});
     const CardOffer* card = ownedCard(player);
     if (!card) {

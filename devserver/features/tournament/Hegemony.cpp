@@ -137,7 +137,7 @@ void drawDivision(Player& player, Season& season, int division) {
     // The players of this server who signed up, the asking one among them.
     std::vector<AccountKey> keys;
     for (const SignUp& signUp : season.signUps) keys.push_back({signUp.owner, signUp.service});
-    if (player.state<Entry>().signedSeason == season.number &&
+    if (player.readState<Entry>().signedSeason == season.number &&
         std::ranges::find(keys, player.account.key) == keys.end()) {
         keys.push_back(player.account.key);
     }

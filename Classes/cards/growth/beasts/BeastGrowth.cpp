@@ -1,6 +1,7 @@
 #include "cards/growth/beasts/BeastGrowth.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Arithmetic.h"
 
@@ -38,6 +39,17 @@ int beastExpOf(const CardArray& generals) {
         }
     }
     return sum;
+}
+
+std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow) {
+    const bool rose = level > previousLevel;
+    const std::int64_t levels = std::abs(std::int64_t{level} - previousLevel);
+    std::vector<BarStep> steps;
+    for (std::int64_t step = 0; step < levels; ++step) {
+        steps.push_back({step == 0 ? start : (rose ? 0.0f : 100.0f), rose ? 100.0f : 0.0f});
+    }
+    if (mayGrow) steps.push_back({steps.empty() ? start : (rose ? 0.0f : 100.0f), target});
+    return steps;
 }
 
 }  // namespace drel::growth

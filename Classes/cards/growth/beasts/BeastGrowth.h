@@ -1,6 +1,8 @@
 // The four guardian beasts, and the arithmetic of feeding generals to them.
 #pragma once
 
+#include <vector>
+
 #include "model/card/LLBaseCamp.h"
 
 namespace drel {
@@ -45,6 +47,16 @@ struct BeastPreview {
 BeastPreview previewBeast(GodAnimal beast, LevelProgress now, int fedExp);
 
 int beastExpOf(const CardArray& generals);
+
+// One run of the experience bar, in percent.
+struct BarStep {
+    float from;
+    float to;
+};
+
+// The runs that take the bar from `start` to the preview: one whole run for each level passed, up from 0 or down from
+// 100 after the first, and then to `target` while the beast may still grow.
+std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow);
 
 }  // namespace growth
 }  // namespace drel

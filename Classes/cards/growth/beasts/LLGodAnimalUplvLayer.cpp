@@ -85,15 +85,10 @@ void LLGodAnimalUplvLayer::showValueChange() {
 // Through each level that the preview passes, then to where it stops.
 void LLGodAnimalUplvLayer::runProgressAnimation(int previousLevel, float start, float target) {
     bar_->stopAllActions();
-    const bool rose = preview_.level > previousLevel;
-    const std::int64_t levels = std::abs(std::int64_t{preview_.level} - previousLevel);
-    constexpr int kMostSteps = 20;  // a big feeding runs through the last levels only
     std::vector<Action> steps;
-    for (std::int64_t step = 0; step < std::min<std::int64_t>(levels, kMostSteps); ++step) {
-        steps.push_back(barFrom(step == 0 ? start : (rose ? 0 : 100), rose ? 100 : 0));
-    }
-    if (growth::beastMayGrow(preview_.level, player().getLevel())) {
-        steps.push_back(barFrom(steps.empty() ? start : (rose ? 0 : 100), target));
+    for (const growth::BarStep& step : growth::beastBarSteps(
+             previousLevel, preview_.level, start, target, growth::beastMayGrow(preview_.level, player().getLevel()))) {
+        steps.push_back(barFrom(step.from, step.to));
     }
     if (!steps.empty()) bar_->run(sequence(steps));
 }

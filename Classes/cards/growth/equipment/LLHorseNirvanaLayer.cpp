@@ -169,7 +169,8 @@ void LLHorseNirvanaLayer::successJinjie(const LLJson& answer, RefPtr<LLBaseCardD
     if (isHorse(used)) {
         bag().removeCard(used->getIdInPackage());
     } else if (used) {
-        // A pill is an item, which the bag keeps apart from the cards: it comes back with the next item list.
+        // A pill is an item, which the bag keeps apart from the cards: removing its package id from the bag would
+        // remove the card that has the same number. A used-up pill leaves with the next item list.
         used->setNum(std::max(used->getNum() - pills, 0));
         player().setShouldReloadItems(true);
     }

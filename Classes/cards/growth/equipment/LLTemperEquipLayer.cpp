@@ -221,7 +221,6 @@ void LLTemperEquipLayer::successTemper(const LLJson& answer, RefineCost paid) {
             crystal->setNum(std::max(minus(crystal->getNum(), narrowed<int>(paid.count)), 0));
         }
     }
-    player().setShouldReloadEquipCard(true);
     reload();
 }
 

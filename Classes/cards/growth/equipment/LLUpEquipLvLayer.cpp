@@ -139,7 +139,6 @@ void LLUpEquipLvLayer::upEquipLevel(const LLJson& answer) {
     levelsGained_ = std::max(answer["lv"].toInt(), 0);
     target_->setLevel(plus(target_->getLevel(), levelsGained_));
     resultShown_ = true;
-    player().setShouldReloadEquipCard(true);
     reloadData();
 }
 

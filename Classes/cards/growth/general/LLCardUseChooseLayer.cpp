@@ -20,6 +20,7 @@ namespace {
 
 // While the guide runs, the player sees only the rows that it points at.
 constexpr int kGuidedRows = 2;
+constexpr int kConnectSeconds = 5;
 
 }  // namespace
 
@@ -48,8 +49,19 @@ LLCardUseChooseLayer::LLCardUseChooseLayer() {
     addTable(ui::cardListArea());
 }
 
-void LLCardUseChooseLayer::onEnter() {
-    player().getPackage()->getRolePackageDataFromService(*this, [this] { loadData(); });
+void LLCardUseChooseLayer::onEnter() { player().getShouldReloadRoleCard() ? requestRoleCardList() : loadData(); }
+
+// Its own ask for the general bag: it waits 5 seconds to connect, and the shared request keeps that. A lost answer
+// leaves the picker without rows, except in the guide, which asks again until the bag comes.
+void LLCardUseChooseLayer::requestRoleCardList() {
+    server_.call("bag", {{"type", kCardTypeRole}})
+        .connectTimeout(kConnectSeconds)
+        .then([this](LLJson answer) {
+            if (LLGameManager::initRoleCards(answer["bag"])) loadData();
+        })
+        .onFailure([this] {
+            if (player().shouldRunGuider()) requestRoleCardList();
+        });
 }
 
 void LLCardUseChooseLayer::onExit() { textureCache().trim(); }
