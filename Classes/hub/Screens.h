@@ -90,10 +90,12 @@ public:
     // Dialogs that the hub and other features show.
 
     // A card's detail popup, for its kind, without the buttons that change the card: a fragment shows its whole
-    // card, and a null card or a kind without a popup shows nothing. A general who stands in the formation shows its
-    // bonds and totals; give the player's (`player().getCamp()`), another's or none.
+    // card, and a null card or a kind without a popup (a gift pack's is its own) shows nothing. A general who stands in
+    // the formation shows its bonds and totals; give the player's (`player().getCamp()`), another's or none.
     std::function<void(LLBaseCardData* card, LLBaseCamp* formation)> showCardDetail = [](LLBaseCardData*, LLBaseCamp*) {
     };
+    // A gift pack's contents popup, which `showCardDetail` doesn't open; a card of another kind shows nothing.
+    std::function<void(LLBaseCardData* pack)> showGiftDetail = [](LLBaseCardData*) {};
 
     // A formation seat by seat, from the seat given, usually another player's: "roletroop" {"orid"} reads it. A null
     // formation shows nothing.

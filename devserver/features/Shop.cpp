@@ -1,6 +1,7 @@
 // The shop: card draws with free draws now and then, items and gift packs for gold, and the VIP mall.
 #include <algorithm>
 
+#include "core/Arithmetic.h"
 #include "devserver/Feature.h"
 
 namespace drel::server {
@@ -145,8 +146,6 @@ struct Goods {
 constexpr Goods kItems[] = {{21006, 40}, {21005, 60},  {21014, 20}, {21053, 300}, {21030, 30},
                             {21031, 80}, {21032, 200}, {21007, 50}, {21008, 50}};
 
-constexpr int kMostAtOnce = 9999;
-
 struct Pack {
     Gift gift;
     int price;
@@ -186,10 +185,11 @@ void shop(Call& call) {
 
 void buyGoods(Call& call) {
     const int tid = call.params.whole("goodsid");
-    const int num = call.params.whole("num", 1, kMostAtOnce);
+    // As many as the gold pays for: a total beyond any purse is refused as too little gold.
+    const int num = call.params.whole("num", 1);
     if (const auto pack = std::ranges::find(packs(), tid, [](const Pack& each) { return each.gift.id; });
         pack != packs().end()) {
-        call.chargeGold(pack->price * num);
+        call.chargeGold(times(pack->price, num));
         Gift gift = pack->gift;
         gift.num = num;
         call.grantGift(gift);
@@ -197,7 +197,7 @@ void buyGoods(Call& call) {
     }
     const auto item = std::ranges::find(kItems, tid, &Goods::tid);
     require(item != std::end(kItems), "大哥,这件道具已经下架了");
-    call.chargeGold(item->price * num);
+    call.chargeGold(times(item->price, num));
     call.grant(Reward{tid, num});
 }
 

@@ -161,6 +161,8 @@ TEST_F(Shop, AQuantityStaysWithinWhatTheGoldPaysFor) {
              Case{1, 300, 300, {1, false}},
              Case{-9, 0, 1000, {1, true}},
              Case{12, 0, 0, {12, true}},
+             Case{12'000, 1, 50'000, {12'000, true}},
+             Case{11, 300, -5, {1, false}},
          }) {
         const Quantity quantity = boundedQuantity(each.wanted, each.price, each.gold);
         EXPECT_EQ(quantity.count, each.expected.count) << each.wanted << " at " << each.price;
@@ -180,6 +182,9 @@ TEST_F(Shop, ItemsAreBoughtInTheChosenQuantity) {
     tap("关 闭");
 
     tap(Thing("购 买").near("粮草包"));
+    const Rect gold = rectOf(Thing("gold.png").exactly());
+    EXPECT_NEAR(rectOf("总价:").right(), gold.x, 0.5);
+    EXPECT_NEAR(rectOf(Thing("40").exactly()).x, gold.right(), 0.5);
     tap("buyitem_addbtn2.png");
     shows(Thing("3").exactly());
     absent("buyitem_addbtn1.png");

@@ -9,6 +9,8 @@
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "engine/base/Workers.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -16,6 +18,8 @@
 #include "model/card/LLCamp.h"
 #include "model/card/LLFightCardData.h"
 #include "model/card/LLPackage.h"
+#include "model/card/LLRoleCardData.h"
+#include "tests/cards/FormationPlaces.h"
 #include "tests/cards/SpareCards.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
@@ -148,6 +152,40 @@ TEST_F(CardLists, TheFormationViewersArrowsStandBesideItsSeats) {
     EXPECT_FLOAT_EQ(topLeft.y - nodesUnder<SeatTable>(nodeOf<LLCheckCampAlert>())[0]->worldBounds().top(), 90);
 }
 
+// Decoded ahead, whichever seat is shown: with equipment and skills, another general's, or one without a general.
+TEST_F(CardLists, TheFormationViewerFindsEveryPictureDecodedAhead) {
+    logIn();
+    LLCamp& camp = *player().getCamp();
+    const int emptySeat = camp.getCurrentFightCount();
+    ASSERT_NE(camp.unitAtIndex(0).weapon, nullptr);
+    ASSERT_EQ(camp.roleAtIndex(emptySeat), nullptr);
+    for (const int seat : {0, 1, emptySeat}) {
+        AutoreleasePool::drain();
+        textureCache().trimTo(0);
+        LLCheckCampAlert::preparePictures(camp, seat);
+        workers::waitForAll();
+        const PictureWatch watch;
+        LLCheckCampAlert::createWithCamp(&camp, seat);
+        EXPECT_THAT(watch.waited(), testing::IsEmpty()) << "seat " << seat;
+        if (const LLRoleCardData* role = camp.roleAtIndex(seat))
+            EXPECT_THAT(watch.pictures(), testing::Contains(role->getBigPicName()));
+    }
+}
+
+// The chooser's ground, a whole screen's picture, decodes while the equipment is out.
+TEST_F(CardLists, TheEquipmentChoosersGroundIsDecodedWhileTheEquipmentIsOut) {
+    logIn();
+    tap("nav_camp.png");
+    tap(slotPlace(kCardSubTypeWeapon));
+    AutoreleasePool::drain();
+    textureCache().trimTo(0);
+    const PictureWatch watch;
+    tap("更 换");
+    until("更换装备");
+    EXPECT_THAT(watch.pictures(), testing::Contains(ui::kListBackground));
+    EXPECT_THAT(watch.waited(), testing::Not(testing::Contains(ui::kListBackground)));
+}
+
 // On the formation screen's strip the arrows stand 15 above its middle, 3 in from its side and 3 over the seats'
 // right end, and the seats 14 above where they would be centred.
 TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
@@ -204,6 +242,33 @@ TEST_F(CardLists, ARowShowsWhatItsKindOfCardHas) {
     showOnly(create<LLCardChooseCellRole>(nullptr));
     tap("选中");
     absent("common_dagou.png");
+}
+
+TEST_F(CardLists, ARowsTextHangsFromItsIconAndItsSeparator) {
+    logIn();
+    const LLCamp* camp = player().getCamp();
+    LLRoleCardData* role = camp->roleAtIndex(1);
+    RefPtr<LLCardListCellRole> row = create<LLCardListCellRole>(role);
+    showOnly(row);
+    const Rect icon = rectOf(strf("iconframe_%ld.png", std::lround(role->getRealStar())));
+    const Rect separator = rectOf("common_cellline.png");
+    const Rect name = rectOf(Thing(role->getCardName()).exactly());
+    EXPECT_NEAR(name.x, icon.right() + 4, 0.5);
+    EXPECT_NEAR(name.y, separator.top(), 0.5) << "standing on the separator";
+    EXPECT_NEAR(separator.right(), row->worldBounds().x + 630, 0.5);
+    const Rect atk = rectOf("atk_icon.png");
+    EXPECT_NEAR(atk.x, icon.right() + 4, 0.5);
+    EXPECT_NEAR(rectOf("def_icon.png").top(), atk.y, 0.5) << "under the attack icon, touching it";
+    EXPECT_NEAR(rectOf("hp_icon.png").x - atk.x, 100, 0.5);
+
+    LLEquipCardData* weapon = camp->unitAtIndex(1).weapon;
+    RefPtr<LLCardListCellEquip> equipRow = create<LLCardListCellEquip>(weapon);
+    showOnly(equipRow);
+    const Rect main = rectOf(weapon->getAttrPicName());
+    const Rect mainValue = rectOf(Thing(std::to_string(weapon->getTemperAttr())).exactly());
+    EXPECT_NEAR(main.x, rectOf(strf("iconframe_%ld.png", std::lround(weapon->getRealStar()))).right(), 0.5);
+    EXPECT_NEAR(main.center().y - equipRow->worldBounds().y, 50, 0.5);
+    EXPECT_NEAR(rectOf(weapon->getAttrPicName2()).center().x, mainValue.x + 100, 0.5);
 }
 
 TEST_F(CardLists, EachListHasItsOrder) {

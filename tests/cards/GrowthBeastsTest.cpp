@@ -46,6 +46,20 @@ TEST_F(GrowthBeasts, FeedingGivesTheBeastThePreviewedLevelAndTheFightItsBonus) {
     EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 1);
 }
 
+TEST_F(GrowthBeasts, TheFeedingPanelSpacesTheLevelAndItsBarFromTheName) {
+    logInWithSpares(*this, {kSoldier});
+    feedTheTiger();
+    const Thing name = Thing("白虎之力").exactly();
+    const Rect lv = rectOf(Thing("lv.png").near(name));
+    const Rect level = rectOf(Thing(std::to_string(preview().level)).exactly().near(Thing("lv.png").near(name)));
+    const Rect frame = rectOf(Thing("info_frame.png").near(name));
+    const Rect title = rectOf(name);
+    EXPECT_NEAR(lv.x - title.right(), 60, 0.5);
+    EXPECT_NEAR(level.x - lv.right(), 10, 1);
+    EXPECT_NEAR(frame.x - level.right(), 30, 4) << "placed from the level's first text, \"0\"";
+    EXPECT_NEAR(frame.y + frame.height / 2, title.y + title.height / 2, 0.5);
+}
+
 TEST_F(GrowthBeasts, ARareGeneralAsksFirstAndASmartPickOfNothingClearsThePreview) {
     logInWithSpares(*this, {kGuanPing});
     feedTheTiger();

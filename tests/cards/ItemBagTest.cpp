@@ -1,6 +1,7 @@
 // The item bag: its order, the chests and their keys, what a use reports, and the gift pack's contents.
 #include "cards/bag/ItemUse.h"
 #include "cards/bag/LLItemListLayer.h"
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/detail/LLGiftBriefLayer.h"
 #include "core/player/LLPlayerManager.h"
 #include "model/card/Cards.h"
@@ -199,6 +200,7 @@ TEST_F(ItemBag, APackShowsWhatItHolds) {
         {"tid": 21014, "num": 4},
         {"spreeid": 4, "name": "小礼", "icon": 21100, "num": 2, "content": []},
         {"spreeid": 5, "name": "", "icon": 21100, "content": []}]})"));
+    const RefPtr<LLGiftCardData> kept(pack);
     LLGiftBriefLayer::create(pack)->show();
     shows("礼包预览");
     shows(Thing("4").near("银币袋"));
@@ -212,6 +214,14 @@ TEST_F(ItemBag, APackShowsWhatItHolds) {
     shows("礼包预览");
     absent("名称:");
     EXPECT_FALSE(LLGiftBriefLayer::create(makeCard(kSilverPurse)));
+    tap("common_closebtn.png");
+
+    // The detail factory leaves packs to the screens that show them, which open their contents themselves.
+    EXPECT_FALSE(LLBriefLayerFactory::create(pack, nullptr));
+    showCardDetail(pack);
+    absent("礼包预览");
+    showGiftDetail(pack);
+    shows("礼包预览");
 }
 
 }  // namespace

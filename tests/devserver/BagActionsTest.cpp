@@ -58,4 +58,22 @@ TEST_F(BagActions, TheBookRemembersCardsThatAreGone) {
 }
 
 }  // namespace
+TEST_F(BagActions, ItemsAreBoughtAsManyAsTheGoldPaysFor) {
+    constexpr int kFoodPack = 21014;  // 20 gold each
+    role();
+    server->edit([](Player& player) { player.account.gold = 200'000; });
+    const int held = server->account().amountOf(kFoodPack);
+    const LLJson bought = ask("buygoods", {{"goodsid", kFoodPack}, {"num", 10'000}});
+    ASSERT_EQ(bought["code"].toInt(), 1000) << bought.write();
+    EXPECT_EQ(bought["role"]["gold"].toInt(), 0);
+    EXPECT_EQ(server->account().amountOf(kFoodPack), held + 10'000);
+
+    server->edit([](Player& player) { player.account.gold = 199; });
+    for (int num : {10, 999'999'999}) {
+        const LLJson refused = ask("buygoods", {{"goodsid", kFoodPack}, {"num", num}});
+        EXPECT_EQ(refused["errorMsg"].toText(), "大哥,元宝不足") << num;
+        EXPECT_EQ(server->account().gold, 199) << num;
+    }
+}
+
 }  // namespace drel::server

@@ -226,6 +226,16 @@ TEST_F(Mines, NoDigsLeftIsRefusedHereAndABuyTextIsConfirmedForTheSameMine) {
     shows("大哥,同一时间内只能开采一个矿洞");
 }
 
+TEST_F(Mines, ADigAnsweredWithoutItsMineStillCountsAndChangesNoRow) {
+    logIn();
+    openDigging();
+    wire.changeNext("minedig", [](Json::Value& answer) { answer.removeMember("mineid"); });
+    tap(Thing("开 采").near("青晶矿洞"));
+    shows("开始采矿");
+    shows("2/3");
+    EXPECT_EQ(firstRow()->digState(), LLMiningCell::kIdle);
+}
+
 TEST_F(Mines, APictureNameFromTheServerStaysAmongTheGamesPictures) {
     logIn();
     wire.changeNext("mineinfo", [](Json::Value& answer) {

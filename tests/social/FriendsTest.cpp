@@ -2,6 +2,7 @@
 // lost answer leaves.
 #include "devserver/DevServer.h"
 #include "engine/widgets/EditBox.h"
+#include "hub/LayerType.h"
 #include "social/friends/LLFriendCtrLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -197,6 +198,17 @@ TEST_F(FriendsScreen, AfterALostAnswerTheFriendTabStillShowsTheFriendsAndRowsSho
     until("一键送粮草");
     shows(first["username"].toText());
     shows("4/32");
+}
+
+TEST_F(FriendsScreen, TheInvitedFriendsListShowsItsPlaceholderRowsWithTheGoldRightAfterItsCaption) {
+    logIn();
+    open(kLayerFriendInvite);
+    tap("查看邀请记录");
+    until("已邀请到的好友");
+    shows(Thing("100").exactly());
+    const Rect caption = rectOf(Thing("获赠元宝：").nth(0));
+    const Rect gold = rectOf(Thing("50000").exactly().near(Thing("获赠元宝：").nth(0)));
+    EXPECT_NEAR(gold.x, caption.right(), 0.5);
 }
 
 }  // namespace

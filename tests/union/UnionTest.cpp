@@ -203,6 +203,10 @@ TEST_F(Union, TheRankingListsEveryUnion) {
     until("势力排行");
     shows("桃园结义");
     EXPECT_EQ(wire.answered("guildrank")["list"][0]["rank"].toInt(), 1);
+    const float bar = winSize().width / 2 - 310;  // the heading bar is 620 wide, centred
+    for (auto [title, x] : {std::pair("排名", 40), {"势力", 125}, {"大哥", 305}, {"等级", 458}, {"人数", 548}}) {
+        EXPECT_NEAR(rectOf(Thing(title).exactly().near("排名")).x - bar, x, 0.5) << title;
+    }
     tap("common_closebtn.png");
     until("洛阳铁卫");
 }
@@ -428,7 +432,8 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     });
     tap("黄巾之乱");
     until("广宗城外");
-    EXPECT_GE(countOf("default_icon.png"), 3);
+    // The card factory's placeholder for card 0: the missing icon, the dropped card 0 and the one left out.
+    EXPECT_EQ(countOf("s_210130.png"), 3);
 }
 
 // A stage's food cost starts 50 points after its name, on the name's line.

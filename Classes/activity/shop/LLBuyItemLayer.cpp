@@ -20,13 +20,19 @@ namespace drel {
 namespace {
 
 constexpr Size kRowSize{640, 150};
-constexpr int kMostAtOnce = 9999;
+
+// An item shows its detail and a gift pack its contents; goods of another kind open nothing.
+void showGoodsDetail(LLBaseCardData* goods) {
+    if (goods->getCardType() == kCardTypeGift) return screens().showGiftDetail(goods);
+    if (goods->getCardType() == kCardTypeItem) screens().showCardDetail(goods, nullptr);
+}
 
 }  // namespace
 
 Quantity boundedQuantity(int wanted, int unitPrice, int gold) {
-    if (unitPrice <= 0) return {std::clamp(wanted, 1, kMostAtOnce), wanted < kMostAtOnce};
-    const int most = std::min(std::max(gold, 0) / unitPrice, kMostAtOnce);
+    // Goods given away set no upper bound, yet the count stays at least 1, as shown and sent.
+    if (unitPrice == 0) return {std::max(wanted, 1), true};
+    const int most = narrowed<int>(std::int64_t{gold} / unitPrice);
     const Quantity bounded{std::min(wanted, most), wanted < most};
     return {std::max(bounded.count, 1), bounded.canAddMore};
 }
@@ -37,9 +43,7 @@ LLBuyItemLayer::LLBuyItemLayer() {
                  [this](LLTableViewCell& row, const RefPtr<LLBaseCardData>& goods) {
                      auto* cell = ui::picture("common_cellbg.png").centered(4, 0).in(row);
                      const Size size = cell->size();
-                     ui::cardButton(goods, 0.68, [goods] { screens().showCardDetail(goods, nullptr); })
-                         .pin(kLeft, 20)
-                         .in(cell);
+                     ui::cardButton(goods, 0.68, [goods] { showGoodsDetail(goods); }).pin(kLeft, 20).in(cell);
                      // The name, the rule and the description stand higher than 50, 68 and 13 under the name, the
                      // prices at 6, not 10: lower, a description of two lines would run into the prices. A long
                      // name shrinks to end before the buy button.
@@ -125,6 +129,7 @@ LLBuyItemAlert::LLBuyItemAlert() : LLAlertLayerNew({560, 440}) {
     addTitlePicture("title_buyitem.png", 0.1 * frame->height());
     question_ = ui::label("", 30, palette::kValue).atFraction(0.5, 0.72).in(frame);
     auto* box = ui::panel("info_frame.png", {200, 50}).atFraction(0.5, 0.6).in(frame);
+    // A count of many digits shrinks: wider, it would run out of its box into the count buttons.
     count_ = ui::label("1", 50, palette::kValue).fit(190).centered().in(box);
 
     auto* less = ui::pictureButton("buyitem_minbtn1.png", [this] { change(-1); }).anchor(kRight).before(box, 10);
@@ -135,8 +140,8 @@ LLBuyItemAlert::LLBuyItemAlert() : LLAlertLayerNew({560, 440}) {
     moreButtons_ = {more, muchMore};
 
     auto* gold = ui::picture("gold.png").atFraction(0.5, 0.4).in(frame);
-    ui::label("总价:", 30, palette::kValue).anchor(kRight).before(gold, 6);
-    total_ = ui::label("0", 30, palette::kValue).anchor(kLeft).after(gold, 6);
+    ui::label("总价:", 30, palette::kValue).anchor(kRight).before(gold);
+    total_ = ui::label("0", 30, palette::kValue).anchor(kLeft).after(gold);
     dismissButton("关 闭", 32, {156, 66}).atFraction(0.24, 0.2).in(frame);
     ui::button("确 定", 32, {156, 66}, [this] { requestForBuy(); }).atFraction(0.76, 0.2).in(frame);
 }

@@ -106,7 +106,10 @@ void LLVipMallCell::reload(const LLJson& entry) {
     updateRemainTime(static_cast<unsigned>(std::max(entry["time"].toInt(), 0)));
 }
 
-void LLVipMallCell::goodIconOnTouched() { screens().showCardDetail(card_, nullptr); }
+void LLVipMallCell::goodIconOnTouched() {
+    if (card_ && card_->getCardType() == kCardTypeGift) return screens().showGiftDetail(card_);
+    screens().showCardDetail(card_, nullptr);
+}
 
 void LLVipMallCell::buyBtnOnTouched() {
     if (goodsId_ == 0) return;

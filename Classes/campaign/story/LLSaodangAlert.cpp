@@ -57,6 +57,7 @@ LLSaodangAlert::LLSaodangAlert(const std::string& stageName, int chapterId, int 
       count_(fightsLeft) {
     NinePatch* panel = frame();
     const Node* title = addTitlePicture("task_saodangtitle.png", 60);
+    // Edge gaps of 10, 16 and 18, not 30, 40 and 30: those push the food row, 80 below the box, onto the buttons.
     const Node* name = ui::label(stageName, 28, palette::kValue).fit(480).below(title, 10);
     const Node* caption = ui::label("选择要扫荡的次数:", 24).below(name, 16);
     NinePatch* box = ui::panel("info_frame.png", {200, 50}).below(caption, 18);

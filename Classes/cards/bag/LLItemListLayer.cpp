@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/bag/ItemUse.h"
+#include "cards/detail/LLBriefLayerFactory.h"
 #include "cards/detail/LLGiftBriefLayer.h"
 #include "cards/detail/LLSkillBriefLayer.h"
 #include "cards/rows/EmptyHint.h"
@@ -131,10 +132,9 @@ int LLItemListLayer::getNumOfItemById(int cardId) const {
 }
 
 void LLItemListLayer::iconBtnOnTouched(LLBaseCardData* entry) {
-    LLBaseBriefLayer* popup = nullptr;
-    if (entry->getCardType() == kCardTypeItem) popup = LLItemBriefLayer::create(entry);
-    if (entry->getCardType() == kCardTypeGift) popup = LLGiftBriefLayer::create(entry);
-    if (popup) popup->show();
+    if (entry->getCardType() == kCardTypeGift) return showGiftDetail(entry);
+    if (entry->getCardType() != kCardTypeItem) return;
+    if (LLBaseBriefLayer* popup = LLItemBriefLayer::create(entry)) popup->show();
 }
 
 void LLItemListLayer::useBtnClicked(LLBaseCardData* entry) {

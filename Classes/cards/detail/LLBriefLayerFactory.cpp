@@ -15,10 +15,14 @@ LLBaseBriefLayer* LLBriefLayerFactory::create(LLBaseCardData* card, LLBaseCamp* 
         case kCardTypeEquip: return LLEquipBriefLayer::create(card);
         case kCardTypeItem: return LLItemBriefLayer::create(card);
         case kCardTypeSkill: return LLSkillBriefLayer::create(card);
-        case kCardTypeGift: return LLGiftBriefLayer::create(card);
         case kCardTypePiece: return create(makeCard(wholeCardId(card->getCardId())), camp);
         default: return nullptr;
     }
+}
+
+void showGiftDetail(LLBaseCardData* pack) {
+    if (!pack || pack->getCardType() != kCardTypeGift) return;
+    if (LLGiftBriefLayer* popup = LLGiftBriefLayer::create(pack)) popup->show();
 }
 
 void showCardDetail(LLBaseCardData* card, LLBaseCamp* camp) {

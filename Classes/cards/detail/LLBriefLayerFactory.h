@@ -16,5 +16,7 @@ public:
 
 // What a tap on a card does almost everywhere: shows its popup, if it has one, without the function buttons.
 void showCardDetail(LLBaseCardData* card, LLBaseCamp* camp = nullptr);
+// A gift pack's contents, which the factory leaves to the screens that show packs; another kind shows nothing.
+void showGiftDetail(LLBaseCardData* pack);
 
 }  // namespace drel

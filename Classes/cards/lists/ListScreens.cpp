@@ -41,6 +41,7 @@ void addListScreens(Screens& screens) {
 
     ui::hubLink().openGeneralList = [] { hub().jumpToLayer(kLayerRoleList); };
     screens.showCardDetail = showCardDetail;
+    screens.showGiftDetail = showGiftDetail;
     ui::hubLink().showCardDetail = [](LLBaseCardData* card) { showCardDetail(card, player().getCamp()); };
     ui::hubLink().chooseRolesToDecompose = [] { hub().pushLayer(LLCardSellChooseLayer::create()); };
     ui::hubLink().chooseEquipToDecompose = [](const CardArray& cards) {

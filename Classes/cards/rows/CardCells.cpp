@@ -12,17 +12,22 @@
 namespace drel {
 namespace {
 
-constexpr float kIconScale = 0.66f;  // inside the border of the background
-constexpr float kContentLeft = 164;
+// 0.66 from 20 in, not 0.8 at the left edge: at 0.8 the 200-point icon spills over the background's border.
+constexpr float kIconScale = 0.66f;
+constexpr float kIconLeft = 20;
+constexpr float kContentLeft = 156;  // 4 after the icon
 constexpr float kContentRight = 620;
+constexpr float kSeparatorRight = 630;
 constexpr float kSeparatorY = 100;
-constexpr float kHeadingY = 120;
 constexpr float kNameWidth = 160;
 constexpr float kLevelX = 380;
+// 5 higher and 4 further right than level + 10 and 490: there the stars sit on the wearer's text.
 constexpr Point kFirstStar{494, 135};
-constexpr float kStarPitch = 24;
+// 4 lower and 5 further left than the background's height - 38 and width - 10, for the same stars.
 constexpr float kMarkY = 113;
 constexpr float kMarkWidth = 165;
+constexpr float kEquipAttributeY = 50;
+constexpr float kSecondAttributeAfterValue = 100;
 
 constexpr float kButtonY = 56;
 constexpr Size kRowButtonSize{110, 60};
@@ -45,45 +50,45 @@ const LLBaseCardData* wearerOf(const LLEquipCardData& equip) {
 LLCardListCellNew::LLCardListCellNew(LLBaseCardData* card) : card_(card) {
     setSize(kCardRowSize);
     ui::picture("common_cellbg.png").centered().tag(kBackgroundTag).in(this);
-    ui::picture("common_cellline.png")
-        .fit(kContentRight - kContentLeft)
-        .anchor(kRight)
-        .at(kContentRight, kSeparatorY)
-        .in(this);
+    // Fitted to the text's span: at its own 560 points it runs under the icon.
+    separator_ = ui::picture("common_cellline.png")
+                     .fit(kSeparatorRight - kContentLeft)
+                     .anchor(kRight)
+                     .at(kSeparatorRight, kSeparatorY)
+                     .in(this);
     if (!card) return;
 
     iconButton_ = LLCellMenu::create(ui::cardIcon(card), ui::cardIcon(card).color(palette::kPressed),
                                      [this] { iconMenuBtnOnTouched(); });
     iconButton_->setSpriteScale(kIconScale);
     iconButton_->setPlaysSound(true);
-    ui::put(iconButton_).noZoom().pin(kLeft, 20).in(this);
+    ui::put(iconButton_).noZoom().pin(kLeft, kIconLeft).in(this);
     addHeading();
     loadStar();
 }
 
 void LLCardListCellNew::addHeading() {
     const bool hasLevel = card_->getCardType() == kCardTypeRole || card_->getCardType() == kCardTypeEquip;
-    nameLabel_ = ui::label(card_->getCardName(), 24)
-                     .fit(hasLevel ? kNameWidth : 0)
-                     .anchor(kLeft)
-                     .at(kContentLeft, kHeadingY)
-                     .in(this);
+    nameLabel_ = ui::label(card_->getCardName(), 24).fit(hasLevel ? kNameWidth : 0).anchor(kLeft).get();
+    const float nameY = separator_->bounds().top() + nameLabel_->bounds().height / 2;
+    ui::put(nameLabel_).at(kContentLeft, nameY).in(this);
     if (card_->getShowRound() > 0) ui::label(strf("+%d", card_->getShowRound()), 20).after(nameLabel_, 3);
     if (!hasLevel) return;
 
-    ui::picture("lv.png").at(kLevelX, kHeadingY - 2).in(this);
-    ui::label(card_->getLevel(), 22, palette::kValue).anchor(kLeft).at(kLevelX + 22, kHeadingY).in(this);
+    ui::picture("lv.png").at(kLevelX, nameY - 2).in(this);
+    ui::label(card_->getLevel(), 22, palette::kValue).anchor(kLeft).at(kLevelX + 22, nameY).in(this);
 }
 
 void LLCardListCellNew::loadStar() {
     const int count = std::min(card_->getIntRealStar(), ui::kMostStars);
     const bool endsInHalf = card_->getRealStar() != static_cast<float>(card_->getStar());
     for (int index = 0; index < count; ++index) {
-        ui::picture(endsInHalf && index == count - 1 ? "halfstar.png" : "star.png")
-            .rotate(15)
-            .scale(0.6)
-            .at(kFirstStar + Point(index * kStarPitch, 0))
-            .in(this);
+        Sprite* star = ui::picture(endsInHalf && index == count - 1 ? "halfstar.png" : "star.png")
+                           .rotate(15)
+                           .scale(0.6)
+                           .at(kFirstStar)
+                           .in(this);
+        star->setX(kFirstStar.x + index * star->bounds().width);  // one turned star's width apart
     }
 }
 
@@ -96,10 +101,14 @@ void LLCardListCellNew::addRoleContent() {
     const std::optional<Attributes<int>> totals = unitTotalsOf(*role);
     if (totals) addMark("已上阵", palette::kRed);
     const Attributes<int> shown = totals.value_or(role->attributes());
-    addAttribute("atk_icon.png", shown.atk, 20, {kContentLeft, 74});
-    addAttribute("hp_icon.png", shown.hp, 20, {kContentLeft + 100, 74});
-    addAttribute("def_icon.png", shown.def, 20, {kContentLeft, 40});
-    addAttribute("speed_icon.png", shown.speed, 20, {kContentLeft + 100, 40});
+    constexpr float kStatsY = 74;
+    const Sprite* atk = addAttribute("atk_icon.png", shown.atk, 20, {kContentLeft, kStatsY}).first;
+    const Sprite* hp = addAttribute("hp_icon.png", shown.hp, 20, {atk->x() + 100, kStatsY}).first;
+    // The lower pair hangs from the attack icon's bottom edge.
+    const Sprite* def = ui::picture("def_icon.png").get();
+    const float lowerY = atk->bounds().y - def->bounds().height / 2;
+    addAttribute("def_icon.png", shown.def, 20, {kContentLeft, lowerY});
+    addAttribute("speed_icon.png", shown.speed, 20, {hp->x(), lowerY});
 }
 
 void LLCardListCellNew::addEquipContent() {
@@ -107,17 +116,22 @@ void LLCardListCellNew::addEquipContent() {
     if (!equip) return;
 
     if (const LLBaseCardData* wearer = wearerOf(*equip)) addMark(wearer->getCardName() + "装备中", palette::kGreen);
-    addAttribute(equip->getAttrPicName(), equip->getTemperAttr(), 22, {kContentLeft, kButtonY});
-    addAttribute(equip->getAttrPicName2(), equip->getTemperAttr2(), 22, {kContentLeft + 116, kButtonY});
+    const float iconRight = iconButton_->bounds().right();
+    const Label* main =
+        addAttribute(equip->getAttrPicName(), equip->getTemperAttr(), 22, {iconRight, kEquipAttributeY}).second;
+    const Sprite* second = ui::picture(equip->getAttrPicName2()).get();
+    const float secondLeft = main->bounds().x + kSecondAttributeAfterValue - second->bounds().width / 2;
+    addAttribute(equip->getAttrPicName2(), equip->getTemperAttr2(), 22, {secondLeft, kEquipAttributeY});
 }
 
 void LLCardListCellNew::addMark(const std::string& text, Color color) {
     ui::label(text, 20, color).fit(kMarkWidth).anchor(kRight).at(kContentRight, kMarkY).in(this);
 }
 
-void LLCardListCellNew::addAttribute(std::string_view icon, int value, float fontSize, Point leftMiddle) {
-    const Sprite* picture = ui::picture(icon).anchor(kLeft).at(leftMiddle).in(this);
-    ui::label(value, fontSize, palette::kValue).after(picture, 2);
+std::pair<Sprite*, Label*> LLCardListCellNew::addAttribute(std::string_view icon, int value, float fontSize,
+                                                           Point leftMiddle) {
+    Sprite* picture = ui::picture(icon).anchor(kLeft).at(leftMiddle).in(this);
+    return {picture, ui::label(value, fontSize, palette::kValue).anchor(kLeft).after(picture, 2)};
 }
 
 ui::Put<LLCellMenu> LLCardListCellNew::rowButton(std::string_view title, TapHandler onTap, float y) {

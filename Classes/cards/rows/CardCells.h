@@ -43,11 +43,12 @@ private:
     void addHeading();
     void loadStar();
     void addMark(const std::string& text, Color color);
-    void addAttribute(std::string_view icon, int value, float fontSize, Point leftMiddle);
+    std::pair<Sprite*, Label*> addAttribute(std::string_view icon, int value, float fontSize, Point leftMiddle);
 
     RefPtr<LLBaseCardData> card_;
     RefPtr<LLCellMenu> iconButton_;
     RefPtr<Label> nameLabel_;
+    Node* separator_ = nullptr;
     int rowButtonCount_ = 0;
 };
 

@@ -229,7 +229,7 @@ void LLMiningLayer::recordBtnOnTouched() {
 }
 
 void LLMiningLayer::requestForMining(int mineId) {
-    server_.call("minedig", {{"mineid", mineId}}).needs({"mineid"}).then([this](LLJson answer) {
+    server_.call("minedig", {{"mineid", mineId}}).then([this](LLJson answer) {
         LLTools::showAlertBar("开始采矿");
         if (LLMiningCell* row = rowOf(answer["mineid"].toInt())) row->startMining(answer["usetime"].toInt());
         digsLeft_ = minus(digsLeft_, 1);
@@ -238,7 +238,7 @@ void LLMiningLayer::requestForMining(int mineId) {
 }
 
 void LLMiningLayer::requestForReceiveCrystal(int mineId) {
-    server_.call("minedigresult", {{"mineid", mineId}}).needs({"mineid"}).then([this](LLJson answer) {
+    server_.call("minedigresult", {{"mineid", mineId}}).then([this](LLJson answer) {
         player().setShouldReloadItems(true);
         if (LLMiningResultAlert* result = LLMiningResultAlert::create(answer)) result->show();
         if (LLMiningCell* row = rowOf(answer["mineid"].toInt())) row->getMineResultDone();

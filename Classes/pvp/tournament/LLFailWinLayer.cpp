@@ -62,6 +62,7 @@ LLFailWinLayer::Side LLFailWinLayer::sideOf(std::string name, const BattleRoles&
 void LLFailWinLayer::showSide(const Side& side, int column) {
     NinePatch* panel = frame();
     const float h = kPanel.height;
+    // A long name shrinks: wider, it would cross its column's lines.
     ui::label(side.name, 22).anchor(kTop).at(170 + 290 * column, h - 85).fit(250).in(panel);
     for (std::size_t k = 0; k < side.heroes.size(); ++k) {
         const Hero& hero = side.heroes[k];
@@ -74,6 +75,7 @@ void LLFailWinLayer::showSide(const Side& side, int column) {
         auto* icon = ui::cardIcon(card).scale(0.4f).in(row);
         icon->setPosition({5 + icon->bounds().width / 2, kHeroRow.height / 2});
         if (!hero.alive) ui::label("阵亡", 22, palette::kRed).anchor(kTopRight).at(kHeroRow.width - 10, 85).in(row);
+        // A long card name shrinks: wider, it and its "+N" would run out of the row.
         auto* name = ui::label(card->getCardName(), 19, palette::kValue)
                          .anchor(kLeft)
                          .at(90, kHeroRow.height / 2)

@@ -33,7 +33,7 @@ void addInvitedRow(LLTableViewCell& row, const Invited& invited) {
     auto* lv = ui::picture("lv.png").anchor(kLeft).at(205, middle).in(plate);
     ui::label(invited.level, 26.27, palette::kValue).anchor(kLeft).after(lv, 5);
     auto* caption = ui::label("获赠元宝：", 24, palette::kValue).anchor(kLeft).at(340, middle).in(plate);
-    ui::label(invited.gold, 24, palette::kValue).anchor(kLeft).after(caption, 4);
+    ui::label(invited.gold, 24, palette::kValue).anchor(kLeft).after(caption);
 }
 
 }  // namespace

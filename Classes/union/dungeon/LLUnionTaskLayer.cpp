@@ -20,11 +20,9 @@ constexpr float kBarBottomFromTop = 220;
 
 Rect listArea() { return ui::listAreaUpTo(winSize().height - kBarBottomFromTop); }
 
-// A card's icon, or the placeholder for a missing id or 0, which the card factory is not asked for.
+// A card's icon at level 1; a missing id is card 0, whose card is the factory's placeholder.
 ui::Put<LLCardIconSprite> stageIcon(const LLJson& id) {
-    const int cardId = id.toInt();
-    if (cardId <= 0) return ui::cardIcon(static_cast<const LLBaseCardData*>(nullptr));
-    return ui::cardIcon(LLCardDataFactory::Instance()->getCardData(cardId, 1, 0, 0));
+    return ui::cardIcon(LLCardDataFactory::Instance()->getCardData(id.toInt(), 1, 0, 0));
 }
 
 }  // namespace
@@ -74,6 +72,7 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
             const Size size = frame->size();
             auto* icon = stageIcon(stage["icon"]).scale(0.6).anchor(kTopLeft).at(10, size.height - 10).in(frame);
             const float x = icon->bounds().right() + 5;
+            // A long name shrinks: wider, the food cost that follows it would run under the fight button.
             auto* name = ui::label(stage["name"].toText(), 28, palette::kValue)
                              .fit(200)
                              .anchor(kLeft)

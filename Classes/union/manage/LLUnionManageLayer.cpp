@@ -211,8 +211,7 @@ LLUnionRankingLayer::LLUnionRankingLayer(const LLJson& answer) {
     };
     for (const Column& column :
          {Column{"排名", 40}, Column{"势力", 125}, Column{"大哥", 305}, Column{"等级", 458}, Column{"人数", 548}}) {
-        // The columns' x are on the 640-point design, where the bar stands 10 in from its left edge.
-        ui::label(column.title, 28, palette::kValue).anchor(kLeft).at(column.x - 10, 34).in(heading);
+        ui::label(column.title, 28, palette::kValue).anchor(kLeft).at(column.x, 34).in(heading);
     }
     const float top = heading->bounds().y - 5;
     table_ =

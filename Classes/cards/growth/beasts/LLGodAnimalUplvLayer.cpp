@@ -42,10 +42,11 @@ LLGodAnimalUplvLayer::LLGodAnimalUplvLayer(const growth::BeastKind& kind) : kind
     const float textX = 9 + picture->width() * 0.68f + 10;
     const Label* name =
         ui::label(kind.name, 28, palette::kValue).anchor(kLeft).at(textX, panelSize.height / 2 + 44).in(panel);
-    const Sprite* lv = ui::picture("lv.png").after(name, 30);
+    const Sprite* lv = ui::picture("lv.png").after(name, 60);
     level_ = ui::label("0", 28, palette::kValue).after(lv, 10);
-    auto* frame = ui::panel("info_frame.png", {150, 22}).anchor(kLeft).at(level_->x() + 60, name->y()).in(panel);
+    auto* frame = ui::panel("info_frame.png", {150, 22}).anchor(kLeft).after(level_, 30);
     bar_ = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
+    // 3 points short of the frame on each side: scaled to its full size the bar covers the frame's border.
     bar_->setScale(144 / std::max(bar_->width(), 1.0f), 16 / std::max(bar_->height(), 1.0f));
     exp_ = ui::label("0", 20).centered().in(frame);
 
