@@ -10,6 +10,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
+#include "ui/layout/Design.h"
 
 namespace drel {
 namespace {
@@ -111,6 +113,27 @@ TEST_F(GrowthGenerals, AnEmptySlotIsALitFieldInAFrame) {
         }
     }
     EXPECT_GT(sum / count, 120) << "the slot's field is too dark to read as a slot";
+}
+
+TEST_F(GrowthGenerals, TheLevellingRowsStandOnTheirLines) {
+    logIn();
+    openLevelling();
+    const Size window = winSize();
+    const float left = pointWithPlank(0, 0).x;
+    const Rect lv = rectOf("lv.png");
+    const Rect topSlot = rectOf(Thing("item_cell2.png").nth(0));
+    expectPlaces(
+        {
+            {"the target's slots about 57 % up: the top one", topSlot.center().y, window.height * 0.57f + 110 + 25},
+            {"\"lv.png\" from 90 in", lv.x, left + 90},
+            {"\"lv.png\" standing on 33 % of the height", lv.y, window.height * 0.33f},
+            {"\"经验:\" from 320 in", rectOf("经验:").x, left + 320},
+            {"\"经验:\" on the level's line", rectOf("经验:").y, window.height * 0.33f},
+            {"\"银币消耗:\" 40 under \"lv.png\"", rectOf("银币消耗:").y, lv.y - 40},
+            {"attack 40 under the silver", rectOf("atk_icon.png").y, lv.y - 80},
+            {"defence 260 right of \"lv.png\"", rectOf("def_icon.png").x, lv.x + 260},
+        },
+        2);  // "lv.png" stands centred in its row, 1.5 above the bottom of the taller figures beside it
 }
 
 TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
