@@ -216,6 +216,23 @@ TEST_F(GrowthGenerals, AdvancingTakesACopyAndSilverAndTheRoundGoesToTheServerAnd
     EXPECT_EQ(bagCard(target)->getRound(), 1);
 }
 
+TEST_F(GrowthGenerals, TheAdvancementScreensOfferingAndStatsStandWhereTheyShould) {
+    seatGeneral(kGuanPing, 0);
+    logInWithSpares(*this, {kGuanPing});
+    tap("nav_camp.png");
+    tap("进 阶");
+    const Rect name = rectOf("关平 Lv1");
+    const Rect hint = rectOf("点击切换祭品");
+    const Rect offering = rectOf(Thing("iconframe_3.png").near("点击切换祭品"));
+    const Rect attack = rectOf("atk_icon.png");
+    expectPlaces({
+        {"the offering at 0.6 of its 200", offering.width, 120},
+        {"its name 14 under its icon", name.top(), offering.y - 14},
+        {"the hint 26 under the name", hint.top(), name.y - 26},
+        {"the attack 10 right of its icon", rectOf(Thing("385").exactly().near("atk_icon.png")).x, attack.right() + 10},
+    });
+}
+
 TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {
     seatGeneral(kGuanPing, 12, {{21057, 5}, {21058, 5}, {21059, 1}, {21060, 4}, {21061, 3}});
     logIn(Profile::pastGuide);

@@ -36,13 +36,13 @@ ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view backgrou
 }
 
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
-                            Color beforeColor, Color afterColor) {
-    std::vector<Node*> nodes;
-    if (!icon.empty()) nodes.push_back(ui::picture(icon));
-    nodes.push_back(ui::label(before, fontSize, beforeColor));
-    nodes.push_back(ui::picture("greenarrow.png").scale(0.5));
-    nodes.push_back(ui::label(after, fontSize, afterColor));
-    return ui::row(nodes, 8);
+                            Color beforeColor, Color afterColor, float iconGap) {
+    ui::Put<ui::Line> change =
+        ui::row({ui::label(before, fontSize, beforeColor), ui::picture("greenarrow.png").scale(0.5),
+                 ui::label(after, fontSize, afterColor)},
+                kChangeRowGap);
+    if (icon.empty()) return change;
+    return ui::row({ui::picture(icon), change.get()}, iconGap);
 }
 
 GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
@@ -111,18 +111,18 @@ LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bo
     const Point centre{sideX(*arrow, 1), face.y()};
 
     auto* slot = ui::pictureButton("item_cell2.png", std::move(onTap)).silent().at(centre).in(parent);
-    slot->setSpriteScale(kSideIconWidth / std::max(slot->width(), 1.0f));
     if (offering) {
-        auto* icon = ui::cardIcon(offering).scale(kSideIconScale * 0.9f).at(centre).in(parent);
+        auto* icon = ui::cardIcon(offering).scale(kSideIconScale).at(centre).in(parent);
         if (isPlaceholder) icon->setColor(palette::kRed);
     } else {
         ui::label("+", 60, palette::kGreen).at(centre).run(LLTools::createLabelJumpAction()).in(parent);
     }
     Label* name = ui::label(label, labelSize, palette::kValue)
                       .fit(150)
-                      .at(centre.x, centre.y - kSideIconWidth / 2 - 24)
+                      .anchor(kTop)
+                      .at(centre.x, centre.y - kSideIconWidth / 2 - 14)
                       .in(parent);
-    ui::label("点击切换祭品", 20, hintColor).below(name, 12);
+    ui::label("点击切换祭品", 20, hintColor).below(name, 26);
     return slot;
 }
 

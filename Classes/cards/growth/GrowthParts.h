@@ -18,12 +18,16 @@ class TopBar;
 
 namespace growth {
 
+inline constexpr float kChangeRowGap = 8;
+
 // The background, if any, and the bar with the title, whose close button goes back to the screen before.
 ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
 
-// An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle.
+// An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle; the
+// value now stands `iconGap` right of the icon, the rest 8 apart.
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
-                            Color beforeColor = palette::kValue, Color afterColor = palette::kGreen);
+                            Color beforeColor = palette::kValue, Color afterColor = palette::kGreen,
+                            float iconGap = kChangeRowGap);
 
 // The card being grown, or the big button that asks for one. Either calls `onTap`. Anchored at its centre.
 class GrowthFace : public Node {
