@@ -9,6 +9,7 @@
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/layout/TopBar.h"
 
@@ -199,6 +200,18 @@ TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
     tap(Thing("升 级").exactly());
     shows("没有更多的银币了");
     EXPECT_EQ(wire.count("equipgrade"), 0);
+}
+
+TEST_F(GrowthEquipment, TheHorseFaceStandsAt56PercentWithItsPipsUnderIt) {
+    logInWithSpares(*this, {kDilu});
+    openFromList("培 养", "的卢");
+    const float height = winSize().height;
+    const Rect face = rectOf("card_sprite_frame.png");
+    expectPlaces({
+        {"the face at 56 %", face.center().y, height * 0.56f},
+        {"the speed row 90 left of the face's middle", rectOf("speed_icon.png").x, face.center().x - 90},
+        {"the pips 35 in from the face's left edge", rectOf(Thing("role_graypro.png").nth(0)).x, face.x + 35},
+    });
 }
 
 TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {
