@@ -57,6 +57,30 @@ TEST_F(GrowthEquipment, TheTemperResultsLinesStandAStepApart) {
     EXPECT_LE(rectOf("每10级额外加").right(), winSize().width / 2);
 }
 
+TEST_F(GrowthEquipment, TheTemperingPanelsSetTheirLinesByTheirOwnSteps) {
+    giveGoods({{kRefineMaterialLow, 40}});
+    logInWithSpares(*this, {kAxe});
+    openFromList("淬 炼", "开山斧");
+    const Rect title = rectOf("淬炼说明");
+    const Rect now = rectOf("当前淬炼等级提升");
+    const float left = rectOf("common_titlebg_transparent.png").x;
+    expectPlaces({
+        {"\"当前淬炼等级提升\" 30 under the title", now.top(), title.y - 30},
+        {"\"当前淬炼等级提升\" 20 in", now.x, left + 20},
+        {"\"当前淬炼等级提升\" in 28 pt", now.height, rectOf("淬炼说明").height},
+    });
+
+    tap(Thing("淬 炼").exactly());
+    const Rect panel = rectOf("touming_frame.png");
+    const Rect arrow = rectOf(Thing("greenarrow.png").near("temperret_title.png"));
+    expectPlaces({
+        {"\"lv.png\" centred 60 in", rectOf(Thing("lv.png").near("temperret_title.png")).center().x, panel.x + 60},
+        {"the arrow at 58 %", arrow.center().x, panel.x + panel.width * 0.58f},
+        {"the line, 24 pt high, 50 under the title", arrow.center().y, rectOf("temperret_title.png").y - 50 - 14},
+        {"\"下一淬炼等级提升\" in 28 pt", rectOf("下一淬炼等级提升").height, now.height},
+    });
+}
+
 TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     giveGoods({{kRefineMaterialLow, 40}, {kRefineMaterialMiddle, 3}});
     wear(kAxe);

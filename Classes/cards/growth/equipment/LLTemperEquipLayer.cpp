@@ -110,19 +110,20 @@ Node* LLTemperEquipLayer::createTemperDescWnd() {
 
     const Label* title = ui::label("淬炼说明", 28, palette::kValue).anchor(kTop).at(kTop, 0, -40).in(panel);
     const auto addGains = [&](const Node* above, int percent, int second, Color color) {
-        const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, above->y() - 50).in(panel);
+        const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kTopLeft).below(above, 10);
         ui::label(strf("＋%d%%", percent), 28, color).after(main, 6);
-        const Sprite* other =
-            ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(kPanelSize.width / 2 + 4, main->y()).in(panel);
-        // A gain of three digits ends clear of the panel's right border.
+        // Half the width + 4, not + 20: from + 20 a gain of three digits reaches over the panel's right border.
+        const Sprite* other = ui::picture(target_->getAttrPicName2())
+                                  .anchor(kLeft)
+                                  .at(kPanelSize.width / 2 + 4, main->bounds().center().y)
+                                  .in(panel);
         ui::label(strf("＋%d", second), 28, color).after(other, 6);
         return main;
     };
-    const Label* now =
-        ui::label("当前淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, title->y() - 70).in(panel);
+    Label* now = ui::label("当前淬炼等级提升", 28, palette::kValue).anchor(kTopLeft).below(title, 30);
+    now->setPosition(20, now->y());
     const Node* gains = addGains(now, growth::temperPercent(rate, round), target_->getTemperAttr2(), palette::kValue);
-    const Label* next =
-        ui::label("下一淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, gains->y() - 40).in(panel);
+    const Label* next = ui::label("下一淬炼等级提升", 28, palette::kValue).anchor(kTopLeft).below(gains, 10);
     addGains(next, growth::temperPercent(rate, plus(round, 1)), target_->getTemperAttr2AtRelv(plus(round, 1)),
              palette::kGreen);
     return panel;
@@ -135,28 +136,28 @@ Node* LLTemperEquipLayer::createTemperResultWnd() {
     const double rate = target_->getRoundPercent();
 
     const Sprite* title = ui::picture("temperret_title.png").scale(0.8).atFraction(0.5, 0.86).in(panel);
-    const float top = title->y() - 60;
-    growth::changeRow("lv.png", oldRound_, round, 24, palette::kCaption, palette::kSand)
-        .anchor(kLeft)
-        .at(40, top)
-        .in(panel);
-    growth::changeRow(target_->getAttrPicName(), strf("%.0f%%", oldRateTotal_ * 100.0),
-                      strf("%.0f%%", rate * 100 * round), 24, palette::kCaption, palette::kSand)
-        .anchor(kLeft)
-        .at(40, top - 40)
-        .in(panel);
-    growth::changeRow(target_->getAttrPicName2(), target_->getTemperAttr2AtRelv(oldRound_), target_->getTemperAttr2(),
-                      24, palette::kCaption, palette::kSand)
-        .anchor(kLeft)
-        .at(40, top - 80)
-        .in(panel);
+    // The icon at 60 and an arrow at 58 % of the width, the value before it ending at the arrow, the value after it
+    // starting there.
+    const auto addChange = [&](std::string_view icon, float iconScale, const ui::Text& before, const ui::Text& after,
+                               float y) {
+        ui::picture(icon).scale(iconScale).at(60, y).in(panel);
+        const Sprite* arrow = ui::picture("greenarrow.png").scale(0.6).at(kPanelSize.width * 0.58f, y).in(panel);
+        ui::label(before, 24, palette::kCaption).before(arrow, 6);
+        return ui::label(after, 24, palette::kSand).after(arrow, 6);
+    };
+    const float top = title->bounds().y - 50 - 14;
+    addChange("lv.png", 0.8, strf("%d", oldRound_), strf("%d", round), top);
+    addChange(target_->getAttrPicName(), 1, strf("%.0f%%", oldRateTotal_ * 100.0), strf("%.0f%%", rate * 100 * round),
+              top - 40);
+    const Label* last = addChange(target_->getAttrPicName2(), 1, strf("%d", target_->getTemperAttr2AtRelv(oldRound_)),
+                                  strf("%d", target_->getTemperAttr2()), top - 80);
 
-    const Label* next =
-        ui::label("下一淬炼等级提升", 26, palette::kValue).at(kPanelSize.width / 2, top - 130).in(panel);
+    Label* next = ui::label("下一淬炼等级提升", 28, palette::kValue).at(kPanelSize.width / 2, 0).in(panel);
+    next->setPosition(next->x(), last->bounds().y - 20 - next->height() / 2);
     const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, next->y() - 45).in(panel);
-    ui::label(strf("＋ %d%%", growth::temperPercent(rate, plus(round, 1))), 26, palette::kGreen).after(main, 6);
+    ui::label(strf("＋ %d%%", growth::temperPercent(rate, plus(round, 1))), 28, palette::kGreen).after(main, 6);
     const Sprite* other = ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(20, main->y() - 40).in(panel);
-    ui::label(strf("＋ %d", target_->getTemperAttr2AtRelv(plus(round, 1))), 26, palette::kGreen).after(other, 6);
+    ui::label(strf("＋ %d", target_->getTemperAttr2AtRelv(plus(round, 1))), 28, palette::kGreen).after(other, 6);
     return panel;
 }
 
