@@ -164,6 +164,25 @@ TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayer
     EXPECT_EQ(wire.count("fastequipgrade"), 1);
 }
 
+TEST_F(GrowthEquipment, TheLevellingPanelsSetTheirLinesWhereTheyShould) {
+    giveGoods({});
+    logInWithSpares(*this, {kAxe});
+    openFromList("升 级", "开山斧");
+    tap(Thing("升 级").exactly());
+    const Rect cost = rectOf(Thing("common_titlebg_opaque.png").near("升级消耗:"));
+    const Rect result = rectOf(Thing("common_titlebg_transparent.png").near("lv.png"));
+    const Rect lv = rectOf(Thing("lv.png").near("equip_uplv_title.png"));
+    const Rect arrow = rectOf(Thing("greenarrow.png").near("lv.png"));
+    expectPlaces({
+        {"\"当前\" at 50", rectOf("当前").x, cost.x + 50},
+        {"\"升级消耗:\" at 54 %", rectOf("升级消耗:").x, cost.x + cost.width * 0.54f},
+        {"\"lv.png\" centred 50 in", lv.center().x, result.x + 50},
+        {"\"lv.png\" at 40 % up", lv.center().y, result.y + result.height * 0.4f},
+        {"the arrow 100 right of it", arrow.center().x, lv.center().x + 100},
+    });
+    EXPECT_EQ(countOf("copper.png"), 1) << "the cost stands right after its caption, with no coin";
+}
+
 TEST_F(GrowthEquipment, TheResultStaysForTheSamePieceAndGoesForAnother) {
     giveGoods({});
     logInWithSpares(*this, {kAxe, 16006});

@@ -45,6 +45,15 @@ ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const
     return ui::row({ui::picture(icon), change.get()}, iconGap);
 }
 
+Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view icon, const ui::Text& before,
+                      const ui::Text& after, float y) {
+    constexpr float kGap = 6;
+    ui::picture(icon).scale(look.iconScale).at(look.iconX, y).in(parent);
+    const Sprite* arrow = ui::picture("greenarrow.png").scale(look.arrowScale).at(look.arrowX, y).in(parent);
+    ui::label(before, look.fontSize, look.beforeColor).before(arrow, kGap);
+    return ui::label(after, look.fontSize, look.afterColor).after(arrow, kGap);
+}
+
 GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
                        std::string_view cell) {
     constexpr Size kSize{300, 408};
@@ -68,21 +77,22 @@ void GrowthFace::show(LLBaseCardData* card, const LLBaseCamp* camp) {
     face_->reload(card, camp);
 }
 
-CostPanel::CostPanel(Size size, std::string_view neededCaption) {
+CostPanel::CostPanel(const Layout& layout, std::string_view neededCaption) {
     setPicture("common_titlebg_opaque.png");
-    setSize(size);
+    setSize(layout.size);
     heldIcon_ = ui::picture("copper.png");
     neededIcon_ = ui::picture("copper.png");
     held_ = ui::label("0", 26, palette::kValue);
     needed_ = ui::label("0", 26, palette::kValue);
-    ui::row({ui::label("当前", 26, palette::kSand), heldIcon_.get(), held_.get()}, 6)
-        .anchor(kLeft)
-        .at(size.width * 0.08f, size.height / 2)
-        .in(this);
-    ui::row({ui::label(neededCaption, 26, palette::kSand), neededIcon_.get(), needed_.get()}, 6)
-        .anchor(kLeft)
-        .at(size.width * 0.52f, size.height / 2)
-        .in(this);
+    const auto addRow = [&](std::string_view caption, Sprite* icon, Label* value, float x) {
+        std::vector<Node*> nodes{ui::label(caption, 26, palette::kSand)};
+        if (icon) nodes.insert(nodes.end(), {ui::space(layout.iconGap), icon, ui::space(layout.valueGap)});
+        nodes.push_back(value);
+        ui::row(nodes).anchor(kLeft).at(x, layout.size.height / 2).in(this);
+    };
+    addRow("当前", heldIcon_.get(), held_.get(), layout.heldX);
+    addRow(neededCaption, layout.neededIcon ? neededIcon_.get() : nullptr, needed_.get(),
+           layout.size.width * layout.neededFraction);
 }
 
 void CostPanel::show(std::string_view icon, int held, int needed) {

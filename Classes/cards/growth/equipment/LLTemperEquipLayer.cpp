@@ -50,7 +50,10 @@ LLTemperEquipLayer::LLTemperEquipLayer(LLEquipCardData* equip, const LLJson& lug
     const float buttonsY = (70.0f / 2 + 35 + 90) * stretch;
     ui::button("材料获取", [this] { getMaterialBtnOnTouched(); }).atDesign(140, buttonsY).in(this);
     ui::button("淬 炼", [this] { temperBtnOnTouched(); }).atDesign(500, buttonsY).in(this);
-    crystals_ = ui::put(drel::create<growth::CostPanel>(Size{590, 70}, "升级需要"))
+    crystals_ = ui::put(drel::create<growth::CostPanel>(
+                            growth::CostPanel::Layout{
+                                .size = {590, 70}, .heldX = 80, .neededFraction = 0.5f, .iconGap = 0, .valueGap = 5},
+                            "升级需要"))
                     .atDesign(320, buttonsY + (35 + 35 + 20) * stretch)
                     .in(this);
 
@@ -136,14 +139,11 @@ Node* LLTemperEquipLayer::createTemperResultWnd() {
     const double rate = target_->getRoundPercent();
 
     const Sprite* title = ui::picture("temperret_title.png").scale(0.8).atFraction(0.5, 0.86).in(panel);
-    // The icon at 60 and an arrow at 58 % of the width, the value before it ending at the arrow, the value after it
-    // starting there.
     const auto addChange = [&](std::string_view icon, float iconScale, const ui::Text& before, const ui::Text& after,
                                float y) {
-        ui::picture(icon).scale(iconScale).at(60, y).in(panel);
-        const Sprite* arrow = ui::picture("greenarrow.png").scale(0.6).at(kPanelSize.width * 0.58f, y).in(panel);
-        ui::label(before, 24, palette::kCaption).before(arrow, 6);
-        return ui::label(after, 24, palette::kSand).after(arrow, 6);
+        const growth::ArrowChange look{
+            60, iconScale, kPanelSize.width * 0.58f, 0.6, 24, palette::kCaption, palette::kSand};
+        return growth::addArrowChange(*panel, look, icon, before, after, y);
     };
     const float top = title->bounds().y - 50 - 14;
     addChange("lv.png", 0.8, strf("%d", oldRound_), strf("%d", round), top);
