@@ -136,6 +136,21 @@ TEST_F(GrowthGenerals, TheLevellingRowsStandOnTheirLines) {
         2);  // "lv.png" stands centred in its row, 1.5 above the bottom of the taller figures beside it
 }
 
+TEST_F(GrowthGenerals, EachGrowthScreenWritesItsTitleInItsOwnSize) {
+    logIn();
+    const std::tuple<LLLayerType, const char*, float> screens[] = {{kLayerRoleUpLevel, "武将升级", 30},
+                                                                   {kLayerRoleNirvana, "武将进阶", 30},
+                                                                   {kLayerEquipUpLevel, "装备升级", 30},
+                                                                   {kLayerTemperEquip, "装备淬炼", 34}};
+    for (const auto& [type, title, size] : screens) {
+        open(type);
+        until(Thing(title).exactly());
+        const auto* label = dynamic_cast<const Label*>(Thing(title).exactly().find()->node);
+        ASSERT_NE(label, nullptr) << title;
+        EXPECT_EQ(label->fontSize(), size) << title;
+    }
+}
+
 TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
     logInWithSpares(*this, {kGuanPing, kSoldier, kScarecrow, kMerchant, kSoul});
     openLevelling();

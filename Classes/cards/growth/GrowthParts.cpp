@@ -32,7 +32,9 @@ Sprite* addArrow(const Node& face, int side) {
 
 ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background) {
     if (!background.empty()) LLTools::addLayerBg(background, &screen);
-    return ui::topBar(screen, title, [] { hub().jumpBack(); });
+    ui::TopBar* bar = ui::topBar(screen, title, [] { hub().jumpBack(); });
+    bar->title()->setFontSize(30);
+    return bar;
 }
 
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,

@@ -34,7 +34,7 @@ struct ArrowChange {
 Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view icon, const ui::Text& before,
                       const ui::Text& after, float y);
 
-// The background, if any, and the bar with the title, whose close button goes back to the screen before.
+// The background, if any, and the bar with the title in 30 points, whose close button goes back to the screen before.
 ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
 
 // An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle; the
