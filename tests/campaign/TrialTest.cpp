@@ -13,6 +13,7 @@
 #include "tests/campaign/TrialSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/Places.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/card/LLCardIconSprite.h"
 
@@ -215,6 +216,12 @@ TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     until("您的排名:");
     shows("未进榜");
     const LLJson first = wire.answered("eightsidedtop")["top"][0];
+    const Rect row = rectOf(Thing("common_cellbg.png").near(first["username"].toText()));
+    const Rect name = rectOf(first["username"].toText());
+    const Rect place = rectOf(Thing("1").exactly().near(first["username"].toText()));
+    expectPlaces({{"the place 20 in", place.x, row.x + 20},
+                  {"the name 10 after it", name.x, place.right() + 10},
+                  {"the name at 70 % of the row", name.center().y, row.y + row.height * 0.7f}});
     tap(Thing("阵 容").nth(0));
     until([&] { return wire.count("roletroop") == 1; });
     EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), first["rid"].toInt());

@@ -72,6 +72,13 @@ TEST_F(CardBookTest, AFewCardsFillTheirLastRowFromTheLeft) {
     shows(makeCard(16001)->getCardName());
     for (const CardEntry& shown : entries) shows(makeCard(shown.id)->getIconName());
     EXPECT_LT(rectOf(makeCard(16001)->getIconName()).x, 100) << "the fifth at the left of the second row";
+    // The table stands 10 in from the design's left edge, its entries 72 in and 156 apart.
+    const float left = (winSize().width - 640) / 2 + 10;
+    std::vector<float> names;
+    for (const CardEntry& shown : entries) names.push_back(rectOf(makeCard(shown.id)->getCardName()).center().x);
+    std::ranges::sort(names);
+    EXPECT_NEAR(names[0], left + 72, 1);
+    EXPECT_NEAR(names[2] - names[0], 156, 1) << "the first two of a row, 156 apart (the fifth stands under the first)";
     layer->reloadData(kCardSubTypeHorse);
     absent(makeCard(16001)->getCardName());
 }

@@ -9,6 +9,7 @@
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/layout/TopBar.h"
 
@@ -54,6 +55,30 @@ TEST_F(GrowthEquipment, TheTemperResultsLinesStandAStepApart) {
     EXPECT_NEAR(effect - rectOf("每10级额外加").center().y, step, 1);
     EXPECT_NEAR(effect - rectOf("总属性提升").center().y, 2 * step, 1);
     EXPECT_LE(rectOf("每10级额外加").right(), winSize().width / 2);
+}
+
+TEST_F(GrowthEquipment, TheTemperingPanelsSetTheirLinesByTheirOwnSteps) {
+    giveGoods({{kRefineMaterialLow, 40}});
+    logInWithSpares(*this, {kAxe});
+    openFromList("淬 炼", "开山斧");
+    const Rect title = rectOf("淬炼说明");
+    const Rect now = rectOf("当前淬炼等级提升");
+    const float left = rectOf("common_titlebg_transparent.png").x;
+    expectPlaces({
+        {"\"当前淬炼等级提升\" 30 under the title", now.top(), title.y - 30},
+        {"\"当前淬炼等级提升\" 20 in", now.x, left + 20},
+        {"\"当前淬炼等级提升\" in 28 pt", now.height, rectOf("淬炼说明").height},
+    });
+
+    tap(Thing("淬 炼").exactly());
+    const Rect panel = rectOf("touming_frame.png");
+    const Rect arrow = rectOf(Thing("greenarrow.png").near("temperret_title.png"));
+    expectPlaces({
+        {"\"lv.png\" centred 60 in", rectOf(Thing("lv.png").near("temperret_title.png")).center().x, panel.x + 60},
+        {"the arrow at 58 %", arrow.center().x, panel.x + panel.width * 0.58f},
+        {"the line, 24 pt high, 50 under the title", arrow.center().y, rectOf("temperret_title.png").y - 50 - 14},
+        {"\"下一淬炼等级提升\" in 28 pt", rectOf("下一淬炼等级提升").height, now.height},
+    });
 }
 
 TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
@@ -139,6 +164,25 @@ TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayer
     EXPECT_EQ(wire.count("fastequipgrade"), 1);
 }
 
+TEST_F(GrowthEquipment, TheLevellingPanelsSetTheirLinesWhereTheyShould) {
+    giveGoods({});
+    logInWithSpares(*this, {kAxe});
+    openFromList("升 级", "开山斧");
+    tap(Thing("升 级").exactly());
+    const Rect cost = rectOf(Thing("common_titlebg_opaque.png").near("升级消耗:"));
+    const Rect result = rectOf(Thing("common_titlebg_transparent.png").near("lv.png"));
+    const Rect lv = rectOf(Thing("lv.png").near("equip_uplv_title.png"));
+    const Rect arrow = rectOf(Thing("greenarrow.png").near("lv.png"));
+    expectPlaces({
+        {"\"当前\" at 50", rectOf("当前").x, cost.x + 50},
+        {"\"升级消耗:\" at 54 %", rectOf("升级消耗:").x, cost.x + cost.width * 0.54f},
+        {"\"lv.png\" centred 50 in", lv.center().x, result.x + 50},
+        {"\"lv.png\" at 40 % up", lv.center().y, result.y + result.height * 0.4f},
+        {"the arrow 100 right of it", arrow.center().x, lv.center().x + 100},
+    });
+    EXPECT_EQ(countOf("copper.png"), 1) << "the cost stands right after its caption, with no coin";
+}
+
 TEST_F(GrowthEquipment, TheResultStaysForTheSamePieceAndGoesForAnother) {
     giveGoods({});
     logInWithSpares(*this, {kAxe, 16006});
@@ -199,6 +243,18 @@ TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
     tap(Thing("升 级").exactly());
     shows("没有更多的银币了");
     EXPECT_EQ(wire.count("equipgrade"), 0);
+}
+
+TEST_F(GrowthEquipment, TheHorseFaceStandsAt56PercentWithItsPipsUnderIt) {
+    logInWithSpares(*this, {kDilu});
+    openFromList("培 养", "的卢");
+    const float height = winSize().height;
+    const Rect face = rectOf("card_sprite_frame.png");
+    expectPlaces({
+        {"the face at 56 %", face.center().y, height * 0.56f},
+        {"the speed row 90 left of the face's middle", rectOf("speed_icon.png").x, face.center().x - 90},
+        {"the pips 35 in from the face's left edge", rectOf(Thing("role_graypro.png").nth(0)).x, face.x + 35},
+    });
 }
 
 TEST_F(GrowthEquipment, AHorseGrowsByANamesakeOrByPills) {

@@ -10,6 +10,8 @@
 #include "hub/LLNavigationLayer.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
+#include "ui/layout/Design.h"
 
 namespace drel {
 namespace {
@@ -113,6 +115,42 @@ TEST_F(GrowthGenerals, AnEmptySlotIsALitFieldInAFrame) {
     EXPECT_GT(sum / count, 120) << "the slot's field is too dark to read as a slot";
 }
 
+TEST_F(GrowthGenerals, TheLevellingRowsStandOnTheirLines) {
+    logIn();
+    openLevelling();
+    const Size window = winSize();
+    const float left = pointWithPlank(0, 0).x;
+    const Rect lv = rectOf("lv.png");
+    const Rect topSlot = rectOf(Thing("item_cell2.png").nth(0));
+    expectPlaces(
+        {
+            {"the target's slots about 57 % up: the top one", topSlot.center().y, window.height * 0.57f + 110 + 25},
+            {"\"lv.png\" from 90 in", lv.x, left + 90},
+            {"\"lv.png\" standing on 33 % of the height", lv.y, window.height * 0.33f},
+            {"\"经验:\" from 320 in", rectOf("经验:").x, left + 320},
+            {"\"经验:\" on the level's line", rectOf("经验:").y, window.height * 0.33f},
+            {"\"银币消耗:\" 40 under \"lv.png\"", rectOf("银币消耗:").y, lv.y - 40},
+            {"attack 40 under the silver", rectOf("atk_icon.png").y, lv.y - 80},
+            {"defence 260 right of \"lv.png\"", rectOf("def_icon.png").x, lv.x + 260},
+        },
+        2);  // "lv.png" stands centred in its row, 1.5 above the bottom of the taller figures beside it
+}
+
+TEST_F(GrowthGenerals, EachGrowthScreenWritesItsTitleInItsOwnSize) {
+    logIn();
+    const std::tuple<LLLayerType, const char*, float> screens[] = {{kLayerRoleUpLevel, "武将升级", 30},
+                                                                   {kLayerRoleNirvana, "武将进阶", 30},
+                                                                   {kLayerEquipUpLevel, "装备升级", 30},
+                                                                   {kLayerTemperEquip, "装备淬炼", 34}};
+    for (const auto& [type, title, size] : screens) {
+        open(type);
+        until(Thing(title).exactly());
+        const auto* label = dynamic_cast<const Label*>(Thing(title).exactly().find()->node);
+        ASSERT_NE(label, nullptr) << title;
+        EXPECT_EQ(label->fontSize(), size) << title;
+    }
+}
+
 TEST_F(GrowthGenerals, ThePickerPreselectsFodderAndAsksBeforeARareGeneralGoes) {
     logInWithSpares(*this, {kGuanPing, kSoldier, kScarecrow, kMerchant, kSoul});
     openLevelling();
@@ -191,6 +229,23 @@ TEST_F(GrowthGenerals, AdvancingTakesACopyAndSilverAndTheRoundGoesToTheServerAnd
     relaunch();
     logIn(Profile::pastGuide);
     EXPECT_EQ(bagCard(target)->getRound(), 1);
+}
+
+TEST_F(GrowthGenerals, TheAdvancementScreensOfferingAndStatsStandWhereTheyShould) {
+    seatGeneral(kGuanPing, 0);
+    logInWithSpares(*this, {kGuanPing});
+    tap("nav_camp.png");
+    tap("进 阶");
+    const Rect name = rectOf("关平 Lv1");
+    const Rect hint = rectOf("点击切换祭品");
+    const Rect offering = rectOf(Thing("iconframe_3.png").near("点击切换祭品"));
+    const Rect attack = rectOf("atk_icon.png");
+    expectPlaces({
+        {"the offering at 0.6 of its 200", offering.width, 120},
+        {"its name 14 under its icon", name.top(), offering.y - 14},
+        {"the hint 26 under the name", hint.top(), name.y - 26},
+        {"the attack 10 right of its icon", rectOf(Thing("385").exactly().near("atk_icon.png")).x, attack.right() + 10},
+    });
 }
 
 TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {

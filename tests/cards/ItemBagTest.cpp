@@ -77,6 +77,11 @@ TEST_F(ItemBag, WhatCannotBeUsedComesLastWithoutAButton) {
     EXPECT_NEAR(firstButton.x, 560, 2) << "under the guide's hole";
     EXPECT_NEAR(firstButton.y, 960 - 260, 2);
     shows(Thing("5").near("初级炼晶"));
+
+    const Rect line = rectOf(Thing("common_cellline.png").near("银币袋"));
+    EXPECT_NEAR(rectOf("银币袋").y, line.top(), 0.5) << "the name stands on the separator";
+    EXPECT_NEAR(rectOf(Thing(makeCard(kSilverPurse)->getDesc()).exactly()).top(), line.y, 0.5)
+        << "the description hangs from it";
 }
 
 TEST_F(ItemBag, AChestOpensOnlyWithItsKey) {

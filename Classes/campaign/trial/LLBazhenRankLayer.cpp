@@ -9,11 +9,11 @@
 namespace drel {
 namespace {
 
-// Its place clear of the frame's corner ornaments, the name after it, and the levels cleared and the stars below.
+// Its place 20 in, the name after it, and the levels cleared and the stars below.
 const ui::PlayerRowLook kRowLook{
     .ground = {.picture = "common_cellbg.png", .size = LLBazhenRankLayer::kRowSize},
     .separator = {.shown = true},
-    .place = {.shown = true, .number = {30}, .at = ui::spotAt(kLeft, {0, 0.5f}, {40, 0})},
+    .place = {.shown = true, .number = {30}, .at = ui::spotAt(kLeft, {0, 0.5f}, {20, 0})},
     .nameText = {24, palette::kValue, {170, 0}},
     .name = {.anchor = kLeft, .fraction = {1, 0.7f}, .offset = {10, 0}, .fromX = ui::RowPart::place},
     .levelIcon = ui::spotAt(kCenter, {0.5f, 0.7f}, {-30, 0}),

@@ -27,7 +27,6 @@ namespace {
 constexpr float kIconScale = 0.68f;
 constexpr float kIconLeft = 10;
 constexpr float kSeparatorHeight = 0.55f;  // of the row
-constexpr float kTextGap = 4;
 constexpr Size kUseButtonSize{116, 64};
 constexpr float kUseButtonFontSize = 30;
 
@@ -41,7 +40,9 @@ public:
         setSize(kCardRowSize);
         Sprite* background = ui::picture("common_cellbg.png").centered().in(this);
         const float separatorY = background->height() * kSeparatorHeight;
-        ui::picture("common_cellline.png").at(background->width() / 2, separatorY).in(background);
+        const Sprite* separator =
+            ui::picture("common_cellline.png").at(background->width() / 2, separatorY).in(background);
+        const float separatorHalf = separator->height() / 2;
 
         const auto iconPicture = [&entry] { return ui::optionalPicture(entry.getIconName(), "default_icon.png"); };
         LLCellMenu* icon = ui::put(LLCellMenu::create(iconPicture(), iconPicture(), std::move(onIcon)))
@@ -59,7 +60,7 @@ public:
         ui::label(entry.getCardName(), 32, kWhite)
             .fit(usable ? kUseButtonPlace.x - kUseButtonSize.width / 2 - textLeft - 10 : textWidth)
             .anchor(kBottomLeft)
-            .at(textLeft, separatorY + kTextGap)
+            .at(textLeft, separatorY + separatorHalf)
             .in(background);
         // Ending 14 in from the icon's right edge: starting there, a count of two digits would run into the text.
         ui::label(entry.getNum(), 24, palette::kValue)
@@ -71,7 +72,7 @@ public:
             .box(textWidth, 70)
             .fit(textWidth, 70)
             .anchor(kTopLeft)
-            .at(textLeft, separatorY - kTextGap)
+            .at(textLeft, separatorY - separatorHalf)
             .in(background);
 
         if (!usable) return;

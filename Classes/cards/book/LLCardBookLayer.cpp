@@ -17,16 +17,17 @@ constexpr std::array<const char*, CardBook::kCategories.size()> kCategoryPicture
 };
 
 constexpr float kHeaderHeight = 140;
-constexpr float kHeaderTop = 24;
-constexpr float kTableBottom = 100;  // on the hub's tab bar, which would hide the lowest row's names at 70  // below
-                                     // the window's top, where the notices run
+constexpr float kHeaderTop = 24;  // below the window's top, where the notices run
+// 100, not 70: at 70 the hub's tab bar would hide the lowest row's names.
+constexpr float kTableBottom = 100;
+// 35 in, not 15: the arrows stand 6 inside the header's ends, and from 15 the first category runs under the left one.
 constexpr Rect kStrip{35, 25, 570, 108};
 constexpr float kCategoryPitch = 114;
 constexpr float kArrowMargin = 6;
 
 constexpr int kPerRow = 4;
 constexpr Size kRowSize{640, 190};
-constexpr float kFirstEntryX = 82;
+constexpr float kFirstEntryX = 72;
 constexpr float kEntryPitch = 156;
 constexpr float kEntryY = 110;
 constexpr float kNameY = 20;

@@ -32,17 +32,28 @@ Sprite* addArrow(const Node& face, int side) {
 
 ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background) {
     if (!background.empty()) LLTools::addLayerBg(background, &screen);
-    return ui::topBar(screen, title, [] { hub().jumpBack(); });
+    ui::TopBar* bar = ui::topBar(screen, title, [] { hub().jumpBack(); });
+    bar->title()->setFontSize(30);
+    return bar;
 }
 
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
-                            Color beforeColor, Color afterColor) {
-    std::vector<Node*> nodes;
-    if (!icon.empty()) nodes.push_back(ui::picture(icon));
-    nodes.push_back(ui::label(before, fontSize, beforeColor));
-    nodes.push_back(ui::picture("greenarrow.png").scale(0.5));
-    nodes.push_back(ui::label(after, fontSize, afterColor));
-    return ui::row(nodes, 8);
+                            Color beforeColor, Color afterColor, float iconGap) {
+    ui::Put<ui::Line> change =
+        ui::row({ui::label(before, fontSize, beforeColor), ui::picture("greenarrow.png").scale(0.5),
+                 ui::label(after, fontSize, afterColor)},
+                kChangeRowGap);
+    if (icon.empty()) return change;
+    return ui::row({ui::picture(icon), change.get()}, iconGap);
+}
+
+Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view icon, const ui::Text& before,
+                      const ui::Text& after, float y) {
+    constexpr float kGap = 6;
+    ui::picture(icon).scale(look.iconScale).at(look.iconX, y).in(parent);
+    const Sprite* arrow = ui::picture("greenarrow.png").scale(look.arrowScale).at(look.arrowX, y).in(parent);
+    ui::label(before, look.fontSize, look.beforeColor).before(arrow, kGap);
+    return ui::label(after, look.fontSize, look.afterColor).after(arrow, kGap);
 }
 
 GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
@@ -68,21 +79,22 @@ void GrowthFace::show(LLBaseCardData* card, const LLBaseCamp* camp) {
     face_->reload(card, camp);
 }
 
-CostPanel::CostPanel(Size size, std::string_view neededCaption) {
+CostPanel::CostPanel(const Layout& layout, std::string_view neededCaption) {
     setPicture("common_titlebg_opaque.png");
-    setSize(size);
+    setSize(layout.size);
     heldIcon_ = ui::picture("copper.png");
     neededIcon_ = ui::picture("copper.png");
     held_ = ui::label("0", 26, palette::kValue);
     needed_ = ui::label("0", 26, palette::kValue);
-    ui::row({ui::label("当前", 26, palette::kSand), heldIcon_.get(), held_.get()}, 6)
-        .anchor(kLeft)
-        .at(size.width * 0.08f, size.height / 2)
-        .in(this);
-    ui::row({ui::label(neededCaption, 26, palette::kSand), neededIcon_.get(), needed_.get()}, 6)
-        .anchor(kLeft)
-        .at(size.width * 0.52f, size.height / 2)
-        .in(this);
+    const auto addRow = [&](std::string_view caption, Sprite* icon, Label* value, float x) {
+        std::vector<Node*> nodes{ui::label(caption, 26, palette::kSand)};
+        if (icon) nodes.insert(nodes.end(), {ui::space(layout.iconGap), icon, ui::space(layout.valueGap)});
+        nodes.push_back(value);
+        ui::row(nodes).anchor(kLeft).at(x, layout.size.height / 2).in(this);
+    };
+    addRow("当前", heldIcon_.get(), held_.get(), layout.heldX);
+    addRow(neededCaption, layout.neededIcon ? neededIcon_.get() : nullptr, needed_.get(),
+           layout.size.width * layout.neededFraction);
 }
 
 void CostPanel::show(std::string_view icon, int held, int needed) {
@@ -111,18 +123,18 @@ LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bo
     const Point centre{sideX(*arrow, 1), face.y()};
 
     auto* slot = ui::pictureButton("item_cell2.png", std::move(onTap)).silent().at(centre).in(parent);
-    slot->setSpriteScale(kSideIconWidth / std::max(slot->width(), 1.0f));
     if (offering) {
-        auto* icon = ui::cardIcon(offering).scale(kSideIconScale * 0.9f).at(centre).in(parent);
+        auto* icon = ui::cardIcon(offering).scale(kSideIconScale).at(centre).in(parent);
         if (isPlaceholder) icon->setColor(palette::kRed);
     } else {
         ui::label("+", 60, palette::kGreen).at(centre).run(LLTools::createLabelJumpAction()).in(parent);
     }
     Label* name = ui::label(label, labelSize, palette::kValue)
                       .fit(150)
-                      .at(centre.x, centre.y - kSideIconWidth / 2 - 24)
+                      .anchor(kTop)
+                      .at(centre.x, centre.y - kSideIconWidth / 2 - 14)
                       .in(parent);
-    ui::label("点击切换祭品", 20, hintColor).below(name, 12);
+    ui::label("点击切换祭品", 20, hintColor).below(name, 26);
     return slot;
 }
 

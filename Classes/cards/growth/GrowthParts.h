@@ -18,12 +18,30 @@ class TopBar;
 
 namespace growth {
 
-// The background, if any, and the bar with the title, whose close button goes back to the screen before.
+inline constexpr float kChangeRowGap = 8;
+
+// On the line y of `parent`: the icon at iconX, a green arrow at arrowX, the value before ending `gap` before the arrow
+// and the value after starting `gap` after it. Gives the value after.
+struct ArrowChange {
+    float iconX;
+    float iconScale;
+    float arrowX;
+    float arrowScale;
+    float fontSize;
+    Color beforeColor;
+    Color afterColor;
+};
+Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view icon, const ui::Text& before,
+                      const ui::Text& after, float y);
+
+// The background, if any, and the bar with the title in 30 points, whose close button goes back to the screen before.
 ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
 
-// An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle.
+// An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle; the
+// value now stands `iconGap` right of the icon, the rest 8 apart.
 ui::Put<ui::Line> changeRow(std::string_view icon, const ui::Text& before, const ui::Text& after, float fontSize,
-                            Color beforeColor = palette::kValue, Color afterColor = palette::kGreen);
+                            Color beforeColor = palette::kValue, Color afterColor = palette::kGreen,
+                            float iconGap = kChangeRowGap);
 
 // The card being grown, or the big button that asks for one. Either calls `onTap`. Anchored at its centre.
 class GrowthFace : public Node {
@@ -47,7 +65,16 @@ private:
 // "当前" with an icon and what the player holds, then what the step needs. What he holds is red when too little.
 class CostPanel : public NinePatch {
 public:
-    CostPanel(Size size, std::string_view neededCaption);
+    struct Layout {
+        Size size;
+        float heldX;             // where "当前" starts
+        float neededFraction;    // where the needed caption starts, a fraction of the width
+        float iconGap;           // from a caption to its icon
+        float valueGap;          // from an icon to its value
+        bool neededIcon = true;  // else the needed value stands right after its caption
+    };
+
+    CostPanel(const Layout& layout, std::string_view neededCaption);
 
     void show(std::string_view icon, int held, int needed);
 

@@ -47,7 +47,7 @@ void LLHorseNirvanaLayer::loadData() {
     auto* face = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择进阶坐骑", 40,
                                                           [this] { chooseTargetHorseBtnOnTouched(); }))
                      .scale(kFaceScale)
-                     .at(winSize().width / 2, winSize().height * 0.58f)
+                     .at(winSize().width / 2, winSize().height * 0.56f)
                      .in(content_);
     face->show(target_);
     if (!target_) return;
@@ -62,6 +62,7 @@ void LLHorseNirvanaLayer::loadData() {
     }
 
     const growth::HorseStage next = growth::horseAfterStage(*target_);
+    // 30 %, not 27: at 640 x 960 the dodge row at 27 % runs into "培 养", which has moved up over the hint.
     const float rowsY = winSize().height * 0.3f;
     growth::changeRow("speed_icon.png", target_->getSpeed(), next.speed, 24)
         .anchor(kLeft)
@@ -84,10 +85,12 @@ void LLHorseNirvanaLayer::addCultivation(const Node& face) {
     growth::addOfferingSlot(face, material_, false, materialLabel(), 24, palette::kGreen,
                             [this] { chooseBeDieHorseBtnOnTouched(); });
     ui::button("培 养", 30, {140, 60}, [this] { jinjieBtnOnTouched(); })
+        // 20.5 %, not 18.8: at 640 x 960 the button at 18.8 % meets the hint's first line, moved up below.
         .at(winSize().width / 2, winSize().height * 0.205f)
         .in(content_);
     ui::label("可使用1张同名坐骑或者培养丹进行培养\n培养丹可在战役中的塞外马场中获得", 24, palette::kGreen)
         .box(520, 0, HAlign::center)
+        // 13.5 %, not 13: at 640 x 960 the hint's second line at 13 % is cut by the hub's bottom bar.
         .at(face.x(), winSize().height * 0.135f)
         .in(content_);
 }

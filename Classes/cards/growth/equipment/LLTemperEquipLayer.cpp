@@ -50,7 +50,10 @@ LLTemperEquipLayer::LLTemperEquipLayer(LLEquipCardData* equip, const LLJson& lug
     const float buttonsY = (70.0f / 2 + 35 + 90) * stretch;
     ui::button("材料获取", [this] { getMaterialBtnOnTouched(); }).atDesign(140, buttonsY).in(this);
     ui::button("淬 炼", [this] { temperBtnOnTouched(); }).atDesign(500, buttonsY).in(this);
-    crystals_ = ui::put(drel::create<growth::CostPanel>(Size{590, 70}, "升级需要"))
+    crystals_ = ui::put(drel::create<growth::CostPanel>(
+                            growth::CostPanel::Layout{
+                                .size = {590, 70}, .heldX = 80, .neededFraction = 0.5f, .iconGap = 0, .valueGap = 5},
+                            "升级需要"))
                     .atDesign(320, buttonsY + (35 + 35 + 20) * stretch)
                     .in(this);
 
@@ -110,19 +113,20 @@ Node* LLTemperEquipLayer::createTemperDescWnd() {
 
     const Label* title = ui::label("淬炼说明", 28, palette::kValue).anchor(kTop).at(kTop, 0, -40).in(panel);
     const auto addGains = [&](const Node* above, int percent, int second, Color color) {
-        const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, above->y() - 50).in(panel);
+        const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kTopLeft).below(above, 10);
         ui::label(strf("＋%d%%", percent), 28, color).after(main, 6);
-        const Sprite* other =
-            ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(kPanelSize.width / 2 + 4, main->y()).in(panel);
-        // A gain of three digits ends clear of the panel's right border.
+        // Half the width + 4, not + 20: from + 20 a gain of three digits reaches over the panel's right border.
+        const Sprite* other = ui::picture(target_->getAttrPicName2())
+                                  .anchor(kLeft)
+                                  .at(kPanelSize.width / 2 + 4, main->bounds().center().y)
+                                  .in(panel);
         ui::label(strf("＋%d", second), 28, color).after(other, 6);
         return main;
     };
-    const Label* now =
-        ui::label("当前淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, title->y() - 70).in(panel);
+    Label* now = ui::label("当前淬炼等级提升", 28, palette::kValue).anchor(kTopLeft).below(title, 30);
+    now->setPosition(20, now->y());
     const Node* gains = addGains(now, growth::temperPercent(rate, round), target_->getTemperAttr2(), palette::kValue);
-    const Label* next =
-        ui::label("下一淬炼等级提升", 26, palette::kValue).anchor(kTopLeft).at(20, gains->y() - 40).in(panel);
+    const Label* next = ui::label("下一淬炼等级提升", 28, palette::kValue).anchor(kTopLeft).below(gains, 10);
     addGains(next, growth::temperPercent(rate, plus(round, 1)), target_->getTemperAttr2AtRelv(plus(round, 1)),
              palette::kGreen);
     return panel;
@@ -135,28 +139,25 @@ Node* LLTemperEquipLayer::createTemperResultWnd() {
     const double rate = target_->getRoundPercent();
 
     const Sprite* title = ui::picture("temperret_title.png").scale(0.8).atFraction(0.5, 0.86).in(panel);
-    const float top = title->y() - 60;
-    growth::changeRow("lv.png", oldRound_, round, 24, palette::kCaption, palette::kSand)
-        .anchor(kLeft)
-        .at(40, top)
-        .in(panel);
-    growth::changeRow(target_->getAttrPicName(), strf("%.0f%%", oldRateTotal_ * 100.0),
-                      strf("%.0f%%", rate * 100 * round), 24, palette::kCaption, palette::kSand)
-        .anchor(kLeft)
-        .at(40, top - 40)
-        .in(panel);
-    growth::changeRow(target_->getAttrPicName2(), target_->getTemperAttr2AtRelv(oldRound_), target_->getTemperAttr2(),
-                      24, palette::kCaption, palette::kSand)
-        .anchor(kLeft)
-        .at(40, top - 80)
-        .in(panel);
+    const auto addChange = [&](std::string_view icon, float iconScale, const ui::Text& before, const ui::Text& after,
+                               float y) {
+        const growth::ArrowChange look{
+            60, iconScale, kPanelSize.width * 0.58f, 0.6, 24, palette::kCaption, palette::kSand};
+        return growth::addArrowChange(*panel, look, icon, before, after, y);
+    };
+    const float top = title->bounds().y - 50 - 14;
+    addChange("lv.png", 0.8, strf("%d", oldRound_), strf("%d", round), top);
+    addChange(target_->getAttrPicName(), 1, strf("%.0f%%", oldRateTotal_ * 100.0), strf("%.0f%%", rate * 100 * round),
+              top - 40);
+    const Label* last = addChange(target_->getAttrPicName2(), 1, strf("%d", target_->getTemperAttr2AtRelv(oldRound_)),
+                                  strf("%d", target_->getTemperAttr2()), top - 80);
 
-    const Label* next =
-        ui::label("下一淬炼等级提升", 26, palette::kValue).at(kPanelSize.width / 2, top - 130).in(panel);
+    Label* next = ui::label("下一淬炼等级提升", 28, palette::kValue).at(kPanelSize.width / 2, 0).in(panel);
+    next->setPosition(next->x(), last->bounds().y - 20 - next->height() / 2);
     const Sprite* main = ui::picture(target_->getAttrPicName()).anchor(kLeft).at(20, next->y() - 45).in(panel);
-    ui::label(strf("＋ %d%%", growth::temperPercent(rate, plus(round, 1))), 26, palette::kGreen).after(main, 6);
+    ui::label(strf("＋ %d%%", growth::temperPercent(rate, plus(round, 1))), 28, palette::kGreen).after(main, 6);
     const Sprite* other = ui::picture(target_->getAttrPicName2()).anchor(kLeft).at(20, main->y() - 40).in(panel);
-    ui::label(strf("＋ %d", target_->getTemperAttr2AtRelv(plus(round, 1))), 26, palette::kGreen).after(other, 6);
+    ui::label(strf("＋ %d", target_->getTemperAttr2AtRelv(plus(round, 1))), 28, palette::kGreen).after(other, 6);
     return panel;
 }
 

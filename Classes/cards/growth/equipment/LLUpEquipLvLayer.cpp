@@ -59,7 +59,15 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
 
     constexpr Size kCostSize{576, 70};
     const float costY = under(facePlace_.y, face_->height(), kCostSize.height, 25);
-    cost_ = ui::put(drel::create<growth::CostPanel>(kCostSize, "升级消耗:")).atDesign(320, costY).in(this);
+    cost_ = ui::put(drel::create<growth::CostPanel>(growth::CostPanel::Layout{.size = kCostSize,
+                                                                              .heldX = 50,
+                                                                              .neededFraction = 0.54f,
+                                                                              .iconGap = 0,
+                                                                              .valueGap = 10,
+                                                                              .neededIcon = false},
+                                                    "升级消耗:"))
+                .atDesign(320, costY)
+                .in(this);
     buttons_ = ui::group(winSize()).in(this);
     LLCellMenu* fast = ui::button("一键升级", [this] {
                            if (mayLevelUp()) requestForEquipUpLv("fastequipgrade");
@@ -171,14 +179,9 @@ void LLUpEquipLvLayer::reloadResultWindow() {
 
     resultRows_->removeAllChildren();
     const float rowY = result_->height() * 0.4f;
-    growth::changeRow("lv.png", shown.oldLevel, shown.newLevel, 24, palette::kSand, palette::kSand)
-        .anchor(kLeft)
-        .at(40, rowY)
-        .in(resultRows_);
-    growth::changeRow(shownIcon_, shown.before, shown.after, 24, palette::kSand, palette::kSand)
-        .anchor(kLeft)
-        .at(40, rowY - 60)
-        .in(resultRows_);
+    const growth::ArrowChange look{50, 1, 150, 0.5, 24, palette::kSand, palette::kSand};
+    growth::addArrowChange(*resultRows_, look, "lv.png", shown.oldLevel, shown.newLevel, rowY);
+    growth::addArrowChange(*resultRows_, look, shownIcon_, shown.before, shown.after, rowY - 60);
 }
 
 LLUpEquipLvAniLayer::LLUpEquipLvAniLayer(int kind) : LLNotouchLayerColor(255), kind_(kind) {

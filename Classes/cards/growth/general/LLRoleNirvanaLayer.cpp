@@ -114,7 +114,10 @@ void LLRoleNirvanaLayer::addStatRows(const Node& face) {
                                                                 {"hp_icon.png", {now.hp, after.hp}}};
     float y = winSize().height * 0.28f + 16;
     for (const auto& [icon, values] : rows) {
-        growth::changeRow(icon, values.first, values.second, 24).anchor(kLeft).at(face.x() - 110, y).in(content_);
+        growth::changeRow(icon, values.first, values.second, 24, palette::kValue, palette::kGreen, 10)
+            .anchor(kLeft)
+            .at(face.x() - 110, y)
+            .in(content_);
         y -= 40;
     }
 }

@@ -50,7 +50,7 @@ LLRoleUpLevelLayer::LLRoleUpLevelLayer(LLRoleCardData* general) : target_(genera
     chooseTarget_ = ui::put(drel::create<growth::GrowthFace>(
                                 growth::GrowthFace::Kind::general, "选择升级武将", 30, [this] { chooseBtnOnTouched(); },
                                 "item_cell2.png"))
-                        .at(winSize().width / 2, winSize().height * 0.56f)
+                        .at(winSize().width / 2, winSize().height * 0.57f)
                         .in(this);
     notices().observe(*this, kNoticeOfferingsChosen,
                       [this](const Notice& notice) { receivedBeDiedRolesNoticefication(cardsOfNotice(notice)); });
@@ -97,19 +97,20 @@ void LLRoleUpLevelLayer::addIcons(Point centre) {
 }
 
 void LLRoleUpLevelLayer::addPreview() {
-    const float top = winSize().height * 0.32f;
+    const float bottom = winSize().height * 0.33f;
     const Attributes<int> now = target_->attributes();
     const Attributes<int>& after = preview_.attributes;
 
     auto* level = growth::changeRow("lv.png", target_->getLevel(), preview_.level, 26, palette::kValue, palette::kValue)
-                      .anchor(kLeft)
-                      .atDesign(90, top + 13)
+                      .anchor(kBottomLeft)
+                      .atDesign(90, bottom)
                       .in(infoLayer_);
 
     const Label* caption =
-        ui::label("经验:", 26, palette::kCaption).anchor(kLeft).atDesign(320, top + 13).in(infoLayer_);
+        ui::label("经验:", 26, palette::kCaption).anchor(kBottomLeft).atDesign(320, bottom).in(infoLayer_);
     auto* frame = ui::panel("info_frame.png", {160, 20}).after(caption, 10);
     auto* expBar = ui::progressBar("playerexp_pgr_bar.png").centered().in(frame);
+    // 5 points short of the frame on each side: scaled to its full width the bar covers the frame's border.
     expBar->setScale(150 / std::max(expBar->width(), 1.0f), 14 / std::max(expBar->height(), 1.0f));
     std::string expText = "--/--";
     expBar->setPercentage(100);
@@ -121,7 +122,7 @@ void LLRoleUpLevelLayer::addPreview() {
 
     const float silverY = level->y() - kRowGap;
     const Label* silver =
-        ui::label("银币消耗:", 26, palette::kCaption).anchor(kLeft).atDesign(90, silverY).in(infoLayer_);
+        ui::label("银币消耗:", 26, palette::kCaption).anchor(kBottomLeft).atDesign(90, silverY).in(infoLayer_);
     const std::int64_t left = std::int64_t{player().getCopper()} - preview_.silverCost;
     growth::changeRow("", player().getCopper(), left, 26, palette::kValue, left < 0 ? palette::kRed : palette::kValue)
         .after(silver, 20);
@@ -138,7 +139,10 @@ void LLRoleUpLevelLayer::addPreview() {
                           {"hp_icon.png", now.hp, after.hp, 90, silverY - 2 * kRowGap},
                           {"speed_icon.png", now.speed, after.speed, 350, silverY - 2 * kRowGap}};
     for (const Stat& stat : stats) {
-        growth::changeRow(stat.icon, stat.before, stat.after, 26).anchor(kLeft).atDesign(stat.x, stat.y).in(infoLayer_);
+        growth::changeRow(stat.icon, stat.before, stat.after, 26)
+            .anchor(kBottomLeft)
+            .atDesign(stat.x, stat.y)
+            .in(infoLayer_);
     }
 
     const float buttonsY = winSize().height * 0.15f;
