@@ -238,9 +238,11 @@ TEST_F(GrowthRules, ABeastLevelsUpByItsOwnExperience) {
 }
 
 TEST_F(GrowthRules, TheBeastsBarRunsOnceThroughEveryLevelPassed) {
-    const auto runs = [](int from, int to, bool mayGrow) {
+    const auto runs = [](int from, int to, bool mayGrow, int mostLevel = 200) {
         std::vector<std::pair<float, float>> pairs;
-        for (const BarStep& step : beastBarSteps(from, to, 40, 30, mayGrow)) pairs.emplace_back(step.from, step.to);
+        for (const BarStep& step : beastBarSteps(from, to, 40, 30, mayGrow, mostLevel)) {
+            pairs.emplace_back(step.from, step.to);
+        }
         return pairs;
     };
     EXPECT_THAT(runs(3, 3, true), ElementsAre(std::pair(40.0f, 30.0f)));
@@ -253,6 +255,9 @@ TEST_F(GrowthRules, TheBeastsBarRunsOnceThroughEveryLevelPassed) {
     const auto longRun = runs(0, 30, true);
     ASSERT_EQ(longRun.size(), 31u) << "a big feeding runs through every one of its levels";
     EXPECT_EQ(longRun[29], std::pair(0.0f, 100.0f));
+    // A damaged answer's level runs the bar only as far as a beast can stand.
+    EXPECT_EQ(runs(3, INT_MAX, false, 20).size(), 17u);
+    EXPECT_EQ(runs(3, INT_MIN, true, 20).size(), 4u);
 }
 
 }  // namespace

@@ -41,9 +41,12 @@ int beastExpOf(const CardArray& generals) {
     return sum;
 }
 
-std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow) {
+std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow,
+                                   int mostLevel) {
     const bool rose = level > previousLevel;
-    const std::int64_t levels = std::abs(std::int64_t{level} - previousLevel);
+    const int highest = std::max(mostLevel, 0);
+    const std::int64_t levels =
+        std::abs(std::int64_t{std::clamp(level, 0, highest)} - std::clamp(previousLevel, 0, highest));
     std::vector<BarStep> steps;
     for (std::int64_t step = 0; step < levels; ++step) {
         steps.push_back({step == 0 ? start : (rose ? 0.0f : 100.0f), rose ? 100.0f : 0.0f});
