@@ -99,9 +99,13 @@ PlayerRow playerRow(Node& row, const PlayerRowLook& look, const PlayerRowTexts& 
     }
     addPlace(parts, look.place, texts.place);
     made.name = parts.addText(RowPart::name, texts.name, look.nameText, look.name);
-    Sprite* icon = picture("lv.png").get();
-    if (look.levelIconScale != 1) icon->setScale(look.levelIconScale);
-    parts.add(RowPart::levelIcon, icon, look.levelIcon);
+    if (look.levelCaption) {
+        parts.addText(RowPart::levelIcon, look.levelCaption, look.levelText, look.levelIcon);
+    } else {
+        Sprite* icon = picture("lv.png").get();
+        if (look.levelIconScale != 1) icon->setScale(look.levelIconScale);
+        parts.add(RowPart::levelIcon, icon, look.levelIcon);
+    }
     made.level = parts.addText(RowPart::level, texts.level, look.levelText, look.level);
     addFigure(parts, look.figures[0], texts.figures[0], RowPart::caption);
     addFigure(parts, look.figures[1], texts.figures[1], RowPart::secondCaption);
