@@ -25,6 +25,19 @@ TEST_F(Shop, CountdownsAreWrittenInWholeHoursMinutesAndSeconds) {
     EXPECT_EQ(LLVipMallCell::formatRemainTime(3725), "01:02:05");
 }
 
+// A draw's picture is drawn at 1.3 times its size, or as high as the row less 3 at either end, its middle 80 in
+// from the row's left end.
+TEST_F(Shop, ADrawsPictureIsDrawnLargerAtTheRowsLeft) {
+    logIn();
+    tap("nav_employ.png");
+    until("招 募");
+    const std::string icon = wire.answered("cardshop")["goods"][0]["icon"].toText();
+    const Rect shown = rectOf(Thing(icon).nth(0));
+    const Rect row = rectOf(Thing("common_cellbg.png").near(Thing(icon).nth(0)));
+    EXPECT_NEAR(shown.height, std::min(ui::picture(icon).get()->height() * 1.3f, row.height - 6), 0.5);
+    EXPECT_NEAR(shown.center().x - row.x, 80, 0.5);
+}
+
 TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
     logIn();
     const std::size_t cards = devServer().account().cards.size();
