@@ -9,6 +9,7 @@
 #include "model/card/LLCardDataFactory.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/card/DrawResults.h"
 
 namespace drel {
@@ -36,6 +37,8 @@ TEST_F(Shop, ADrawsPictureIsDrawnLargerAtTheRowsLeft) {
     const Rect row = rectOf(Thing("common_cellbg.png").near(Thing(icon).nth(0)));
     EXPECT_NEAR(shown.height, std::min(ui::picture(icon).get()->height() * 1.3f, row.height - 6), 0.5);
     EXPECT_NEAR(shown.center().x - row.x, 80, 0.5);
+    // The list reaches up to the top bar's lower edge.
+    EXPECT_NEAR(scrollViewAbove(nodeOf<LLBuyCardCell>())->worldBounds().top(), winSize().height - 220, 0.5);
 }
 
 TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
