@@ -20,9 +20,12 @@ Image::Image(int width, int height, Unfilled) : width_(width), height_(height) {
 }
 
 std::optional<Image> Image::load(std::string_view file) {
-    const std::optional<std::string> bytes = files::read(file);
-    if (!bytes) return std::nullopt;
-    std::optional<Image> image = decode(*bytes);
+    const std::string path = files::find(file);
+    if (path.empty()) {
+        logWarning("Missing file: %s", file);
+        return std::nullopt;
+    }
+    std::optional<Image> image = decodeFile(path);
     if (!image) logWarning("The picture %s is damaged or too large", file);
     return image;
 }

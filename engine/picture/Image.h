@@ -48,6 +48,8 @@ public:
 
     // The format is told from the content.
     static std::optional<Image> decode(std::string_view bytes);
+    // The same, from a file; silent when it is unreadable.
+    static std::optional<Image> decodeFile(const std::string& path);
 
     // Whether ".pvr.ccz" files whose header doesn't say so hold colours that are multiplied by alpha already.
     static void setPvrPremultiplied(bool premultiplied);

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 // Needs the declarations of <cstdio>.
 #include <jpeglib.h>
 
+#include "engine/io/Files.h"
 #include "engine/picture/Image.h"
 
 namespace drel {
@@ -139,6 +141,25 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return decodePng(bytes);
     if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes);
     return decodePvr(bytes);
+}
+
+// A PVR file as it stands is read straight into the pixels: a copy of the whole file first would cost more than the
+// reading, in fresh memory to fill. Anything else is read whole and decoded.
+std::optional<Image> Image::decodeFile(const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return std::nullopt;
+    PvrHeader header;
+    if (std::fread(&header, sizeof header, 1, file.get()) == 1 && header.isSupported()) {
+        Image image(header.width, header.height, Unfilled{});
+        if (std::fseek(file.get(), header.metadataSize, SEEK_CUR) != 0 ||
+            std::fread(image.row(0), sizeof(Pixel), image.pixels_.size(), file.get()) != image.pixels_.size()) {
+            return std::nullopt;
+        }
+        if (!pvrPremultiplied && !(header.flags & PvrHeader::kPremultipliedFlag)) image.premultiply();
+        return image;
+    }
+    const std::optional<std::string> bytes = files::readPath(path);
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 std::optional<Image> Image::decodePng(std::string_view bytes) {

@@ -36,10 +36,7 @@ bool isReady(const std::future<std::optional<Image>>& image) {
 }
 
 // Silent, so that only the main thread warns.
-std::optional<Image> decodeQuietly(const std::string& path) {
-    const std::optional<std::string> bytes = files::readPath(path);
-    return bytes ? Image::decode(*bytes) : std::nullopt;
-}
+std::optional<Image> decodeQuietly(const std::string& path) { return Image::decodeFile(path); }
 
 template <class Map>
 void eraseKey(Map& map, std::string_view key) {

@@ -150,7 +150,6 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFault) {
     } kCases[] = {
         {"art/z.art", "x.png 8x8 nothing", "unknown template \"nothing\""},
         {"art/z.art", "one.png 8x8 dots", "duplicate name \"one.png\", first at sources/art/a.art:1"},
-        {"art/z.art", "map_tiles.png 8x8 dots", "duplicate name"},
         {"art/z.art", "x.png 8x0 dots", "bad size"},
         {"art/z.art", "x.png 8.5x8 dots", "bad size"},
         {"art/z.art", "x.png 9000x8 dots", "bad size"},
@@ -173,6 +172,11 @@ TEST_F(PackBuilder, NamesTheFileAndLineOfAFault) {
         EXPECT_THAT(log(), HasSubstr(strf("%s:2: %s", file, report)));
         fs::remove(root_ / "sources" / file);
     }
+
+    // A map's tile set is a sheet's picture, by its name.
+    write("art/z.art", "sheet map_tiles\nx.png 8x8 dots\nend\n");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(log(), HasSubstr("z.art:2: duplicate name \"map_tiles.pvr.ccz\""));
 }
 
 TEST_F(PackBuilder, NamesTheFileAndLineOfAFaultyCard) {

@@ -154,6 +154,19 @@ TEST_F(BattleFlow, AReportIsSentFourTimesAtMostAndARefusalGoesHome) {
     EXPECT_EQ(homeAnswer["errorMsg"].toText(), "矿脉已空");
 }
 
+// The verdict's ground, a whole screen's picture, decodes while the result is out.
+TEST_F(BattleFlow, TheVerdictsGroundIsDecodedWhileTheResultIsOut) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        const std::string ground = won ? "battle_win_bg.png" : "battle_lose_bg.png";
+        wire.replaceNext("fightuserresult", json(R"({"code":1000})"));
+        start(kBattleTypePk, shortFightAnswer(kBattleTypePk, won));
+        const PictureWatch watch;
+        until(ground, 400);
+        EXPECT_THAT(watch.waited(), testing::Not(testing::Contains(ground)));
+    }
+}
+
 TEST_F(BattleFlow, TheScreenEndsWhereTheServerDidWhateverTheSpeed) {
     player().setVipLv(2);
     const auto battle = start(kBattleTypePkContest, fightAnswer(kBattleTypePkContest, fullArmy(false), fullArmy(true)));

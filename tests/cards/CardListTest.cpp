@@ -9,6 +9,8 @@
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "engine/base/Workers.h"
+#include "engine/picture/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/Screens.h"
@@ -16,6 +18,8 @@
 #include "model/card/LLCamp.h"
 #include "model/card/LLFightCardData.h"
 #include "model/card/LLPackage.h"
+#include "model/card/LLRoleCardData.h"
+#include "tests/cards/FormationPlaces.h"
 #include "tests/cards/SpareCards.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
@@ -146,6 +150,40 @@ TEST_F(CardLists, TheFormationViewersArrowsStandBesideItsSeats) {
     EXPECT_EQ(rectOf(Thing("arrow2.png").nth(0)).center(), topLeft + Point(50, -140));
     EXPECT_EQ(rectOf(Thing("arrow2.png").nth(1)).center(), topLeft + Point(620 - 50, -140));
     EXPECT_FLOAT_EQ(topLeft.y - nodesUnder<SeatTable>(nodeOf<LLCheckCampAlert>())[0]->worldBounds().top(), 90);
+}
+
+// Decoded ahead, whichever seat is shown: with equipment and skills, another general's, or one without a general.
+TEST_F(CardLists, TheFormationViewerFindsEveryPictureDecodedAhead) {
+    logIn();
+    LLCamp& camp = *player().getCamp();
+    const int emptySeat = camp.getCurrentFightCount();
+    ASSERT_NE(camp.unitAtIndex(0).weapon, nullptr);
+    ASSERT_EQ(camp.roleAtIndex(emptySeat), nullptr);
+    for (const int seat : {0, 1, emptySeat}) {
+        AutoreleasePool::drain();
+        textureCache().trimTo(0);
+        LLCheckCampAlert::preparePictures(camp, seat);
+        workers::waitForAll();
+        const PictureWatch watch;
+        LLCheckCampAlert::createWithCamp(&camp, seat);
+        EXPECT_THAT(watch.waited(), testing::IsEmpty()) << "seat " << seat;
+        if (const LLRoleCardData* role = camp.roleAtIndex(seat))
+            EXPECT_THAT(watch.pictures(), testing::Contains(role->getBigPicName()));
+    }
+}
+
+// The chooser's ground, a whole screen's picture, decodes while the equipment is out.
+TEST_F(CardLists, TheEquipmentChoosersGroundIsDecodedWhileTheEquipmentIsOut) {
+    logIn();
+    tap("nav_camp.png");
+    tap(slotPlace(kCardSubTypeWeapon));
+    AutoreleasePool::drain();
+    textureCache().trimTo(0);
+    const PictureWatch watch;
+    tap("更 换");
+    until("更换装备");
+    EXPECT_THAT(watch.pictures(), testing::Contains(ui::kListBackground));
+    EXPECT_THAT(watch.waited(), testing::Not(testing::Contains(ui::kListBackground)));
 }
 
 // On the formation screen's strip the arrows stand 15 above its middle, 3 in from its side and 3 over the seats'

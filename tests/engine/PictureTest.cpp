@@ -53,6 +53,31 @@ TEST_F(PictureTest, EveryFormatGivesPremultipliedRowsFromTheTop) {
     EXPECT_EQ(Image::decode(pvr(1, 1, 0, straight))->at(0, 0).r, 255);
 }
 
+// A PVR file as it stands is read into the pixels past its metadata; a packed one and a PNG are read whole.
+TEST_F(PictureTest, APictureFileDecodesAsItsBytesDo) {
+    const std::string rows(
+        "\xFF\0\0\x80"
+        "\0\xFF\0\xFF"
+        "\0\0\xFF\xFF"
+        "\x10\x20\x30\x40",
+        16);
+    std::string stored = pvr(2, 2, 0, rows, false);
+    stored.replace(12 * 4, 4, std::string("\3\0\0\0", 4));  // three bytes of metadata
+    stored.insert(13 * 4, "abc");
+    folder_.write("stored.pvr.ccz", stored);
+    folder_.write("packed.pvr.ccz", pvr(2, 2, 0, rows));
+    folder_.write("picture.png", quartered(8).encodePng());
+    const std::optional<Image> expected = Image::decode(pvr(2, 2, 0, rows));
+    for (const char* name : {"stored.pvr.ccz", "packed.pvr.ccz"}) {
+        const std::optional<Image> image = Image::load(name);
+        ASSERT_TRUE(image) << name;
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) EXPECT_EQ(image->at(x, y), expected->at(x, y)) << name << " " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(Image::load("picture.png")->at(7, 7), quartered(8).at(7, 7));
+}
+
 TEST_F(PictureTest, ABadPictureGivesOneWarningAndNoSprite) {
     const std::string png = quartered(64).encodePng();
     const std::string jpeg = quartered(64).encodeJpeg();

@@ -305,7 +305,9 @@ TEST_F(Services, AnInvitationCodeIsEnteredOnce) {
     untilGone("setting_title_invcode.png");
 
     tap(Thing("查  看").near("邀  请  码"));
-    shows(strf("大哥,你已经填写过邀请码了:%d", rivalCode));
+    const std::string entered = strf("大哥,你已经填写过邀请码了:%d", rivalCode);
+    shows(entered);
+    EXPECT_EQ(static_cast<Label*>(Thing(entered).find()->node)->color(), kWhite);
     absent("确 定");
 }
 

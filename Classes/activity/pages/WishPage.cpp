@@ -21,6 +21,7 @@
 #include "ui/card/LLUseItemRetAlertLayer.h"
 #include "ui/dialog/Toast.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -248,6 +249,7 @@ void LLActivity_7::wishRoleIconOnTouched() {
 }
 
 void LLActivity_7::requestCardList() {
+    ui::prepareListScreen();  // the chooser's, while the generals are out
     server_.call("bag", {{"type", 1}})
         .failureText(kNetworkFailureNarrow)
         .then([this](LLJson answer) {

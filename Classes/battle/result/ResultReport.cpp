@@ -4,6 +4,7 @@
 #include "battle/LLBattleManager.h"
 #include "battle/result/LLBattleLoseLayer.h"
 #include "battle/result/LLBattleWinLayer.h"
+#include "battle/result/ResultScreen.h"
 #include "core/player/LLPlayerManager.h"
 
 namespace drel {
@@ -26,6 +27,7 @@ void ResultReport::send(bool won) {
     if (report.showsOwnAnswer) return showResult(won, battle_.getReceivedValue());
     if (!report.action) return leaveBattle(report.home);
 
+    if (!report.homeAnswer) ResultScreen::prepareVerdict(won);  // while the result is out, for the screen it shows
     Json::Value request = report.members ? report.members(battle_, won) : jsonObject();
     request["action"] = report.action;
     server_.send(std::move(request))

@@ -2,17 +2,33 @@
 
 #include "battle/BattleLink.h"
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "ui/layout/Layout.h"
 
 namespace drel {
+
+namespace {
+
+std::string_view verdictOf(bool won) { return won ? "win" : "lose"; }
+
+std::string groundOf(std::string_view verdict) { return strf("battle_%s_bg.png", verdict); }
+std::string lightOf(std::string_view verdict) { return strf("%slight.png", verdict); }
+std::string wordOf(std::string_view verdict) { return strf("%s.png", verdict); }
+
+}  // namespace
+
+void ResultScreen::prepareVerdict(bool won) {
+    const std::string_view verdict = verdictOf(won);
+    textureCache().prefetch({groundOf(verdict), lightOf(verdict), wordOf(verdict)});
+}
 
 ResultScreen::ResultScreen(LLJson answer, eBattleType type, eGameSceneInitType initType)
     : answer_(std::move(answer)), type_(type), initType_(initType) {}
 
 Node* ResultScreen::addVerdict(std::string_view verdict, float drop) {
-    ui::picture(strf("battle_%s_bg.png", verdict)).pin(kBottom).in(this);
-    Node* light = ui::picture(strf("%slight.png", verdict)).at(kTop, 0, -drop).in(this);
-    ui::picture(strf("%s.png", verdict)).at(light->position()).in(this);
+    ui::picture(groundOf(verdict)).pin(kBottom).in(this);
+    Node* light = ui::picture(lightOf(verdict)).at(kTop, 0, -drop).in(this);
+    ui::picture(wordOf(verdict)).at(light->position()).in(this);
     return light;
 }
 

@@ -16,6 +16,9 @@ class ResultScreen : public LLBaseLayer {
 public:
     eGameSceneInitType getGameSceneInitType() const { return initType_; }
 
+    // Starts decoding the pictures of `addVerdict`, while the result is asked for.
+    static void prepareVerdict(bool won);
+
 protected:
     ResultScreen(LLJson answer, eBattleType type, eGameSceneInitType initType);
 

@@ -7,6 +7,7 @@
 #include "model/card/LLPackage.h"
 #include "ui/card/LLCardSprite.h"
 #include "ui/layout/Line.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -43,6 +44,7 @@ void LLEquipBriefLayer::addFunctionButtons() {
 void LLEquipBriefLayer::hiddenFuncBtn() { functionButtons_->setVisible(false); }
 
 void LLEquipBriefLayer::replaceBtnOnTouched() {
+    ui::prepareListScreen();  // the chooser's, while the equipment is out
     player().getPackage()->getEquipPackageDataFromService(*this, [this] { showReplaceLayer(); });
 }
 

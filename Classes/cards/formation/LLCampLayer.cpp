@@ -17,6 +17,7 @@
 #include "ui/dialog/Toast.h"
 #include "ui/layout/CornerRow.h"
 #include "ui/layout/Frames.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -121,10 +122,12 @@ void LLCampLayer::campListIconTouched(LLCampListLayer* strip, int seat) {
 // The empty seat is selected and the face goes on showing the former seat; a bag that can't be had leaves both so.
 void LLCampLayer::fillEmptySeat(int seat) {
     setSelectedIdx(seat);
+    ui::prepareListScreen();  // the chooser's, while the generals are out
     player().getPackage()->getRolePackageDataFromService(*this, [this] { showRoleReplaceLayer(); }, {});
 }
 
 void LLCampLayer::fillEmptySlot(eCardSubType slot) {
+    ui::prepareListScreen();  // the chooser's, while the equipment is out
     player().getPackage()->getEquipPackageDataFromService(*this, [this, slot] { showEquipReplaceLayer(slot); });
 }
 

@@ -4,6 +4,7 @@
 #include "cards/formation/SeatTable.h"
 #include "cards/formation/SeatView.h"
 #include "core/net/Server.h"
+#include "engine/picture/TextureCache.h"
 #include "model/card/LLBaseCamp.h"
 
 namespace drel {
@@ -11,6 +12,15 @@ namespace {
 
 constexpr Size kFrameSize{620, 760};
 constexpr float kCellSide = 120;
+
+constexpr std::string_view kArrow = "arrow2.png";
+constexpr std::string_view kLine = "common_cellline1.png";
+
+std::vector<SeatCell> seatsOf(const LLBaseCamp& camp) {
+    std::vector<SeatCell> seats;
+    for (int seat = 0; seat < camp.getCurrentFightCount(); ++seat) seats.push_back({.role = camp.roleAtIndex(seat)});
+    return seats;
+}
 
 SeatView::TitlePlace placeBondTitle(int index, int count, Size panel) {
     if (count == 3) return {{120 + 180 * index, panel.height / 2}, HAlign::left};
@@ -21,7 +31,22 @@ SeatView::TitlePlace placeBondTitle(int index, int count, Size panel) {
 }  // namespace
 
 LLCheckCampAlert* LLCheckCampAlert::createWithCamp(LLBaseCamp* camp, int seat) {
-    return camp ? drel::create<LLCheckCampAlert>(*camp, seat) : nullptr;
+    if (!camp) return nullptr;
+    preparePictures(*camp, seat);
+    return drel::create<LLCheckCampAlert>(*camp, seat);
+}
+
+void LLCheckCampAlert::prepareFrame() {
+    LLAlertLayerNew::preparePictures();
+    SeatTable::preparePictures({});
+    textureCache().prefetch({std::string(kArrow), std::string(kLine)});
+    SeatView::preparePictures(CampUnit{});
+}
+
+void LLCheckCampAlert::preparePictures(const LLBaseCamp& camp, int seat) {
+    prepareFrame();
+    SeatTable::preparePictures(seatsOf(camp));
+    SeatView::preparePictures(camp.unitAtIndex(seat));
 }
 
 LLCheckCampAlert::LLCheckCampAlert(LLBaseCamp& camp, int seat)
@@ -39,16 +64,13 @@ void LLCheckCampAlert::addSeatTable() {
     // stands at the seats' foot.
     constexpr float kLineFromTop = 80;
     ui::put(table_).pin(kTop, kLineFromTop + 10).in(frame());
-    ui::picture("arrow2.png").flipX().at(kTopLeft, 50, -kLineFromTop - 60).in(frame());
-    ui::picture("arrow2.png").at(kTopRight, -50, -kLineFromTop - 60).in(frame());
+    ui::picture(kArrow).flipX().at(kTopLeft, 50, -kLineFromTop - 60).in(frame());
+    ui::picture(kArrow).at(kTopRight, -50, -kLineFromTop - 60).in(frame());
     for (float fromTop : {kLineFromTop, kLineFromTop + 10 + kCellSide}) {
-        ui::picture("common_cellline1.png").rotate(90).at(kTop, 0, -fromTop).in(frame());
+        ui::picture(kLine).rotate(90).at(kTop, 0, -fromTop).in(frame());
     }
 
-    std::vector<SeatCell> seats;
-    for (int seat = 0; seat < camp_->getCurrentFightCount(); ++seat)
-        seats.push_back({.role = camp_->roleAtIndex(seat)});
-    table_->load(std::move(seats), selectedSeat_);
+    table_->load(seatsOf(*camp_), selectedSeat_);
 }
 
 void LLCheckCampAlert::addSeatView() {
@@ -72,6 +94,7 @@ void LLCheckCampAlert::seatOnTouched(int seat) {
 void LLCheckCampAlert::reload() { seatView_->show(*camp_, selectedSeat_); }
 
 ServerCall showFormationOf(Server& server, int roleId) {
+    LLCheckCampAlert::prepareFrame();  // while the formation is out
     return server.call("roletroop", {{"orid", roleId}}).needs({"troop"}).then([](const LLJson& answer) {
         auto* camp = create<LLBaseCamp>();
         if (!camp || !camp->initWithJsonValue(answer)) return;

@@ -13,10 +13,15 @@ class ServerCall;
 
 class LLCheckCampAlert : public LLAlertLayerNew {
 public:
-    // Null for a null formation.
+    // Null for a null formation. Its pictures decode on the workers while it is built, which waits only for those
+    // that it comes to first.
     static LLCheckCampAlert* createWithCamp(LLBaseCamp* camp, int seat = 0);
 
     LLCheckCampAlert(LLBaseCamp& camp, int seat);
+
+    // Starts decoding what the dialog shows of any formation, before one is known, and of that one at that seat.
+    static void prepareFrame();
+    static void preparePictures(const LLBaseCamp& camp, int seat);
 
 private:
     void addSeatTable();

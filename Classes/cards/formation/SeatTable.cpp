@@ -2,24 +2,29 @@
 
 #include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "model/card/LLBaseCardData.h"
 #include "ui/card/CardViews.h"
+#include "ui/card/LLCardIconSprite.h"
 
 namespace drel {
 namespace {
 
 constexpr int kSeatsInSight = 4;
 constexpr float kIconGap = 10;
+constexpr std::string_view kLock = "lock.png";
+constexpr std::string_view kEmptySeat = "camp_empty.png";
+constexpr std::string_view kHighlight = "act_icon_h.png";
 
 void fillSeat(LLTableViewCell& cell, const SeatCell& seat) {
     const float side = cell.height() - kIconGap;
     if (seat.unlockLevel > 0) {
-        ui::picture("lock.png").fit(side).centered().in(cell);
+        ui::picture(kLock).fit(side).centered().in(cell);
         ui::label(strf("%d级开启", seat.unlockLevel), 30, palette::kValue).fit(side - 16).centered(0, -24).in(cell);
     } else if (seat.role) {
         ui::cardIcon(seat.role).fit(side).centered().in(cell);
     } else {
-        ui::picture("camp_empty.png").fit(side).centered().in(cell);
+        ui::picture(kEmptySeat).fit(side).centered().in(cell);
     }
 }
 
@@ -29,13 +34,27 @@ SeatTable::SeatTable(float width, float cellSide, SeatHandler onSeatTapped)
     : RecordTable({width, cellSide}, {cellSide, cellSide}, fillSeat, LLScrollViewDirection::horizontal),
       cellSide_(cellSide),
       onSeatTapped_(std::move(onSeatTapped)) {
-    highlight_ = ui::picture("act_icon_h.png").fit(cellSide).z(2).in(this);
+    highlight_ = ui::picture(kHighlight).fit(cellSide).z(2).in(this);
 }
 
 void SeatTable::load(std::vector<SeatCell> seats, int selected) {
     show(std::move(seats));
     if (selected >= kSeatsInSight) setContentOffset(minContainerOffset());
     highlight(selected);
+}
+
+void SeatTable::preparePictures(const std::vector<SeatCell>& seats) {
+    std::vector<std::string> pictures{std::string(kHighlight)};
+    for (const SeatCell& seat : seats) {
+        if (seat.unlockLevel > 0) {
+            pictures.emplace_back(kLock);
+        } else if (seat.role) {
+            LLCardIconSprite::preparePictures(*seat.role);
+        } else {
+            pictures.emplace_back(kEmptySeat);
+        }
+    }
+    textureCache().prefetch(pictures);
 }
 
 void SeatTable::highlight(int seat) {

@@ -25,6 +25,9 @@ public:
     void load(std::vector<SeatCell> seats, int selected);
     void highlight(int seat);
 
+    // Starts decoding what a new table shows and what `load` will show of those seats.
+    static void preparePictures(const std::vector<SeatCell>& seats);
+
 private:
     void tableCellTouched(LLTableView*, LLTableViewCell* cell) override;
 

@@ -2,12 +2,15 @@
 
 #include "cards/detail/RoleBonds.h"
 #include "core/tools/Sounds.h"
+#include "engine/picture/TextureCache.h"
 #include "model/card/LLBaseCamp.h"
 #include "model/card/LLCardDataFactory.h"
 #include "ui/card/LLCardSprite.h"
 
 namespace drel {
 namespace {
+
+constexpr std::string_view kBondPanel = "common_titlebg_opaque.png";
 
 // From the top down.
 constexpr eCardSubType kLeftSlots[] = {kCardSubTypePeerlessSkill, kCardSubTypeLeaderSkill, kCardSubTypeHorse};
@@ -32,7 +35,7 @@ SeatView::SeatView(const Layout& layout, CardHandler onCardTapped, SlotHandler o
         addSlot(kLeftSlots[row], -1, row);
         addSlot(kRightSlots[row], 1, row);
     }
-    bondPanel_ = ui::panel("common_titlebg_opaque.png", layout.bondPanelSize).at(layout.bondPanel).in(this);
+    bondPanel_ = ui::panel(kBondPanel, layout.bondPanelSize).at(layout.bondPanel).in(this);
 }
 
 void SeatView::addSlot(eCardSubType slot, int column, int row) {
@@ -51,6 +54,15 @@ void SeatView::show(const LLBaseCamp& camp, int seat) {
         icon->setVisible(unit.role != nullptr);
     }
     loadCardRelation(camp, seat);
+}
+
+void SeatView::preparePictures(const CampUnit& unit) {
+    LLRoleSpriteCard::preparePictures(unit.role);
+    for (int row = 0; row < std::ssize(kLeftSlots); ++row) {
+        for (const eCardSubType slot : {kLeftSlots[row], kRightSlots[row]})
+            standarIcon::preparePictures(slot, unit.role ? cardInSlot(unit, slot) : nullptr);
+    }
+    textureCache().prefetch({std::string(kBondPanel)});
 }
 
 LLBaseCardData* SeatView::role() const { return face_->getCardData(); }

@@ -9,6 +9,7 @@
 namespace drel {
 
 class LLBaseCamp;
+struct CampUnit;
 class LLRoleSpriteCard;
 
 // It has no size of its own, so the layout's points are those of its parent.
@@ -38,6 +39,9 @@ public:
 
     // A unit without a general shows as empty, whatever equipment it has.
     void show(const LLBaseCamp& camp, int seat);
+
+    // Starts decoding what a new view shows and what `show` will show of the unit.
+    static void preparePictures(const CampUnit& unit);
 
     // The general who is shown, or null.
     LLBaseCardData* role() const;

@@ -1,15 +1,32 @@
 #include "cards/formation/standarIcon.h"
 
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "ui/card/CardViews.h"
+#include "ui/card/LLCardIconSprite.h"
 
 namespace drel {
 namespace {
 
 constexpr float kCardScale = 0.56f;
+constexpr std::string_view kNewSlot = "armor_cell.png";
+
+std::string levelFramePicture(const LLBaseCardData& equip) { return strf("lvframe_%d.png", equip.getStar()); }
+
+std::string_view cellPictureOf(eCardSubType slot) {
+    switch (slot) {
+        case kCardSubTypeWeapon: return "weapon_cell.png";
+        case kCardSubTypeArmor: return "armor_cell.png";
+        case kCardSubTypeOrnament: return "decorate_cell.png";
+        case kCardSubTypeHorse: return "horse_cell.png";
+        case kCardSubTypeLeaderSkill: return "holo_cell.png";
+        case kCardSubTypePeerlessSkill: return "skill_cell.png";
+        default: return {};
+    }
+}
 
 Node* levelFrameOf(const LLBaseCardData& equip) {
-    Sprite* frame = ui::picture(strf("lvframe_%d.png", equip.getStar())).scale(0.8);
+    Sprite* frame = ui::picture(levelFramePicture(equip)).scale(0.8);
     ui::label(strf("Lv%d", equip.getLevel()), 22, palette::kValue).fit(frame->width() - 8).centered().in(frame);
     return frame;
 }
@@ -18,7 +35,7 @@ Node* levelFrameOf(const LLBaseCardData& equip) {
 
 standarIcon::standarIcon(eCardSubType slot) {
     setTag(slot);
-    button_ = ui::pictureButton("armor_cell.png", {});
+    button_ = ui::pictureButton(kNewSlot, {});
     setSize(button_->size());
     setAnchor(kCenter);
     ui::put(button_).centered().in(this);
@@ -41,16 +58,19 @@ Node* standarIcon::makeImage(Color tint) const {
     return ui::cardIcon(card_).color(tint);
 }
 
-std::string_view standarIcon::cellPicName() const {
-    switch (slot()) {
-        case kCardSubTypeWeapon: return "weapon_cell.png";
-        case kCardSubTypeArmor: return "armor_cell.png";
-        case kCardSubTypeOrnament: return "decorate_cell.png";
-        case kCardSubTypeHorse: return "horse_cell.png";
-        case kCardSubTypeLeaderSkill: return "holo_cell.png";
-        case kCardSubTypePeerlessSkill: return "skill_cell.png";
-        default: return {};
+std::string_view standarIcon::cellPicName() const { return cellPictureOf(slot()); }
+
+void standarIcon::preparePictures(eCardSubType slot, const LLBaseCardData* card) {
+    std::vector<std::string> pictures{std::string(kNewSlot)};
+    if (!card) {
+        pictures.emplace_back(cellPictureOf(slot));
+    } else if (card->getCardType() == kCardTypeSkill) {
+        pictures.push_back(card->getIconName());
+    } else {
+        LLCardIconSprite::preparePictures(*card);
+        if (card->getCardType() == kCardTypeEquip) pictures.push_back(levelFramePicture(*card));
     }
+    textureCache().prefetch(pictures);
 }
 
 }  // namespace drel

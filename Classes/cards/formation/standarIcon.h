@@ -22,6 +22,9 @@ public:
     // Redraws the icon from its card.
     void reload();
 
+    // Starts decoding what a new slot shows and what `reload` will show for the card in it, or for none.
+    static void preparePictures(eCardSubType slot, const LLBaseCardData* card);
+
     // The picture of the empty slot; none for a sub type that has no slot.
     std::string_view cellPicName() const;
 

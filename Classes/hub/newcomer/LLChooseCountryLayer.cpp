@@ -33,6 +33,7 @@ LLChooseCountryLayer::LLChooseCountryLayer() : LLNotouchLayerColor(kDimming) {
     for (int index = 0; index < std::ssize(kStartingCards); ++index) {
         const int cardId = kStartingCards[index];
         const float x = kFrameSize.width * (0.32f * static_cast<float>(index) + 0.18f);
+        // At 0.6: at full size the 200-point icons ran 9 points into the description boxes under them.
         ui::picture("iconframe_4.png").scale(0.6).at(x, kFrameSize.height * 0.7f).in(frame);
         ui::cardIcon(cardId).scale(0.6).at(x, kFrameSize.height * 0.7f).in(frame);
 

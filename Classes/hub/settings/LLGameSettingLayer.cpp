@@ -211,7 +211,7 @@ LLInvitationCodeAlert::LLInvitationCodeAlert(const LLJson& answer)
     Sprite* title = addTitlePicture("setting_title_invcode.png", 50);
 
     if (const std::string entered = answer["inputcode"].toText(); !entered.empty()) {
-        ui::label(strf("大哥,你已经填写过邀请码了:%s", entered), 30, palette::kValue)
+        ui::label(strf("大哥,你已经填写过邀请码了:%s", entered), 30)
             .box(size.width - 40, 0, HAlign::center)
             .at(size.width / 2, size.height * 0.7f)
             .in(frame());

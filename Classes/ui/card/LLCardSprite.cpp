@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Format.h"
+#include "engine/picture/TextureCache.h"
 #include "model/card/LLBaseCamp.h"
 #include "ui/button/ControlButtons.h"
 #include "ui/card/CardViews.h"
@@ -17,6 +18,15 @@ constexpr Point kFirstStar{-112, 108};
 constexpr float kStarPitch = 30;
 constexpr float kRoundGap = 3;
 constexpr Color kAttributeColor{242, 219, 87};
+
+constexpr std::string_view kFramePicture = "card_sprite_frame.png";
+constexpr std::string_view kFlag = "flag.png";
+constexpr std::string_view kNamePlate = "card_name.png";
+constexpr std::string_view kStar = "star.png";
+constexpr std::string_view kHalfStar = "halfstar.png";
+constexpr std::string_view kRolePlaceholder = "b_100000.png";
+constexpr std::string_view kRoleAttributes = "card_sprite_attr.png";
+constexpr std::string_view kLevelMark = "lv.png";
 
 Attributes<int> valuesOf(const LLFightCardData& card, const LLBaseCamp* camp) {
     const bool standsInCamp = camp && camp->roleAtIndex(card.getCampIdx()) == &card;
@@ -32,14 +42,14 @@ LLCardSprite::LLCardSprite(std::string_view placeholder, Point pictureOffset) {
     stars_ = ui::group().in(middle_);
 
     // A face that nobody listens to leaves its touches to whatever lies under it.
-    frame_ = ui::put(LLTools::standardButtonWithPic("card_sprite_frame.png", false)).z(kFrontZ).in(middle_);
+    frame_ = ui::put(LLTools::standardButtonWithPic(kFramePicture, false)).z(kFrontZ).in(middle_);
     frame_->setTouchEnabled(false);
 
-    Sprite* flag = ui::picture("flag.png").pin(kTopLeft, 2, 1).z(kFrontZ).in(frame_);
+    Sprite* flag = ui::picture(kFlag).pin(kTopLeft, 2, 1).z(kFrontZ).in(frame_);
     camp_ = ui::label("魏", 40).centered().in(flag);
 
     const Rect flagBox = flag->bounds();
-    Sprite* plate = ui::picture("card_name.png").anchor(kTopLeft).at(flagBox.right() - 7, flagBox.top() - 5).in(frame_);
+    Sprite* plate = ui::picture(kNamePlate).anchor(kTopLeft).at(flagBox.right() - 7, flagBox.top() - 5).in(frame_);
     // 5 in from where the flag ends, not from the plate's edge: the flag covers the plate's first 7 points.
     name_ = ui::label("卡牌名称", 24, kBlack).pin(kLeft, 12).in(plate);
     round_ = ui::label("", 26, kBlack).after(name_, kRoundGap);
@@ -82,7 +92,7 @@ void LLCardSprite::showStars(const LLBaseCardData& card) {
     const bool endsInHalf = card.getRealStar() != static_cast<float>(card.getStar());
     for (long index = 0; index < count; ++index) {
         const bool half = endsInHalf && index == count - 1;
-        ui::picture(half ? "halfstar.png" : "star.png").at(kFirstStar - Point(0, kStarPitch * index)).in(stars_);
+        ui::picture(half ? kHalfStar : kStar).at(kFirstStar - Point(0, kStarPitch * index)).in(stars_);
     }
 }
 
@@ -100,8 +110,20 @@ void LLCardSprite::hidenAttr() {
     stars_->removeAllChildren();
 }
 
-LLRoleSpriteCard::LLRoleSpriteCard() : LLCardSprite("b_100000.png", {0, 30}) {
-    Sprite* panel = ui::picture("card_sprite_attr.png").scale(0.92).pin(kBottom).in(frame());
+void LLRoleSpriteCard::preparePictures(const LLBaseCardData* role) {
+    std::vector<std::string> pictures{
+        std::string(cardbgName()), std::string(kRolePlaceholder), std::string(kFramePicture), std::string(kFlag),
+        std::string(kNamePlate),   std::string(kRoleAttributes),  std::string(kLevelMark)};
+    if (role) {
+        pictures.push_back(role->getBigPicName());
+        pictures.emplace_back(kStar);
+        if (role->getRealStar() != static_cast<float>(role->getStar())) pictures.emplace_back(kHalfStar);
+    }
+    textureCache().prefetch(pictures);
+}
+
+LLRoleSpriteCard::LLRoleSpriteCard() : LLCardSprite(kRolePlaceholder, {0, 30}) {
+    Sprite* panel = ui::picture(kRoleAttributes).scale(0.92).pin(kBottom).in(frame());
     const Point first = panel->bounds().size().at({0.44, 0.79});
     for (std::size_t index = 0; index < values_.size(); ++index) {
         values_[index] = ui::label(0, 22, kAttributeColor)
@@ -110,7 +132,7 @@ LLRoleSpriteCard::LLRoleSpriteCard() : LLCardSprite("b_100000.png", {0, 30}) {
                              .in(panel);
     }
 
-    Sprite* levelMark = ui::picture("lv.png").scale(0.8).z(kFrontZ).in(frame());
+    Sprite* levelMark = ui::picture(kLevelMark).scale(0.8).z(kFrontZ).in(frame());
     levelMark->setPosition(levelMark->width() / 2 + 15, panel->y() + panel->height() / 2 + levelMark->height() / 2 + 5);
     level_ = ui::label(1, 20, palette::kValue).outline().z(kFrontZ).after(levelMark);
 
@@ -154,7 +176,7 @@ LLEquipSpriteCard::LLEquipSpriteCard() : LLCardSprite("b_170000.png") {
 
     // The values close up, so that long ones neither run into the next icon nor off the card.
     level_ = ui::label(1, 20, palette::kValue);
-    std::vector<Node*> line{ui::picture("lv.png").scale(kIconScale), level_};
+    std::vector<Node*> line{ui::picture(kLevelMark).scale(kIconScale), level_};
     for (Attribute& attribute : attributes_) {
         attribute = {ui::picture("atk_icon.png").scale(kIconScale).get(), ui::label(0, 20, palette::kValue).get()};
         line.insert(line.end(), {ui::space(8), attribute.icon, attribute.value});
@@ -181,7 +203,7 @@ void LLEquipSpriteCard::hidenAttr() {
 
 void LLSkillSpriteCard::showDetails(const LLBaseCardData&, const LLBaseCamp*) {
     if (level_) return;
-    ui::picture("lv.png").scale(0.8).at(-70, -178).z(kFrontZ).in(middle());
+    ui::picture(kLevelMark).scale(0.8).at(-70, -178).z(kFrontZ).in(middle());
     // Yellow, not black: the level stands on the frame's dark lower band, where black cannot be read.
     level_ = ui::label(1, 20, palette::kValue).anchor(kBottomLeft).at(-50, -190).z(kFrontZ).in(middle());
 }

@@ -65,6 +65,10 @@ public:
 
     LLRoleSpriteCard();
 
+    // Starts decoding what a new face shows and what `reload` will show for the general, or for none, so that a face
+    // built meanwhile finds them decoded on the workers.
+    static void preparePictures(const LLBaseCardData* role);
+
     void hidenAttr() override;
 
 private:

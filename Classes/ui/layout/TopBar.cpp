@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/picture/TextureCache.h"
 #include "ui/layout/Frames.h"
 
 namespace drel::ui {
@@ -13,6 +14,7 @@ constexpr float kTitleSize = 34;
 constexpr float kTabTitleSize = 26;
 
 // The bright picture marks a tab as selected, and is the resting face of any other button.
+constexpr std::string_view kBar = "common_topbar.png";
 constexpr std::string_view kBrightFace = "common_btnbg1_n.png";
 constexpr std::string_view kDarkFace = "common_btnbg1_h.png";
 
@@ -71,7 +73,7 @@ void Tabs::tabOnTouched(int index) {
 }
 
 TopBar::TopBar(const Text& title) {
-    setPicture("common_topbar.png");
+    setPicture(kBar);
     title_ = label(title, kTitleSize, palette::kCaption).centered().in(this);
 }
 
@@ -99,6 +101,10 @@ TopBar* topBar(Node& screen, const Text& title, TapHandler onClose) {
 TopBar* listScreen(Node& screen, const Text& title, TapHandler onClose, std::string_view background) {
     LLTools::addLayerBg(background, &screen);
     return topBar(screen, title, std::move(onClose));
+}
+
+void prepareListScreen(std::string_view background) {
+    textureCache().prefetch({std::string(background), std::string(kBar)});
 }
 
 Rect listArea() { return listAreaUpTo(winSize().height - kListFromTop); }

@@ -73,6 +73,9 @@ inline constexpr const char* kListBackground = "common_listbg.png";
 TopBar* listScreen(Node& screen, const Text& title = "", TapHandler onClose = {},
                    std::string_view background = kListBackground);
 
+// Starts decoding the background and the bar of `listScreen`, for a screen that is made when an answer comes.
+void prepareListScreen(std::string_view background = kListBackground);
+
 // The height of the hub's bottom bar, which a list or a screen's last row keeps above: from 90 (or 80), as the
 // screens had it, the bar would cover their last 10 (or 20) points.
 inline constexpr float kAboveBottomBar = 100;

@@ -133,7 +133,8 @@ void addTileMap(Pack& pack, const Picture& picture) {
     }
     const int columns = picture.width / kTile;
     const int rows = picture.height / kTile;
-    const std::string tileSet = Path(picture.name).stem().string() + "_tiles.png";
+    // As the sheets are, so that a fight's ground loads without inflating, in a fraction of a compressed PNG's time.
+    const std::string tileSet = Path(picture.name).stem().string() + "_tiles.pvr.ccz";
     std::string tiles = "1";
     for (int tile = 2; tile <= columns * rows; ++tile) tiles += strf(",%d", tile);
 
@@ -150,7 +151,7 @@ void addTileMap(Pack& pack, const Picture& picture) {
     pack.addFile(picture.name, picture.origin,
                  strf(kMap, columns, rows, kTile, kTile, kTile, kTile, tileSet, picture.width, picture.height, columns,
                       rows, tiles));
-    pack.add(tileSet, picture.origin, picture.svg, [&picture] { return picture.render().toPng(); });
+    pack.add(tileSet, picture.origin, "stored PVR\n" + picture.svg, [&picture] { return picture.render().toPvrCcz(); });
 }
 
 std::vector<Path> writeContactSheets(const std::vector<const Picture*>& pictures, const Path& folder) {
