@@ -240,6 +240,22 @@ protected:
 
 TEST_F(VipMall, FreeGoodsNeedNoConfirmationAndOthersNameTheirPrice) {
     openMall();
+    // The list reaches up to the top bar's lower edge; each goods' VIP mark shows on its icon's top right corner.
+    EXPECT_NEAR(scrollViewAbove(nodeOf<LLVipMallCell>())->worldBounds().top(), winSize().height - 220, 0.5);
+    const std::optional<desktop::Shown> mark = Thing("vip_mark_righttop.png").near("元宝袋").find();
+    ASSERT_TRUE(mark);
+    const Rect icon = mark->node->parent()->worldBounds();
+    EXPECT_NEAR(mark->rect.right(), icon.right(), 0.5);
+    EXPECT_NEAR(mark->rect.top(), icon.top(), 0.5);
+    const Snapshot with = pixels();
+    mark->node->setVisible(false);
+    const Snapshot without = pixels();
+    mark->node->setVisible(true);
+    const float scale = static_cast<float>(with.width) / winSize().width;
+    const Point middle = mark->rect.center();
+    EXPECT_NE(with.at(static_cast<int>(middle.x * scale), static_cast<int>(middle.y * scale)),
+              without.at(static_cast<int>(middle.x * scale), static_cast<int>(middle.y * scale)))
+        << "the card's picture covers the mark";
     shows("VIP1可以购买,可以购买0/1次.");
     tap(Thing("购 买").near("元宝袋"));
     EXPECT_EQ(wire.sent("buyvipgoods")["goodsid"].toInt(), 1);

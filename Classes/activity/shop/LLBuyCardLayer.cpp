@@ -181,8 +181,7 @@ void LLBuyCardLayer::reloadData(const LLJson& goods) {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    // Up to the top bar's lower edge, 220 under the window's top.
-    view_ = ui::scrollStack(ui::listAreaUpTo(winSize().height - 220), nodes)
+    view_ = ui::scrollStack(ui::listAreaUpToBar(), nodes)
                 .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
                 .in(this);
     for (std::size_t index = 0; index < rows_.size(); ++index) {

@@ -256,7 +256,7 @@ LLUnionMemberLayer::LLUnionMemberLayer(const LLJson& answer) : manager_(LLUnionM
     count_ = ui::field("成员:", "", 25, palette::kValue).anchor(kBottomLeft).at(20, 4).in(bar)->value();
     // The pages reach up to the bar's lower edge, 220 points below the window's top, so that the bar in front hides
     // nothing of the first row.
-    const Rect area = ui::listAreaUpTo(winSize().height - 220, winSize().width);
+    const Rect area = ui::listAreaUpToBar(winSize().width);
     pager_ = ui::rowPager(area, [this](int index) { return row(index); }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     manager_->init(answer);
