@@ -198,7 +198,7 @@ bool LLActivity_18::init(LLActivityDataSource* source, int type, unsigned index)
     auto* panel = ui::panel("common_titlebg_opaque.png", {630, 106}).anchor(kTop).in(this);
     panel->setPosition({window.width / 2, bar->y() - bar->height() / 2});
     auto* frame = ui::panel("common_blackframe.png", {600, 84}).centered().in(panel);
-    count_ = ui::label("", 26, palette::kHint).box(550, 74).anchor(kTopLeft).at(10, 62 + 10).in(frame);
+    count_ = ui::label("", 26, palette::kHint).box(550, 74).anchor(kTopLeft).at(10, 62).in(frame);
     return true;
 }
 
