@@ -180,6 +180,8 @@ LLActivity_18_RuleLayer::LLActivity_18_RuleLayer()
     : LLAlertLayerNew({562, 550}, {winSize().width / 2, 0.55f * winSize().height}) {
     addCloseButton(50, 40);
     const Plist& rule = LLTools::getUItextObjForKey("sign30_rule");
+    // 534 by 460, not 550 by 700: from 14 in and 70 under the top, that box would run past the dialog's right edge
+    // and 220 points below its bottom.
     ui::label(rule.toText(), 28, palette::kValue).box(534, 460).anchor(kTopLeft).at(14, 550 - 70).in(frame());
 }
 
