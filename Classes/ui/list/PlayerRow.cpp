@@ -4,6 +4,7 @@ namespace drel::ui {
 namespace {
 
 constexpr float kNameSize = 25;
+// 22, not 24: at 24 a last login such as "01-15 05:30" runs under the "通 过" of an applicant's row.
 constexpr float kDetailSize = 22;
 
 // The bounds of the parts made so far, in the ground's space, where the spots are measured.
