@@ -201,8 +201,9 @@ private:
         unsigned atlasEpoch = 0;  // that the last frame gathered refers to
     };
     // Below this, the texture would save less than it costs to copy; a texture is drawn again for more of the frame
-    // once that would spare as much again.
+    // once that would spare half as much again.
     static constexpr float kUnderWorthFrom = 1;
+    static constexpr float kUnderGrowsFrom = 0.5f;
 
     void begin(const Rect& viewport, const Rect& world, Pass pass, float clearAlpha);
     bool standInForUnder();

@@ -42,10 +42,11 @@ bool Renderer::standInForUnder() {
     // the texture name of one that went, so the texture no longer holds what the quads show where one of them does.
     if (sent_ > 0 || (changed_ && resting < under_.quads)) under_.isDrawn = false;
     if (sent_ > 0 || changed_) return false;
-    // The texture stands in for as much as it holds while that rests, until drawing it again would spare a screen more.
+    // The texture stands in for as much as it holds while that rests, until drawing it again would spare half a
+    // screen more.
     std::size_t quads = resting;
     float screens = screensOf(resting);
-    if (under_.isDrawn && under_.quads <= resting && screens < under_.screens + kUnderWorthFrom) {
+    if (under_.isDrawn && under_.quads <= resting && screens < under_.screens + kUnderGrowsFrom) {
         quads = under_.quads;
         screens = under_.screens;
     }

@@ -261,6 +261,25 @@ TEST_F(StillFrame, APictureCopiedToTheGpuLeavesWhatRestsInItsTexture) {
     }
 }
 
+TEST_F(StillFrame, TheTextureTakesInALayerThatComesToRestOverHalfAScreen) {
+    put(ColorLayer::create({40, 40, 40}, kOpaque, {100, 100}));
+    ColorLayer* settling = put(ColorLayer::create({200, 0, 0}, 150, {100, 60}));
+    Sprite* blinking = put(Sprite::create(create<Texture>("", Image(6, 6, kGreen))), {10, 10});
+    auto nextFrame = [&, on = true]() mutable {
+        blinking->setOpacity((on = !on) ? 255 : 200);
+        return drawFrame();
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        settling->setOpacity(static_cast<std::uint8_t>(150 + frame));
+        nextFrame();
+    }
+    EXPECT_EQ(nextFrame().blended, 2) << "the texture holds the ground alone";
+
+    nextFrame();  // the settled layer, 0.6 of a screen, joins the ground in the texture
+    EXPECT_EQ(nextFrame().blended, 1) << "the blinking picture alone over the texture";
+    EXPECT_TRUE(showsAFreshFrame());
+}
+
 // A host may ask before it has a GL context, or while the context is away.
 TEST_F(StillFrame, AskingWhetherAFrameChangedNeedsNoContextAndDrawsNothing) {
     const Stage staged = stage();
