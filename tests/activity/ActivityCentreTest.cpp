@@ -8,6 +8,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "tests/activity/ActivitySteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 
 namespace drel {
 namespace {
@@ -50,6 +51,30 @@ TEST_F(ActivityCentre, TheHomeScreensDailyGoldOpensItsPageAndAClaimStaysClaimed)
     until("act_geted_btn.png");
     EXPECT_EQ(countOf(Thing("act_get_btn.png")), 1);
     EXPECT_EQ(LLJson(centre(*this).getJsonValue(50800, centre(*this).selectedIndex()))[0]["state"].toInt(), 2);
+}
+
+// A daily gold row: its ground at the row's origin, the icon 20 in from the ground's lower left corner, the name 30
+// above the icon's middle and the gold 30 below it, the note 10 left of the button.
+TEST_F(ActivityCentre, ADailyGoldRowStandsItsPartsInTheirPlaces) {
+    logIn();
+    tap("home_rewardbtn_h.png");
+    until("每日登录");
+    const std::optional<desktop::Shown> ground = Thing("act_c9_bg1.png").near("每日登录").find();
+    ASSERT_TRUE(ground);
+    const Rect row = ground->node->parent()->worldBounds();
+    const Rect icon = rectOf(Thing("s_210010.png").near("每日登录"));
+    const Rect button = rectOf(Thing("act_get_btn.png").near("每日登录"));
+    const LLJson first = LLJson(centre(*this).getJsonValue(50800, centre(*this).selectedIndex()))[0];
+    expectPlaces({
+        {"the ground at the row's left", ground->rect.x, row.x},
+        {"the ground at the row's bottom", ground->rect.y, row.y},
+        {"the icon 20 in", icon.x, ground->rect.x + 20},
+        {"the icon 20 up", icon.y, ground->rect.y + 20},
+        {"the name 30 above the icon's middle", rectOf("每日登录").center().y, icon.center().y + 30},
+        {"the gold 30 below it", rectOf(first["reward"].toText()).center().y, icon.center().y - 30},
+        {"the button level with the icon", button.center().y, icon.center().y},
+        {"the note 10 left of the button", rectOf(first["des"].toText()).right(), button.x - 10},
+    });
 }
 
 TEST_F(ActivityCentre, ARefusedOrLostClaimChangesNoRow) {

@@ -247,6 +247,11 @@ TEST_F(ActivityPages, TheCalendarSignsTodayAndKeepsAVipDayOpenBelowItsLevel) {
     logIn();
     openPage(*this, 64300);
     until("greenCellBg.png");
+    // The count's box has its top left 10 in and 62 up in its black frame.
+    const Rect frame = rectOf(Thing("common_blackframe.png").near("已经累计签到"));
+    const Rect count = Thing("已经累计签到").find()->node->worldBounds();
+    EXPECT_NEAR(count.x - frame.x, 10, 0.5);
+    EXPECT_NEAR(count.top() - frame.y, 62, 0.5);
     tap(Thing("greenCellBg.png"));
     until("获得物品详情");
     EXPECT_EQ(wire.sent("receivereward")["eid"].toInt(), 6430000);

@@ -9,6 +9,7 @@
 #include "model/card/LLCardDataFactory.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "ui/card/DrawResults.h"
 
 namespace drel {
@@ -23,6 +24,21 @@ TEST_F(Shop, CountdownsAreWrittenInWholeHoursMinutesAndSeconds) {
     EXPECT_EQ(freeDrawText(90000), "25:00:00后免费");
     EXPECT_EQ(offerTimeText(2 * 86400 + 3 * 3600 + 59), "活动剩余时间:2天3小时");
     EXPECT_EQ(LLVipMallCell::formatRemainTime(3725), "01:02:05");
+}
+
+// A draw's picture is drawn at 1.3 times its size, or as high as the row less 3 at either end, its middle 80 in
+// from the row's left end.
+TEST_F(Shop, ADrawsPictureIsDrawnLargerAtTheRowsLeft) {
+    logIn();
+    tap("nav_employ.png");
+    until("招 募");
+    const std::string icon = wire.answered("cardshop")["goods"][0]["icon"].toText();
+    const Rect shown = rectOf(Thing(icon).nth(0));
+    const Rect row = rectOf(Thing("common_cellbg.png").near(Thing(icon).nth(0)));
+    EXPECT_NEAR(shown.height, std::min(ui::picture(icon).get()->height() * 1.3f, row.height - 6), 0.5);
+    EXPECT_NEAR(shown.center().x - row.x, 80, 0.5);
+    // The list reaches up to the top bar's lower edge.
+    EXPECT_NEAR(scrollViewAbove(nodeOf<LLBuyCardCell>())->worldBounds().top(), winSize().height - 220, 0.5);
 }
 
 TEST_F(Shop, AFreeDrawIsFreeOnceAndThenCostsGold) {
@@ -224,6 +240,22 @@ protected:
 
 TEST_F(VipMall, FreeGoodsNeedNoConfirmationAndOthersNameTheirPrice) {
     openMall();
+    // The list reaches up to the top bar's lower edge; each goods' VIP mark shows on its icon's top right corner.
+    EXPECT_NEAR(scrollViewAbove(nodeOf<LLVipMallCell>())->worldBounds().top(), winSize().height - 220, 0.5);
+    const std::optional<desktop::Shown> mark = Thing("vip_mark_righttop.png").near("元宝袋").find();
+    ASSERT_TRUE(mark);
+    const Rect icon = mark->node->parent()->worldBounds();
+    EXPECT_NEAR(mark->rect.right(), icon.right(), 0.5);
+    EXPECT_NEAR(mark->rect.top(), icon.top(), 0.5);
+    const Snapshot with = pixels();
+    mark->node->setVisible(false);
+    const Snapshot without = pixels();
+    mark->node->setVisible(true);
+    const float scale = static_cast<float>(with.width) / winSize().width;
+    const Point middle = mark->rect.center();
+    EXPECT_NE(with.at(static_cast<int>(middle.x * scale), static_cast<int>(middle.y * scale)),
+              without.at(static_cast<int>(middle.x * scale), static_cast<int>(middle.y * scale)))
+        << "the card's picture covers the mark";
     shows("VIP1可以购买,可以购买0/1次.");
     tap(Thing("购 买").near("元宝袋"));
     EXPECT_EQ(wire.sent("buyvipgoods")["goodsid"].toInt(), 1);

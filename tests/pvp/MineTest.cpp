@@ -152,6 +152,29 @@ TEST_F(Mines, AnUnprotectedDigIsRobbedByTheInventedAndTheRecordSaysWho) {
     }
 }
 
+// A robbery's age stands 30 points in from the right end of its row, which is as wide as the dialog.
+TEST_F(Mines, ARobberysAgeStandsThirtyPointsInFromItsRowsEnd) {
+    logIn();
+    wire.changeNext("minerobrecord", [](Json::Value& answer) {
+        Json::Value record;
+        record["enemyname"] = "曹仁";
+        record["enemylv"] = 30;
+        record["dateline"] = 7300;
+        record["icon"] = "crystal.png";
+        record["num"] = "12";
+        answer["robrecord"] = Json::Value(Json::arrayValue);
+        answer["robrecord"].append(record);
+    });
+    openDigging();
+    tap("被抢记录");
+    until("2小时前");
+    const std::vector<LLTableViewCell*> rows = nodesUnder<LLTableViewCell>(nodeOf<LLGrabbedRecordAlert>());
+    ASSERT_EQ(rows.size(), 1u);
+    const Rect row = rows[0]->worldBounds();
+    EXPECT_NEAR(row.right() - rectOf("2小时前").right(), 30, 0.5);
+    EXPECT_NEAR(rectOf("2小时前").center().y, rectOf("曹仁").center().y, 0.5);
+}
+
 TEST_F(Mines, ACountdownTicksDownToZeroAndFinishesOnTheNextTick) {
     logIn();
     wire.changeNext("mineinfo", [](Json::Value& answer) {

@@ -9,6 +9,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "model/card/LLBaseCardData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
 #include "ui/card/DrawResults.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/LLTableView.h"
@@ -117,6 +118,42 @@ TEST_F(Union, AMemberWithoutAPostMayOnlyLookAtFormationsAndMayQuit) {
     EXPECT_EQ(wire.count("roletroop"), 2);  // the member's popup was still the topmost
     EXPECT_EQ(wire.sent("roletroop")["orid"].toInt(), members[1]["rid"].toInt());
     tap("common_closebtn.png");
+}
+
+// The name at 40 and the title at 200 on the upper line, "等级:" at 320 before the level; the combat power below the
+// name; all in the list's yellow.
+TEST_F(Union, AMembersRowStandsItsTextsAtTheirPlaces) {
+    logIn();
+    wire.changeNext("guildmemberlist", [](Json::Value& answer) {
+        Json::Value& member = answer["members"][0];
+        member["username"] = "甲士";
+        member["guildclass"] = "堂主";
+        member["rolelv"] = 57;
+        member["capacity"] = 12345;
+        member["lastlogin"] = "3天前";
+    });
+    tap("home_unionbtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    const Rect ground = rectOf(Thing("common_cellbg.png").near("甲士"));
+    const float scale = ground.width / 630;  // the rows may show shrunk
+    const auto x = [&](const char* text) { return (rectOf(Thing(text).exactly().near("甲士")).x - ground.x) / scale; };
+    const auto y = [&](const char* text) {
+        return (rectOf(Thing(text).exactly().near("甲士")).center().y - ground.y) / scale;
+    };
+    expectPlaces({
+        {"the name at 40", x("甲士"), 40},
+        {"the name at 70 % of the height", y("甲士"), 150 * 0.7f},
+        {"the title at 200", x("堂主"), 200},
+        {"the title on the name's line", y("堂主"), 150 * 0.7f},
+        {"\"等级:\" at 320", x("等级:"), 320},
+        {"the level on the name's line", y("57"), 150 * 0.7f},
+        {"\"战斗力:\" below the name", x("战斗力:"), 40},
+        {"\"战斗力:\" at 30 % of the height", y("战斗力:"), 150 * 0.3f},
+    });
+    for (const char* text : {"甲士", "等级:", "战斗力:", "12345", "最后上线时间:", "贡献:"}) {
+        EXPECT_EQ(Thing(text).exactly().near("甲士").find()->node->color(), palette::kValue) << text;
+    }
 }
 
 TEST_F(Union, TheLeaderQuitsWithoutBeingAsked) {

@@ -180,6 +180,8 @@ LLActivity_18_RuleLayer::LLActivity_18_RuleLayer()
     : LLAlertLayerNew({562, 550}, {winSize().width / 2, 0.55f * winSize().height}) {
     addCloseButton(50, 40);
     const Plist& rule = LLTools::getUItextObjForKey("sign30_rule");
+    // 534 by 460, not 550 by 700: from 14 in and 70 under the top, that box would run past the dialog's right edge
+    // and 220 points below its bottom.
     ui::label(rule.toText(), 28, palette::kValue).box(534, 460).anchor(kTopLeft).at(14, 550 - 70).in(frame());
 }
 
@@ -198,7 +200,7 @@ bool LLActivity_18::init(LLActivityDataSource* source, int type, unsigned index)
     auto* panel = ui::panel("common_titlebg_opaque.png", {630, 106}).anchor(kTop).in(this);
     panel->setPosition({window.width / 2, bar->y() - bar->height() / 2});
     auto* frame = ui::panel("common_blackframe.png", {600, 84}).centered().in(panel);
-    count_ = ui::label("", 26, palette::kHint).box(550, 74).anchor(kTopLeft).at(10, 62 + 10).in(frame);
+    count_ = ui::label("", 26, palette::kHint).box(550, 74).anchor(kTopLeft).at(10, 62).in(frame);
     return true;
 }
 

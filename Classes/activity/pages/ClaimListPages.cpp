@@ -200,7 +200,7 @@ void LLActivity_4::requestForSign(int) {
 bool LLActivity_11::init(LLActivityDataSource* source, int type, unsigned index) {
     if (!LLActivity::init(source, type, index)) return false;
     ui::picture("act_bg.png").at(pageCentre()).in(this);
-    // From the tabs up to the centre's bar.
+    // Up to the centre's bar: window height - 254 high, the top row would run 18 points under the bar.
     const float height = pageTop() - 90;
     makeTable(this, {pointWithPlank(20, 90), {600, height}}, {600, 150});
     return true;
@@ -212,10 +212,10 @@ void LLActivity_11::reload() {
 }
 
 void LLActivity_11::buildRow(LLTableViewCell& row, const LLJson& record) {
-    auto* ground = ui::panel("act_c9_bg1.png", {600, 140}).anchor(kBottomLeft).at(0, 5).in(row);
-    auto* icon = ui::picture("s_210010.png").scale(0.56).anchor(kBottomLeft).at(20, 14).in(ground);
+    auto* ground = ui::panel("act_c9_bg1.png", {600, 140}).anchor(kBottomLeft).at(0, 0).in(row);
+    auto* icon = ui::picture("s_210010.png").scale(0.56).anchor(kBottomLeft).at(20, 20).in(ground);
     if (pictureExists(record["icon"].toText())) icon->setPicture(record["icon"].toText());
-    const float middle = 14 + 0.56f * 100;
+    const float middle = 20 + 0.56f * 100;
     const float textX = 20 + 0.56f * 200 + 16;
     ui::label(record["name"].toText(), 24, palette::kSand).anchor(kLeft).at(textX, middle + 30).in(ground);
     ui::label(record["reward"].toText(), 24, palette::kSand).anchor(kLeft).at(textX, middle - 30).in(ground);

@@ -33,7 +33,8 @@ bool LLActivity_14::init(LLActivityDataSource* source, int type, unsigned index)
         .z(10)
         .atDesign(-20, 0.45f * window.height)
         .in(this);
-    // Our panel is a nine-patch: 600 by 130 stands for the picture drawn at 0.6 of its height.
+    // Our panel is a nine-patch: 600 by 130 stands for the picture drawn at 0.6 of its height. Its bottom is 100 up,
+    // not 143 (half the unscaled height up): there it would cover the second offer's button at 640 x 960.
     auto* panel = ui::panel("act_c9_bg1.png", {600, 130}).in(this);
     panel->setPosition({window.width / 2, 100 + panel->height() / 2});
     // The text keeps clear of the chat button's corner.

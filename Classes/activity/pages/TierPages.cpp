@@ -236,6 +236,7 @@ void LLActivity_9::buildHeader() {
         frame = ui::panel("touming_frame.png", {580, 100}).anchor(kTop).in(this);
         auto* picture = ui::picture("act60000_des.png").pin(kLeft, 10).in(frame);
         // As wide as the frame less 40 it would run out of the frame, beside the picture at the frame's left.
+        // Sand, not the brown (82, 33, 0) of a light ground: brown can't be read on this dark frame.
         description_ = ui::label("", 24, palette::kSand)
                            .box(580 - picture->width() - 40, 90)
                            .anchor(kTopLeft)
@@ -251,7 +252,7 @@ void LLActivity_9::buildHeader() {
     listTop = frame->y() - frame->height();
     if (variant_->header != TierVariant::Header::recharge) {
         listTop -= 6;
-        // The progress line under the description.
+        // The progress line under the description, sand and yellow: the brown of a light ground can't be read here.
         auto line =
             spending
                 ? ui::row({ui::label("已消费", 28, palette::kSand), ui::picture("gold.png"),

@@ -1,5 +1,7 @@
 #include "activity/shop/LLBuyCardLayer.h"
 
+#include <algorithm>
+
 #include "activity/shop/PriceStrike.h"
 #include "activity/shop/ShopState.h"
 #include "core/player/LLPlayerManager.h"
@@ -45,6 +47,7 @@ LLBuyCardCell::LLBuyCardCell(LLBuyCardLayer* target) : target_(target) {
     setAnchor(kTopLeft);
     const Size size = this->size();
     picture_ = ui::picture("book_jiangbtn.png").at(80, size.height / 2).in(this);
+    scalePicture();
     title_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height - 35).in(this);
     // Left-anchored and shortened: centred at x 140, the 560-point rule would run off the row's left edge and under
     // the draw button; at 8 under the title's glyphs, not 35, it leaves the description's first line clear.
@@ -81,7 +84,10 @@ void LLBuyCardCell::reload(const DrawOffer& offer, LLScrollView* view) {
     goodsId_ = offer.goodsId;
     title_->setText(offer.title);
     description_->setText(offer.description);
-    if (!offer.icon.empty() && pictureExists(offer.icon)) picture_->setPicture(offer.icon);
+    if (!offer.icon.empty() && pictureExists(offer.icon)) {
+        picture_->setPicture(offer.icon);
+        scalePicture();
+    }
     price_->setText(strf("%d", offer.price));
     fitStrike(*strike_, *price_);
     const bool discounted = offer.discountPrice >= 1;
@@ -102,6 +108,15 @@ void LLBuyCardCell::reloadTimer(int freeTime, bool isFree, int lastTime) {
     // The time left of an offer shows where no free draw does.
     offerTime_->setVisible(lastTime > 0 && !freeText_->isVisible());
     if (lastTime > 0) offerTime_->setText(offerTimeText(lastTime));
+}
+
+// At 1.3, unless that reaches past the row's border: a 120-point picture would be 156 high in a row of 150, over its
+// neighbours' edges.
+void LLBuyCardCell::scalePicture() {
+    constexpr float kScale = 1.3f;
+    constexpr float kBorder = 3;
+    const float tallest = (height() - 2 * kBorder) / std::max(picture_->size().height, 1.0f);
+    picture_->setScale(std::min(kScale, tallest));
 }
 
 void LLBuyCardCell::employBtnOnTouched() {
@@ -166,7 +181,7 @@ void LLBuyCardLayer::reloadData(const LLJson& goods) {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    view_ = ui::scrollStack(ui::listArea(), nodes)
+    view_ = ui::scrollStack(ui::listAreaUpToBar(), nodes)
                 .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
                 .in(this);
     for (std::size_t index = 0; index < rows_.size(); ++index) {

@@ -47,6 +47,7 @@ public:
     void employBtnOnTouched();
 
 private:
+    void scalePicture();
     WeakRef<LLBuyCardLayer> target_;
     int goodsId_ = 0;
     RefPtr<Sprite> picture_;

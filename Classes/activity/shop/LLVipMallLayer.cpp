@@ -37,7 +37,8 @@ LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
                 .noZoom()
                 .pin(kLeft, 15)
                 .in(this);
-    auto* mark = ui::picture("vip_mark_righttop.png").anchor(kTopRight).at(kTopRight, 0, 0).in(icon_);
+    // Over the icon's pictures, which the goods' card replaces.
+    auto* mark = ui::picture("vip_mark_righttop.png").anchor(kTopRight).at(kTopRight, 0, 0).z(1).in(icon_);
     vipLevel_ = ui::label("3", 20, palette::kValue).outline().at(kCenter, 6, 6).in(mark);
 
     name_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height * 0.77).in(this);
@@ -90,6 +91,7 @@ void LLVipMallCell::reload(const LLJson& entry) {
     Node* icon = ui::cardIcon(card_).scale(0.65);
     icon_->setNormalImage(icon);
     icon_->setSelectedImage(ui::cardIcon(card_).scale(0.65).color(palette::kPressed));
+    vipLevel_->parent()->setPosition({icon_->width(), icon_->height()});
     // A long name shrinks to end before the countdown, and a long limit line before the buy button.
     ui::setTextWithin(*name_, entry["name"].toText(), kNameWidth);
     price_->setText(strf("%d", entry["prices"].toInt()));
@@ -185,7 +187,7 @@ void LLVipMallLayer::rebuildRows() {
         rows_.push_back(row);
         nodes.push_back(row);
     }
-    view_ = ui::scrollStack(ui::listArea(), nodes)
+    view_ = ui::scrollStack(ui::listAreaUpToBar(), nodes)
                 .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
                 .in(this);
     for (LLVipMallCell* row : rows_) row->setInScrollView(view_);

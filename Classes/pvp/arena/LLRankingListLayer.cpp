@@ -165,7 +165,8 @@ void LLRankingListLayer::fillRow(LLTableViewCell& row, const ArenaRival& rival) 
                       std::move(button))
             .ground;
     if (rival.vipLevel != 0) {
-        // The level stands beside the mark rather than on it, whose word it would cover.
+        // The level stands beside the mark rather than on it, whose word it would cover. The mark stands 30 left of the
+        // plank's left end, where the level clears "第", and 5 under the row's top, clear of the row above.
         auto* vip = ui::picture("pvp_vip_mark.png").scale(0.45f).anchor(kTopLeft).at(288 - 190, 150).in(&row);
         ui::label(rival.vipLevel, 22, palette::kValue).outline().after(vip, 2);
     }

@@ -90,8 +90,8 @@ LLGrabbedRecordAlert::LLGrabbedRecordAlert(const LLJson& answer) : LLAlertLayerN
                                ui::label(record["enemylv"].toInt(), 26, palette::kValue).after(lv, 4);
                                ui::label(robberyAge(record["dateline"].toInt64()), 24, palette::kHint)
                                    .anchor(kRight)
-                                   .at(550 - 30, 95)
-                                   .in(cell);
+                                   .at(row.width() - 30, cell->bounds().y + 95)
+                                   .in(&row);
                                auto* robbed =
                                    ui::label("抢夺了你", 24, palette::kValue).anchor(kLeft).at(name->x(), 38).in(cell);
                                Node* icon = ui::optionalPicture(record["icon"].toText()).fit(44, 44).after(robbed, 8);

@@ -87,7 +87,7 @@ ui::PlayerRowLook rowLook(const BoardLook& look, bool complete) {
                   .words = "第              名",
                   .wordsText = {28},
                   .frame = "common_blackframe.png",
-                  .frameSize = {kRowWidth - 20, 50},
+                  .frameSize = {kRowWidth - 20, 50},  // 610 would run past the narrowed row: 10 in from its ends
                   .frameAt = ui::spotAt(kTop, {0.5f, 1}, {0, -6})},
         .nameText = {28, palette::kValue, {160, 0}},
         .name = ui::spotAt(kLeft, {}, {50, nameY}),
@@ -166,6 +166,7 @@ void LLTopRankingLayer::createTitle(const LLJson& answer) {
     ui::label(rank > 0 ? rank : 0, 30, palette::kValue).after(place, 4);
 
     const BoardLook& look = lookOf(board_);
+    // 20 right of the middle, not 60: from 60 a five-figure power at 30 points runs into the frame's right corner.
     auto* own =
         ui::label(look.ownCaption, 30, palette::kHint).anchor(kLeft).at(kTitle.width / 2 + 20, lineY).in(title_);
     const std::string value = look.ownKey ? answer[look.ownKey].toText() : std::to_string(player().getLevel());

@@ -103,7 +103,8 @@ void LLHegemonyLayer::buildGambleLayer(const LLJson& fight) {
 
 void LLHegemonyLayer::buildChampion(const Match& final) {
     const Contestant& champion = *final.winningPlayer();
-    // The names stand above the champion: his name, and his server between it and the icon.
+    // The names stand above the champion: his name, and his server between it and the icon. The server's bottom is 2
+    // above the icon's top, not 17 less the name's height: an 18-point line is 21.6 high, so the icon would cover it.
     LLCellMenu* icon = view_->playerIcon(champion, view_->geometry().centre, false);
     const Rect box = icon->bounds();
     auto* server = ui::label(champion.serverName, 18, palette::kValue)

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kBarFromTop = 180;
 constexpr float kListFromTop = 225;
+constexpr float kBarLowerEdge = 220;  // of the bar, 80 high, centred 180 under the window's top
 constexpr float kTitleSize = 34;
 constexpr float kTabTitleSize = 26;
 
@@ -108,6 +109,8 @@ void prepareListScreen(std::string_view background) {
 }
 
 Rect listArea() { return listAreaUpTo(winSize().height - kListFromTop); }
+
+Rect listAreaUpToBar(float width) { return listAreaUpTo(winSize().height - kBarLowerEdge, width); }
 
 Rect listAreaUpTo(float top, float width) {
     return {{(winSize().width - width) / 2, kAboveBottomBar}, {width, top - kAboveBottomBar}};

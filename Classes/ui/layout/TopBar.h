@@ -85,6 +85,8 @@ Rect listArea();
 
 // A list `width` wide in the middle of the window, from the hub's bottom bar up to `top`.
 Rect listAreaUpTo(float top, float width = kDesignWidth);
+// Up to the top bar's lower edge, 220 under the window's top.
+Rect listAreaUpToBar(float width = kDesignWidth);
 
 // What a list says when it has no rows, in the middle of the window.
 Put<Label> emptyNote(const Text& text, float fontSize = 30);

@@ -4,6 +4,7 @@ namespace drel::ui {
 namespace {
 
 constexpr float kNameSize = 25;
+// 22, not 24: at 24 a last login such as "01-15 05:30" runs under the "通 过" of an applicant's row.
 constexpr float kDetailSize = 22;
 
 // The bounds of the parts made so far, in the ground's space, where the spots are measured.
@@ -99,9 +100,13 @@ PlayerRow playerRow(Node& row, const PlayerRowLook& look, const PlayerRowTexts& 
     }
     addPlace(parts, look.place, texts.place);
     made.name = parts.addText(RowPart::name, texts.name, look.nameText, look.name);
-    Sprite* icon = picture("lv.png").get();
-    if (look.levelIconScale != 1) icon->setScale(look.levelIconScale);
-    parts.add(RowPart::levelIcon, icon, look.levelIcon);
+    if (look.levelCaption) {
+        parts.addText(RowPart::levelIcon, look.levelCaption, look.levelText, look.levelIcon);
+    } else {
+        Sprite* icon = picture("lv.png").get();
+        if (look.levelIconScale != 1) icon->setScale(look.levelIconScale);
+        parts.add(RowPart::levelIcon, icon, look.levelIcon);
+    }
     made.level = parts.addText(RowPart::level, texts.level, look.levelText, look.level);
     addFigure(parts, look.figures[0], texts.figures[0], RowPart::caption);
     addFigure(parts, look.figures[1], texts.figures[1], RowPart::secondCaption);

@@ -105,6 +105,7 @@ struct PlayerRowLook {
     TextLook nameText;
     Spot name;
     float levelIconScale = 1;
+    const char* levelCaption = nullptr;  // a caption in place of "lv.png", in the level's look
     Spot levelIcon = spotAfter(RowPart::name, 30);
     TextLook levelText;
     Spot level = spotAfter(RowPart::levelIcon, 4);

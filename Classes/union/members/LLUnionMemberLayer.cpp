@@ -18,6 +18,34 @@ namespace drel {
 namespace {
 
 constexpr Size kRowSize{640, 151};
+
+// A member's row: the name at 40, the title at 200 and "等级:" at 320 on the line at 70 % of the height; the combat
+// power below the name and the last login after it, on the line at 30 %.
+constexpr ui::TextLook kMemberText{24, palette::kValue};
+constexpr ui::TextLook kDetailText{22, palette::kValue};
+constexpr float kTitleX = 200;
+constexpr float kLevelX = 320;
+constexpr ui::PlayerRowLook kMemberRow{
+    .ground = {.picture = "common_cellbg.png"},
+    .separator = {.shown = true, .scale = {0.7f, 0.7f}},
+    .nameText = {kMemberText.size, kMemberText.color, {kTitleX - 40 - 10, 0}},
+    .name = ui::spotAt(kLeft, {0, 0.7f}, {40, 0}),
+    .levelCaption = "等级:",
+    .levelIcon = ui::spotAt(kLeft, {0, 0.7f}, {kLevelX, 0}),
+    .levelText = kMemberText,
+    .level = ui::spotAfter(ui::RowPart::levelIcon, 2),
+    .figures = {{{.caption = "战斗力:",
+                  .captionText = kDetailText,
+                  .at = ui::spotAt(kLeft, {0, 0.3f}, {40, 0}),
+                  .valueText = kDetailText,
+                  .gap = 2},
+                 {.caption = "最后上线时间:",
+                  .captionText = kDetailText,
+                  .at = ui::spotAfter(ui::RowPart::value, 10),
+                  .valueText = kDetailText,
+                  .gap = 2}}},
+    .button = {.at = ui::spotPinned(kRight, 15), .priority = -1},
+};
 constexpr Size kButtonSize{200, 75};
 
 struct TitlePicture {
@@ -228,7 +256,7 @@ LLUnionMemberLayer::LLUnionMemberLayer(const LLJson& answer) : manager_(LLUnionM
     count_ = ui::field("成员:", "", 25, palette::kValue).anchor(kBottomLeft).at(20, 4).in(bar)->value();
     // The pages reach up to the bar's lower edge, 220 points below the window's top, so that the bar in front hides
     // nothing of the first row.
-    const Rect area = ui::listAreaUpTo(winSize().height - 220, winSize().width);
+    const Rect area = ui::listAreaUpToBar(winSize().width);
     pager_ = ui::rowPager(area, [this](int index) { return row(index); }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     manager_->init(answer);
@@ -239,19 +267,22 @@ Node* LLUnionMemberLayer::row(int index) {
     const LLJson entry = manager_->getMembers()[index];
     Node* row = ui::group(kRowSize).get();
     const int rid = entry["rid"].toInt();
-    const ui::PlayerRow made = ui::playerRow(*row,
+    const ui::PlayerRow made = ui::playerRow(*row, kMemberRow,
                                              {.name = entry["username"].toText(),
                                               .level = entry["rolelv"].toText(),
-                                              .power = entry["capacity"].toText(),
-                                              .lastLogin = entry["lastlogin"].toText()},
-                                             "操 作", {130, 70}, [this, rid] { btnInCellOnTouched(rid); });
-    ui::label(entry["guildclass"].toText(), 24, palette::kValue).anchor(kLeft).after(made.level, 24);
+                                              .figures = {entry["capacity"].toText(), entry["lastlogin"].toText()}},
+                                             {"操 作", {130, 70}, [this, rid] { btnInCellOnTouched(rid); }});
+    ui::label(entry["guildclass"].toText(), kMemberText.size, kMemberText.color)
+        .fit(kLevelX - kTitleX - 10)
+        .anchor(kLeft)
+        .at(kTitleX, made.name->y())
+        .in(made.ground);
     const Size size = made.ground->size();
     auto* devote = ui::label(entry["devote"].toText(), 22, palette::kValue)
                        .anchor(kTopLeft)
                        .at(size.width - 150, size.height - 12)
                        .in(made.ground);
-    ui::label("贡献:", 22, palette::kSky).anchor(kRight).before(devote, 2);
+    ui::label("贡献:", 22, palette::kValue).anchor(kRight).before(devote, 2);
     return row;
 }
 

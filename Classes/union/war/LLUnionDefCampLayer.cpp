@@ -185,6 +185,7 @@ Node* LLUnionDefCampChooseLayer::createCell(const LLJson& member) {
     ui::label(strf("%d", member["battle"].toInt()), 28).anchor(kLeft).after(power, 20);
 
     const int rid = member["rid"].toInt();
+    // 160 wide, not 130: after the mark, 20 in and 48 wide, "选 中" would run past a 130-point face's right end.
     LLCellMenuChoose* box = ui::checkBox("选 中", 28, {160, 60}, [this, rid](bool) { selectedBtnOnTouched(rid); })
                                 .tag(rid)
                                 .anchor(kRight)
@@ -194,6 +195,7 @@ Node* LLUnionDefCampChooseLayer::createCell(const LLJson& member) {
     boxes_.emplace_back(box);
     ui::button("阵 容", 28, {120, 60}, [this, rid] { checkCampBtnOnTouched(rid); }).anchor(kRight).before(box, 10);
     if (const std::string post = member["jname"].toText(); !post.empty()) {
+        // Its bottom 10 above the divider, not its middle: a 24-point line there would be crossed by the divider.
         ui::label(strf("位于%s", post), 24, palette::kGreen)
             .anchor(kLeft)
             .at(kCell.width - 120, divider + 10 + 12)
