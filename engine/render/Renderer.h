@@ -197,9 +197,8 @@ private:
         // What the texture was drawn from: the quads in the order and the states in which the frame sends them.
         std::vector<Vertex> drawnVertices;
         std::vector<BatchState> drawnStates;
-        unsigned drawnEpoch = 0;           // the start of the atlas that they refer to
-        std::vector<std::uint8_t> pixels;  // the copy on its way from the surface to the texture
-        unsigned atlasEpoch = 0;           // that the last frame gathered refers to
+        unsigned drawnEpoch = 0;  // the start of the atlas that they refer to
+        unsigned atlasEpoch = 0;  // that the last frame gathered refers to
     };
     // Below this, the texture would save less than it costs to copy; a texture is drawn again for more of the frame
     // once that would spare half as much again.

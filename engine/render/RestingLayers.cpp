@@ -112,7 +112,8 @@ bool Renderer::drawnAsUnder() const {
     return drawn == under_.drawnStates.size();
 }
 
-// At the viewport's size.
+// At the viewport's size. Software GL prepares its first copy from the surface into a texture for tens of
+// milliseconds: the first frame of a context, which prepares its programs too, makes the texture and copies a pixel.
 void Renderer::makeUnderTexture() {
     const Size size = viewport_.size();
     if (under_.texture && under_.size == size) return;
@@ -124,6 +125,7 @@ void Renderer::makeUnderTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), 1, 1);
 }
 
 // Drawn whole, as the resting quads, then the rest: what the first part leaves on the surface is copied into the
@@ -147,14 +149,9 @@ void Renderer::sendKeepingUnder() {
     const std::size_t underBatches = partition(false);
     std::swap(frame_, spareFrame_);
     sendGathered(underBatches);
-    // Read back and uploaded rather than copied on the GPU: software GL compiles its copy from the surface into a
-    // texture for tens of milliseconds in each context, in whichever frame first copies, and the bytes are the same.
-    const auto width = static_cast<GLsizei>(size.width), height = static_cast<GLsizei>(size.height);
-    under_.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    glReadPixels(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), width, height, GL_RGBA,
-                 GL_UNSIGNED_BYTE, under_.pixels.data());
     glBindTexture(GL_TEXTURE_2D, under_.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, under_.pixels.data());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
+                        static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height));
     under_.isDrawn = glGetError() == GL_NO_ERROR;
     sendGathered();
     std::swap(frame_, spareFrame_);
