@@ -258,6 +258,7 @@ TEST_F(GrowthRules, TheBeastsBarRunsOnceThroughEveryLevelPassed) {
     // A damaged answer's level runs the bar only as far as a beast can stand.
     EXPECT_EQ(runs(3, INT_MAX, false, 20).size(), 17u);
     EXPECT_EQ(runs(3, INT_MIN, true, 20).size(), 4u);
+    EXPECT_EQ(runs(0, INT_MAX, false, INT_MAX).size(), 1000u) << "nor as far as a damaged player's level";
 }
 
 }  // namespace
