@@ -121,6 +121,7 @@ bool LLActivity_2_Cell::init(const CardArray& needs, LLBaseCardData* reward, LLS
     rewardName_ =
         ui::label(reward ? reward->getCardName() : "", 20).fit(iconSize + 10).at(x + iconSize / 2, y - 64).in(this);
     rewardCount_ = ui::label(strf("x%d", reward ? reward->getNum() : 0), 20).at(x + iconSize / 2, y - 86).in(this);
+    // At the right edge, 14 points in: at the edge itself it would cover the row's gold border and its corner studs.
     exchange_ = ui::pictureButton("act_2_exchange.png", [this] { page_->exchangeBtnOnTouched(*this); })
                     .enabled(state_ == 1)
                     .tag(eid)
