@@ -10,6 +10,9 @@ namespace {
 constexpr Size kStripSize{640, 150};
 constexpr float kFromWindowTop = 24;
 constexpr float kCellSide = 124;
+// The icon and its frame stand in the middle of the cell, 5 right of the icon from the cell's left edge and its
+// frame 5 left of that: there the table would cut the left 5 of the first seat's frame.
+constexpr float kIconSide = 114;
 
 // The seats stand 14 higher than centred in the strip, the arrows 15 above its middle.
 constexpr float kSeatLift = 14;
@@ -23,7 +26,7 @@ LLCampListLayer::LLCampListLayer(float width) {
     setSize(kStripSize);
     setPosition(winSize().width / 2, winSize().height - kFromWindowTop - kStripSize.height / 2);
 
-    table_ = drel::create<SeatTable>(width, kCellSide, [this](int seat) { iconOnTouched(seat); });
+    table_ = drel::create<SeatTable>(width, kCellSide, kIconSide, [this](int seat) { iconOnTouched(seat); });
     ui::put(table_).at(kTableX, kStripSize.height / 2 - kCellSide / 2 + kSeatLift).in(this);
     Sprite* left = ui::picture("arrow2.png").flipX().in(this);
     left->setPosition(left->width() / 2 + 3, kStripSize.height / 2 + kArrowLift);
