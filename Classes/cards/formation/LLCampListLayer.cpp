@@ -10,8 +10,8 @@ namespace {
 constexpr Size kStripSize{640, 150};
 constexpr float kFromWindowTop = 24;
 constexpr float kCellSide = 124;
-// The icon and its frame stand in the middle of the cell, 5 right of the icon from the cell's left edge and its
-// frame 5 left of that: there the table would cut the left 5 of the first seat's frame.
+// The icon and its frame stand in the middle of the cell, 5 right of an icon from the cell's left edge with its frame
+// from 5 left of it: there the table would cut the left 5 of the first seat's frame.
 constexpr float kIconSide = 114;
 
 // The seats stand 14 higher than centred in the strip, the arrows 15 above its middle.
