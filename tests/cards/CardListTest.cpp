@@ -220,6 +220,15 @@ TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
     EXPECT_FLOAT_EQ(rectOf(Thing("arrow2.png").nth(1)).center().x, seats.right() + left.width / 2 - 3);
 }
 
+// The strip's table sounds a tapped seat, and so does the strip as it frames it.
+TEST_F(CardLists, ATappedSeatSoundsOnceForItsCellAndOnceForTheStrip) {
+    logIn(Profile::pastGuide);
+    tap("nav_camp.png");
+    const std::size_t before = std::ranges::count(sounds(), "bs_50.mp3");
+    tap(nodesUnder<SeatTable>(director().runningScene())[0]->worldBounds().origin() + Point(62, 62));
+    EXPECT_EQ(std::ranges::count(sounds(), "bs_50.mp3"), before + 2);
+}
+
 TEST_F(CardLists, AnEmptySeatStaysSelectedWhenItsBagCannotCome) {
     logIn(Profile::pastGuide);
     tap("nav_camp.png");

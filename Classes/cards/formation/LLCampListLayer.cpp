@@ -2,6 +2,7 @@
 
 #include "cards/formation/SeatTable.h"
 #include "core/player/LLPlayerManager.h"
+#include "core/tools/Sounds.h"
 #include "model/card/LLCamp.h"
 
 namespace drel {
@@ -47,6 +48,7 @@ void LLCampListLayer::loadData(int selected) {
 void LLCampListLayer::highlight(int seat) { table_->highlight(seat); }
 
 void LLCampListLayer::iconOnTouched(int seat) {
+    LLTools::playButtonEffect();
     highlight(seat);
     if (delegate_) delegate_->campListIconTouched(this, seat);
 }
