@@ -503,6 +503,39 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
 INSTANTIATE_TEST_SUITE_P(Each, BattleSkills, testing::ValuesIn(battle::allSkills().begin(), battle::allSkills().end()),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
+// The shield call's circle comes with the shields, a tenth of a second into the call, as the cure calls' circle comes
+// after its wait.
+TEST_F(BattleFlow, AShieldCallsCircleComesWithItsShields) {
+    const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeRob, fullArmy(false), fullArmy(true)),
+                                                  kBattleTypeRob, kSceneInitHome);
+    for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
+        for (LLBattleRole* role : *side) {
+            battle::Fighter& fighter = role->fighter();
+            fighter.normalSkill = fighter.superSkill = fighter.buffSkill = fighter.actionCount = fighter.speed = 0;
+        }
+    }
+    battle::Fighter& caller = battle->getPlayerArray()[1]->fighter();
+    caller.superSkill = battle::kAoeShieldSkill;
+    caller.normalSkill = battle::kHackingSkill;
+    caller.actionCount = 2;
+    caller.speed = battle::kFullGauge;
+    caller.announcesSuperSkill = false;
+    startBattle(battle);
+    const auto circleShows = [this] {
+        for (int frame = 1; frame <= 10; ++frame) {
+            if (isShown(strf("effect_3_%d.png", frame))) return true;
+        }
+        return false;
+    };
+    until([&] { return caller.actionCount == 3; });
+    wait(0.06);
+    EXPECT_FALSE(circleShows());
+    EXPECT_EQ(caller.shield, 0);
+    wait(0.1);
+    EXPECT_TRUE(circleShows());
+    EXPECT_GT(caller.shield, 0);
+}
+
 // Both grids full, with a general who stands taller than the rest in the middle of each.
 Json::Value fullGrid(bool isEnemy) {
     // The tallest figures: the two bosses in the middle, where they fight, and 吕布 in a corner.

@@ -149,7 +149,7 @@ void Fight::beHeal(const LLBattleRobot& carrier) {
 void Fight::handOutShields(Fighter& actor, const Skill& skill, double multiplier) {
     const Group friends = findTargets(actor, skill.targets);
     for (Fighter* fighter : friends) fighter->shield = strengthened(actor.atk, kShieldRate, multiplier);
-    listener_->shieldsGiven(friends);
+    listener_->shieldsGiven(actor, friends);
     send({.creator = &actor, .valueRate = skill.rate * multiplier}, friends, skill.landsAfter, &Fight::beHeal);
 }
 
