@@ -459,11 +459,8 @@ TEST_F(BattleFlow, TheLoseScreenGoesBackToWhereTheFightBegan) {
     EXPECT_EQ(homeType, kSceneInitRoleUpLevel);
 }
 
-// A fight in which one general on each side has nothing but this skill.
-class BattleSkills : public BattleFlow, public testing::WithParamInterface<battle::Skill> {};
-
-TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
-    const battle::Skill& skill = GetParam();
+// A fight in which one general on each side has nothing but this skill, as the first action of all, the own first.
+RefPtr<LLBattleManager> fightOfOneSkill(int skillId) {
     const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeRob, fullArmy(false), fullArmy(true)),
                                                   kBattleTypeRob, kSceneInitHome);
     for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
@@ -473,12 +470,20 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
             fighter.hp = fighter.maxHp * 9 / 10;
         }
         battle::Fighter& actor = (*side)[1]->fighter();
-        actor.superSkill = skill.id;
+        actor.superSkill = skillId;
         actor.normalSkill = battle::kHackingSkill;  // the berserk goes on with it, and an unknown one never ends
         actor.actionCount = 2;
         actor.speed = battle::kFullGauge;
         actor.announcesSuperSkill = false;
     }
+    return battle;
+}
+
+class BattleSkills : public BattleFlow, public testing::WithParamInterface<battle::Skill> {};
+
+TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
+    const battle::Skill& skill = GetParam();
+    const RefPtr battle = fightOfOneSkill(skill.id);
     const SkillShow* show = findSkillShow(skill.id);
     ASSERT_TRUE(show);
     startBattle(battle);
@@ -506,20 +511,8 @@ INSTANTIATE_TEST_SUITE_P(Each, BattleSkills, testing::ValuesIn(battle::allSkills
 // The shield call's circle comes with the shields, a tenth of a second into the call, as the cure calls' circle comes
 // after its wait.
 TEST_F(BattleFlow, AShieldCallsCircleComesWithItsShields) {
-    const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeRob, fullArmy(false), fullArmy(true)),
-                                                  kBattleTypeRob, kSceneInitHome);
-    for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
-        for (LLBattleRole* role : *side) {
-            battle::Fighter& fighter = role->fighter();
-            fighter.normalSkill = fighter.superSkill = fighter.buffSkill = fighter.actionCount = fighter.speed = 0;
-        }
-    }
-    battle::Fighter& caller = battle->getPlayerArray()[1]->fighter();
-    caller.superSkill = battle::kAoeShieldSkill;
-    caller.normalSkill = battle::kHackingSkill;
-    caller.actionCount = 2;
-    caller.speed = battle::kFullGauge;
-    caller.announcesSuperSkill = false;
+    const RefPtr battle = fightOfOneSkill(battle::kAoeShieldSkill);
+    const battle::Fighter& caller = battle->getPlayerArray()[1]->fighter();
     startBattle(battle);
     const auto circleShows = [this] {
         for (int frame = 1; frame <= 10; ++frame) {
