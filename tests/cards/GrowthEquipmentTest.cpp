@@ -44,17 +44,24 @@ protected:
     }
 };
 
-// Under the effect's line, the ten-level row one step lower ends at the middle, and the attribute row two steps
-// lower; a step is a name's height and 10.
+// Under the effect's line, the ten-level caption one step lower ends at the middle, and the attribute caption two
+// steps lower 40 left of it, each followed by what it names; a step is a name's height and 10.
 TEST_F(GrowthEquipment, TheTemperResultsLinesStandAStepApart) {
     logIn();
     LLBaseCardData* piece = player().getPackage()->cardArrayByType(kCardTypeEquip).front();
     LLTemperRetAlertLayer::create(piece, 120)->show();
     const float step = rectOf(piece->getCardName() + "+" + std::to_string(piece->getRound())).height + 10;
     const float effect = rectOf("淬炼等级效果提升").center().y;
-    EXPECT_NEAR(effect - rectOf("每10级额外加").center().y, step, 1);
-    EXPECT_NEAR(effect - rectOf("总属性提升").center().y, 2 * step, 1);
-    EXPECT_LE(rectOf("每10级额外加").right(), winSize().width / 2);
+    const float middle = winSize().width / 2;
+    const Rect tenLevels = rectOf("每10级额外加");
+    const Rect total = rectOf("总属性提升");
+    EXPECT_NEAR(effect - tenLevels.center().y, step, 1);
+    EXPECT_NEAR(effect - total.center().y, 2 * step, 1);
+    EXPECT_FLOAT_EQ(tenLevels.right(), middle);
+    EXPECT_FLOAT_EQ(total.right(), middle - 40);
+    const Rect before = rectOf(Thing("120").exactly());
+    EXPECT_GT(before.x, total.right());
+    EXPECT_LT(before.right(), rectOf(Thing(std::to_string(piece->as<LLEquipCardData>()->getTemperAttr())).exactly()).x);
 }
 
 TEST_F(GrowthEquipment, TheTemperingPanelsSetTheirLinesByTheirOwnSteps) {
