@@ -47,11 +47,13 @@ TEST_F(Decompose, TheCountStandsTenAfterItsCaption) {
     }
 }
 
-// The quick-select dialog's two buttons stand 100 in from its sides and 60 above its foot.
+// The quick-select dialog's title stands 45 under its top, and its two buttons 100 in from its sides and 60
+// above its foot.
 TEST_F(Decompose, TheQuickSelectButtonsStandAHundredInAndSixtyUp) {
     logIn();
     LLSmartChooseAlert::create(cardsOf({kSoldier}))->show();
     const Point foot = winSize().center() - Point(430 / 2.0f, 520 / 2.0f);
+    EXPECT_EQ(rectOf("智能选取").center(), foot + Point(430 / 2.0f, 520 - 45));
     EXPECT_EQ(rectOf("选择全部").center(), foot + Point(100, 60));
     EXPECT_EQ(rectOf("确 定").center(), foot + Point(430 - 100, 60));
 }
