@@ -3,12 +3,14 @@
 #include "cards/growth/equipment/LLTemperEquipLayer.h"
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
+#include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
 #include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/layout/TopBar.h"
@@ -250,6 +252,23 @@ TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
     tap(Thing("升 级").exactly());
     shows("没有更多的银币了");
     EXPECT_EQ(wire.count("equipgrade"), 0);
+}
+
+// Without a card, the advancement screens ask for one on a 300 x 400 cell at 56 % of the height, in one line.
+TEST_F(GrowthEquipment, WithoutACardTheAdvancementScreensAskOnACellOfTheirOwnSize) {
+    logIn();
+    const std::vector<std::pair<std::function<Node*()>, const char*>> screens{
+        {[] { return LLRoleNirvanaLayer::create(nullptr, {}); }, "选择进阶武将"},
+        {[] { return LLHorseNirvanaLayer::create(nullptr); }, "选择进阶坐骑"}};
+    for (const auto& [make, words] : screens) {
+        emptyScene();
+        Node* screen = show(make());
+        driver.settle();
+        const Rect cell = nodesUnder<LLCellMenu>(screen)[0]->worldBounds();
+        EXPECT_EQ(cell.size(), Size(300, 400)) << words;
+        EXPECT_EQ(cell.center(), Point(winSize().width / 2, winSize().height * 0.56f)) << words;
+        EXPECT_LT(rectOf(words).height, 2 * 40) << words;
+    }
 }
 
 TEST_F(GrowthEquipment, TheHorseFaceStandsAt56PercentWithItsPipsUnderIt) {
