@@ -4,6 +4,7 @@
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
+#include "cards/growth/general/LLRoleUpLevelLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
@@ -268,6 +269,37 @@ TEST_F(GrowthEquipment, WithoutACardTheAdvancementScreensAskOnACellOfTheirOwnSiz
         EXPECT_EQ(cell.size(), Size(300, 400)) << words;
         EXPECT_EQ(cell.center(), Point(winSize().width / 2, winSize().height * 0.56f)) << words;
         EXPECT_LT(rectOf(words).height, 2 * 40) << words;
+    }
+}
+
+// Only levelling a general writes its request in two green lines that bob; tempering writes it green and still, the
+// others white and still.
+TEST_F(GrowthEquipment, EachEmptyGrowthScreenWritesItsRequestInItsOwnLook) {
+    logIn();
+    const struct {
+        std::function<Node*()> make;
+        const char* words;
+        Color color;
+        bool twoLines;
+    } screens[] = {
+        {[] { return LLRoleUpLevelLayer::create(nullptr); }, "选择升级武将", palette::kGreen, true},
+        {[] { return LLRoleNirvanaLayer::create(nullptr, {}); }, "选择进阶武将", kWhite, false},
+        {[] { return LLUpEquipLvLayer::create(); }, "选择升级装备", kWhite, false},
+        {[] { return LLHorseNirvanaLayer::create(nullptr); }, "选择进阶坐骑", kWhite, false},
+        {[] { return LLTemperEquipLayer::create(nullptr, {}); }, "选择淬炼装备", palette::kGreen, false},
+    };
+    for (const auto& screen : screens) {
+        emptyScene();
+        show(screen.make());
+        driver.settle();
+        const Label* words = nullptr;
+        for (Label* label : nodesUnder<Label>(director().runningScene())) {
+            if (label->text() == screen.words) words = label;
+        }
+        ASSERT_NE(words, nullptr) << screen.words;
+        EXPECT_EQ(words->color(), screen.color) << screen.words;
+        EXPECT_EQ(words->height() > 1.5f * words->fontSize(), screen.twoLines) << screen.words;
+        EXPECT_EQ(words->hasActions(), screen.twoLines) << screen.words;
     }
 }
 

@@ -45,7 +45,8 @@ int LLHorseNirvanaLayer::price() const { return target_ ? growth::horsePrice(*ta
 
 void LLHorseNirvanaLayer::loadData() {
     content_->removeAllChildren();
-    auto* face = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择进阶坐骑", 40,
+    auto* face = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment,
+                                                          growth::GrowthFace::ChooseLook{"选择进阶坐骑", 40},
                                                           [this] { chooseTargetHorseBtnOnTouched(); }))
                      .scale(target_ ? kFaceScale : 1)
                      .at(winSize().width / 2, winSize().height * 0.56f)

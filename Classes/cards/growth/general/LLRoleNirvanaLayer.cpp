@@ -78,7 +78,8 @@ bool LLRoleNirvanaLayer::isFitItem(const growth::ItemNeed& need) const {
 
 void LLRoleNirvanaLayer::loadData() {
     content_->removeAllChildren();
-    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general, "选择进阶武将", 40,
+    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general,
+                                                     growth::GrowthFace::ChooseLook{"选择进阶武将", 40},
                                                      [this] { chooseTargetRoleBtnOnTouched(); }))
                 .scale(target_ ? kFaceScale : 1)
                 .at(winSize().width / 2, winSize().height * 0.56f)
