@@ -100,10 +100,9 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
     ui::row({yellow("已闯关", 26), yellowIn(level_, 26), yellow("累积", 26), yellowIn(gathered_, 26),
              ui::picture("star.png"), yellow("剩余", 26), yellowIn(unspent_, 26), ui::picture("star.png")},
             6)
-        .anchor(kBottomLeft)
         .at(95, 50)
         .in(header());
-    ui::label("临时加强上阵人物属性，选择后继续闯关", 24, palette::kValue).at(kBottom, 0, 22).in(header());
+    ui::label("临时加强上阵人物属性，选择后继续闯关", 24, palette::kValue).at(kBottom, 0, 18).in(header());
 
     const int initial[] = {3, 15, 30};
     for (int place = 0; place < kOffers; ++place) {
