@@ -16,6 +16,7 @@
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/card/LLCardIconSprite.h"
 #include "ui/dialog/LLWaitingLayer.h"
 #include "ui/effect/Countdown.h"
 
@@ -326,7 +327,7 @@ TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {
     EXPECT_EQ(wire.sent("recruitwarrior")["type"].toInt(), 0) << "the return from the background refreshes";
 }
 
-TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsNoCardForAnEmptyOffer) {
+TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsThePlaceholderWithoutAButtonForAnEmptyOffer) {
     logIn();
     openAdventure(*this);
     wire.changeNext("heromound", [](Json::Value& answer) {
@@ -343,6 +344,7 @@ TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsNoCardForAnEmptyOffer
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->cell(1)->exchangeButton(), nullptr);
     EXPECT_EQ(shop->cell(2)->exchangeButton(), nullptr);
+    EXPECT_EQ(nodesUnder<LLCardIconSprite>(shop->cell(2)).size(), 1u) << "the placeholder card";
     tap(shop->cell(0)->exchangeButton());
     shows("大哥，已经兑换该碎片，请刷新");
     EXPECT_EQ(wire.count("heromoundExchange"), 0);

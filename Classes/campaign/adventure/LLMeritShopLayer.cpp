@@ -31,9 +31,6 @@ constexpr const char* kAlreadyExchanged = "大哥，已经兑换该碎片，请�
 bool buyableOnce(int state) { return state == kBuyable; }
 bool buyableAgain(int state) { return state == kBuyable || state == kReopened; }
 
-// Only an id that the offer holds is looked up.
-bool hasCard(const LLJson& tid) { return tid.isNumber() && tid.toInt() > 0; }
-
 }  // namespace
 
 const MeritShopKind kRecruitShop{
@@ -99,15 +96,12 @@ LLMeritShopCell::LLMeritShopCell(LLMeritShopLayer* shop, const MeritShopKind& ki
 
 void LLMeritShopCell::placeName() {
     name_->setAnchor(kTop);
-    const float iconBottom = card_ ? card_->y() - card_->height() : height();
-    name_->setPosition({width() / 2, iconBottom + kind_.nameAboveIconBottom});
+    name_->setPosition({width() / 2, card_->y() - card_->height() + kind_.nameAboveIconBottom});
 }
 
 void LLMeritShopCell::setCard(int tid) {
     if (card_) card_->removeFromParent();
-    card_ = nullptr;
     tid_ = tid;
-    if (tid == 0) return;
     LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(tid, 1, 0, 0);
     card_ = ui::cardButton(card, kCardScale, [this] { showCardInfo(); })
                 .noZoom()
@@ -123,12 +117,7 @@ void LLMeritShopCell::reload(const LLJson& offer) {
     state_ = offer["state"].toInt();
     if (exchange_) exchange_->removeFromParent();
     exchange_ = nullptr;
-    if (!hasCard(offer["tid"])) {
-        setCard(0);
-        name_->setText("");
-        price_->setText("");
-        return;
-    }
+    // An offer without a card shows the card factory's placeholder.
     setCard(offer["tid"].toInt());
     LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(tid_, 1, 0, 0);
     name_->setText(kind_.showsCount ? strf("%sX%d", card->getCardName(), offer["num"].toInt()) : card->getCardName());
