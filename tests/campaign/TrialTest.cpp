@@ -118,11 +118,13 @@ TEST_F(Trial, AFightIsReplayedFromTheServersOutcomeAndReturnsToTheScreenThatItsA
 TEST_F(Trial, TheMainScreenStandsItsRowsWhereItsLayoutPutsThem) {
     logIn();
     climbTrial(*this, 0);
+    wire.changeNext("eightsided", [](Json::Value& answer) { answer["enemylist"][1].removeMember("icon"); });
     openTrial(*this);
     until("挑战次数:");
     wait(0.3);
     auto* screen = nodeOf<LLBazhenFinfoLayer>();
     ASSERT_TRUE(screen);
+    EXPECT_EQ(nodesUnder<LLCardIconSprite>(screen).size(), 3u) << "an enemy without an icon shows the placeholder";
     Node* row = nullptr;
     for (Label* label : nodesUnder<Label>(screen)) {
         if (label->text() == "第") row = label->parent();

@@ -97,14 +97,13 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
 
 Node* LLBazhenFinfoLayer::createEnemyCell(int iconCardId, int star, int index, Size size) {
     NinePatch* cell = ui::panel("common_cellbg.png", size).get();
-    if (iconCardId > 0) {
-        // 0.75 where the row has the room: at 960 high a row is 141 points and the 150-point icon would cross it.
-        ui::cardIcon(iconCardId)
-            .scale(std::min(0.75f, (size.height - 10) / 200))
-            .anchor(kLeft)
-            .at(6, size.height / 2)
-            .in(cell);
-    }
+    // An enemy without an icon shows the card factory's placeholder. 0.75 where the row has the room: at 960 high a row
+    // is 141 points and the 150-point icon would cross it.
+    ui::cardIcon(iconCardId)
+        .scale(std::min(0.75f, (size.height - 10) / 200))
+        .anchor(kLeft)
+        .at(6, size.height / 2)
+        .in(cell);
     ui::button("闯", 28, {120, 60}, [this, index] { fightBtnOnTouched(index); }).tag(index).pin(kRight, 20, 0).in(cell);
     const float textX = 190;
     ui::label(strf("难度:%s", trialDifficulty(star)), 26, palette::kValue)
