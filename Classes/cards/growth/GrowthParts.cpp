@@ -66,7 +66,7 @@ GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, T
     ui::put(face_).centered().hidden().in(this);
     face_->addTarget(onTap);
 
-    Label* text = ui::label(chooseText, fontSize, palette::kGreen).box(240, 0, HAlign::center);
+    Label* text = ui::label(chooseText, fontSize, palette::kGreen);
     text->run(LLTools::createLabelJumpAction());
     choose_ = LLCellMenu::create(text, {300, 400}, cell, cell, "", std::move(onTap));
     ui::put(choose_).noZoom().centered().in(this);
