@@ -201,6 +201,10 @@ TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
     const Rect header = rectOf(Thing("common_titlebg_transparent.png").nth(0));
     const Rect first = rectOf("已闯关");
     expectPlaces({{"the first line from 95", first.x, header.x + 95}, {"at 50", first.center().y, header.y + 50}});
+    const float design = (winSize().width - 640) / 2;
+    expectPlaces({{"the left panel halfway to the centre one",
+                   rectOf(Thing("common_titlebg_transparent.png").nth(1)).center().x, design + 116.25f},
+                  {"the centre one", rectOf(Thing("common_titlebg_transparent.png").nth(2)).center().x, design + 320}});
     const Rect cost = rectOf(Thing("消耗").nth(0));
     EXPECT_LT(cost.top(), rectOf(Thing("选 择").nth(0)).y) << "the price under its button";
     EXPECT_LT(rectOf("common_cellbg.png").top(), cost.y) << "the footer under the prices";

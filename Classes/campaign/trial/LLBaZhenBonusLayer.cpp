@@ -12,8 +12,9 @@ namespace {
 
 constexpr Size kPanel{175, 287};
 constexpr float kPanelsBelowHeader = 250;
-// Of the design: halfway to its edges the side panels would overlap the centre one by 15 points; they stand 20 apart.
-constexpr float kPlaceX[] = {125, 320, 515};
+// Of the design: each side panel stands halfway between its edge and the centre panel.
+constexpr float kSideX = (320 - kPanel.width / 2) / 2;
+constexpr float kPlaceX[] = {kSideX, 320, 640 - kSideX};
 constexpr const char* kAttributes[] = {"atk", "def", "hp"};
 constexpr float kCostBelowPanel = 6;
 constexpr float kCostHeight = 32;  // of the star
