@@ -473,8 +473,9 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     EXPECT_EQ(countOf("s_210130.png"), 3);
 }
 
-// A stage's food cost starts 50 points after its name, on the name's line.
-TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsName) {
+// A stage's food cost starts 50 points after its name, on the name's line; of its captions only the drops' is light
+// blue.
+TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsNameAndOnlyItsDropsAreLightBlue) {
     logIn();
     tap("home_unionbtn.png");
     tap("union_home_taskbtn.png");
@@ -486,6 +487,10 @@ TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsName) {
     const Rect food = rectOf(Thing("food.png").nth(0));
     EXPECT_NEAR((food.x - name.right()) / scale, 50, 0.5);
     EXPECT_NEAR(food.center().y, name.center().y, 1);
+    for (const char* caption : {"消耗:", "挑战次数:", "建议等级:", "副本\n奖励"}) {
+        EXPECT_EQ(Thing(caption).exactly().near("广宗城外").find()->node->color(), kWhite) << caption;
+    }
+    EXPECT_EQ(Thing("几率掉落:").near("广宗城外").find()->node->color(), palette::kSky);
 }
 
 class UnionBesideChat : public GameTest, public testing::WithParamInterface<Size> {
