@@ -10,7 +10,9 @@
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/Places.h"
 #include "ui/card/DrawResults.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -164,6 +166,30 @@ TEST_F(Shop, TabsKeepTheirScreensAndTheirCaches) {
     EXPECT_EQ(wire.count("cardshop"), 1);
     EXPECT_EQ(wire.count("shop"), 1);
     EXPECT_EQ(nodeOf<LLEmployLayerController>()->shownTab(), LLEmployLayerController::kItemsTab);
+}
+
+// The tabs touch from 100 points in on the bar, the VIP mall's 20 points wider than its face; the recharge button
+// ends 10 points inside the bar's right end.
+TEST_F(Shop, TheTabsTouchFromAHundredInAndTheMallsIsTwentyWiderThanItsFace) {
+    logIn();
+    tap("nav_employ.png");
+    shows("良将招募");
+    auto* tabs = nodeOf<ui::Tabs>();
+    ASSERT_TRUE(tabs);
+    const Rect bar = tabs->parent()->worldBounds();
+    const Rect cards = tabs->tab(0)->worldBounds();
+    const Rect items = tabs->tab(1)->worldBounds();
+    const Rect mall = tabs->tab(2)->worldBounds();
+    const Rect recharge = Thing("充 值").find()->node->parent()->worldBounds();
+    expectPlaces({
+        {"the card draws' middle at 100", cards.center().x - bar.x, 100},
+        {"the items right of the draws", items.x, cards.right()},
+        {"the mall right of the items", mall.x, items.right()},
+        {"the mall 20 wider", mall.width, items.width + 20},
+        {"the tabs on the bar's middle", mall.center().y, bar.center().y},
+        {"the recharge button 10 in", bar.right() - recharge.right(), 10},
+        {"the recharge button 145 wide", recharge.width, 145},
+    });
 }
 
 TEST_F(Shop, AQuantityStaysWithinWhatTheGoldPaysFor) {

@@ -5,6 +5,8 @@
 #include "hub/LayerType.h"
 #include "social/friends/LLFriendCtrLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -23,6 +25,22 @@ protected:
         until("赠送粮草");
     }
 };
+
+// The friend tab's middle at 100 on the bar, the add-friend tab 10 points to its right and 20 wider than its face.
+TEST_F(FriendsScreen, TheAddFriendTabStandsTenRightOfTheFriendTabAndTwentyWider) {
+    logIn();
+    openFriends();
+    auto* tabs = nodeOf<ui::Tabs>();
+    ASSERT_TRUE(tabs);
+    const Rect bar = tabs->parent()->worldBounds();
+    const Rect friends = tabs->tab(0)->worldBounds();
+    const Rect adding = tabs->tab(1)->worldBounds();
+    expectPlaces({
+        {"the friend tab's middle at 100", friends.center().x - bar.x, 100},
+        {"the add-friend tab 10 to its right", adding.x - friends.right(), 10},
+        {"the add-friend tab 20 wider", adding.width, friends.width + 20},
+    });
+}
 
 TEST_F(FriendsScreen, TheCountTurnsRedAtTheCapAndTheAddTabStaysShut) {
     logIn();
