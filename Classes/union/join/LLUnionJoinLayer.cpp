@@ -137,6 +137,7 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
                                                 [this](int id) { btnInCellOnTouched(id); });
              }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
+    pager_->showRestingRowsClearOfCorner();
     // Any list shows its page counter, 10 points over the list's foot, and both arrows, 10 inside the design's sides
     // at 40 % of the window's height.
     pager_->setPagerLook([window](LLPageScrollLayerWithCode& pager) {
@@ -189,6 +190,7 @@ LLUnionApplyedLayer::LLUnionApplyedLayer(LLUnionJoinMgr* manager) : manager_(man
                      entry, LLUnionListCell::kCancelMode, [this](int id) { btnOnTouched(id); }, &row);
              }).in(this);
     table_->setVerticalFillOrder(LLTableViewVerticalFillOrder::bottomUp);
+    table_->showRestingRowsClearOfCorner();
     table_->reloadToTop(applications);
 }
 

@@ -27,6 +27,7 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     pager_ = ui::rowPager(ui::listAreaUpTo(window.height - 319 + 90, window.width), [this](int index) {
                  return createRow(index);
              }).in(this);
+    pager_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
