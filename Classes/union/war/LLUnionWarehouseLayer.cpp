@@ -23,7 +23,7 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     caption->setPosition({15, caption->height() / 2 + 15});
     reserveLabel_ = ui::label("", kTextSize).anchor(kLeft).after(caption);
     const Size window = winSize();
-    // Its top is 319 points above the window's, over a foot once at 90.
+    // Its top is that of a view (window height - 319) high from 90; its foot keeps above the hub's bottom bar.
     pager_ = ui::rowPager(ui::listAreaUpTo(window.height - 319 + 90, window.width), [this](int index) {
                  return createRow(index);
              }).in(this);
