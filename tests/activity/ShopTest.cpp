@@ -11,8 +11,8 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
+#include "tests/support/TabPlaces.h"
 #include "ui/card/DrawResults.h"
-#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -174,19 +174,15 @@ TEST_F(Shop, TheTabsTouchFromAHundredInAndTheMallsIsTwentyWiderThanItsFace) {
     logIn();
     tap("nav_employ.png");
     shows("良将招募");
-    auto* tabs = nodeOf<ui::Tabs>();
-    ASSERT_TRUE(tabs);
-    const Rect bar = tabs->parent()->worldBounds();
-    const Rect cards = tabs->tab(0)->worldBounds();
-    const Rect items = tabs->tab(1)->worldBounds();
-    const Rect mall = tabs->tab(2)->worldBounds();
+    const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+    ASSERT_EQ(tabs.size(), 3u);
     const Rect recharge = Thing("充 值").find()->node->parent()->worldBounds();
     expectPlaces({
-        {"the card draws' middle at 100", cards.center().x - bar.x, 100},
-        {"the items right of the draws", items.x, cards.right()},
-        {"the mall right of the items", mall.x, items.right()},
-        {"the mall 20 wider", mall.width, items.width + 20},
-        {"the tabs on the bar's middle", mall.center().y, bar.center().y},
+        {"the card draws' middle at 100", tabs[0].center().x - bar.x, 100},
+        {"the items right of the draws", tabs[1].x, tabs[0].right()},
+        {"the mall right of the items", tabs[2].x, tabs[1].right()},
+        {"the mall 20 wider", tabs[2].width, tabs[1].width + 20},
+        {"the tabs on the bar's middle", tabs[2].center().y, bar.center().y},
         {"the recharge button 10 in", bar.right() - recharge.right(), 10},
         {"the recharge button 145 wide", recharge.width, 145},
     });

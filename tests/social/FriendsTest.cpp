@@ -6,7 +6,7 @@
 #include "social/friends/LLFriendCtrLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Places.h"
-#include "ui/layout/TopBar.h"
+#include "tests/support/TabPlaces.h"
 
 namespace drel {
 namespace {
@@ -30,15 +30,12 @@ protected:
 TEST_F(FriendsScreen, TheAddFriendTabStandsTenRightOfTheFriendTabAndTwentyWider) {
     logIn();
     openFriends();
-    auto* tabs = nodeOf<ui::Tabs>();
-    ASSERT_TRUE(tabs);
-    const Rect bar = tabs->parent()->worldBounds();
-    const Rect friends = tabs->tab(0)->worldBounds();
-    const Rect adding = tabs->tab(1)->worldBounds();
+    const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+    ASSERT_EQ(tabs.size(), 2u);
     expectPlaces({
-        {"the friend tab's middle at 100", friends.center().x - bar.x, 100},
-        {"the add-friend tab 10 to its right", adding.x - friends.right(), 10},
-        {"the add-friend tab 20 wider", adding.width, friends.width + 20},
+        {"the friend tab's middle at 100", tabs[0].center().x - bar.x, 100},
+        {"the add-friend tab 10 to its right", tabs[1].x - tabs[0].right(), 10},
+        {"the add-friend tab 20 wider", tabs[1].width, tabs[0].width + 20},
     });
 }
 

@@ -5,6 +5,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Places.h"
+#include "tests/support/TabPlaces.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/RowPager.h"
 #include "union/home/LLUnionHomeLayer.h"
@@ -40,15 +41,12 @@ protected:
 TEST_F(Unions, TheJoinTabsStandTwentyInAndAreWiderThanTheirFaces) {
     logInWithoutUnion();
     openList();
-    auto* tabs = nodeOf<ui::Tabs>();
-    ASSERT_TRUE(tabs);
-    const Rect bar = tabs->parent()->worldBounds();
-    const Rect list = tabs->tab(0)->worldBounds();
-    const Rect applications = tabs->tab(1)->worldBounds();
-    EXPECT_NEAR(list.x - bar.x, 20, 0.5);
-    EXPECT_NEAR(list.width, 130 + 70, 0.5);
-    EXPECT_NEAR(applications.x - list.right(), 10, 0.5);
-    EXPECT_NEAR(applications.width, 130 + 40, 0.5);
+    const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_NEAR(tabs[0].x - bar.x, 20, 0.5);
+    EXPECT_NEAR(tabs[0].width, 130 + 70, 0.5);
+    EXPECT_NEAR(tabs[1].x - tabs[0].right(), 10, 0.5);
+    EXPECT_NEAR(tabs[1].width, 130 + 40, 0.5);
 }
 
 // A list of one page still shows its counter, 10 points over the list's foot at 90, and both arrows, 10 points inside
