@@ -48,6 +48,18 @@ TEST_F(Recharge, ThePricesAreTheFixedTable) {
                                       std::pair{800, 168880}, std::pair{1000, 218880}));
 }
 
+// A price in glyphs ends where its "元=" begins, the gold icon 4 points after it.
+TEST_F(Recharge, APriceEndsWhereItsYuanBegins) {
+    logIn();
+    openPriceList();
+    const Node* yuan = Thing("元=").find()->node;
+    const std::vector<RefPtr<Node>>& inCell = yuan->parent()->children();
+    const auto after = std::find(inCell.begin(), inCell.end(), yuan) + 1;
+    ASSERT_LT(after + 1, inCell.end());
+    EXPECT_NEAR((*after)->worldBounds().right(), yuan->worldBounds().x, 0.5);
+    EXPECT_NEAR((*(after + 1))->worldBounds().x - yuan->worldBounds().right(), 4, 0.5);
+}
+
 TEST_F(Recharge, APaymentShowsItsGoldVipAndFirstGiftAtOnce) {
     logInPoor();
     LLPriceListLayer* prices = openPriceList();

@@ -10,6 +10,8 @@
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/Places.h"
+#include "tests/support/TabPlaces.h"
 #include "ui/card/DrawResults.h"
 
 namespace drel {
@@ -164,6 +166,26 @@ TEST_F(Shop, TabsKeepTheirScreensAndTheirCaches) {
     EXPECT_EQ(wire.count("cardshop"), 1);
     EXPECT_EQ(wire.count("shop"), 1);
     EXPECT_EQ(nodeOf<LLEmployLayerController>()->shownTab(), LLEmployLayerController::kItemsTab);
+}
+
+// The tabs touch from 100 points in on the bar, the VIP mall's 20 points wider than its face; the recharge button
+// ends 10 points inside the bar's right end.
+TEST_F(Shop, TheTabsTouchFromAHundredInAndTheMallsIsTwentyWiderThanItsFace) {
+    logIn();
+    tap("nav_employ.png");
+    shows("良将招募");
+    const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+    ASSERT_EQ(tabs.size(), 3u);
+    const Rect recharge = Thing("充 值").find()->node->parent()->worldBounds();
+    expectPlaces({
+        {"the card draws' middle at 100", tabs[0].center().x - bar.x, 100},
+        {"the items right of the draws", tabs[1].x, tabs[0].right()},
+        {"the mall right of the items", tabs[2].x, tabs[1].right()},
+        {"the mall 20 wider", tabs[2].width, tabs[1].width + 20},
+        {"the tabs on the bar's middle", tabs[2].center().y, bar.center().y},
+        {"the recharge button 10 in", bar.right() - recharge.right(), 10},
+        {"the recharge button 145 wide", recharge.width, 145},
+    });
 }
 
 TEST_F(Shop, AQuantityStaysWithinWhatTheGoldPaysFor) {

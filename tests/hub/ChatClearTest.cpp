@@ -150,6 +150,28 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.tap("union_home_rankingbtn.png");
              t.until("桃园结义");
          }},
+        {"the union war depot", ui::kAboveBottomBar,
+         [](Tester& t) {
+             t.open(kLayerUnionWarehouse);
+             t.until("储备军资：");
+         }},
+        {"the union list", ui::kAboveBottomBar,
+         [](Tester& t) {
+             t.wire.changeNext("guildlist", [](Json::Value& answer) {
+                 for (int k = answer["guildlist"].size(); k < 10; ++k) answer["guildlist"][k] = answer["guildlist"][0];
+             });
+             t.open(kLayerUnionJoin);
+             t.until("输入势力名称");
+         }},
+        {"the union applications", 90,
+         [](Tester& t) {
+             t.wire.changeNext("guildlist", [](Json::Value& answer) {
+                 for (int k = 0; k < 8; ++k) answer["applylist"][k] = answer["guildlist"][0];
+             });
+             t.open(kLayerUnionJoin);
+             t.tap("union_apply_text.png");
+             t.until("取 消");
+         }},
         {"the mines to rob", 90,
          [](Tester& t) {
              openMines(t);

@@ -5,6 +5,8 @@
 #include "hub/LayerType.h"
 #include "social/friends/LLFriendCtrLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
+#include "tests/support/TabPlaces.h"
 
 namespace drel {
 namespace {
@@ -23,6 +25,19 @@ protected:
         until("赠送粮草");
     }
 };
+
+// The friend tab's middle at 100 on the bar, the add-friend tab 10 points to its right and 20 wider than its face.
+TEST_F(FriendsScreen, TheAddFriendTabStandsTenRightOfTheFriendTabAndTwentyWider) {
+    logIn();
+    openFriends();
+    const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+    ASSERT_EQ(tabs.size(), 2u);
+    expectPlaces({
+        {"the friend tab's middle at 100", tabs[0].center().x - bar.x, 100},
+        {"the add-friend tab 10 to its right", tabs[1].x - tabs[0].right(), 10},
+        {"the add-friend tab 20 wider", tabs[1].width, tabs[0].width + 20},
+    });
+}
 
 TEST_F(FriendsScreen, TheCountTurnsRedAtTheCapAndTheAddTabStaysShut) {
     logIn();

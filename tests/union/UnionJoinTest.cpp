@@ -1,8 +1,11 @@
 // A player without a union finds one, applies and withdraws, or founds one; a veteran comes home to his.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "engine/widgets/EditBox.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Places.h"
+#include "tests/support/TabPlaces.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/RowPager.h"
 #include "union/home/LLUnionHomeLayer.h"
@@ -38,15 +41,37 @@ protected:
 TEST_F(Unions, TheJoinTabsStandTwentyInAndAreWiderThanTheirFaces) {
     logInWithoutUnion();
     openList();
-    auto* tabs = nodeOf<ui::Tabs>();
-    ASSERT_TRUE(tabs);
-    const Rect bar = tabs->parent()->worldBounds();
-    const Rect list = tabs->tab(0)->worldBounds();
-    const Rect applications = tabs->tab(1)->worldBounds();
-    EXPECT_NEAR(list.x - bar.x, 20, 0.5);
-    EXPECT_NEAR(list.width, 130 + 70, 0.5);
-    EXPECT_NEAR(applications.x - list.right(), 10, 0.5);
-    EXPECT_NEAR(applications.width, 130 + 40, 0.5);
+    const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_NEAR(tabs[0].x - bar.x, 20, 0.5);
+    EXPECT_NEAR(tabs[0].width, 130 + 70, 0.5);
+    EXPECT_NEAR(tabs[1].x - tabs[0].right(), 10, 0.5);
+    EXPECT_NEAR(tabs[1].width, 130 + 40, 0.5);
+}
+
+// A list of one page still shows its counter, 10 points over the list's foot at 90, and both arrows, 10 points inside
+// the design's sides at 40 % of the window's height; the search field is 440 wide from 30 in on its panel.
+TEST_F(Unions, OnePageOfUnionsShowsItsCounterAndBothArrows) {
+    logInWithoutUnion();
+    openList();
+    shows("1/1");
+    const Rect frame = rectOf(Thing("info_frame.png").near("1/1"));
+    const Rect left = rectOf(Thing("arrow.png").nth(0));
+    const Rect right = rectOf(Thing("arrow.png").nth(1));
+    const Rect field = nodeOf<EditBox>()->worldBounds();
+    const Rect search = nodeOf<EditBox>()->parent()->worldBounds();
+    expectPlaces({
+        {"the counter's foot at 100", frame.y, 100},
+        {"the counter across the middle", frame.center().x, 320},
+        {"the left arrow 10 in", std::min(left.x, right.x), 10},
+        {"the right arrow 10 in", 640 - std::max(left.right(), right.right()), 10},
+        {"the arrows at 40 %", left.center().y, 960 * 0.4f},
+        {"the field 30 in", field.x - search.x, 30},
+        {"the field 440 wide", field.width, 440},
+    });
+    for (const char* caption : {"成员:", "宣言:", "22/40"}) {
+        EXPECT_EQ(Thing(caption).find()->node->color(), kWhite) << caption;
+    }
 }
 
 TEST_F(Unions, TheHomeShowsTheUnionWithTenLinesOfNews) {

@@ -10,6 +10,7 @@
 #include "model/card/LLBaseCardData.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Places.h"
+#include "tests/support/TabPlaces.h"
 #include "ui/card/DrawResults.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/LLTableView.h"
@@ -177,15 +178,12 @@ TEST_F(Union, TheManagementTabsStandTenInAndAreWiderThanTheirFaces) {
     tap("union_home_managebtn.png");
     until("势力宣言(最多15个字)");
     for (const char* screen : {"the management", "the review"}) {
-        auto* tabs = nodeOf<ui::Tabs>();
-        ASSERT_TRUE(tabs) << screen;
-        const Rect bar = tabs->parent()->worldBounds();
-        const Rect manage = tabs->tab(0)->worldBounds();
-        const Rect review = tabs->tab(1)->worldBounds();
-        EXPECT_NEAR(manage.x - bar.x, 10, 0.5) << screen;
-        EXPECT_NEAR(manage.width, 130 + 70, 0.5) << screen;
-        EXPECT_NEAR(review.x - manage.right(), 10, 0.5) << screen;
-        EXPECT_NEAR(review.width, 130 + 70, 0.5) << screen;
+        const auto [bar, tabs] = tabPlacesOf(nodeOf<ui::Tabs>());
+        ASSERT_EQ(tabs.size(), 2u) << screen;
+        EXPECT_NEAR(tabs[0].x - bar.x, 10, 0.5) << screen;
+        EXPECT_NEAR(tabs[0].width, 130 + 70, 0.5) << screen;
+        EXPECT_NEAR(tabs[1].x - tabs[0].right(), 10, 0.5) << screen;
+        EXPECT_NEAR(tabs[1].width, 130 + 70, 0.5) << screen;
         tap("union_checkbtn_text.png");
         until("申请人数:");
     }
@@ -473,8 +471,9 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
     EXPECT_EQ(countOf("s_210130.png"), 3);
 }
 
-// A stage's food cost starts 50 points after its name, on the name's line.
-TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsName) {
+// A stage's food cost starts 50 points after its name, on the name's line; of its captions only the drops' is light
+// blue.
+TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsNameAndOnlyItsDropsAreLightBlue) {
     logIn();
     tap("home_unionbtn.png");
     tap("union_home_taskbtn.png");
@@ -486,6 +485,10 @@ TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsName) {
     const Rect food = rectOf(Thing("food.png").nth(0));
     EXPECT_NEAR((food.x - name.right()) / scale, 50, 0.5);
     EXPECT_NEAR(food.center().y, name.center().y, 1);
+    for (const char* caption : {"消耗:", "挑战次数:", "建议等级:", "副本\n奖励"}) {
+        EXPECT_EQ(Thing(caption).exactly().near("广宗城外").find()->node->color(), kWhite) << caption;
+    }
+    EXPECT_EQ(Thing("几率掉落:").near("广宗城外").find()->node->color(), palette::kSky);
 }
 
 class UnionBesideChat : public GameTest, public testing::WithParamInterface<Size> {

@@ -581,9 +581,11 @@ TEST_F(UnionWar, TheDepotPagesItsMembersAndAllotsWhatTheLeaderGives) {
     EXPECT_EQ(pager->pageCount(), 3);
     const int reserve = wire.answered("strongholddepot")["resource"].toInt();
     const LLJson member = wire.answered("strongholddepot")["list"][0];
+    // The reserve in the plain colour after its yellow caption.
+    EXPECT_EQ(Thing(strf("%d", reserve)).exactly().near("储备军资：").find()->node->color(), kWhite);
     tap(Thing("分 配").nth(0));
     until("分配军资的数量:");
-    tap("union_allot_addbtn1.png");
+    tap("buyitem_addbtn1.png");
     tap("确 认");
     until([&] { return wire.count("strongholdallottrophy") == 1; });
     EXPECT_EQ(wire.sent("strongholdallottrophy")["num"].toInt(), 11);

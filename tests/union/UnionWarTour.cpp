@@ -146,7 +146,7 @@ DREL_TOUR(UnionWarSupplies) {
     screenshot("war-depot");
     tap(Thing("分 配").nth(0));
     until("分配军资");
-    tap("union_allot_addbtn1.png");
+    tap("buyitem_addbtn1.png");
     screenshot("war-allot");
     tap("确 认");
     untilGone("分配军资");

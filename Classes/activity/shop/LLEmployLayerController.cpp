@@ -14,6 +14,7 @@ LLEmployLayerController::LLEmployLayerController() {
     tabs_ = bar->addTabs(
         {"employ_buycardfont.png", "employ_buyitemfont.png", "employ_vipmallfont.png"},
         [this](int tab) { itemMenuOnTouched(tab); }, 35);
+    tabs_->widen(kVipMallTab, 20);
     ui::button("充 值", 30, {145, 70}, [this] { rechargeBtnOnTouched(); }).pin(kRight, 10).in(bar);
     pages_ =
         ui::put(LayerSwitch::create({LLBuyCardLayer::create(), LLBuyItemLayer::create(), LLVipMallLayer::create()}))

@@ -26,8 +26,9 @@ constexpr Size kListSize{502, 510};
 constexpr float kGap = 10;
 constexpr Size kRechargeButton{130, 62};
 constexpr float kDigitScale = 0.4f;
-// The first recharge's rewards at 0.55 and half the cell's height, its tip at 10: at 0.65 and 0.58 the icons would
-// cross the title ribbon above them, and at 18 the tip would meet their captions.
+// The first recharge's rewards at 0.55 and half the cell's height, its tip at 10: at 0.65 and 0.58 the icons, 130 high,
+// would reach 200 in the 232 of the cell, over the ribbon's lower edge at 182, and at 18 the tip would meet their
+// captions.
 constexpr float kRewardScale = 0.55f;
 constexpr float kRewardHeight = 0.5f;
 constexpr float kTipBottom = 10;
@@ -69,8 +70,8 @@ LLPriceListLayer::LLPriceListLayer()
         .in(frame);
 
     auto* line = ui::panel("common_blackframe.png", {502, 55}).at(room.width / 2, room.height - 182).in(frame);
-    // One centred row, not the values set into the gaps of one spaced text: in the game's font that text pushes the
-    // next VIP level out past the frame's right edge.
+    // One centred row, not the values set into the gaps of one spaced text: in the game's font that text is 457 wide
+    // from 10 in, so the second "vip_h.png" (64) and the next VIP level after it end past the frame's 502.
     vipLevel_ = ui::label("0", 20, palette::kValue);
     missing_ = ui::label("0", 20, palette::kValue);
     nextVipLevel_ = ui::label("1", 20, palette::kValue);
@@ -142,7 +143,7 @@ Node* LLPriceListLayer::priceCell(const Product& product, int row) {
     NinePatch* cell = ui::panel("common_blackframe.png", {502, 66});
     const Size size = cell->size();
     auto* yuan = ui::label("元=", 20, palette::kValue).anchor(kLeft).at(80, size.height / 2).in(cell);
-    ui::put(digits(product.price)).anchor(kRight).before(yuan, 2);
+    ui::put(digits(product.price)).anchor(kRight).before(yuan);
     auto* gold = ui::picture("gold_icon.png").scale(0.8).anchor(kLeft).after(yuan, 4);
     std::vector<Node*> amounts{digits(product.gold)};
     if (product.rebate > 0) {
@@ -150,7 +151,8 @@ Node* LLPriceListLayer::priceCell(const Product& product, int row) {
         amounts.push_back(digits(product.rebate));
         amounts.push_back(ui::label("(返利)", 20));
     }
-    // A long gold and rebate shrink to end before the button, which they would otherwise reach.
+    // A long gold and rebate shrink to end before the button: counted at 38 x 0.4 a digit, 1000 yuan's "200000 + 18880
+    // (返利)" would end at 379, past the button's left edge at 372.
     const float room = size.width - kRechargeButton.width - 6 - (gold->bounds().right() + 4);
     ui::row(amounts, 4).fit(room).after(gold, 4);
     ui::button("充 值", 30, kRechargeButton, [this, row] { rechargeBtnOnTouched(row); })

@@ -64,7 +64,9 @@ LLCellMenu* Tabs::tab(int index) const {
 void Tabs::widen(int index, float extra) {
     LLCellMenu* widened = tab(index);
     if (!widened) return;
+    const float left = widened->bounds().x;
     stretchFaces(*widened, widened->width() + extra);
+    widened->setPosition(widened->x() + left - widened->bounds().x, widened->y());
     setSize({std::max(width(), widened->bounds().right()), height()});
 }
 

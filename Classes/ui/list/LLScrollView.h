@@ -88,6 +88,8 @@ public:
     // How far the bottom of rows that start there (in the view's points) rises by that rule, once on stage; -1 where
     // the rule doesn't hold.
     float riseClearOfCorner(float rowsLeft) const;
+    // How far down from the content's top reach the rows that show whole while its top stands at the view's top.
+    float restingRowsDepth() const;
 
     // The actions and timers of the container and of its children.
     void pause() { setContentPaused(true); }
@@ -135,7 +137,6 @@ private:
     void clearCorner();
     void shedPadding(float most);
     void shrinkClearOfCorner(float rowsLeft, float rise);
-    float restingRowsDepth() const;
 
     DelegateRef<LLScrollViewDelegate> delegate_;
     RefPtr<Node> container_;

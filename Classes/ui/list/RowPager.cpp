@@ -59,7 +59,11 @@ LLScrollView* RowPager::scrollViewAtIndex(LLPageScrollLayer*, int page) {
     if (page < 0 || page >= pageCount()) return nullptr;
     std::vector<Node*> rows;
     const int end = std::min((page + 1) * kRowsPerPage, rows_);
-    for (int index = page * kRowsPerPage; index < end; ++index) rows.push_back(makeRow_(index));
+    for (int index = page * kRowsPerPage; index < end; ++index) {
+        Node* row = makeRow_(index);
+        row->setScale(row->scaleX() * rowScale_, row->scaleY() * rowScale_);
+        rows.push_back(row);
+    }
     LLScrollView* view = scrollStack(area_, rows, spacing_).get();
     // The pager keeps its pages clear of the corner as one, by its area.
     if (const std::optional<float> left = leftmostShown(*view->getContainer(), *view)) {
@@ -79,6 +83,10 @@ void RowPager::clearCorner() {
         toWorldTransform().bounds({{area_.x + *rowsLeft_, area_.y}, {area_.width - *rowsLeft_, area_.height}});
     const float rise = bottomClearOf(corner, inWindow) - inWindow.y;
     if (rise <= 0 || rise >= area_.height) return;
+    if (const LLScrollView* page = pager_ ? pager_->pageView() : nullptr; showsRestingRows_ && page) {
+        const float resting = page->restingRowsDepth();
+        if (resting > 0) rowScale_ = std::min(1.0f, (area_.height - rise) / resting);
+    }
     area_ = {{area_.x, area_.y + rise}, {area_.width, area_.height - rise}};
     reload(true);
 }

@@ -32,6 +32,10 @@ public:
     void show(int rows);
     void refresh(int rows);
 
+    // Where the pages end above the chat button's corner, the rows that the area showed whole at rest still show
+    // whole, shrunk just enough; say so before the rows are shown.
+    void showRestingRowsClearOfCorner() { showsRestingRows_ = true; }
+
     // How each pager that it makes slides and where it shows its counter and arrows.
     using PagerLook = std::function<void(LLPageScrollLayerWithCode& pager)>;
     void setPagerLook(PagerLook look) { look_ = std::move(look); }
@@ -56,6 +60,8 @@ private:
     int rows_ = 0;
     std::optional<float> rowsLeft_;  // where the rows of the pages made yet start, in the area's points
     bool cornerCleared_ = false;
+    bool showsRestingRows_ = false;
+    float rowScale_ = 1;
     RefPtr<LLPageScrollLayer> pager_;
     RefPtr<Node> emptyNote_;
 };

@@ -78,13 +78,11 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
                              .anchor(kLeft)
                              .at(x, size.height - 45)
                              .in(frame);
-            ui::row({ui::picture("food.png"), ui::label("消耗:", 24, palette::kSky),
-                     ui::label(stage["provender"].toText(), 24)},
-                    4)
+            ui::row({ui::picture("food.png"), ui::label("消耗:", 24), ui::label(stage["provender"].toText(), 24)}, 4)
                 .after(name, 50);
-            ui::row({ui::label("挑战次数:", 24, palette::kSky),
+            ui::row({ui::label("挑战次数:", 24),
                      ui::label(strf("%d/%d", stage["times"].toInt(), stage["totaltimes"].toInt()), 24), ui::space(20),
-                     ui::label("建议等级:", 24, palette::kSky), ui::label(stage["suggestlv"].toText() + "级", 24)},
+                     ui::label("建议等级:", 24), ui::label(stage["suggestlv"].toText() + "级", 24)},
                     4)
                 .at(x, size.height - 90)
                 .in(frame);
@@ -94,7 +92,7 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
                 .at(size.width - 10, size.height - 20)
                 .in(frame);
             auto* rewards = ui::panel("common_blackframe.png", {592, 108}).anchor(kBottom).at(310, 16).in(frame);
-            auto* caption = ui::label("副本\n奖励", 28, palette::kCaption).anchor(kLeft).at(18, 54).in(rewards);
+            auto* caption = ui::label("副本\n奖励", 28).anchor(kLeft).at(18, 54).in(rewards);
             ui::label(strf("%d点军资", stage["attribute"].toInt()), 24, palette::kValue)
                 .anchor(kLeft)
                 .after(caption, 16);

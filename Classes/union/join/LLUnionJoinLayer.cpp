@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kSearchFromTop = 224;
 constexpr float kSearchHeight = 120;
+constexpr float kListBottom = 90;
 
 int idOf(const LLJson& entry) { return entry["guildid"].toInt(); }
 
@@ -98,17 +99,13 @@ Node* LLUnionListCell::create(const LLJson& entry, int mode, std::function<void(
     const Size size = cell->size();
     ui::picture("common_cellline.png").scale(0.7).at(size.width / 2, size.height / 2 + 8).in(cell);
     ui::label(entry["name"].toText(), 26, palette::kValue).fit(180).anchor(kLeft).at(20, size.height - 40).in(cell);
-    ui::row({ui::picture("lv.png"), ui::label(strf("%d", entry["lv"].toInt()), 24, palette::kValue)}, 4)
+    ui::row({ui::picture("lv.png"), ui::label(strf("%d", entry["lv"].toInt()), 24)}, 4)
         .at(220, size.height - 40)
         .in(cell);
-    ui::row({ui::label("成员:", 22, palette::kSky),
-             ui::label(strf("%d/%d", entry["num"].toInt(), entry["maxnum"].toInt()), 22, palette::kValue)},
-            2)
+    ui::row({ui::label("成员:", 22), ui::label(strf("%d/%d", entry["num"].toInt(), entry["maxnum"].toInt()), 22)}, 2)
         .at(340, size.height - 40)
         .in(cell);
-    ui::row({ui::label("宣言:", 22, palette::kSky), ui::label(entry["declaration"].toText(), 22).fit(340)}, 2)
-        .at(20, 40)
-        .in(cell);
+    ui::row({ui::label("宣言:", 22), ui::label(entry["declaration"].toText(), 22).fit(340)}, 2).at(20, 40).in(cell);
     const int id = idOf(entry);
     const bool enabled = mode != kApplyMode || entry["state"].toInt() == 1;
     ui::button(mode == kApplyMode ? "申 请" : "取 消", 35, {120, 70}, [onTap, id] { onTap(id); })
@@ -127,8 +124,10 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
                        .anchor(kTop)
                        .at(window.width / 2, window.height - kSearchFromTop)
                        .in(this);
-    auto* well = ui::panel("union_inputbg.png", {440, 60}).anchor(kLeft).at(30, kSearchHeight / 2).in(search);
-    search_ = ui::editBox({420, 60}, {}, 34, palette::kBrown).centered().in(well);
+    search_ = ui::editBox({440, 60}, "union_inputbg.png", 34, palette::kBrown)
+                  .anchor(kLeft)
+                  .at(30, kSearchHeight / 2)
+                  .in(search);
     search_->setPlaceholder("输入势力名称");
     ui::button("申 请", 35, {120, 70}, [this] { applyBtnOnTouched(); }).pin(kRight, 15).in(search);
 
@@ -138,6 +137,17 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
                                                 [this](int id) { btnInCellOnTouched(id); });
              }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
+    pager_->showRestingRowsClearOfCorner();
+    // Any list shows its page counter, 10 points over the list's foot, and both arrows, 10 inside the design's sides
+    // at 40 % of the window's height.
+    pager_->setPagerLook([window](LLPageScrollLayerWithCode& pager) {
+        pager.setCodeAlwaysShown(true);
+        pager.placeCode({.frameScaleX = 0.43f,
+                         .frameScaleY = 1.5f,
+                         .frameBottom = kListBottom + 10,
+                         .arrowArea = {pointWithPlank(0, 0), {kDesignWidth, window.height * 0.8f}},
+                         .arrowInset = 10});
+    });
     reload();
 }
 
@@ -180,6 +190,7 @@ LLUnionApplyedLayer::LLUnionApplyedLayer(LLUnionJoinMgr* manager) : manager_(man
                      entry, LLUnionListCell::kCancelMode, [this](int id) { btnOnTouched(id); }, &row);
              }).in(this);
     table_->setVerticalFillOrder(LLTableViewVerticalFillOrder::bottomUp);
+    table_->showRestingRowsClearOfCorner();
     table_->reloadToTop(applications);
 }
 

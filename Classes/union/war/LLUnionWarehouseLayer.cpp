@@ -21,12 +21,13 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     ui::TopBar* bar = ui::listScreen(*this, "仓 库", [this] { closeBtnOnTouched(); });
     Label* caption = ui::label("储备军资：", kTextSize, palette::kValue).anchor(kLeft).in(bar);
     caption->setPosition({15, caption->height() / 2 + 15});
-    reserveLabel_ = ui::label("", kTextSize, palette::kValue).anchor(kLeft).after(caption);
+    reserveLabel_ = ui::label("", kTextSize).anchor(kLeft).after(caption);
     const Size window = winSize();
-    // Its top is 319 points above the window's, over a foot once at 90.
+    // Its top is that of a view (window height - 319) high from 90; its foot keeps above the hub's bottom bar.
     pager_ = ui::rowPager(ui::listAreaUpTo(window.height - 319 + 90, window.width), [this](int index) {
                  return createRow(index);
              }).in(this);
+    pager_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 
@@ -155,11 +156,10 @@ LLUnionSuppliesAllocateAlert::LLUnionSuppliesAllocateAlert(int most, std::functi
     const auto stepButton = [this](const char* picture, int step) {
         return ui::pictureButton(picture, [this, step] { changeNumBtnOnTouched(step); });
     };
-    // Pictures of their own: the shop's step buttons read "-" and "-10", and these step by 10 and 100.
-    LLCellMenu* less = stepButton("union_allot_minbtn1.png", -10).before(field, 10);
-    LLCellMenu* muchLess = stepButton("union_allot_minbtn2.png", -100).before(less, 15);
-    LLCellMenu* more = stepButton("union_allot_addbtn1.png", 10).after(field, 10);
-    stepButton("union_allot_addbtn2.png", 100).after(more, 15);
+    LLCellMenu* less = stepButton("buyitem_minbtn1.png", -10).before(field, 10);
+    LLCellMenu* muchLess = stepButton("buyitem_minbtn2.png", -100).before(less, 15);
+    LLCellMenu* more = stepButton("buyitem_addbtn1.png", 10).after(field, 10);
+    stepButton("buyitem_addbtn2.png", 100).after(more, 15);
 
     const float y = (muchLess->y() - muchLess->height() / 2) / 2;
     ui::button("取 消", 32, {156, 66}, [this] { cancelBtnOnTouched(); }).at(size.width * 0.3f, y).in(box);
