@@ -107,7 +107,9 @@ void FightShow::lifeStolen(const Fighter& attacker, int amount) {
     role.refreshHpProcessBar();
 }
 
-void FightShow::shieldsGiven(const Group& receivers) {
+// The call's circle comes with the handout, not when the call begins.
+void FightShow::shieldsGiven(const Fighter& giver, const Group& receivers) {
+    playEffect(stage_, {3, 1, 10, 0.05}, roleOf(giver).getOriginalPos(), 1.3f);
     LLTools::playSoundEffect("bs_7.mp3");
     for (LLBattleRole* role : rolesOf(receivers)) {
         playEffect(stage_, {4, 1, 24, 0.04}, role->getOriginalPos() + Point{0, 16}, 1.3f);

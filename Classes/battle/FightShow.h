@@ -48,7 +48,7 @@ private:
     void hitLanded(const Fighter& target, const battle::HitOutcome& hit) override;
     void healLanded(const Fighter& target, const battle::HealOutcome& heal) override;
     void lifeStolen(const Fighter& attacker, int amount) override;
-    void shieldsGiven(const Group& receivers) override;
+    void shieldsGiven(const Fighter& giver, const Group& receivers) override;
     void defenceStateEntered(const Fighter& fighter) override;
     void died(const Fighter& fighter) override;
 

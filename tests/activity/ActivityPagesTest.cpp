@@ -124,16 +124,37 @@ TEST_F(ActivityPages, EveryExchangeRowTakesTwentyPointsUnderIt) {
     EXPECT_EQ(contentAndTops(rows),
               rowsWithGapAfterEach(std::vector<float>(rows.size(), 220), 20, scrollViewAbove(rows[0])->height()));
 
-    // Its description panel is as high as both texts wrapped at 560 points in size 30, and 20 more.
-    const LLJson slice = shownSlice(*this, 45000);
-    float texts = 20;
-    for (const char* key : {"des", "duration"}) texts += ui::label(slice[key].toText(), 30).box(560).get()->height();
-    Node* page = nodeOf<LLActivity_2_new>();
-    const auto panel = std::ranges::find_if(page->children(), [&](const RefPtr<Node>& child) {
-        return dynamic_cast<NinePatch*>(child.get()) && child->width() == 600;
-    });
-    ASSERT_NE(panel, page->children().end());
-    EXPECT_EQ((*panel)->height(), texts);
+    // Its description panel is as high as both texts wrapped at 560 points in size 30, and 20 more, and the list
+    // reaches up to 10 points under it, also where it is hidden for want of both texts.
+    for (const bool texts : {true, false}) {
+        SCOPED_TRACE(texts ? "with texts" : "without");
+        if (!texts) {
+            wire.changeNext("eventlist", [](Json::Value& answer) {
+                for (Json::Value& entry : answer["event"]) {
+                    if (entry["type"].asInt() != 45000) continue;
+                    entry.removeMember("des");
+                    entry.removeMember("duration");
+                }
+            });
+            tap("nav_home.png");
+            until("home_bg.png");
+            openPage(*this, 45000);
+            until("act_2_exchange.png");
+        }
+        const LLJson slice = shownSlice(*this, 45000);
+        float height = 20;
+        for (const char* key : {"des", "duration"})
+            height += ui::label(slice[key].toText(), 30).box(560).get()->height();
+        Node* page = nodeOf<LLActivity_2_new>();
+        const auto panel = std::ranges::find_if(page->children(), [&](const RefPtr<Node>& child) {
+            return dynamic_cast<NinePatch*>(child.get()) && child->width() == 600;
+        });
+        ASSERT_NE(panel, page->children().end());
+        EXPECT_EQ((*panel)->height(), height);
+        EXPECT_EQ((*panel)->isVisible(), texts);
+        const LLScrollView* list = scrollViewAbove(nodesUnder<LLActivity_2_Cell>(page).at(0));
+        EXPECT_NEAR(list->worldBounds().top(), (*panel)->worldBounds().y - 10, 0.5);
+    }
 }
 
 TEST_F(ActivityPages, AChoiceTierWantsAChoiceAndSendsItsPlace) {
@@ -469,6 +490,10 @@ TEST_F(ActivityPages, TheBetRollsToTheWinAndThePollKeepsToItsOwnRequest) {
         {"the ticker's panel is 560 wide", ticker.width, 560},
         {"and reaches from 110 above the bottom", ticker.y, 110},
         {"to the stake button's lower edge", ticker.top(), stake.y},
+        {"whose records stand 20 in from its edge", rectOf("财神下注获得").x, ticker.x + 20},
+        {"the stake stands on the gold's line", rectOf("下注元宝:").center().y, rectOf("现有元宝:").center().y},
+        {"from the window's centre plus 70", rectOf("下注元宝:").x, winSize().width / 2 + 70},
+        {"and its button's top 20 under that line", stake.top(), rectOf("下注元宝:").center().y - 20},
     };
     for (const auto& [what, shown, expected] : places) EXPECT_NEAR(shown, expected, 1) << what;
     const int gold = devServer().account().gold;

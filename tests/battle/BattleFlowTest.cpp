@@ -459,11 +459,8 @@ TEST_F(BattleFlow, TheLoseScreenGoesBackToWhereTheFightBegan) {
     EXPECT_EQ(homeType, kSceneInitRoleUpLevel);
 }
 
-// A fight in which one general on each side has nothing but this skill.
-class BattleSkills : public BattleFlow, public testing::WithParamInterface<battle::Skill> {};
-
-TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
-    const battle::Skill& skill = GetParam();
+// A fight in which one general on each side has nothing but this skill, as the first action of all, the own first.
+RefPtr<LLBattleManager> fightOfOneSkill(int skillId) {
     const RefPtr battle = LLBattleManager::create(fightAnswer(kBattleTypeRob, fullArmy(false), fullArmy(true)),
                                                   kBattleTypeRob, kSceneInitHome);
     for (const BattleRoles* side : {&battle->getPlayerArray(), &battle->getEnemyArray()}) {
@@ -473,12 +470,20 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
             fighter.hp = fighter.maxHp * 9 / 10;
         }
         battle::Fighter& actor = (*side)[1]->fighter();
-        actor.superSkill = skill.id;
+        actor.superSkill = skillId;
         actor.normalSkill = battle::kHackingSkill;  // the berserk goes on with it, and an unknown one never ends
         actor.actionCount = 2;
         actor.speed = battle::kFullGauge;
         actor.announcesSuperSkill = false;
     }
+    return battle;
+}
+
+class BattleSkills : public BattleFlow, public testing::WithParamInterface<battle::Skill> {};
+
+TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
+    const battle::Skill& skill = GetParam();
+    const RefPtr battle = fightOfOneSkill(skill.id);
     const SkillShow* show = findSkillShow(skill.id);
     ASSERT_TRUE(show);
     startBattle(battle);
@@ -502,6 +507,27 @@ TEST_P(BattleSkills, HasEveryFrameAndSoundFromEitherSide) {
 
 INSTANTIATE_TEST_SUITE_P(Each, BattleSkills, testing::ValuesIn(battle::allSkills().begin(), battle::allSkills().end()),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+// The shield call's circle comes with the shields, a tenth of a second into the call, as the cure calls' circle comes
+// after its wait.
+TEST_F(BattleFlow, AShieldCallsCircleComesWithItsShields) {
+    const RefPtr battle = fightOfOneSkill(battle::kAoeShieldSkill);
+    const battle::Fighter& caller = battle->getPlayerArray()[1]->fighter();
+    startBattle(battle);
+    const auto circleShows = [this] {
+        for (int frame = 1; frame <= 10; ++frame) {
+            if (isShown(strf("effect_3_%d.png", frame))) return true;
+        }
+        return false;
+    };
+    until([&] { return caller.actionCount == 3; });
+    wait(0.06);
+    EXPECT_FALSE(circleShows());
+    EXPECT_EQ(caller.shield, 0);
+    wait(0.1);
+    EXPECT_TRUE(circleShows());
+    EXPECT_GT(caller.shield, 0);
+}
 
 // Both grids full, with a general who stands taller than the rest in the middle of each.
 Json::Value fullGrid(bool isEnemy) {

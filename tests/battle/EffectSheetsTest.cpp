@@ -39,16 +39,5 @@ TEST(EffectSheets, EachSkillLoadsTheSheetsOfItsFramesAndNoOthers) {
     EXPECT_FALSE(everyLoaded.contains(30));
 }
 
-// The cure calls' circle waits a tenth of a second; the shield call's, the same frames, starts at once.
-TEST(EffectSheets, TheShieldCallsCircleStartsAtOnce) {
-    for (const auto& [skill, wait] : {std::pair{20402, 0.1}, std::pair{20419, 0.0}}) {
-        const SkillShow* show = findSkillShow(skill);
-        ASSERT_TRUE(show) << skill;
-        EXPECT_EQ(show->effects.front().frames.sheet, 3) << skill;
-        EXPECT_DOUBLE_EQ(show->effects.front().frames.wait, wait) << skill;
-        EXPECT_FLOAT_EQ(show->effects.front().scale, 1.3f) << skill;
-    }
-}
-
 }  // namespace
 }  // namespace drel

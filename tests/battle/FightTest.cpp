@@ -116,6 +116,22 @@ TEST_F(BattleFight, StrengthMultipliesOnlyItsOwnKindOfSkill) {
     EXPECT_EQ(players[1].shield, 662);
 }
 
+// Attack x 1.15 x M, each product in turn, cut toward zero: shown by the normal blow that follows the berserk.
+TEST_F(BattleFight, BerserkGrowsByItsRateAndThenByTheStrength) {
+    const std::tuple<int, bool, int> cases[] = {
+        {1000, false, 1150}, {1000, true, 1380}, {100, true, 137}, {50, true, 68}, {150, true, 207}, {400, true, 551},
+    };
+    const auto start = std::pair(players, enemies);
+    for (const auto& [atk, strong, grown] : cases) {
+        std::tie(players, enemies) = start;
+        openWith(kBerserkerStateSkill);
+        hero().atk = atk;
+        hero().strongSuperSkill = strong;
+        EXPECT_THAT(play(3), Contains(strf("2520 e2 loses %d", grown))) << atk << (strong ? " strengthened" : "");
+        EXPECT_EQ(hero().atk, grown);
+    }
+}
+
 TEST_F(BattleFight, ASkillWithoutTargetsFallsBackOnceAndAnUnknownOneNeverEndsItsAction) {
     enemies = {bystander(8, true)};
     openWith(kWildIceSkill);

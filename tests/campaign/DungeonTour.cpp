@@ -12,13 +12,17 @@ DREL_TOUR(Dungeons) {
     wait(0.5);
     screenshot("dungeons-guide");
     const std::vector<Point> guided = nodeOf<LLDungeonsCtrLayer>()->guidePoints();
-    tap(guided.at(0));
+    ASSERT_FALSE(guided.empty()) << "The guide points at no icon";
+    tap(guided[0]);
     wait(0.5);
     screenshot("dungeons-guide-page");
     for (std::size_t step = 1; step <= guided.size() && isShown("点任意处继续"); ++step) {
         tap(winSize().center());
         wait(0.3);
-        if (isShown("点一下它的图标")) tap(guided.at(step));
+        if (isShown("点一下它的图标")) {
+            ASSERT_LT(step, guided.size()) << "The guide asks for a touch on an icon past its last";
+            tap(guided[step]);
+        }
         wait(0.3);
     }
     untilGone("点任意处继续");

@@ -61,6 +61,21 @@ TEST_F(CardBookTest, ShowsWhatWasOwnedInColourFourToARow) {
     absent("升 级");
 }
 
+// The arrows stand at the header's ends; the first category clear of the left one.
+TEST_F(CardBookTest, TheHeadersArrowsStandAtItsEnds) {
+    logIn();
+    tap("home_cardbk_btn.png");
+    until("book_shubtn.png");
+    const Rect header = rectOf("nav_playinfo_bg.png");
+    Rect left = rectOf(Thing("book_arrow.png").nth(0));
+    Rect right = rectOf(Thing("book_arrow.png").nth(1));
+    if (left.x > right.x) std::swap(left, right);
+    EXPECT_FLOAT_EQ(left.x, header.x);
+    EXPECT_FLOAT_EQ(right.right(), header.right());
+    EXPECT_FLOAT_EQ(left.center().y, header.center().y);
+    EXPECT_GT(rectOf("book_shubtn.png").x, left.right());
+}
+
 TEST_F(CardBookTest, AFewCardsFillTheirLastRowFromTheLeft) {
     logIn(Profile::pastGuide);
     emptyScene();

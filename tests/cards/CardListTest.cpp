@@ -4,6 +4,7 @@
 #include "cards/formation/LLCampLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
 #include "cards/formation/SeatTable.h"
+#include "cards/formation/standarIcon.h"
 #include "cards/lists/CardOrders.h"
 #include "cards/lists/LLBreakPointLayer.h"
 #include "cards/rows/CardCells.h"
@@ -25,6 +26,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/card/LLCardSprite.h"
 #include "ui/layout/Line.h"
 #include "ui/layout/TopBar.h"
 
@@ -152,6 +154,25 @@ TEST_F(CardLists, TheFormationViewersArrowsStandBesideItsSeats) {
     EXPECT_FLOAT_EQ(topLeft.y - nodesUnder<SeatTable>(nodeOf<LLCheckCampAlert>())[0]->worldBounds().top(), 90);
 }
 
+// The slots stand 100 and 520 in, their top row 130 above the card's middle and 134 apart; the seats' icons fill
+// their 120-point cells.
+TEST_F(CardLists, TheFormationViewersSlotsFlankItsCard) {
+    logIn();
+    LLCheckCampAlert* viewer = LLCheckCampAlert::createWithCamp(player().getCamp());
+    viewer->show();
+    const Point frame = viewer->frame()->worldBounds().origin();
+    const float top = nodesUnder<LLRoleSpriteCard>(viewer)[0]->worldBounds().center().y + 130;
+    const std::map<int, Point> expected = {{12, {100, top}}, {11, {100, top - 134}}, {10, {100, top - 268}},
+                                           {7, {520, top}},  {8, {520, top - 134}},  {9, {520, top - 268}}};
+    for (const standarIcon* icon : nodesUnder<standarIcon>(viewer)) {
+        const Point place = expected.at(icon->tag());
+        EXPECT_EQ(icon->worldBounds().center(), Point(frame.x + place.x, place.y)) << icon->tag();
+    }
+    const Rect seat = rectOf(player().getCamp()->roleAtIndex(0)->getIconName());
+    EXPECT_FLOAT_EQ(seat.height, 120);
+    EXPECT_EQ(seat.center(), nodesUnder<SeatTable>(viewer)[0]->worldBounds().origin() + Point(60, 60));
+}
+
 // Decoded ahead, whichever seat is shown: with equipment and skills, another general's, or one without a general.
 TEST_F(CardLists, TheFormationViewerFindsEveryPictureDecodedAhead) {
     logIn();
@@ -197,6 +218,15 @@ TEST_F(CardLists, TheSeatStripsArrowsAndSeatsStandWhereTheStripSays) {
     const Rect seats = nodesUnder<SeatTable>(director().runningScene())[0]->worldBounds();
     EXPECT_EQ(seats.origin(), strip + Point(40, 150 / 2.0f - 124 / 2.0f + 14));
     EXPECT_FLOAT_EQ(rectOf(Thing("arrow2.png").nth(1)).center().x, seats.right() + left.width / 2 - 3);
+}
+
+// The strip's table sounds a tapped seat, and so does the strip as it frames it.
+TEST_F(CardLists, ATappedSeatSoundsOnceForItsCellAndOnceForTheStrip) {
+    logIn(Profile::pastGuide);
+    tap("nav_camp.png");
+    const std::size_t before = std::ranges::count(sounds(), "bs_50.mp3");
+    tap(nodesUnder<SeatTable>(director().runningScene())[0]->worldBounds().origin() + Point(62, 62));
+    EXPECT_EQ(std::ranges::count(sounds(), "bs_50.mp3"), before + 2);
 }
 
 TEST_F(CardLists, AnEmptySeatStaysSelectedWhenItsBagCannotCome) {
@@ -478,6 +508,17 @@ TEST_F(CardLists, TheBarAndTheHeaderStandWhereTheListSays) {
         EXPECT_FLOAT_EQ(button->bounds().x - frame->bounds().right(), 10) << home;
         EXPECT_FLOAT_EQ(button->y(), frame->y()) << home;
     }
+}
+
+// As a screen of its own the list starts 250 under the window's top, as wide as the design.
+TEST_F(CardLists, TheFragmentScreenListsFrom250UnderTheTop) {
+    logIn();
+    open(kLayerCardPieces);
+    until("合并");
+    const Rect list = nodesUnder<LLTableView>(nodeOf<LLBreakPointLayer>())[0]->worldBounds();
+    EXPECT_FLOAT_EQ(list.top(), winSize().height - 250);
+    EXPECT_FLOAT_EQ(list.x, (winSize().width - 640) / 2);
+    EXPECT_FLOAT_EQ(list.width, 640);
 }
 
 TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {

@@ -207,6 +207,11 @@ TEST_F(PvpHub, TheRulePageCoversTheContestWhichAsksAgainWhenItComesBack) {
     tap("contest_textpic.png");
     until("战斗力");
     EXPECT_EQ(wire.count("contest"), 1);
+    // The rule button mirrors the arena's tab, 70 points from the bar's right end, and rests on its dark face.
+    const Point rule = rectOf("common_rule_textpic.png").center();
+    EXPECT_NEAR(rule.x, pointWithPlank(640 - 70, 0).x, 0.5);
+    EXPECT_NEAR(rule.y, winSize().height - 180, 0.5);
+    EXPECT_TRUE(rectOf(Thing("common_btnbg1_h.png").near("common_rule_textpic.png")).contains(rule));
     tap("common_rule_textpic.png");
     until("规则说明");
     shows("擂台赛30级开启");

@@ -206,6 +206,52 @@ TEST_F(Hegemony, ABetAddsToTheWorthOfTheContestantOfThatServerOnly) {
     until([&] { return countOf(Thing("竞 猜").exactly()) == 0; });
 }
 
+// The longest names with a server of six characters: the worth 15 points under the name and the combat power 35 under
+// that, the hint at 150 clear of the chat button, and nothing of a row on another part of it or past its panel.
+TEST_F(Hegemony, AWorthRowKeepsItsLinesWhereTheyStandAndApart) {
+    logIn();
+    const char* names[] = {"WWWWWWWWWW", "六个汉字名字"};
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < 2; ++i) {
+        list.append(jsonObject({{"rid", 7 + i},
+                                {"service", 1},
+                                {"username", names[i]},
+                                {"servicename", "三区 虎牢争锋"},
+                                {"tid", 10102},
+                                {"rolelv", 100},
+                                {"worth", 99999},
+                                {"capacity", 999999}}));
+    }
+    wire.changeNext("competecontestantsworth", [list](Json::Value& answer) { answer["list"] = list; });
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    until("天榜争霸");
+    untilBannersGone();
+    wait(0.5);
+    tap("身价");
+    until("身价排名");
+    wait(0.5);
+    EXPECT_NEAR(rectOf("只能选择一名大哥进行竞猜").center().y, 150, 0.5);
+    EXPECT_TRUE(rectOf("只能选择一名大哥进行竞猜").intersection(rectOf("common_chat.png")).isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i]);
+        const Rect name = rectOf(Thing(names[i]).exactly());
+        const Rect worth = rectOf(Thing("身    价:").nth(i));
+        const Rect power = rectOf(Thing("战斗力:").nth(i));
+        EXPECT_NEAR(worth.center().y, name.y - 15, 0.5);
+        EXPECT_NEAR(power.center().y, worth.center().y - 35, 0.5);
+        const Rect panel = rectOf(Thing("common_titlebg_opaque.png").near(Thing(names[i]).exactly()));
+        const Rect parts[] = {name, rectOf(Thing("(三区 虎牢争锋)").nth(i)),
+                              rectOf(Thing("lv.png").near(Thing(names[i]).exactly())), worth, power};
+        for (const Rect& part : parts) {
+            EXPECT_EQ(panel.intersection(part), part) << "inside the panel";
+            for (const Rect& other : parts) {
+                if (&other != &part) EXPECT_TRUE(part.intersection(other).isEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(Hegemony, AReplayOfTheEightGoesBackToItsGroupsReportEvenAfterAReplay) {
     logIn();
     tap("nav_pvp.png");

@@ -67,7 +67,8 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
     counter_->setScale(small ? 0.8f : 1.0f);
     counter_->setPosition({window.width / 2, window.height / 2 + (small ? 90 : 110)});
 
-    // The lines under the counter are sand, not brown: they stand on the page's dark ground.
+    // The lines under the counter are sand, not the brown of a light ground: they stand on the shared dark
+    // "act_bg2.png", where dark text is lightened.
     const float lineY = counter_->y() - counter_->height() * counter_->scaleY() / 2 - 30;
     auto* most = ui::row({ui::label("本次最高可获得:", 24, palette::kSand), ui::picture("gold.png"),
                           mostLabel_ = ui::label("0", 24, palette::kValue).get()},
@@ -76,24 +77,21 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
                      .atDesign(160, lineY)
                      .in(this);
     ui::picture("act6_wenzuanbupei.png").at(most->x() + most->width() / 2, lineY).z(-1).in(this);
-    auto* gold =
-        ui::row({ui::label("现有元宝:", 24, palette::kSand), goldLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
-            .anchor(kLeft)
-            .atDesign(160, lineY - 40)
-            .in(this);
-    (void)gold;
-    // The stake on a line of its own under the gold, not beside it at the centre plus 70, where a gold of five digits
-    // or more runs into it.
+    const float stakeY = lineY - 40;
+    ui::row({ui::label("现有元宝:", 24, palette::kSand), goldLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
+        .anchor(kLeft)
+        .atDesign(160, stakeY)
+        .in(this);
     ui::row({ui::label("下注元宝:", 24, palette::kSand), stakeLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
         .anchor(kLeft)
-        .at(window.width / 2 + 70 - 140, lineY - 80)
+        .at(window.width / 2 + 70, stakeY)
         .in(this);
     auto* stake = ui::pictureButton("act6_btn.png", [this] { xiazhuBtnOnTouched(); }).in(this);
-    stake->setPosition({window.width / 2, lineY - 100 - stake->height() / 2});
+    stake->setPosition({window.width / 2, stakeY - 20 - stake->height() / 2});
     const float panelTop = stake->y() - stake->height() / 2;
     auto* panel = ui::panel("act_c9_bg1.png", {560, std::max(panelTop - 110, 60.0f)}).anchor(kBottom).in(this);
     panel->setPosition({window.width / 2, 110});
-    ticker_ = ui::scrollView({{10, 10}, {540, panel->height() - 20}}).in(panel);
+    ticker_ = ui::scrollView({{0, 10}, {panel->width(), panel->height() - 20}}).in(panel);
     ticker_->setTouchEnabled(false);
     ticker_->setContentSize(ticker_->getViewSize());
 

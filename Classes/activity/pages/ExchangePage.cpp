@@ -98,11 +98,12 @@ bool LLActivity_2_Cell::init(const CardArray& needs, LLBaseCardData* reward, LLS
         auto* icon =
             ui::cardButton(need, kIconScale, [this, need, slot] { page_->sourceBtnOnTouced(need, tag(), slot); })
                 .enabled(state_ == 1)
+                .tag(slot)
                 .anchor(kLeft)
                 .at(x, y)
                 .in(this);
         icon->setTargetScrollView(list);
-        // A long name shrinks to its icon's width and a little more, clear of the next slot's name.
+        // Slots stand 128 apart: past 110 a name shrinks, clear of the next slot's name.
         auto* name = ui::label(need->getCardName(), 20).fit(iconSize + 10).at(x + iconSize / 2, y - 64).in(this);
         auto* count = ui::label(strf("0/%d", need->getNum()), 20).at(x + iconSize / 2, y - 86).in(this);
         slots_.push_back({icon, name, count});
@@ -120,6 +121,7 @@ bool LLActivity_2_Cell::init(const CardArray& needs, LLBaseCardData* reward, LLS
     rewardName_ =
         ui::label(reward ? reward->getCardName() : "", 20).fit(iconSize + 10).at(x + iconSize / 2, y - 64).in(this);
     rewardCount_ = ui::label(strf("x%d", reward ? reward->getNum() : 0), 20).at(x + iconSize / 2, y - 86).in(this);
+    // At the right edge, 14 points in: at the edge itself it would cover the row's gold border and its corner studs.
     exchange_ = ui::pictureButton("act_2_exchange.png", [this] { page_->exchangeBtnOnTouched(*this); })
                     .enabled(state_ == 1)
                     .tag(eid)
@@ -180,10 +182,9 @@ bool LLActivity_2_new::init(LLActivityDataSource* source, int type, unsigned ind
     panel->setPosition({winSize().width / 2, pageTop()});
     ui::put(text).anchor(kTopLeft).at(20, panel->height() - 10).in(panel);
     panel_ = panel;
-    const bool empty = description.empty() && duration.empty();
-    panel->setVisible(!empty);
-    const float top = empty ? pageTop() : panel->y() - panel->height() - 10;
-    list_ = ui::scrollView(ui::listAreaUpTo(top, 600)).in(this);
+    panel->setVisible(!description.empty() || !duration.empty());
+    // Up from the hub's bottom bar, 100 high, not from 90, where it would cover the lowest row's last 10 points.
+    list_ = ui::scrollView(ui::listAreaUpTo(panel->y() - panel->height() - 10, 600)).in(this);
     list_->showRestingRowsClearOfCorner();
     return true;
 }

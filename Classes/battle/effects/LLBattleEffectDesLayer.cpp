@@ -24,6 +24,7 @@ LLBattleEffectDesLayer* LLBattleEffectDesLayer::create(const LLBattleRole* role,
 
 LLBattleEffectDesLayer::LLBattleEffectDesLayer(const LLBattleRole* role, std::function<void()> callback)
     : callback_(std::move(callback)) {
+    setColor(kWhite);  // and clear
     if (!role) {
         after(1, [this] { dismiss(); });
         return;

@@ -61,7 +61,7 @@ const std::vector<SkillShow>& skillShows() {
         {kVimpireHitSkill, lunge, "bs_13.mp3", {
             {{37, 1, 4, 0.1, 0.1}, 1.3f, targets},
             {{8, 1, 13, 0.07, 0.3}, 1, self, {-7, 0}, kMirrored}}},
-        {kAoeShieldSkill, brace, nullptr, {{{3, 1, 10, 0.05}, 1.3f}}, once, {4, 36}},
+        {kAoeShieldSkill, brace, nullptr, {}, once, {3, 4, 36}},
         {kWildCureSkill, pulse, "bs_3.mp3", {{{13, 1, 8, 0.06, 0.1}, 2}}},
         {kWildfireSkill, pulse, "bs_4.mp3", {kSpellCircle, {{29, 1, 15, 0.07, 0.2}, 1.3f, farMiddle, {0, 238}}}},
         {kHugeCureSkill, swell, "bs_3.mp3", {kCureCircle, {{14, 1, 8, 0.09, 0.2}, 1.5f, targets}}},

@@ -38,7 +38,7 @@ struct SkillShow {
     const char* sound;  // null when the state that the skill brings has its own
     std::vector<SkillEffect> effects;
     Sound soundTimes = Sound::once;
-    std::vector<int> stateSheets;  // what that state shows
+    std::vector<int> stateSheets;  // what that state shows, and what the rules' handout of shields shows
 
     void play(LLBattleRole& actor, const std::vector<LLBattleRole*>& targets) const;
 };

@@ -19,6 +19,13 @@ constexpr double kBerserkDefence = 1.04;
 
 Group groupOf(Fighter* fighter) { return fighter ? Group{fighter} : Group{}; }
 
+// A stat times a rate and then times the skill multiplier, in this order: the products round apart, and
+// (100 x 1.15) x 1.2 is 137 where 100 x (1.15 x 1.2) would be 138.
+template <std::integral Whole>
+int strengthened(Whole value, double rate, double multiplier) {
+    return truncated<int>(static_cast<double>(value) * rate * multiplier);
+}
+
 }  // namespace
 
 void Fight::doAction(Fighter& actor) {
@@ -100,7 +107,7 @@ void Fight::perform(Fighter& actor, const Skill& skill, const Group& targets, do
                  skill.landsAfter, &Fight::beAttack);
             break;
         case Deed::ram:
-            send({.creator = &actor, .extraValue = truncated<int>(static_cast<double>(actor.maxHp) * rate)}, targets,
+            send({.creator = &actor, .extraValue = strengthened(actor.maxHp, skill.rate, multiplier)}, targets,
                  skill.landsAfter, &Fight::beAttack);
             break;
         case Deed::heal: send({.creator = &actor, .valueRate = rate}, targets, skill.landsAfter, &Fight::beHeal); break;
@@ -141,8 +148,8 @@ void Fight::beHeal(const LLBattleRobot& carrier) {
 
 void Fight::handOutShields(Fighter& actor, const Skill& skill, double multiplier) {
     const Group friends = findTargets(actor, skill.targets);
-    for (Fighter* fighter : friends) fighter->shield = scaled(actor.atk, kShieldRate * multiplier);
-    listener_->shieldsGiven(friends);
+    for (Fighter* fighter : friends) fighter->shield = strengthened(actor.atk, kShieldRate, multiplier);
+    listener_->shieldsGiven(actor, friends);
     send({.creator = &actor, .valueRate = skill.rate * multiplier}, friends, skill.landsAfter, &Fight::beHeal);
 }
 
@@ -152,8 +159,8 @@ void Fight::intoDefenceState(Fighter& actor) {
 }
 
 void Fight::growBerserk(Fighter& actor, double multiplier) {
-    actor.atk = scaled(actor.atk, kBerserkAttack * multiplier);
-    actor.def = scaled(actor.def, kBerserkDefence * multiplier);
+    actor.atk = strengthened(actor.atk, kBerserkAttack, multiplier);
+    actor.def = strengthened(actor.def, kBerserkDefence, multiplier);
     ++actor.berserkStacks;
     runSkill(actor, SkillKind::normal);
 }

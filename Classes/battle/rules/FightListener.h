@@ -29,7 +29,7 @@ public:
     virtual void hitLanded(const Fighter& /*target*/, const HitOutcome&) {}
     virtual void healLanded(const Fighter& /*target*/, const HealOutcome&) {}
     virtual void lifeStolen(const Fighter& /*attacker*/, int /*amount*/) {}
-    virtual void shieldsGiven(const Group& /*receivers*/) {}
+    virtual void shieldsGiven(const Fighter& /*giver*/, const Group& /*receivers*/) {}
     virtual void defenceStateEntered(const Fighter&) {}
     virtual void died(const Fighter&) {}
 

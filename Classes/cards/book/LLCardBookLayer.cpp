@@ -20,10 +20,9 @@ constexpr float kHeaderHeight = 140;
 constexpr float kHeaderTop = 24;  // below the window's top, where the notices run
 // 100, not 70: at 70 the hub's tab bar would hide the lowest row's names.
 constexpr float kTableBottom = 100;
-// 35 in, not 15: the arrows stand 6 inside the header's ends, and from 15 the first category runs under the left one.
+// 35 in, not 15: from 15 the first category (104 wide, from 20) would run 16 under the left arrow (36 wide).
 constexpr Rect kStrip{35, 25, 570, 108};
 constexpr float kCategoryPitch = 114;
-constexpr float kArrowMargin = 6;
 
 constexpr int kPerRow = 4;
 constexpr Size kRowSize{640, 190};
@@ -46,8 +45,8 @@ LLCardBookLayer::LLCardBookLayer(const LLJson& answer) : owned_(answer["content"
                        .anchor(kTop)
                        .at(window.width / 2, window.height - kHeaderTop)
                        .in(this);
-    ui::picture("book_arrow.png").pin(kLeft, kArrowMargin).in(header);
-    ui::picture("book_arrow.png").flipX().pin(kRight, kArrowMargin).in(header);
+    ui::picture("book_arrow.png").pin(kLeft, 0).in(header);
+    ui::picture("book_arrow.png").flipX().pin(kRight, 0).in(header);
 
     auto* strip = ui::scrollView(kStrip, LLScrollViewDirection::horizontal).in(header);
     Node* buttons = ui::group({kCategoryPitch * CardBook::kCategories.size(), kStrip.height});
@@ -117,6 +116,7 @@ void LLCardBookLayer::fillRow(LLTableViewCell& row, const Slice& slice) const {
                            .at(x, kEntryY)
                            .in(row);
         button->setTag(card->getCardId());
+        // A name wider than the pitch would run into its neighbour's.
         ui::label(card->getCardName(), 24, palette::kCaption).fit(kEntryPitch - 6).at(x, kNameY).in(row);
     }
 }

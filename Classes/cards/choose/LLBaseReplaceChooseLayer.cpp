@@ -19,6 +19,7 @@ class LLBaseReplaceHorseChooseCell : public LLCardChooseCellNew {
 public:
     LLBaseReplaceHorseChooseCell(LLBaseCardData* item, int needed) : LLCardChooseCellNew(item), needed_(needed) {
         auto* need = ui::label(strf("需要：%d", needed), 24, palette::kValue).at(220, 50).in(this);
+        // Shrunk to 150: a count of seven digits (173 wide) would run into the "选中" button, 474 in.
         ui::label(strf("拥有：%d", item->getNum()), 24, palette::kValue).fit(150).after(need, 50);
     }
 

@@ -2,6 +2,7 @@
 
 #include "cards/formation/SeatTable.h"
 #include "core/player/LLPlayerManager.h"
+#include "core/tools/Sounds.h"
 #include "model/card/LLCamp.h"
 
 namespace drel {
@@ -10,6 +11,9 @@ namespace {
 constexpr Size kStripSize{640, 150};
 constexpr float kFromWindowTop = 24;
 constexpr float kCellSide = 124;
+// The icon and its frame stand in the middle of the cell, 5 right of an icon from the cell's left edge with its frame
+// from 5 left of it: there the table would cut the left 5 of the first seat's frame.
+constexpr float kIconSide = 114;
 
 // The seats stand 14 higher than centred in the strip, the arrows 15 above its middle.
 constexpr float kSeatLift = 14;
@@ -23,7 +27,7 @@ LLCampListLayer::LLCampListLayer(float width) {
     setSize(kStripSize);
     setPosition(winSize().width / 2, winSize().height - kFromWindowTop - kStripSize.height / 2);
 
-    table_ = drel::create<SeatTable>(width, kCellSide, [this](int seat) { iconOnTouched(seat); });
+    table_ = drel::create<SeatTable>(width, kCellSide, kIconSide, [this](int seat) { iconOnTouched(seat); });
     ui::put(table_).at(kTableX, kStripSize.height / 2 - kCellSide / 2 + kSeatLift).in(this);
     Sprite* left = ui::picture("arrow2.png").flipX().in(this);
     left->setPosition(left->width() / 2 + 3, kStripSize.height / 2 + kArrowLift);
@@ -44,6 +48,7 @@ void LLCampListLayer::loadData(int selected) {
 void LLCampListLayer::highlight(int seat) { table_->highlight(seat); }
 
 void LLCampListLayer::iconOnTouched(int seat) {
+    LLTools::playButtonEffect();
     highlight(seat);
     if (delegate_) delegate_->campListIconTouched(this, seat);
 }

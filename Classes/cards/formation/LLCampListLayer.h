@@ -24,14 +24,19 @@ public:
 
     LLCampListDelegate* getDelegate() const { return delegate_; }
     void setDelegate(LLCampListDelegate* delegate) { delegate_ = delegate; }
+    // Kept for whoever shows the strip; the strip itself neither reads nor writes it.
+    unsigned getCurrentIdx() const { return currentIdx_; }
+    void setCurrentIdx(unsigned index) { currentIdx_ = index; }
 
     void loadData(int selected);
     void highlight(int seat);
+    // Plays the button sound (a tap on a seat has played it once already), frames the seat and tells the delegate.
     void iconOnTouched(int seat);
 
 private:
     DelegateRef<LLCampListDelegate> delegate_;
     RefPtr<SeatTable> table_;
+    unsigned currentIdx_ = 0;
 };
 
 }  // namespace drel

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Size kFrameSize{620, 760};
 constexpr float kCellSide = 120;
+constexpr float kIconSide = 0.6f * 200;  // the seat's 200-point icon at 0.6
 
 constexpr std::string_view kArrow = "arrow2.png";
 constexpr std::string_view kLine = "common_cellline1.png";
@@ -51,6 +52,7 @@ void LLCheckCampAlert::preparePictures(const LLBaseCamp& camp, int seat) {
 
 LLCheckCampAlert::LLCheckCampAlert(LLBaseCamp& camp, int seat)
     : LLAlertLayerNew(kFrameSize, winSize().at({0.5, 0.55})), camp_(&camp), selectedSeat_(seat) {
+    // Shrunk to 420, a long name ends clear of the close button, which starts 529 in.
     ui::label(camp.getUserName(), 35, palette::kCaption).fit(420).at(kTop, 0, -45).in(frame());
     addCloseButton(60, 45);
     addSeatTable();
@@ -59,7 +61,8 @@ LLCheckCampAlert::LLCheckCampAlert(LLBaseCamp& camp, int seat)
 }
 
 void LLCheckCampAlert::addSeatTable() {
-    table_ = drel::create<SeatTable>(4 * kCellSide, kCellSide, [this](int seat) { seatOnTouched(seat); });
+    table_ = drel::create<SeatTable>(4 * kCellSide, kCellSide, kIconSide, [this](int seat) { seatOnTouched(seat); });
+    // Each seat's frame fills its cell: 125 high from 2 under it, the 120-high table would cut its top 3 and foot 2.
     // The seats hang 10 under the upper line, the arrows 60 under it, 50 in from the sides, and the lower line
     // stands at the seats' foot.
     constexpr float kLineFromTop = 80;
@@ -76,7 +79,8 @@ void LLCheckCampAlert::addSeatTable() {
 void LLCheckCampAlert::addSeatView() {
     const SeatView::Layout layout{.face = {kFrameSize.width / 2, 336},
                                   .faceScale = 1,
-                                  .slotSpacing = {220, 134},
+                                  .slotSpacing = {210, 134},
+                                  .slotTop = 130,
                                   .bondPanel = {kFrameSize.width / 2, 70},
                                   .bondPanelSize = {555, 90},
                                   .placeTitle = placeBondTitle};

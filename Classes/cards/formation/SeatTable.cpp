@@ -11,15 +11,15 @@ namespace drel {
 namespace {
 
 constexpr int kSeatsInSight = 4;
-constexpr float kIconGap = 10;
 constexpr std::string_view kLock = "lock.png";
 constexpr std::string_view kEmptySeat = "camp_empty.png";
 constexpr std::string_view kHighlight = "act_icon_h.png";
 
-void fillSeat(LLTableViewCell& cell, const SeatCell& seat) {
-    const float side = cell.height() - kIconGap;
+void fillSeat(LLTableViewCell& cell, const SeatCell& seat, float side) {
     if (seat.unlockLevel > 0) {
         ui::picture(kLock).fit(side).centered().in(cell);
+        // Under the lock and inside the picture's border: in its middle the text would cover the lock's lower 18 (of
+        // a 114 picture, the lock ends 59 under the top), and at 108 wide it would run over the border 8 in.
         ui::label(strf("%d级开启", seat.unlockLevel), 30, palette::kValue).fit(side - 16).centered(0, -24).in(cell);
     } else if (seat.role) {
         ui::cardIcon(seat.role).fit(side).centered().in(cell);
@@ -30,8 +30,11 @@ void fillSeat(LLTableViewCell& cell, const SeatCell& seat) {
 
 }  // namespace
 
-SeatTable::SeatTable(float width, float cellSide, SeatHandler onSeatTapped)
-    : RecordTable({width, cellSide}, {cellSide, cellSide}, fillSeat, LLScrollViewDirection::horizontal),
+SeatTable::SeatTable(float width, float cellSide, float iconSide, SeatHandler onSeatTapped)
+    : RecordTable(
+          {width, cellSide}, {cellSide, cellSide},
+          [iconSide](LLTableViewCell& cell, const SeatCell& seat) { fillSeat(cell, seat, iconSide); },
+          LLScrollViewDirection::horizontal),
       cellSide_(cellSide),
       onSeatTapped_(std::move(onSeatTapped)) {
     highlight_ = ui::picture(kHighlight).fit(cellSide).z(2).in(this);

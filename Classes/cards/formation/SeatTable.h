@@ -18,8 +18,9 @@ class SeatTable : public ui::RecordTable<SeatCell> {
 public:
     using SeatHandler = std::function<void(int seat)>;
 
-    // The cells are square. A tap plays the button sound and leaves the frame to the handler.
-    SeatTable(float width, float cellSide, SeatHandler onSeatTapped);
+    // The cells are square, each with its icon `iconSide` high in the middle. A tap plays the button sound and
+    // leaves the frame to the handler.
+    SeatTable(float width, float cellSide, float iconSide, SeatHandler onSeatTapped);
 
     // From the left end, or from the right one when the selected seat is one of the last.
     void load(std::vector<SeatCell> seats, int selected);

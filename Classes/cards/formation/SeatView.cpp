@@ -39,7 +39,8 @@ SeatView::SeatView(const Layout& layout, CardHandler onCardTapped, SlotHandler o
 }
 
 void SeatView::addSlot(eCardSubType slot, int column, int row) {
-    const Point offset{column * layout_.slotSpacing.x, (1 - row) * layout_.slotSpacing.y};
+    const float top = layout_.slotTop > 0 ? layout_.slotTop : layout_.slotSpacing.y;
+    const Point offset{column * layout_.slotSpacing.x, top - row * layout_.slotSpacing.y};
     standarIcon* icon = ui::put(standarIcon::create(slot)).at(layout_.face + offset).in(this);
     icon->addTarget([this, icon] { iconOnTouched(*icon); });
     icons_.push_back(icon);

@@ -25,6 +25,7 @@ public:
         Point face;
         float faceScale;
         Point slotSpacing;  // from the face's middle to each column, and from row to row
+        float slotTop = 0;  // from the face's middle up to the top row; the row pitch when 0
         Point bondPanel;
         Size bondPanelSize;
 

@@ -59,24 +59,27 @@ CardArray afterComposing(const CardArray& pieces, int pieceId) {
 }  // namespace
 
 LLBreakPointLayer* LLBreakPointLayer::create(const LLJson& answer, SynCallback callback) {
-    auto* layer = drel::create<LLBreakPointLayer>(std::move(callback));
+    auto* layer = drel::create<LLBreakPointLayer>(std::move(callback), ui::cardListArea());
     layer->successToGetPieceList(answer);
     return layer;
 }
 
 LLBreakPointLayer* LLBreakPointLayer::create() {
-    auto* layer = drel::create<LLBreakPointLayer>(SynCallback());
+    // 250 under the window's top. 640 wide from the design's edge, not 600 from 20: that would cut the right 40 of
+    // the 640-wide rows, and the right 5 of the compose button with them.
+    constexpr float kFromTop = 250;
+    auto* layer = drel::create<LLBreakPointLayer>(SynCallback(), ui::listAreaUpTo(winSize().height - kFromTop));
     ui::listScreen(*layer, "碎片");
     return layer;
 }
 
-LLBreakPointLayer::LLBreakPointLayer(SynCallback callback) : synCallback_(std::move(callback)) {
+LLBreakPointLayer::LLBreakPointLayer(SynCallback callback, Rect area) : synCallback_(std::move(callback)) {
     const auto makeRow = [this](LLBaseCardData* card) {
         auto* piece = card->as<LLPieceCardData>();
         return drel::create<LLBreakPointCell>(piece,
                                               [this, id = piece->getPieceCardId()] { requestSynthesisBreak(id); });
     };
-    table_ = ui::cardTable(ui::cardListArea(), makeRow).z(1).in(this);
+    table_ = ui::cardTable(area, makeRow).z(1).in(this);
 }
 
 void LLBreakPointLayer::successToGetPieceList(const LLJson& answer) {

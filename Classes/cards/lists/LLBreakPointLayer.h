@@ -17,7 +17,7 @@ public:
     // As a screen of its own, still empty.
     static LLBreakPointLayer* create();
 
-    explicit LLBreakPointLayer(SynCallback callback);
+    LLBreakPointLayer(SynCallback callback, Rect area);
 
     // An answer without a "list" changes nothing.
     void successToGetPieceList(const LLJson& answer);

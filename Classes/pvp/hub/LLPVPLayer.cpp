@@ -21,7 +21,7 @@ LLPVPLayer::LLPVPLayer(int type) {
                          kTabOverlap, {0, kContestTabWidth});
     tabs_->setSelectsOnTap(false);
     tabs_->setReportsEveryTap(true);  // the contest's level gate answers a tap on its own tab too
-    rule_ = bar->addRuleButton([this] { ruleBtnOnTouched(); }, kRight, kTabMargin);
+    rule_ = bar->addRuleButton([this] { ruleBtnOnTouched(); }, kRight, kTabMargin, ui::RuleFaces::likeTabs);
     show(type != kArena ? kContest : kArena);
 }
 

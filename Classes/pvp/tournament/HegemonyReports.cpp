@@ -15,7 +15,7 @@ using tournament::kReportRow;
 constexpr float kGroupTitleHeight = 45;
 constexpr float kRowHeight = 100;
 
-// Between the bars, so that the hub's own bottom bar covers no row.
+// Up from 100, not 90: the hub's bottom bar, 100 high, would cover the lowest row's last 10 points.
 Rect reportArea() { return ui::listArea(); }
 
 LLLayerType bracketOf(int division) { return division == 2 ? kLayerHegemonyEarth : kLayerHegemonyHeaven; }

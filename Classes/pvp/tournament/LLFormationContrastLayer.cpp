@@ -49,6 +49,8 @@ void LLFormationContrastLayer::showQuizResult(const std::string& name, int level
     NinePatch* panel = frame();
     const float left = kColumnPitch * static_cast<float>(column);
     const float h = kFrame.height;
+    // Ten W's, the widest name, are 194 wide at 22 points and would run 44 points into "lv.png" at 210: past 145 a
+    // name shrinks.
     auto* nameLabel = ui::label(name, 22).anchor(kTopLeft).at(left + 60, h - 85).fit(145).in(panel);
     auto* lv = ui::picture("lv.png").anchor(kTopLeft).at(left + 210, h - 85).in(panel);
     ui::label(level, 30, palette::kValue).anchor(kTopLeft).at(lv->bounds().right(), h - 80).in(panel);
@@ -70,11 +72,8 @@ void LLFormationContrastLayer::showCardInfo(const LLBaseCamp& formation, int col
                       .in(frame());
     auto* icon = ui::cardIcon(general).scale(0.4f).in(panel);
     icon->setPosition({5 + icon->bounds().width / 2, kRow.height / 2});
-    auto* name = ui::label(general->getCardName(), 18, palette::kValue)
-                     .anchor(kTopLeft)
-                     .at(95, kRow.height - 8)
-                     .fit(95)
-                     .in(panel);
+    auto* name =
+        ui::label(general->getCardName(), 18, palette::kValue).anchor(kTopLeft).at(95, kRow.height - 8).in(panel);
     if (general->getShowRound() > 0) ui::label(strf("+%d", general->getShowRound()), 18).after(name);
     auto* lv = ui::label("LV:", 18, palette::kValue).anchor(kBottomLeft).at(95, 15).in(panel);
     ui::label(general->getLevel(), 18).after(lv, 5);

@@ -18,25 +18,28 @@ constexpr Size kRow{640, 150};
 constexpr Size kPanel{620, 143};
 constexpr float kNameBelowTop = 50;
 constexpr float kTextLeft = 160;  // right of the contestant's general
+// Six characters of 30 points are 180 wide, ten W's 264: past 170 a name shrinks, or its tag of a six-character server,
+// 170 wide, would reach 10 points into "lv.png".
+constexpr float kLongestName = 170;
 
-// The general on the left, the name with his server and the level on the upper line, the worth and the combat power
-// under the name.
+// The general on the left, the name with his server and the level on the upper line, the worth 15 points under the
+// name and the combat power 35 under the worth, middle to middle.
 const ui::PlayerRowLook kRowLook{
     .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel, .at = ui::spotAt(kCenter, {}, {320, 75})},
     .separator = {.shown = true, .at = ui::spotAt(kCenter, {}, {360, 85})},
-    .nameText = {30, kWhite, {170, 0}},
+    .nameText = {30, kWhite, {kLongestName, 0}},
     .name = ui::spotAt(kLeft, {0, 1}, {kTextLeft, -kNameBelowTop}),
     .levelIcon = ui::spotAt(kLeft, {1, 1}, {-110, -kNameBelowTop}),
     .levelText = {30, kWhite},
     .level = ui::spotAfter(ui::RowPart::levelIcon, 0),
     .figures = {{{.caption = "身    价:",
                   .captionText = {25},
-                  .at = {kTopLeft, {}, {kTextLeft, -6}, ui::RowPart::ground, ui::RowPart::name},
+                  .at = {kLeft, {}, {kTextLeft, -15}, ui::RowPart::ground, ui::RowPart::name},
                   .valueText = {25, kWhite},
                   .gap = 5},
                  {.caption = "战斗力:",
                   .captionText = {25},
-                  .at = {kTopLeft, {}, {kTextLeft, -4}, ui::RowPart::ground, ui::RowPart::caption},
+                  .at = {kLeft, {0, 0.5f}, {kTextLeft, -35}, ui::RowPart::ground, ui::RowPart::caption},
                   .valueText = {25, kWhite},
                   .gap = 5}}},
     .button = {.at = ui::spotAt(kCenter, {}, {kPanel.width - 75, 42})},
@@ -53,7 +56,8 @@ LLHegemonyWorthListLayer::LLHegemonyWorthListLayer(const LLJson& answer)
         *this, "身价排名", [] { hub().jumpBack(); }, "common_bg4.png");
     bar->setZ(1);
     const Size window = winSize();
-    // Clear of the hub's chat button in its corner, and of the badge on it.
+    // At 150 the hint, 566 wide with a bet of six digits, would run 29 points over the chat button in its corner (10 to
+    // 66 wide, its badge to 73): it shrinks into the width clear of both.
     const float chat = std::max(ui::reservedCorner().right() - pointWithPlank(0, 0).x + 24, 10.0f);
     ui::label(strf("只能选择一名大哥进行竞猜。竞猜金额为：银币%d", bet_), 23, palette::kHint)
         .at(window.width / 2, 150)

@@ -14,7 +14,8 @@ constexpr float kBarLowerEdge = 220;  // of the bar, 80 high, centred 180 under 
 constexpr float kTitleSize = 34;
 constexpr float kTabTitleSize = 26;
 
-// The bright picture marks a tab as selected, and is the resting face of any other button.
+// The bright picture marks a tab as selected, and is the resting face of any other button but a rule button that
+// takes the tabs' faces.
 constexpr std::string_view kBar = "common_topbar.png";
 constexpr std::string_view kBrightFace = "common_btnbg1_n.png";
 constexpr std::string_view kDarkFace = "common_btnbg1_h.png";
@@ -82,8 +83,10 @@ LLCellMenu* TopBar::addCloseButton(TapHandler onTap, float margin) {
     return closeButton(std::move(onTap)).pin(kRight, margin).in(this);
 }
 
-LLCellMenu* TopBar::addRuleButton(TapHandler onTap, Point side, float margin) {
-    return captionButton(picture("common_rule_textpic.png"), kBrightFace, kDarkFace, std::move(onTap))
+LLCellMenu* TopBar::addRuleButton(TapHandler onTap, Point side, float margin, RuleFaces faces) {
+    const bool likeTabs = faces == RuleFaces::likeTabs;
+    return captionButton(picture("common_rule_textpic.png"), likeTabs ? kDarkFace : kBrightFace,
+                         likeTabs ? kBrightFace : kDarkFace, std::move(onTap))
         .pin(side, margin)
         .in(this);
 }

@@ -47,6 +47,9 @@ private:
     bool reportsEveryTap_ = false;
 };
 
+// A rule button is bright at rest, or, beside tabs, on their faces: dark at rest, bright while pressed.
+enum class RuleFaces { bright, likeTabs };
+
 class TopBar : public Sprite {
 public:
     explicit TopBar(const Text& title);
@@ -55,7 +58,8 @@ public:
 
     // `margin` is from the bar's end to the button's edge.
     LLCellMenu* addCloseButton(TapHandler onTap, float margin = 20);
-    LLCellMenu* addRuleButton(TapHandler onTap, Point side = kLeft, float margin = 10);
+    LLCellMenu* addRuleButton(TapHandler onTap, Point side = kLeft, float margin = 10,
+                              RuleFaces faces = RuleFaces::bright);
     Tabs* addTabs(const std::vector<std::string>& captions, Tabs::Handler onChosen, float margin = 55, float gap = 0,
                   const std::vector<float>& widths = {});
 
