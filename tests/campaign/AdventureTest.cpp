@@ -8,12 +8,15 @@
 #include "core/player/LLPlayerManager.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/NotificationCenter.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ControlButton.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/campaign/AdventureSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/Places.h"
 #include "ui/button/LLCellMenu.h"
+#include "ui/card/LLCardIconSprite.h"
 #include "ui/dialog/LLWaitingLayer.h"
 #include "ui/effect/Countdown.h"
 
@@ -342,7 +345,7 @@ TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {
     EXPECT_EQ(wire.sent("recruitwarrior")["type"].toInt(), 0) << "the return from the background refreshes";
 }
 
-TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsNoCardForAnEmptyOffer) {
+TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsThePlaceholderWithoutAButtonForAnEmptyOffer) {
     logIn();
     openAdventure(*this);
     wire.changeNext("heromound", [](Json::Value& answer) {
@@ -359,6 +362,7 @@ TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsNoCardForAnEmptyOffer
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->cell(1)->exchangeButton(), nullptr);
     EXPECT_EQ(shop->cell(2)->exchangeButton(), nullptr);
+    EXPECT_EQ(nodesUnder<LLCardIconSprite>(shop->cell(2)).size(), 1u) << "the placeholder card";
     tap(shop->cell(0)->exchangeButton());
     shows("大哥，已经兑换该碎片，请刷新");
     EXPECT_EQ(wire.count("heromoundExchange"), 0);
@@ -370,6 +374,66 @@ TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsNoCardForAnEmptyOffer
     tap("common_closebtn.png");
     until("探索次数:");
 }
+
+class MeritShopAtSize : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    MeritShopAtSize() : GameTest(GetParam()) {}
+};
+
+// The first line of the bottom panel stands its shop's distance under the panel's top, the second 20 under it from
+// 20 in, or just right of the chat button where that rests beside it; the price keeps above the exchange button.
+TEST_P(MeritShopAtSize, TheBottomPanelsLinesStandWhereTheShopPutsThemAndClearOfTheChatButton) {
+    logIn();
+    openAdventure(*this);
+    const struct {
+        const char* entry;
+        const char* second;
+        float firstBelowTop;
+        bool priceRight;  // ending 10 before the panel's right end, else 80 after the second line's text
+    } shops[] = {{"adventure_jxz_icon.png", "可以消耗1个刷新令或10元宝刷新", 30, false},
+                 {"adventure_whg_icon.png", "我的军衔:", 24, true}};
+    for (const auto& shop : shops) {
+        tap(shop.entry);
+        until(shop.second);
+        wait(0.5);
+        const Rect panel = rectOf("common_titlebg_transparent.png");
+        const Rect first = rectOf("我的战功:");
+        const Rect second = rectOf(shop.second);
+        const Rect chat = hub().chatButtonCorner();
+        const bool besideChat = second.y < chat.top() && second.top() > chat.y && panel.x + 20 < chat.right();
+        expectPlaces({{"the first line under the top", first.top(), panel.top() - shop.firstBelowTop},
+                      {"from 20 in", first.x, panel.x + 20},
+                      {"the second line under the first", second.top(), first.y - 20},
+                      {"the second line's start", second.x, besideChat ? chat.right() + 6 : panel.x + 20}},
+                     1, std::string(shop.entry) + ": ");
+        EXPECT_EQ(besideChat, GetParam().width == 640) << shop.entry;
+        const Rect price = rectOf("刷新令:");
+        EXPECT_NEAR(shop.priceRight ? price.right() : price.x,
+                    shop.priceRight ? panel.right() - 10 : panel.x + 20 + second.width + 80, 1)
+            << shop.entry << ": the refresh price";
+        EXPECT_NEAR(price.center().y, second.center().y, 1) << shop.entry;
+        auto* shopLayer = nodeOf<LLMeritShopLayer>();
+        ASSERT_TRUE(shopLayer);
+        LLCellMenu* exchange = shopLayer->cell(0)->exchangeButton();
+        ASSERT_TRUE(exchange);
+        const auto inButton = [exchange](const Node* node) {
+            for (; node; node = node->parent()) {
+                if (node == exchange) return true;
+            }
+            return false;
+        };
+        for (Label* label : nodesUnder<Label>(shopLayer->cell(0))) {
+            if (!inButton(label)) {
+                EXPECT_GE(label->worldBounds().y, exchange->worldBounds().top()) << shop.entry << " " << label->text();
+            }
+        }
+        tap("common_closebtn.png");
+        until("探索次数:");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, MeritShopAtSize, testing::Values(kSmallPhone, kTallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
 
 }  // namespace
 }  // namespace drel

@@ -10,6 +10,8 @@
 #include "model/card/LLCamp.h"
 #include "tests/campaign/BossSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
+#include "ui/list/LLTableView.h"
 
 namespace drel {
 namespace {
@@ -47,6 +49,33 @@ TEST(BossKillRanking, ListsTheKillerTheRankingInItsOrderAndTheLuckyPlayers) {
     EXPECT_TRUE(rows[3]["isLucky"].toBool());
     EXPECT_EQ(LLLastFightAlertLayer::addKillToTopValue(LLJson::parse(R"({"kill":{},"top":[{"username":"a"}]})")).size(),
               1u);
+}
+
+// In the killer's row, 140 high: the mark at half its height, the name and level at 65 %, the damage at 35, the
+// button at 48 %, all on the panel centred in it.
+TEST_F(Bosses, TheKillRankingsRowStandsItsPartsAtTheRowsHeights) {
+    logIn();
+    emptyScene();
+    LLLastFightAlertLayer::create(
+        LLJson::parse(R"({"kill":{"username":"许褚","rid":500001,"damage":123,"rolelv":50}})"), "吕布")
+        ->show();
+    driver.settle();
+    const Node* row = nodesUnder<LLTableViewCell>(nodeOf<LLLastFightAlertLayer>())[0];
+    const float foot = row->worldBounds().y;
+    const struct {
+        Thing thing;
+        float middle;
+    } cases[] = {
+        {Thing("lastfight_finalkill.png"), 70},
+        {Thing("许褚").exactly(), 91},
+        {Thing("lv.png"), 91},
+        {Thing("50").exactly(), 91},
+        {Thing("伤害血量："), 35},
+        {Thing("123").exactly(), 35},
+        {Thing("阵 容"), 67.2f},
+    };
+    for (const auto& [thing, middle] : cases) EXPECT_NEAR(rectOf(thing).center().y - foot, middle, 0.01f) << middle;
+    EXPECT_FLOAT_EQ(rectOf("伤害血量：").x, rectOf(Thing("许褚").exactly()).x);
 }
 
 // Opens the Hulao Pass while it runs, and its fight screen.

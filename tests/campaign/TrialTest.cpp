@@ -9,6 +9,7 @@
 #include "cards/formation/LLCheckCampAlert.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Label.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/campaign/TrialSteps.h"
 #include "tests/support/GameTest.h"
@@ -112,6 +113,51 @@ TEST_F(Trial, AFightIsReplayedFromTheServersOutcomeAndReturnsToTheScreenThatItsA
     }
 }
 
+// The progress row's things stand 10 apart from 20 in, "再过" 20 after the stars unspent; the enemy rows share out the
+// room between the progress row and the bonus row.
+TEST_F(Trial, TheMainScreenStandsItsRowsWhereItsLayoutPutsThem) {
+    logIn();
+    climbTrial(*this, 0);
+    wire.changeNext("eightsided", [](Json::Value& answer) { answer["enemylist"][1].removeMember("icon"); });
+    openTrial(*this);
+    until("挑战次数:");
+    wait(0.3);
+    auto* screen = nodeOf<LLBazhenFinfoLayer>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(nodesUnder<LLCardIconSprite>(screen).size(), 3u) << "an enemy without an icon shows the placeholder";
+    Node* row = nullptr;
+    for (Label* label : nodesUnder<Label>(screen)) {
+        if (label->text() == "第") row = label->parent();
+    }
+    ASSERT_TRUE(row);
+    const Rect ground = row->parent()->worldBounds();
+    float last = ground.x + 20 - 10;
+    for (const RefPtr<Node>& thing : row->children()) {
+        const Rect box = thing->worldBounds();
+        if (box.width == 0) continue;
+        auto* label = dynamic_cast<Label*>(thing.get());
+        const float gap = label && label->text() == "再过" ? 20 : 10;
+        EXPECT_NEAR(box.x, last + gap, 0.5) << (label ? label->text() : "a star");
+        last = box.right();
+    }
+
+    const Rect bar = rectOf("common_topbar2.png");
+    const Rect caption = rectOf("挑战次数:");
+    const Rect rank = rectOf("排 行");
+    const Rect bonus = rectOf(Thing("common_cellbg.png").near("加成"));
+    const float rowHeight = (ground.y - bonus.top() - 20) / 3;
+    expectPlaces({{"the line 40 under the bar", caption.center().y, bar.y - 40},
+                  {"the rules 20 in", rectOf(Thing("common_btnbg.png").near("规 则")).x, 20},
+                  {"the caption ending 60 in", caption.right(), 640 - 60},
+                  {"the progress row 16 under the caption", ground.top(), caption.y - 16},
+                  {"the ranking at 220", rank.center().y, 220},
+                  {"the bonus row beside it", bonus.width, 630 - 120 - 20},
+                  {"the first enemy", rectOf(Thing("common_cellbg.png").near("难度:简单")).center().y,
+                   ground.y - 10 - rowHeight * 0.5f},
+                  {"the third enemy", rectOf(Thing("common_cellbg.png").near("难度:困难")).center().y,
+                   ground.y - 10 - rowHeight * 2.5f}});
+}
+
 TEST_F(Trial, WithoutChallengesTheFightIsRefusedWithoutARequest) {
     logIn();
     climbTrial(*this, 0);
@@ -152,6 +198,12 @@ TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
     auto* screen = nodeOf<LLBaZhenBonusLayer>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(countOf(Thing("选 择")), 2);
+    const Rect header = rectOf(Thing("common_titlebg_transparent.png").nth(0));
+    const Rect first = rectOf("已闯关");
+    expectPlaces({{"the first line from 95", first.x, header.x + 95}, {"at 50", first.center().y, header.y + 50}});
+    const Rect cost = rectOf(Thing("消耗").nth(0));
+    EXPECT_LT(cost.top(), rectOf(Thing("选 择").nth(0)).y) << "the price under its button";
+    EXPECT_LT(rectOf("common_cellbg.png").top(), cost.y) << "the footer under the prices";
     shows("+6%");
     shows("+9%");
     absent("+30%");

@@ -47,11 +47,13 @@ TEST_F(Decompose, TheCountStandsTenAfterItsCaption) {
     }
 }
 
-// The quick-select dialog's two buttons stand 100 in from its sides and 60 above its foot.
+// The quick-select dialog's title stands 45 under its top, and its two buttons 100 in from its sides and 60
+// above its foot.
 TEST_F(Decompose, TheQuickSelectButtonsStandAHundredInAndSixtyUp) {
     logIn();
     LLSmartChooseAlert::create(cardsOf({kSoldier}))->show();
     const Point foot = winSize().center() - Point(430 / 2.0f, 520 / 2.0f);
+    EXPECT_EQ(rectOf("智能选取").center(), foot + Point(430 / 2.0f, 520 - 45));
     EXPECT_EQ(rectOf("选择全部").center(), foot + Point(100, 60));
     EXPECT_EQ(rectOf("确 定").center(), foot + Point(430 - 100, 60));
 }
@@ -89,17 +91,31 @@ TEST_F(Decompose, TheConfirmationNamesRareAndAdvancedCardsOnly) {
     absent("行商");
 }
 
-// The title's top stands 35 under the frame's, and the warning's top 30 under the line below the title.
-TEST_F(Decompose, TheRareCardWarningStandsUnderItsTitleAndLine) {
+// The title's top stands 35 under the frame's, the line 280 wide 10 under the title, and the warning's top 30 under
+// the line. The names scroll in a view 40 narrower than the warning, centred under it, 10 clear of the warning and of
+// the buttons, in two columns from its left edge and its middle.
+TEST_F(Decompose, TheRareCardDialogStandsItsPartsWhereTheyBelong) {
     logIn();
     emptyScene();
-    LLUseRareCardAlertLayer::create(cardsOf({kGuanPing}))->show();
+    LLUseRareCardAlertLayer::create(cardsOf({kGuanPing, kMaChao, kGuanPing}))->show();
     const float frameTop = winSize().height / 2 + 580 / 2.0f;
     const Rect title = rectOf("温馨提示");
     EXPECT_FLOAT_EQ(frameTop - title.top(), 35);
-    const float line = rectOf("common_cellline.png").center().y;
-    EXPECT_NEAR(line, title.y - 10, 1);
-    EXPECT_FLOAT_EQ(line - rectOf("所选武将中").top(), 30);
+    const Rect line = rectOf("common_cellline.png");
+    EXPECT_FLOAT_EQ(line.center().y, title.y - 10);
+    EXPECT_FLOAT_EQ(line.width, 280);
+    const Rect warning = rectOf("所选武将中");
+    EXPECT_FLOAT_EQ(line.center().y - warning.top(), 30);
+
+    const Rect view = nodesUnder<LLScrollView>(nodeOf<LLUseRareCardAlertLayer>())[0]->worldBounds();
+    EXPECT_FLOAT_EQ(view.width, warning.width - 40);
+    EXPECT_FLOAT_EQ(view.center().x, warning.center().x);
+    EXPECT_FLOAT_EQ(warning.y - view.top(), 10);
+    const float buttonsTop = winSize().height / 2 - 580 / 2.0f + 45 + 70;
+    EXPECT_FLOAT_EQ(view.y - buttonsTop, 10);
+    EXPECT_FLOAT_EQ(rectOf("马超").x, view.x);
+    EXPECT_FLOAT_EQ(rectOf(Thing("关平").nth(0)).x, view.x + view.width / 2);
+    EXPECT_FLOAT_EQ(rectOf(Thing("关平").nth(1)).x, view.x);
 }
 
 TEST_F(Decompose, EveryPairOfNamesTakesItsHeightAndTenPointsUnderIt) {

@@ -3,12 +3,15 @@
 #include "cards/growth/equipment/LLTemperEquipLayer.h"
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
+#include "cards/growth/general/LLRoleNirvanaLayer.h"
+#include "cards/growth/general/LLRoleUpLevelLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
 #include "ui/dialog/LLAlertLayerNew.h"
 #include "ui/layout/TopBar.h"
@@ -44,17 +47,24 @@ protected:
     }
 };
 
-// Under the effect's line, the ten-level row one step lower ends at the middle, and the attribute row two steps
-// lower; a step is a name's height and 10.
+// Under the effect's line, the ten-level caption one step lower ends at the middle, and the attribute caption two
+// steps lower 40 left of it, each followed by what it names; a step is a name's height and 10.
 TEST_F(GrowthEquipment, TheTemperResultsLinesStandAStepApart) {
     logIn();
     LLBaseCardData* piece = player().getPackage()->cardArrayByType(kCardTypeEquip).front();
     LLTemperRetAlertLayer::create(piece, 120)->show();
     const float step = rectOf(piece->getCardName() + "+" + std::to_string(piece->getRound())).height + 10;
     const float effect = rectOf("淬炼等级效果提升").center().y;
-    EXPECT_NEAR(effect - rectOf("每10级额外加").center().y, step, 1);
-    EXPECT_NEAR(effect - rectOf("总属性提升").center().y, 2 * step, 1);
-    EXPECT_LE(rectOf("每10级额外加").right(), winSize().width / 2);
+    const float middle = winSize().width / 2;
+    const Rect tenLevels = rectOf("每10级额外加");
+    const Rect total = rectOf("总属性提升");
+    EXPECT_NEAR(effect - tenLevels.center().y, step, 1);
+    EXPECT_NEAR(effect - total.center().y, 2 * step, 1);
+    EXPECT_FLOAT_EQ(tenLevels.right(), middle);
+    EXPECT_FLOAT_EQ(total.right(), middle - 40);
+    const Rect before = rectOf(Thing("120").exactly());
+    EXPECT_GT(before.x, total.right());
+    EXPECT_LT(before.right(), rectOf(Thing(std::to_string(piece->as<LLEquipCardData>()->getTemperAttr())).exactly()).x);
 }
 
 TEST_F(GrowthEquipment, TheTemperingPanelsSetTheirLinesByTheirOwnSteps) {
@@ -243,6 +253,54 @@ TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
     tap(Thing("升 级").exactly());
     shows("没有更多的银币了");
     EXPECT_EQ(wire.count("equipgrade"), 0);
+}
+
+// Without a card, the advancement screens ask for one on a 300 x 400 cell at 56 % of the height, in one line.
+TEST_F(GrowthEquipment, WithoutACardTheAdvancementScreensAskOnACellOfTheirOwnSize) {
+    logIn();
+    const std::vector<std::pair<std::function<Node*()>, const char*>> screens{
+        {[] { return LLRoleNirvanaLayer::create(nullptr, {}); }, "选择进阶武将"},
+        {[] { return LLHorseNirvanaLayer::create(nullptr); }, "选择进阶坐骑"}};
+    for (const auto& [make, words] : screens) {
+        emptyScene();
+        Node* screen = show(make());
+        driver.settle();
+        const Rect cell = nodesUnder<LLCellMenu>(screen)[0]->worldBounds();
+        EXPECT_EQ(cell.size(), Size(300, 400)) << words;
+        EXPECT_EQ(cell.center(), Point(winSize().width / 2, winSize().height * 0.56f)) << words;
+        EXPECT_LT(rectOf(words).height, 2 * 40) << words;
+    }
+}
+
+// Only levelling a general writes its request in two green lines that bob; tempering writes it green and still, the
+// others white and still.
+TEST_F(GrowthEquipment, EachEmptyGrowthScreenWritesItsRequestInItsOwnLook) {
+    logIn();
+    const struct {
+        std::function<Node*()> make;
+        const char* words;
+        Color color;
+        bool twoLines;
+    } screens[] = {
+        {[] { return LLRoleUpLevelLayer::create(nullptr); }, "选择升级武将", palette::kGreen, true},
+        {[] { return LLRoleNirvanaLayer::create(nullptr, {}); }, "选择进阶武将", kWhite, false},
+        {[] { return LLUpEquipLvLayer::create(); }, "选择升级装备", kWhite, false},
+        {[] { return LLHorseNirvanaLayer::create(nullptr); }, "选择进阶坐骑", kWhite, false},
+        {[] { return LLTemperEquipLayer::create(nullptr, {}); }, "选择淬炼装备", palette::kGreen, false},
+    };
+    for (const auto& screen : screens) {
+        emptyScene();
+        show(screen.make());
+        driver.settle();
+        const Label* words = nullptr;
+        for (Label* label : nodesUnder<Label>(director().runningScene())) {
+            if (label->text() == screen.words) words = label;
+        }
+        ASSERT_NE(words, nullptr) << screen.words;
+        EXPECT_EQ(words->color(), screen.color) << screen.words;
+        EXPECT_EQ(words->height() > 1.5f * words->fontSize(), screen.twoLines) << screen.words;
+        EXPECT_EQ(words->hasActions(), screen.twoLines) << screen.words;
+    }
 }
 
 TEST_F(GrowthEquipment, TheHorseFaceStandsAt56PercentWithItsPipsUnderIt) {

@@ -1,6 +1,8 @@
+#include "cards/growth/equipment/LLHorseNirvanaLayer.h"
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 #include "core/player/LLPlayerManager.h"
+#include "hub/LLNavigationLayer.h"
 #include "model/card/LLCardDataFactory.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/FormationPlaces.h"
@@ -36,6 +38,7 @@ DREL_TOUR(GeneralAdvancement) {
     screenshot("advancement");
     tap("进 阶");
     screenshot("advancement-done");
+    tap("nav_home.png");
     open(kLayerRoleNirvana);
     screenshot("advancement-empty");
 }
@@ -97,6 +100,10 @@ DREL_TOUR(HorseCultivation) {
     screenshot("horse-material-chosen");
     tap("培 养");
     screenshot("horse-cultivated");
+    // The hub opens this screen only for a horse, so the tour shows it without one itself.
+    tap("nav_home.png");
+    hub().pushLayer(LLHorseNirvanaLayer::create(nullptr));
+    screenshot("horse-empty");
 }
 
 DREL_TOUR(GuardianBeasts) {

@@ -31,7 +31,7 @@ LLAdventureResultLayer::LLAdventureResultLayer(LLJson answer)
     const Size window = winSize();
     NinePatch* frame = ui::panel("common_frame3.png", {600, 130}).at(window.width / 2, window.height * 0.2f).in(this);
     frame_ = frame;
-    ui::picture("common_cellline.png").fit(560).centered().in(frame);
+    ui::picture("common_cellline.png").centered().in(frame);
     const auto gain = [frame](std::string_view icon, const std::string& text, float y) {
         const Node* picture = ui::picture(icon).atFraction(0.3f, y).in(frame);
         ui::label(text, 28, palette::kValue).anchor(kLeft).after(picture, 0);
@@ -93,9 +93,8 @@ void LLAdventureFoundLayer::layOutItem() {
     // An item without an id shows the placeholder card, as the card factory gives for id 0.
     LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(item["tid"].toInt(), 1, 0, 0);
     const Node* icon = ui::cardIcon(card).scale(0.8).atFraction(0.5f, 0.7f).in(frame());
-    const Node* name = ui::label(strf("%sx%d", card->getCardName(), item["num"].toInt()), 28, palette::kValue)
-                           .fit(size.width * 0.9f)
-                           .below(icon, 10);
+    const Node* name =
+        ui::label(strf("%sx%d", card->getCardName(), item["num"].toInt()), 28, palette::kValue).below(icon, 10);
     ui::label(item["des"].toText(), 28, palette::kValue)
         .box(size.width * 0.9f, size.height * 0.3f, HAlign::center, VAlign::center)
         .anchor(kTop)
@@ -107,6 +106,7 @@ void LLAdventureFoundLayer::layOutEvent() {
     const LLJson event = answer_["event"];
     const Size size = frame()->size();
     const Node* picture = ui::picture("adventure_event_h.png").atFraction(0.5f, 0.7f).in(frame());
+    // Fitted: a name of more than ten characters, 28 points each, would cross the 300-wide frame.
     const Node* name = ui::label(event["name"].toText(), 28, palette::kValue).fit(size.width - 20).below(picture, 30);
     const Node* caption = ui::label("难度:", 28, palette::kValue)
                               .anchor(kTopLeft)

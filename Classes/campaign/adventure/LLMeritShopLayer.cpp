@@ -10,6 +10,7 @@
 #include "ui/HubLink.h"
 #include "ui/card/CardViews.h"
 #include "ui/dialog/Toast.h"
+#include "ui/layout/CornerRow.h"
 #include "ui/layout/Frames.h"
 #include "ui/layout/TopBar.h"
 
@@ -24,15 +25,11 @@ constexpr int kBought = 2;
 constexpr int kReopened = 3;
 constexpr int kRefreshType = 1;
 constexpr int kAutoType = 0;
-// The second line of the bottom panel starts clear of the hub's chat button.
-constexpr float kSecondLine = 60;
+constexpr float kLineGap = 20;  // from the first line of the bottom panel to the second
 constexpr const char* kAlreadyExchanged = "大哥，已经兑换该碎片，请刷新";
 
 bool buyableOnce(int state) { return state == kBuyable; }
 bool buyableAgain(int state) { return state == kBuyable || state == kReopened; }
-
-// Only an id that the offer holds is looked up.
-bool hasCard(const LLJson& tid) { return tid.isNumber() && tid.toInt() > 0; }
 
 }  // namespace
 
@@ -52,7 +49,8 @@ const MeritShopKind kRecruitShop{
     .nameSize = 21.4f,
     .nameAboveIconBottom = 9,
     .namePlaceholder = "",
-    .price = {38, 38},  // between the exchange button, which it would reach at 12, and the name
+    // At (38, 12) the 25-high price would stand inside the exchange button, whose top is 24 above the picture's foot.
+    .price = {38, 38},
     .pricePlaceholder = "12345",
     .firstLineBelowTop = 30,
     .mineToRefresh = 5,
@@ -74,7 +72,9 @@ const MeritShopKind kHeroMound{
     .nameSize = 17.92f,
     .nameAboveIconBottom = 6,
     .namePlaceholder = "某某某某X10",
-    .price = {40, 38},  // between the exchange button, which it would reach at 24, and the name
+    // At (40, 24) the 25-high price would reach 12 points into the exchange button, whose top is 24 above the
+    // picture's foot.
+    .price = {40, 38},
     .pricePlaceholder = "99999",
     .firstLineBelowTop = 24,
     .mineToRefresh = 10,
@@ -88,6 +88,7 @@ LLMeritShopCell::LLMeritShopCell(LLMeritShopLayer* shop, const MeritShopKind& ki
     picture_->setPosition({width() / 2, height() / 2});
     setAnchor(kCenter);
     setCard(kPlaceholderCard);
+    // Fitted: a fragment of a four-character general, "黄巾术士碎片X10", is 140 wide at 17.92, the picture 130.
     name_ = ui::label(kind.namePlaceholder, kind.nameSize, palette::kGreen).fit(width() - 8).z(1).in(picture_.get());
     placeName();
     price_ = ui::label(kind.pricePlaceholder, 21.4f, palette::kValue).anchor(kLeft).at(kind.price).in(picture_.get());
@@ -95,15 +96,12 @@ LLMeritShopCell::LLMeritShopCell(LLMeritShopLayer* shop, const MeritShopKind& ki
 
 void LLMeritShopCell::placeName() {
     name_->setAnchor(kTop);
-    const float iconBottom = card_ ? card_->y() - card_->height() : height();
-    name_->setPosition({width() / 2, iconBottom + kind_.nameAboveIconBottom});
+    name_->setPosition({width() / 2, card_->y() - card_->height() + kind_.nameAboveIconBottom});
 }
 
 void LLMeritShopCell::setCard(int tid) {
     if (card_) card_->removeFromParent();
-    card_ = nullptr;
     tid_ = tid;
-    if (tid == 0) return;
     LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(tid, 1, 0, 0);
     card_ = ui::cardButton(card, kCardScale, [this] { showCardInfo(); })
                 .noZoom()
@@ -119,12 +117,7 @@ void LLMeritShopCell::reload(const LLJson& offer) {
     state_ = offer["state"].toInt();
     if (exchange_) exchange_->removeFromParent();
     exchange_ = nullptr;
-    if (!hasCard(offer["tid"])) {
-        setCard(0);
-        name_->setText("");
-        price_->setText("");
-        return;
-    }
+    // An offer without a card shows the card factory's placeholder.
     setCard(offer["tid"].toInt());
     LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(tid_, 1, 0, 0);
     name_->setText(kind_.showsCount ? strf("%sX%d", card->getCardName(), offer["num"].toInt()) : card->getCardName());
@@ -181,22 +174,27 @@ void LLMeritShopLayer::loadBottomInfo() {
     NinePatch* panel = ui::panel("common_titlebg_transparent.png", {600, 120})
                            .at(winSize().width / 2, winSize().height * 0.17f)
                            .in(this);
-    const float first = panel->height() - kind_.firstLineBelowTop - 12;
-    const float second = first - 24 - 20;
-    const Node* mine = ui::label("我的战功:", 24, palette::kCaption).anchor(kLeft).at(20, first).in(panel);
+    const Node* mine = ui::label("我的战功:", 24, palette::kCaption)
+                           .anchor(kTopLeft)
+                           .at(20, panel->height() - kind_.firstLineBelowTop)
+                           .in(panel);
     merit_ = ui::label("1000000", 24, palette::kValue).anchor(kLeft).after(mine, kind_.showsRank ? 0 : 10);
     const Node* shown = ui::label("自动刷新:", 24, palette::kCaption).anchor(kLeft).after(merit_, kind_.mineToRefresh);
     countdownLabel_ = ui::label("00:00:00", 24, palette::kValue).anchor(kLeft).after(shown, 5);
+
+    // The second line starts at 20, and where the hub's chat button rests beside it, just right of the button.
+    const float second = mine->bounds().y - kLineGap;
+    auto* line = ui::cornerRow(ui::CornerRow::Way::shift).in(panel);
     if (kind_.showsRank) {
-        const Node* rank =
-            ui::label("我的军衔:", 24, palette::kCaption).anchor(kLeft).at(kSecondLine, second).in(panel);
+        const Node* rank = ui::label("我的军衔:", 24, palette::kCaption).anchor(kTopLeft).at(20, second).in(line);
         rank_ = ui::label("小虾米", 24, palette::kValue).anchor(kLeft).after(rank, 0);
-        refreshPrice_ = ui::label("", 24, palette::kGreen).anchor(kRight).at(panel->width() - 10, second).in(panel);
+        refreshPrice_ = ui::label("", 24, palette::kGreen)
+                            .anchor(kRight)
+                            .at(panel->width() - 10, rank->y() - rank->height() / 2)
+                            .in(panel);
     } else {
-        const Node* hint = ui::label("可以消耗1个刷新令或10元宝刷新", 24, palette::kCaption)
-                               .anchor(kLeft)
-                               .at(kSecondLine, second)
-                               .in(panel);
+        const Node* hint =
+            ui::label("可以消耗1个刷新令或10元宝刷新", 24, palette::kCaption).anchor(kTopLeft).at(20, second).in(line);
         refreshPrice_ = ui::label("", 24, palette::kGreen).anchor(kLeft).after(hint, 80);
     }
     ui::button("刷 新", 32, kExchange, [this] { refreshBtnTouched(); }).pin(kTopRight, 20, 10).in(panel);

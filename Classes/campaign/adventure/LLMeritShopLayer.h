@@ -53,7 +53,6 @@ public:
     LLMeritShopLayer* getTargetLayer() const { return shop_; }
     void setTargetLayer(LLMeritShopLayer* shop) { shop_ = shop; }
 
-    // An offer without a card shows neither card nor button.
     void reload(const LLJson& offer);
 
     LLCellMenu* exchangeButton() const { return exchange_; }

@@ -13,22 +13,26 @@ constexpr Size kPanel{550, 130};
 constexpr float kMarkX = 20;
 constexpr float kNameX = kMarkX + 90;
 
+// Heights in the row, 140 high, of what stands on the panel centred in it.
+constexpr float kRowHeight = LLLastFightAlertLayer::kRowSize.height;
+constexpr Point onPanel(float x, float rowY) { return {x, rowY - (kRowHeight - kPanel.height) / 2}; }
+
 // The killer's and the lucky players' marks, or the place, stand left of the name; the damage is below it.
 const ui::PlayerRowLook kRowLook{
     .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel},
     // 0.8 wide: the 560-point line at its full width would stick out of the 550-point panel on both sides.
     .separator = {.shown = true, .scale = {0.8f, 1}},
     .nameText = {20, palette::kValue, {220, 0}},
-    .name = ui::spotAt(kLeft, {0, 0.65f}, {kNameX, 0}),
+    .name = ui::spotAt(kLeft, {}, onPanel(kNameX, kRowHeight * 0.65f)),
     .levelIconScale = 0.7f,
-    .levelIcon = ui::spotAt(kLeft, {0, 0.65f}, {kNameX + 240, 0}),
+    .levelIcon = ui::spotAt(kLeft, {}, onPanel(kNameX + 240, kRowHeight * 0.65f)),
     .levelText = {18},
     .figures = {{{.caption = "伤害血量：",
                   .captionText = {20},
-                  .at = ui::spotAt(kLeft, {}, {kNameX, 35}),
+                  .at = ui::spotAt(kLeft, {}, onPanel(kNameX, 35)),
                   .valueText = {18},
                   .gap = 20}}},
-    .button = {.at = ui::spotAt(kRight, {1, 0.48f}, {-10, 0})},
+    .button = {.at = ui::spotAt(kRight, {1, 0}, onPanel(-10, kRowHeight * 0.48f))},
 };
 
 void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
@@ -39,7 +43,7 @@ void buildRow(LLTableViewCell& row, const LLJson& entry, TapHandler onCheck) {
                                  .figures = {entry["damage"].toText()}},
                                 {"阵 容", {130, 60}, std::move(onCheck)})
                       .ground;
-    const float markY = size.height / 2 - (size.height - kPanel.height) / 2;
+    const float markY = onPanel(0, size.height / 2).y;
     if (entry["isKiller"].toBool()) {
         ui::picture("lastfight_finalkill.png").anchor(kLeft).at(kMarkX, markY).in(panel);
     } else if (entry["isLucky"].toBool()) {

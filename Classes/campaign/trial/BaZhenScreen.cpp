@@ -13,8 +13,8 @@ constexpr float kBarBelowTop = 24;
 }  // namespace
 
 BaZhenScreen::BaZhenScreen(const char* failureText) : server_(failureText) {
-    // Its left edge at the design's would leave a band bare at the left of a window wider than 640; the picture is
-    // as wide as the widest window, so it stands centred.
+    // Centred on every screen, the main one too: the picture is 768 wide, and with its left edge at the design's it
+    // would leave a band 64 wide bare at the left of a 768-wide window and have 64 cut off at the right.
     ui::picture("common_bg2.png").anchor(kBottom).at(winSize().width / 2, kBackgroundBottom).in(this);
     bar_ = ui::picture("common_topbar2.png").anchor(kTop).at(kTop, 0, -kBarBelowTop).z(1).in(this);
     ui::label("勇闯八阵图", 35, palette::kCaption).at(kCenter, 0, 5).in(bar_);

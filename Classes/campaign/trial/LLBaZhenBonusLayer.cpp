@@ -15,6 +15,8 @@ constexpr float kPanelsBelowHeader = 250;
 // Of the design: halfway to its edges the side panels would overlap the centre one by 15 points; they stand 20 apart.
 constexpr float kPlaceX[] = {125, 320, 515};
 constexpr const char* kAttributes[] = {"atk", "def", "hp"};
+constexpr float kCostBelowPanel = 6;
+constexpr float kCostHeight = 32;  // of the star
 constexpr const char* kInForceIcons[] = {"atk_icon.png", "def_icon.png", "hp_icon.png"};
 
 Label* yellow(const ui::Text& text, float size) { return ui::label(text, size, palette::kValue); }
@@ -43,13 +45,13 @@ BaZhenBonusBase::Panel BaZhenBonusBase::addPanel(int place, std::string_view pic
                         .at(kPanel.width / 2, panel.picture->y() - panel.picture->height() - 4)
                         .in(frame);
     panel.percent = ui::label(percent, 24, palette::kValue).centered().in(plate);
-    // Inside the panel, whose lower border it would straddle centred 15 points above it.
+    // Inside the panel: centred 15 above its lower edge, the 65-high button would hang 17.5 points below it.
     panel.choose = ui::button("选 择", 28, {130, 65}, std::move(onChosen)).pin(kBottom, 12).in(frame);
     return panel;
 }
 
-NinePatch* BaZhenBonusBase::addFooter(Size size) {
-    const float y = panelsY_ - kPanel.height / 2 - 20 - size.height / 2;
+NinePatch* BaZhenBonusBase::addFooter(Size size, float belowPanels) {
+    const float y = panelsY_ - kPanel.height / 2 - belowPanels - size.height / 2;
     return ui::panel("common_cellbg.png", size).atDesign(320, y).in(this);
 }
 
@@ -68,6 +70,7 @@ LLBaZhenAdvanceBonusLayer::LLBaZhenAdvanceBonusLayer(const LLJson& state) : BaZh
     ui::row({yellow("昨日累计", 28), ui::picture("star.png"), yellow(progress["ytotalstar"].toText(), 28),
              yellow("，可提前为一项属性", 28)},
             4)
+        // Shrinks only for a count of yesterday's stars of six digits, which would reach the header's right end.
         .fit(600 - 80 - 10)
         .at(80, 30)
         .in(header());
@@ -78,8 +81,8 @@ LLBaZhenAdvanceBonusLayer::LLBaZhenAdvanceBonusLayer(const LLJson& state) : BaZh
         addPanel(place, "bazhen_" + attribute + ".png", percentText(percent_),
                  [this, attribute] { requestForAttrBonus(attribute); });
     }
-    NinePatch* footer = addFooter({445, 70});
-    ui::label("选择一项属性后开始闯关", 30, palette::kValue).fit(420).centered().in(footer);
+    NinePatch* footer = addFooter({445, 70}, 20);
+    ui::label("选择一项属性后开始闯关", 30, palette::kValue).centered().in(footer);
 }
 
 void LLBaZhenAdvanceBonusLayer::requestForAttrBonus(const std::string& attribute) {
@@ -97,10 +100,9 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
     ui::row({yellow("已闯关", 26), yellowIn(level_, 26), yellow("累积", 26), yellowIn(gathered_, 26),
              ui::picture("star.png"), yellow("剩余", 26), yellowIn(unspent_, 26), ui::picture("star.png")},
             6)
-        .anchor(kBottomLeft)
         .at(95, 50)
         .in(header());
-    ui::label("临时加强上阵人物属性，选择后继续闯关", 24, palette::kValue).fit(560).at(kBottom, 0, 22).in(header());
+    ui::label("临时加强上阵人物属性，选择后继续闯关", 24, palette::kValue).at(kBottom, 0, 18).in(header());
 
     const int initial[] = {3, 15, 30};
     for (int place = 0; place < kOffers; ++place) {
@@ -109,16 +111,21 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
         NinePatch* frame = panels_[place].frame.get();
         Label* cost = ui::label("消耗", 22, palette::kValue).get();
         prices_[place] = yellow(initial[place], 22);
-        ui::row({cost, ui::picture("star.png"), prices_[place].get()}, 4).anchor(kCenter).at(kBottom, 0, 93).in(frame);
+        // Under the button, which stands inside the panel: below the panel's lower edge.
+        ui::row({cost, ui::picture("star.png"), prices_[place].get()}, 4)
+            .anchor(kTop)
+            .at(kBottom, 0, -kCostBelowPanel)
+            .in(frame);
     }
 
-    NinePatch* footer = addFooter({570, 60});
+    NinePatch* footer = addFooter({570, 60}, kCostBelowPanel + kCostHeight + 20);
     std::vector<Node*> line{ui::label("当前加成", 26, palette::kGreen), ui::space(10)};
     for (int bonus = 0; bonus < 3; ++bonus) {
         line.push_back(ui::picture(kInForceIcons[bonus]));
         line.push_back(yellowIn(inForce_[bonus], 24));
         line.push_back(ui::space(16));
     }
+    // Shrinks only for bonuses in force of four digits, which would carry the line past the footer's right end.
     ui::row(line, 4).fit(540).at(kLeft, 20, 0).in(footer);
     reload(state);
 }

@@ -32,8 +32,8 @@ protected:
     // Left, centre and right; the button of each calls `chosen` with its place.
     Panel addPanel(int place, std::string_view picture, const std::string& percent, TapHandler onChosen);
 
-    // Below the panels, centred.
-    NinePatch* addFooter(Size size);
+    // That far below the panels, centred.
+    NinePatch* addFooter(Size size, float belowPanels);
 
     // The answer's "buff" is what is added; the state is not asked for again.
     void buy(Json::Value request, std::string key, int price);

@@ -57,9 +57,11 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
                                  .in(this);
     ui::row({caption("第"), value(strf("%d", plus(level_, 1))), caption("关  累积"), ui::picture("star.png"),
              value(progress["totalstar"].toText()), caption("剩余"), ui::picture("star.png"),
-             value(progress["star"].toText()), ui::space(10), caption("再过"), value(progress["nextlevel"].toText()),
+             // "再过" stands 20 after the stars, the row's gap on each side of an empty space.
+             value(progress["star"].toText()), ui::space(0), caption("再过"), value(progress["nextlevel"].toText()),
              caption("关结算")},
             10)
+        // Shrinks only once the four numbers hold ten digits together, which would take the row past the panel's end.
         .fit(kRowWidth - 30)
         .at(20, kRowHeight / 2)
         .in(progressRow);
@@ -85,7 +87,8 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
     const float rowHeight = (top - bottom - 20) / kShownEnemies;
     int index = 0;
     for (LLJson enemy : state["enemylist"]) {
-        if (index == kShownEnemies) break;  // there is room for three
+        // A fourth would stand over the bonus row and the ranking button: at 960 high its middle is at 185, theirs 220.
+        if (index == kShownEnemies) break;
         Node* cell = createEnemyCell(enemy["icon"].toInt(), enemy["star"].toInt(), index, {kRowWidth, rowHeight - 8});
         ui::put(cell).anchor(kCenter).at(centre, top - 10 - rowHeight * (static_cast<float>(index) + 0.5f)).in(this);
         ++index;
@@ -94,14 +97,13 @@ LLBazhenFinfoLayer::LLBazhenFinfoLayer(const LLJson& state) : BaZhenScreen(kNetw
 
 Node* LLBazhenFinfoLayer::createEnemyCell(int iconCardId, int star, int index, Size size) {
     NinePatch* cell = ui::panel("common_cellbg.png", size).get();
-    if (iconCardId > 0) {
-        // 0.75, but within the row, whose borders it would cross on a window of 960 high.
-        ui::cardIcon(iconCardId)
-            .scale(std::min(0.75f, (size.height - 10) / 200))
-            .anchor(kLeft)
-            .at(6, size.height / 2)
-            .in(cell);
-    }
+    // An enemy without an icon shows the card factory's placeholder. 0.75 where the row has the room: at 960 high a row
+    // is 141 points and the 150-point icon would cross it.
+    ui::cardIcon(iconCardId)
+        .scale(std::min(0.75f, (size.height - 10) / 200))
+        .anchor(kLeft)
+        .at(6, size.height / 2)
+        .in(cell);
     ui::button("闯", 28, {120, 60}, [this, index] { fightBtnOnTouched(index); }).tag(index).pin(kRight, 20, 0).in(cell);
     const float textX = 190;
     ui::label(strf("难度:%s", trialDifficulty(star)), 26, palette::kValue)

@@ -15,7 +15,7 @@ constexpr float kStarButtonPitch = 80;
 }  // namespace
 
 LLSmartChooseAlert::LLSmartChooseAlert(CardArray cards) : LLAlertLayerNew({430, 520}), source_(std::move(cards)) {
-    addTitle("智能选取", 35, palette::kCaption, kTitleFromTop);
+    ui::label("智能选取", 35, palette::kCaption).at(kTop, 0, -kTitleFromTop).in(frame());
     addCloseButton(60, kTitleFromTop);
     for (int star = 1; star <= kHighestStar; ++star) {
         const bool ticked = star <= kHighestTickedStar;

@@ -1,5 +1,7 @@
 #include "cards/choose/LLUseRareCardAlertLayer.h"
 
+#include <algorithm>
+
 #include "core/data/UiText.h"
 #include "engine/base/Format.h"
 #include "model/card/LLCardPicker.h"
@@ -10,10 +12,10 @@ namespace drel {
 namespace {
 
 constexpr int kHighestCommonStar = 2;
-constexpr float kTextWidth = 490;
-constexpr float kButtonY = 80;
+constexpr float kTextWidth = 490;  // the warning wraps there
+constexpr float kSeparatorWidth = 280;
 constexpr float kNameGap = 10;
-constexpr float kWellPadding = 12;
+constexpr float kViewMargin = 10;
 
 std::string nameWithRound(const LLBaseCardData& card) {
     if (card.getShowRound() < 1) return card.getCardName();
@@ -54,37 +56,39 @@ Color LLUseRareCardAlertLayer::star2Coloer(int star) {
 LLUseRareCardAlertLayer::LLUseRareCardAlertLayer(const CardArray& rareCards) : LLAlertLayerNew({580, 580}) {
     Label* title = addTitle(ui::kKindReminder, 35.6f, palette::kCaption);
     title->setY(frame()->height() - title->height() / 2 - 35);
-    const Sprite* separator = ui::picture("common_cellline.png").scale(0.5, 1).below(title, 10);
+    Sprite* separator =
+        ui::picture("common_cellline.png").at(title->x(), title->y() - title->height() / 2 - 10).in(frame());
+    separator->setScale(kSeparatorWidth / std::max(separator->width(), 1.0f), 1);
     const Label* warning = ui::label(LLTools::getUItextForKey("shenshou_xianji_warning"), 23, palette::kValue)
                                .box(kTextWidth)
                                .anchor(kTop)
                                .at(separator->x(), separator->y() - 30)
                                .in(frame());
 
-    const Node* cancel = dismissButton("取   消").at(frame()->width() * 0.25, kButtonY).in(frame());
-    ui::button("确   认", [this] { confirmBtnOnTouched(); }).silent().at(frame()->width() * 0.75, kButtonY).in(frame());
+    LLCellMenu* cancel = dismissButton("取   消").in(frame());
+    cancel->setPosition(frame()->width() * 0.25f, cancel->height() / 2 + 45);
+    ui::button("确   认", [this] { confirmBtnOnTouched(); })
+        .silent()
+        .at(frame()->width() - cancel->x(), cancel->y())
+        .in(frame());
 
+    // Between the warning and the buttons, 40 narrower than the warning and 10 clear of each.
     const Rect text = warning->bounds();
-    const float bottom = cancel->bounds().top() + 16;
-    addNames(rareCards, {text.x, bottom, text.width, text.y - 16 - bottom});
+    const float bottom = cancel->bounds().top() + kViewMargin;
+    const float width = text.width - 40;
+    addNames(rareCards, {text.center().x - width / 2, bottom, width, text.y - kViewMargin - bottom});
 }
 
 void LLUseRareCardAlertLayer::addNames(const CardArray& cards, Rect area) {
-    const float lineWidth = area.width - 4 * kWellPadding;
-    // Each pair of names takes its own height and 10 points under it.
+    // Even names on the left edge, odd ones from the middle; each pair takes its own height and 10 points under it.
     std::vector<Node*> lines;
     for (std::size_t index = 0; index < cards.size(); ++index) {
         const bool startsLine = index % 2 == 0;
-        Label* name = ui::label(nameWithRound(*cards[index]), 26, star2Coloer(cards[index]->getIntRealStar()))
-                          .fit(lineWidth / 2 - kWellPadding)
-                          .get();
-        if (startsLine) lines.push_back(ui::group({lineWidth, name->height()}));
-        ui::put(name).anchor(kBottomLeft).at(startsLine ? 0 : lineWidth / 2, 0).in(lines.back());
+        Label* name = ui::label(nameWithRound(*cards[index]), 26, star2Coloer(cards[index]->getIntRealStar()));
+        if (startsLine) lines.push_back(ui::group({area.width, name->height()}));
+        ui::put(name).anchor(kBottomLeft).at(startsLine ? 0 : area.width / 2, 0).in(lines.back());
     }
-
-    Node* well = ui::panel("common_blackframe.png", area.size()).anchor(kBottomLeft).at(area.origin()).in(frame());
-    ui::scrollStack({0, kWellPadding, area.width, area.height - 2 * kWellPadding}, lines, ui::afterEach(kNameGap))
-        .in(well);
+    ui::scrollStack(area, lines, ui::afterEach(kNameGap)).in(frame());
 }
 
 void LLUseRareCardAlertLayer::confirmBtnOnTouched() {

@@ -56,8 +56,7 @@ Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view ic
     return ui::label(after, look.fontSize, look.afterColor).after(arrow, kGap);
 }
 
-GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
-                       std::string_view cell) {
+GrowthFace::GrowthFace(Kind kind, const ChooseLook& look, TapHandler onTap) {
     constexpr Size kSize{300, 408};
     setSize(kSize);
     setAnchor(kCenter);
@@ -66,9 +65,10 @@ GrowthFace::GrowthFace(Kind kind, std::string_view chooseText, float fontSize, T
     ui::put(face_).centered().hidden().in(this);
     face_->addTarget(onTap);
 
-    Label* text = ui::label(chooseText, fontSize, palette::kGreen).box(240, 0, HAlign::center);
-    text->run(LLTools::createLabelJumpAction());
-    choose_ = LLCellMenu::create(text, {300, 400}, cell, cell, "", std::move(onTap));
+    Label* text = ui::label(look.text, look.fontSize, look.color);
+    if (look.box.width > 0) ui::put(text).box(look.box.width, look.box.height, HAlign::center, VAlign::center);
+    if (look.jumps) text->run(LLTools::createLabelJumpAction());
+    choose_ = LLCellMenu::create(text, look.cellSize, look.cell, look.cell, "", std::move(onTap));
     ui::put(choose_).noZoom().centered().in(this);
 }
 

@@ -48,8 +48,18 @@ class GrowthFace : public Node {
 public:
     enum class Kind { general, equipment };
 
-    GrowthFace(Kind kind, std::string_view chooseText, float fontSize, TapHandler onTap,
-               std::string_view cell = "item_cell.png");
+    // What the button that asks for a card looks like on each screen.
+    struct ChooseLook {
+        std::string_view text;
+        float fontSize;
+        Color color = kWhite;
+        Size box{};          // the text wraps and centres in it when given
+        bool jumps = false;  // the text bobs to draw the eye
+        std::string_view cell = "item_cell.png";
+        Size cellSize{300, 400};
+    };
+
+    GrowthFace(Kind kind, const ChooseLook& look, TapHandler onTap);
 
     // Null shows the button. A general shows the formation's totals when a formation is given.
     void show(LLBaseCardData* card, const LLBaseCamp* camp = nullptr);

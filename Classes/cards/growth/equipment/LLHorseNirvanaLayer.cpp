@@ -20,7 +20,8 @@ namespace drel {
 namespace {
 
 constexpr int kLowestStar = 3;
-// At full size the price beside the face would be cut by the edge of a window 640 wide.
+// At full size the price beside the face would be cut by the edge of a window 640 wide. Without a card there is no
+// price, and the button that asks for one keeps its 300 x 400.
 constexpr float kFaceScale = 0.82f;
 
 LLPackage& bag() { return *player().getPackage(); }
@@ -44,9 +45,10 @@ int LLHorseNirvanaLayer::price() const { return target_ ? growth::horsePrice(*ta
 
 void LLHorseNirvanaLayer::loadData() {
     content_->removeAllChildren();
-    auto* face = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择进阶坐骑", 40,
+    auto* face = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment,
+                                                          growth::GrowthFace::ChooseLook{"选择进阶坐骑", 40},
                                                           [this] { chooseTargetHorseBtnOnTouched(); }))
-                     .scale(kFaceScale)
+                     .scale(target_ ? kFaceScale : 1)
                      .at(winSize().width / 2, winSize().height * 0.56f)
                      .in(content_);
     face->show(target_);

@@ -42,8 +42,11 @@ LLTemperEquipLayer* LLTemperEquipLayer::create(LLBaseCardData* equip, const LLJs
 LLTemperEquipLayer::LLTemperEquipLayer(LLEquipCardData* equip, const LLJson& luggage) {
     growth::frame(*this, "装备淬炼")->title()->setFontSize(34);
     const float stretch = winSize().height / 960;
-    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择淬炼装备", 30,
-                                                     [this] { replaceBtnOnTouched(); }))
+    face_ = ui::put(drel::create<growth::GrowthFace>(
+                        growth::GrowthFace::Kind::equipment,
+                        growth::GrowthFace::ChooseLook{
+                            .text = "选择淬炼装备", .fontSize = 30, .color = palette::kGreen, .cellSize = {300, 410}},
+                        [this] { replaceBtnOnTouched(); }))
                 .at(pointFromSceenPercent(0.27f, 0.55f))
                 .in(this);
 

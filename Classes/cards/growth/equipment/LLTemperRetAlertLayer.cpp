@@ -4,7 +4,6 @@
 #include "engine/base/Format.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
-#include "ui/layout/Line.h"
 
 namespace drel {
 namespace {
@@ -38,21 +37,23 @@ LLTemperRetAlertLayer::LLTemperRetAlertLayer(LLEquipCardData& card, int previous
     const Label* effect = ui::label("淬炼等级效果提升", kFontSize, palette::kBrown).below(arrow, 10);
     const float effectY = effect->bounds().center().y;
     const int perTen = growth::extraPerTenLevels(card.getRoundPercent(), card.getRound());
-    ui::row({ui::label("每10级额外加  ", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
-             ui::label(perTen, kFontSize, palette::kValue).outline(1, palette::kBrown)},
-            4)
-        .anchor(kRight)
-        .at(area.width / 2, effectY - step)
-        .in(box);
-    ui::row({ui::label("总属性提升", kFontSize, palette::kBrown), ui::picture(card.getAttrPicName()),
-             ui::label(previous, kFontSize, palette::kValue).outline(1, palette::kBrown),
-             ui::picture("greenarrow.png").scale(0.7),
-             ui::label(card.getTemperAttr(), kFontSize, palette::kGreen).outline(1, palette::kBrown)},
-            6)
-        // Centred 40 left of the middle, not ended there: ended 40 left of it, the row would start outside the area.
-        .anchor(kCenter)
-        .at(area.width / 2 - 40, effectY - 2 * step)
-        .in(box);
+    // The captions end at the middle and 40 left of it, and what they name follows them. The yellow and green values
+    // take a brown outline: without it they can't be read on the light ground.
+    const Label* tenLevels = ui::label("每10级额外加  ", kFontSize, palette::kBrown)
+                                 .anchor(kRight)
+                                 .at(area.width / 2, effectY - step)
+                                 .in(box);
+    const Sprite* tenIcon = ui::picture(card.getAttrPicName()).after(tenLevels);
+    ui::label(perTen, kFontSize, palette::kValue).outline(1, palette::kBrown).after(tenIcon);
+
+    const Label* total = ui::label("总属性提升", kFontSize, palette::kBrown)
+                             .anchor(kRight)
+                             .at(area.width / 2 - 40, effectY - 2 * step)
+                             .in(box);
+    const Sprite* totalIcon = ui::picture(card.getAttrPicName()).after(total);
+    const Label* before = ui::label(previous, kFontSize, palette::kValue).outline(1, palette::kBrown).after(totalIcon);
+    const Sprite* arrowAfter = ui::picture("greenarrow.png").scale(0.7).after(before);
+    ui::label(card.getTemperAttr(), kFontSize, palette::kGreen).outline(1, palette::kBrown).after(arrowAfter);
 
     ui::button("知道了", [this] { confirmBtnOnTouched(); }).at(area.width / 2, 35 + 20).in(box);
 }

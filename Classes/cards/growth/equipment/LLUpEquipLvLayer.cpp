@@ -43,9 +43,10 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
         return aboveY - (aboveHeight / 2 + ownHeight / 2 + gap) * stretch;
     };
 
-    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment, "选择升级装备", 40, [this] {
-                chooseBtnOnTouched();
-            })).in(this);
+    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::equipment,
+                                                     growth::GrowthFace::ChooseLook{"选择升级装备", 40},
+                                                     [this] { chooseBtnOnTouched(); }))
+                .in(this);
     facePlace_ = {winSize().width / 2, under(bar->y(), bar->height(), face_->height(), 20)};
     face_->setPosition(facePlace_);
 

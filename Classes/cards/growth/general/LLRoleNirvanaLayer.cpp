@@ -26,7 +26,8 @@ namespace {
 constexpr int kFirstCrowningItem = 21057;
 constexpr int kLastCrowningItem = 21061;
 constexpr int kPips = 12;
-// At full size the price beside the face would be cut by the edge of a window 640 wide.
+// At full size the price beside the face would be cut by the edge of a window 640 wide. Without a card there is no
+// price, and the button that asks for one keeps its 300 x 400.
 constexpr float kFaceScale = 0.82f;
 
 LLPackage& bag() { return *player().getPackage(); }
@@ -77,9 +78,10 @@ bool LLRoleNirvanaLayer::isFitItem(const growth::ItemNeed& need) const {
 
 void LLRoleNirvanaLayer::loadData() {
     content_->removeAllChildren();
-    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general, "选择进阶武将", 40,
+    face_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general,
+                                                     growth::GrowthFace::ChooseLook{"选择进阶武将", 40},
                                                      [this] { chooseTargetRoleBtnOnTouched(); }))
-                .scale(kFaceScale)
+                .scale(target_ ? kFaceScale : 1)
                 .at(winSize().width / 2, winSize().height * 0.56f)
                 .in(content_);
     face_->show(target_);

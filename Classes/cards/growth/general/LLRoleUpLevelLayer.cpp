@@ -47,9 +47,14 @@ LLRoleUpLevelLayer::LLRoleUpLevelLayer(LLRoleCardData* general) : target_(genera
     growth::frame(*this, "武将升级");
     iconLayer_ = ui::group().in(this);
     infoLayer_ = ui::group().in(this);
-    chooseTarget_ = ui::put(drel::create<growth::GrowthFace>(
-                                growth::GrowthFace::Kind::general, "选择升级武将", 30, [this] { chooseBtnOnTouched(); },
-                                "item_cell2.png"))
+    chooseTarget_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general,
+                                                             growth::GrowthFace::ChooseLook{.text = "选择升级武将",
+                                                                                            .fontSize = 30,
+                                                                                            .color = palette::kGreen,
+                                                                                            .box = {112, 112},
+                                                                                            .jumps = true,
+                                                                                            .cell = "item_cell2.png"},
+                                                             [this] { chooseBtnOnTouched(); }))
                         .at(winSize().width / 2, winSize().height * 0.57f)
                         .in(this);
     notices().observe(*this, kNoticeOfferingsChosen,
