@@ -219,6 +219,24 @@ TEST_F(Adventure, AMissionsProgressReadsAsItsWholeNumber) {
     shows(Thing("99%").exactly());
 }
 
+// A long mission name shrinks before the progress frame, and a long reward before the claim button.
+TEST_F(Adventure, AnEventsLongTextsShrinkBeforeWhatStandsBesideThem) {
+    logIn();
+    ASSERT_FALSE(findEvents(*this, 1).empty());
+    openAdventure(*this);
+    const std::string name = "长坂坡前七进七出救阿斗";
+    wire.changeNext("adventuremission", [&](Json::Value& answer) {
+        answer["missions"][0]["name"] = name;
+        answer["clearreward"]["num"] = 1000000000;
+        answer["state"] = 1;
+    });
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    EXPECT_LE(rectOf(Thing(name).exactly()).right(), rectOf(Thing("info_frame.png").near(name)).x + 0.01f);
+    scrollTo("领 取", {320, 250}, {320, 650});
+    EXPECT_LE(rectOf("x 1000000000").right(), rectOf(Thing("common_btnbg.png").near("领 取")).x + 0.01f);
+}
+
 TEST_F(Adventure, AFightRefusedForFoodOrAFullBagShowsItsPrompt) {
     logIn();
     findEvents(*this, 1);

@@ -4,12 +4,15 @@
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/intro/LLFunctionGuiderLayer.h"
+#include "hub/navigation/TabBar.h"
 #include "tests/campaign/CampaignSteps.h"
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "ui/layout/TopBar.h"
 
 namespace drel {
 namespace {
@@ -100,6 +103,63 @@ TEST_F(Campaign, EveryChapterRowHasFivePointsAboveIt) {
         top -= row->height() + 5;
     }
     EXPECT_EQ(contentAndTops(rows), places);
+}
+
+// With every chapter open the list is longer than the window; scrolled to its end, the oldest chapter's row stands
+// whole above the hub's bottom bar. A row's mark stands in its top left corner.
+class ChaptersAtSize : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    ChaptersAtSize() : GameTest(GetParam()) {}
+};
+
+TEST_P(ChaptersAtSize, TheOldestChapterEndsTheListAboveTheBottomBarWithItsMarkInItsCorner) {
+    logIn();
+    devServer().edit([](server::Player& player) { player.account.stage = 30620; });
+    openCampaign(*this);
+    const std::vector<LLTaskMainCell*> rows = nodesUnder<LLTaskMainCell>(nodeOf<LLTaskMainLayer>());
+    ASSERT_EQ(rows.size(), 8u);
+    const Rect newest = rows.front()->worldBounds();
+    const Rect mark = rectOf("task_mark_new.png");
+    EXPECT_NEAR(mark.x, newest.x, 0.01);
+    EXPECT_NEAR(mark.top(), newest.top(), 0.01);
+
+    for (int drags = 0; drags < 6; ++drags) drag({320, 300}, {320, 800});
+    wait(1);
+    const Rect oldest = rows.back()->worldBounds();
+    EXPECT_GE(oldest.y, nodeOf<TabBar>()->barTop() - 0.01f);
+    EXPECT_GE(oldest.y, scrollViewAbove(rows.back())->worldBounds().y - 0.01f) << "the list shows it whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachSize, ChaptersAtSize, testing::Values(kSmallPhone, kTallPhone, kTablet),
+                         [](const auto& info) { return strf("%.0fx%.0f", info.param.width, info.param.height); });
+
+// A long name keeps its size as long as it has room: in its row up to the first star, in the stage list's bar up to
+// the close button, about the bar's middle.
+TEST_F(Campaign, AChaptersNameShrinksOnlyWhereItWouldReachTheStarsOrTheCloseButton) {
+    const std::string longer = "黄巾之乱天下大乱群雄并起诸侯讨伐董卓";  // 18 characters
+    const std::string shorter = "桃园三结义群雄并起讨董卓";             // 12
+    wire.changeNext("tasklist", [&](Json::Value& answer) {
+        answer["tasklist"][0]["bname"] = longer;
+        answer["tasklist"][1]["bname"] = shorter;
+    });
+    logIn();
+    openCampaign(*this);
+    for (const std::string& name : {longer, shorter}) {
+        SCOPED_TRACE(name);
+        const Rect inRow = rectOf(Thing(name).exactly());
+        EXPECT_LE(inRow.right(), rectOf(Thing("task_star_n.png").near(name)).x + 0.01f);
+    }
+    for (const auto& [name, fullSize] : {std::pair{longer, false}, {shorter, true}}) {
+        SCOPED_TRACE(name);
+        tap(Thing(name).exactly());
+        until("common_closebtn.png");
+        const Label* title = nodeOf<ui::TopBar>()->title();
+        EXPECT_EQ(title->text(), name);
+        EXPECT_EQ(title->scaleX() == 1, fullSize);
+        EXPECT_LE(title->worldBounds().right(), rectOf("common_closebtn.png").x + 0.01f);
+        tap("common_closebtn.png");
+        until("普通关卡");
+    }
 }
 
 TEST_F(Campaign, EachChapterShowsItsOwnBannerInsideItsRow) {

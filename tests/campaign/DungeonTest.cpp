@@ -96,6 +96,26 @@ TEST_F(Dungeons, TheDescriptionRowTakesADungeonRowsRoom) {
     EXPECT_EQ(page->list()->cellAtIndex(rows - 2)->y(), 130);
 }
 
+// A name shrinks where it would reach the food icon, and the rewards of an opened row where they would run over its
+// panel's border.
+TEST_F(Dungeons, ALongNameOrRewardTextShrinksInsideItsRow) {
+    logIn();
+    openDungeons(*this);
+    const std::string name = "塞外马贼劫掠商旅营地";
+    const std::string rewards = "银币、银币袋、培养丹、初级炼晶、中级炼晶、铜宝箱、银宝箱、金宝箱";
+    changeCached("dunname", name, 50001);
+    changeCached("items", rewards, 50001);
+    wait(1);  // the page takes the change
+    EXPECT_LE(rectOf(Thing(name).exactly()).right(), rectOf(Thing("food.png").near(name)).x + 0.01f);
+
+    tap(Thing(name).exactly());
+    until(Thing(rewards).exactly());
+    const Rect panel = rectOf("common_frame3.png");
+    const Rect shown = rectOf(Thing(rewards).exactly());
+    EXPECT_GE(shown.x, panel.x + 20 - 0.01f);
+    EXPECT_LE(shown.right(), panel.right() - 20 + 0.01f);
+}
+
 TEST_F(Dungeons, AWonDungeonComesBackToItsPageWithOneFightFewer) {
     logIn();
     openDungeons(*this);

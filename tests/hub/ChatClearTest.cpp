@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "pvp/mine/LLMiningLayer.h"
+#include "tests/campaign/AdventureSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "ui/layout/ReservedCorner.h"
@@ -199,6 +200,18 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.until("智能选取");
          }},
         {"the sacrifice picker", kCardListFoot, openSacrificePicker},
+        {"the chapters, all of them open", ui::kAboveBottomBar,
+         [](Tester& t) {
+             t.devServer().edit([](server::Player& player) { player.account.stage = 30620; });
+             openFromCampaignPanel(t, "nav_alert_cg_btn.png", "荆州风云");
+         }},
+        {"an adventure's event", ui::kAboveBottomBar,
+         [](Tester& t) {
+             findEvents(t, 1);
+             openAdventure(t);
+             t.tap(Thing("adventure_event_h.png").nth(0));
+             t.until("奇遇关卡");
+         }},
         {"the general chooser", kCardListFoot,
          [](Tester& t) {
              t.tap("nav_camp.png");

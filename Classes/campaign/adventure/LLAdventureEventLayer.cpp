@@ -64,7 +64,7 @@ LLAdventureEventLayer::LLAdventureEventLayer(LLJson answer) {
                 .at(winSize().width / 2 - 320, kListFromBottom)
                 .in(this);
     list_->setDirection(LLScrollViewDirection::vertical);
-    list_->keepRowsClearOfCorner();
+    list_->showRestingRowsClearOfCorner();
     loadData(answer);
 }
 
@@ -95,7 +95,7 @@ void LLAdventureEventLayer::loadData(const LLJson& record) {
         ui::put(cell.get()).anchor(kTop).at(width / 2, top).in(list_.get());
         top -= cell->height();
     }
-    list_->setContentOffset(list_->minContainerOffset());
+    list_->scrollToStart();
     updateTime(seconds);
 }
 
@@ -114,8 +114,13 @@ LLTableViewCell* LLAdventureEventLayer::createTaskCell(const LLJson& mission, in
         icon = ui::cardIcon(card).scale(0.6).anchor(kLeft).at(20, middle).in(upper);
     }
     const float nameX = icon ? icon->bounds().x + icon->bounds().width + 20 : 20;
-    ui::label(mission["name"].toText(), 30, palette::kValue).anchor(kLeft).fit(190).at(nameX, middle).in(upper);
     NinePatch* frame = ui::panel("info_frame.png", {120, 30}).anchor(kLeft).at(340, middle).in(upper);
+    // Wider than the 180 points up to the progress frame, a name would run into it; the game's are 120.
+    ui::label(mission["name"].toText(), 30, palette::kValue)
+        .anchor(kLeft)
+        .fit(frame->bounds().x - nameX)
+        .at(nameX, middle)
+        .in(upper);
     ProgressBar* bar = ui::progressBar("playerexp_pgr_bar.png", static_cast<float>(shown)).centered().in(frame);
     bar->setScale(116 / std::max(bar->width(), 1.0f), 26 / std::max(bar->height(), 1.0f));
     // The bar stops at its ends; the text is the progress's whole part, past 100 too.
@@ -161,19 +166,25 @@ LLTableViewCell* LLAdventureEventLayer::createRewardCell() {
     ui::put(ground).centered().in(cell);
     if (clearReward_.isNull()) return cell;
     const float middle = ground->height() / 2;
+    float end = ground->width() - 20;
+    if (claimable_) {
+        end = ui::button("领 取", 32, kButton, [this] { receivedRewardBtnOnTouched(); })
+                  .pin(kRight, 20)
+                  .in(ground)
+                  ->bounds()
+                  .x;
+    }
     Node* after = nullptr;
     LLBaseCardData* card = cardOf(clearReward_["tid"]);
     if (card) after = ui::cardIcon(card).scale(0.56).anchor(kLeft).at(10, middle + 2).in(ground);
     const Node* caption = after ? ui::label("通关奖励:", 28, palette::kCaption).anchor(kLeft).after(after, 20)
                                 : ui::label("通关奖励:", 28, palette::kCaption).anchor(kLeft).at(20, middle).in(ground);
     if (card) {
+        // Wider than the 206 points up to the claim button, the reward would run into it; the game's are at most 126.
         ui::label(strf("%sx %d", card->getCardName(), clearReward_["num"].toInt()), 24, palette::kValue)
             .anchor(kLeft)
-            .fit(200)
+            .fit(end - caption->bounds().right() - 10)
             .after(caption, 10);
-    }
-    if (claimable_) {
-        ui::button("领 取", 32, kButton, [this] { receivedRewardBtnOnTouched(); }).pin(kRight, 20).in(ground);
     }
     return cell;
 }

@@ -145,6 +145,8 @@ void LLDungeonsCtrLayer::loadActivityIcons(const LLJson& activities) {
                                .in(icons_.get());
         const float width = icon->width() * look.scale;
         icon->setPosition({x + width / 2, middle});
+        // The brown title stands on a light plate. Wider than its 96 points, it would run off it into the next
+        // title's, 112 apart; the game's longest are 72.
         Node* plate = ui::picture("timetask_title_bg.png").at(icon->x(), middle - 32).z(1).in(icons_.get());
         ui::label(activity["title"].toText(), 18, palette::kBrown).fit(plate->width() - 8).centered().in(plate);
         iconButtons_.push_back(icon);

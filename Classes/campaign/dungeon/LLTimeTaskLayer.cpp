@@ -22,6 +22,8 @@ constexpr float kRowHeight = 130;
 constexpr Size kDescriptionRow{640, 118};
 constexpr float kListBelowWindowTop = 358;
 constexpr std::int64_t kHour = 3600;
+// Wider than the 580-point panel less 20 at each end, a reward text would run over its border; the game's are 312.
+constexpr float kRewardsRoom = 540;
 
 // The description row never opens.
 class DescriptionRow : public LLDetailTableViewCell {
@@ -71,8 +73,10 @@ LLTimeTaskCell::LLTimeTaskCell(LLTimeTaskLayer* page) : page_(page) {
     const float line = kTitle.height - 35;
     const float lower = kTitle.height * 0.3f;
     const auto x = [](float fraction) { return kTitle.width * fraction; };
-    name_ = ui::label("", 26, palette::kGreen).anchor(kLeft).fit(200).at(35, line).in(title);
-    ui::picture("food.png").at(x(0.42f), line).in(title);
+    const Node* food = ui::picture("food.png").at(x(0.42f), line).in(title);
+    // Wider than the 206 points up to the food icon, a name would run into it; the game's are 104.
+    nameRoom_ = food->bounds().x - 35;
+    name_ = ui::label("", 26, palette::kGreen).anchor(kLeft).at(35, line).in(title);
     ui::label("消耗:", 24, palette::kValue).at(x(0.5f), line).in(title);
     food_ = ui::label(0, 24).at(x(0.58f), line).in(title);
     ui::picture("common_cellline.png").scale(0.75).at(x(0.45f), kTitle.height / 2).in(title);
@@ -89,7 +93,7 @@ LLTimeTaskCell::LLTimeTaskCell(LLTimeTaskLayer* page) : page_(page) {
 void LLTimeTaskCell::reloadTitle(const LLJson& dungeon) {
     if (dungeon.isNull() || dungeon.empty()) return;
     const bool open = dungeon["state"].toBool();
-    name_->setText(dungeon["dunname"].toText());
+    ui::setTextWithin(*name_, dungeon["dunname"].toText(), nameRoom_);
     food_->setText(strf("%d", dungeon["provender"].toInt()));
     fights_->setText(strf("%d", dungeon["fight"].toInt()));
     caption_->setText(open ? "关闭剩余:" : "开启剩余:");
@@ -101,12 +105,12 @@ void LLTimeTaskCell::reloadTitle(const LLJson& dungeon) {
 void LLTimeTaskCell::reloadDetail(const LLJson& dungeon) {
     rewardsText_ = dungeon["items"].toText();
     descriptionText_ = dungeon["des"].toText();
-    if (rewards_) rewards_->setText(rewardsText_);
+    if (rewards_) ui::setTextWithin(*rewards_, rewardsText_, kRewardsRoom);
     if (description_) description_->setText(descriptionText_);
 }
 
 void LLTimeTaskCell::addDescSprite() {
-    // At the row's foot: 20 higher, the panel, as high as the part that opens, would reach over the title by 20.
+    // At the row's foot: 20 higher, the panel, as high as the part that opens, would reach 17.5 over the title's foot.
     NinePatch* panel = ui::panel("common_frame3.png", {580, kDescHeight}).anchor(kBottomLeft).at(30, 0).in(this);
     panel_ = panel;
     description_ = ui::label(descriptionText_, 21, palette::kTangerine)
@@ -114,7 +118,9 @@ void LLTimeTaskCell::addDescSprite() {
                        .anchor(kTopLeft)
                        .at(90, kDescHeight - 16)
                        .in(panel);
-    rewards_ = ui::label(rewardsText_, 24, palette::kValue).fit(540).at(kBottom, 0, 26).in(panel);
+    // Centred on the panel's lower edge, half of the line would hang under the frame; it stands 26 above it.
+    rewards_ = ui::label("", 24, palette::kValue).at(kBottom, 0, 26).in(panel);
+    ui::setTextWithin(*rewards_, rewardsText_, kRewardsRoom);
 }
 
 void LLTimeTaskCell::removeDescSprite() {

@@ -59,6 +59,7 @@ private:
     WeakRef<LLTimeTaskLayer> page_;
     RefPtr<LLCellMenu> challenge_;
     RefPtr<Label> name_;
+    float nameRoom_ = 0;
     RefPtr<Label> food_;
     RefPtr<Label> fights_;
     RefPtr<Label> caption_;

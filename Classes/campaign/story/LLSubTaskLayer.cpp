@@ -155,8 +155,10 @@ LLSubTaskLayer* LLSubTaskLayer::create(const Chapter& chapter, int type) {
 LLSubTaskLayer::LLSubTaskLayer(const Chapter& chapter, const CampaignKind& kind) : chapter_(chapter), kind_(kind) {
     LLTools::addLayerBg("common_bg2.png", this);
     ui::TopBar* bar = ui::topBar(*this, chapter.name);
-    bar->addCloseButton([this] { backBtnOnTouched(); }, 10);
-    bar->title()->setScale(std::min(1.0f, 360 / std::max(bar->title()->width(), 1.0f)));
+    const LLCellMenu* close = bar->addCloseButton([this] { backBtnOnTouched(); }, 10);
+    // Wider than the 496 points that its middle leaves up to the close button, a name would run into it; the game's
+    // longest are 136.
+    ui::setTextWithin(*bar->title(), chapter.name, 2 * (close->bounds().x - bar->width() / 2));
 
     const float barBottom = bar->y() - bar->height() / 2;
     list_ = LLDetailTableView::create(this, {kStageRow.width, barBottom - kListBelowBar - kListFromBottom});

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Size kRowSize{620, 115};
 constexpr float kRowGap = 5;
-constexpr float kListFromBottom = 90;
+constexpr float kListFromBottom = ui::kAboveBottomBar;  // at 90 the bottom bar hid the last row's lowest 10 points
 constexpr float kNameFromLeft = 140;
 constexpr float kFirstStarFromRight = 160;
 
@@ -25,21 +25,25 @@ Action blinking() { return repeatForever(sequence(fadeIn(0.8), fadeOut(0.5))); }
 void addMark(Node& row, const Chapter& chapter, bool isNewest) {
     if (chapter.stars == kFullStars) {
         const bool claimable = chapter.reward.state == ChapterReward::kClaimable;
-        auto mark = ui::picture(claimable ? "task_mark_reward.png" : "task_mark_perfect.png").pin(kTopLeft, 4);
+        auto mark = ui::picture(claimable ? "task_mark_reward.png" : "task_mark_perfect.png").pin(kTopLeft);
         if (claimable) mark.run(blinking());
         mark.in(row);
     } else if (isNewest) {
-        ui::picture("task_mark_new.png").pin(kTopLeft, 4).run(blinking()).in(row);
+        ui::picture("task_mark_new.png").pin(kTopLeft).run(blinking()).in(row);
     }
 }
 
-void addStars(Node& row, int earned) {
+// Gives the first star's left edge.
+float addStars(Node& row, int earned) {
     float x = row.width() - kFirstStarFromRight;
+    float firstLeft = x;
     for (int star = 0; star < kFullStars; ++star) {
         Sprite* picture =
             ui::picture(star < earned ? "task_star_h.png" : "task_star_n.png").at(x, row.height() / 2).in(row);
+        if (star == 0) firstLeft = picture->bounds().x;
         x += picture->width() / 2 + 16;
     }
+    return firstLeft;
 }
 
 }  // namespace
@@ -61,8 +65,13 @@ LLTaskMainCell::LLTaskMainCell(const CampaignKind& kind, const Chapter& chapter,
     // A chapter that the game has a banner for shows it inside the frame, under the name and the stars.
     ui::optionalPicture(strf("task_chapter_%d.png", chapter.id)).centered().in(this);
     addMark(*this, chapter, isNewest);
-    ui::label(chapter.name, 32, palette::kValue).anchor(kLeft).fit(300).at(kNameFromLeft, height() / 2).in(this);
-    addStars(*this, chapter.stars);
+    const float firstStar = addStars(*this, chapter.stars);
+    // Wider than the 298 points up to the first star, a name would run into it; the game's longest are 128.
+    ui::label(chapter.name, 32, palette::kValue)
+        .anchor(kLeft)
+        .fit(firstStar - kNameFromLeft)
+        .at(kNameFromLeft, height() / 2)
+        .in(this);
 }
 
 ChapterList::ChapterList(const CampaignKind& kind, const Chapters& chapters) : kind_(kind) {
@@ -80,6 +89,7 @@ ChapterList::ChapterList(const CampaignKind& kind, const Chapters& chapters) : k
     const float barBottom = bar->y() - bar->height() / 2;
     const Rect area{{0, kListFromBottom}, {winSize().width, barBottom - kListFromBottom}};
     LLScrollView* view = ui::scrollView(area).in(this);
+    view->showRestingRowsClearOfCorner();
     view->setTouchEnabled(!(kind.heldByGuide && player().shouldRunGuider()));
 
     std::vector<Node*> rows;

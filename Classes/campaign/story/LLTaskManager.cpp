@@ -47,8 +47,7 @@ void LLTaskManager::findNextStage(int type, int lastStageWon) {
     const int firstCandidate = lastStageWon < INT_MAX ? lastStageWon + 1 : INT_MAX;
     if (type == kTaskTypeNormal) return normal_.setNextStageId(adjustSmallTaskId(firstCandidate, normal_.chapters()));
 
-    // The normal chapters open the elite ones, even if the player hasn't looked at them since the login.
-    normal_.loadStored();
+    // The normal chapters of the login open the elite ones.
     elite_.setNextStageId(adjustEliteSmallTaskId(firstCandidate, elite_.chapters(), normal_.chapters(),
                                                  campaignProgress().getCurTaskId()));
 }
