@@ -301,6 +301,21 @@ TEST_F(Adventure, AnExpiredEventLeavesAtOnceAndOnlyOnce) {
     EXPECT_EQ(wire.count("adventure"), asked + 1);
 }
 
+TEST_F(Adventure, AnExpiredEventAsksForTheAdventureScreenOnEveryTickUntilItComes) {
+    logIn();
+    findEvents(*this, 1);
+    openAdventure(*this);
+    const int asked = wire.count("adventure");
+    wire.changeNext("adventuremission", [](Json::Value& answer) { answer["time"] = 0; });
+    wire.loseNext("adventure");
+    tap(Thing("adventure_event_h.png").nth(0));
+    until([&] { return wire.count("adventure") == asked + 1; });
+    until([&] { return wire.count("adventure") == asked + 2; }, 1.5);
+    until("探索次数:");
+    wait(2);
+    EXPECT_EQ(wire.count("adventure"), asked + 2);
+}
+
 // The lifetime is a number: the load takes one second off at once, and the background comes off with the next tick.
 TEST_F(Adventure, AnEventsLifetimeStartsOneSecondLowerAndTakesTheBackgroundAtTheNextTick) {
     logIn();

@@ -206,8 +206,8 @@ int LLAdventureEventLayer::useFoodOfTask(int id) const {
 }
 
 // A number of seconds that every load takes one off at once and every second another, and the background at the next
-// tick; a record without "time" goes on from where the count stands. Once none is left it leaves, on a tick and not
-// while a request is out.
+// tick; a record without "time" goes on from where the count stands. Once none is left it asks the hub for the
+// adventure screen, and again on every tick until that screen replaces it; not while a request of its own is out.
 void LLAdventureEventLayer::updateTime(int seconds) {
     if (!countdown_) return;
     time_.count(
@@ -216,9 +216,8 @@ void LLAdventureEventLayer::updateTime(int seconds) {
 }
 
 void LLAdventureEventLayer::tryLeave() {
-    if (asking_) return scheduler().after(*this, kLeave, 1, [this] { tryLeave(); });
-    if (std::exchange(leaving_, true)) return;
-    hub().jumpToLayer(kLayerAdventure);
+    scheduler().after(*this, kLeave, 1, [this] { tryLeave(); });
+    if (!asking_) hub().jumpToLayer(kLayerAdventure);
 }
 
 void LLAdventureEventLayer::challengeBtnClicked(int missionId) {

@@ -60,7 +60,6 @@ private:
     RefPtr<Label> countdown_;
     ui::Countdown time_{*this};
     bool asking_ = false;
-    bool leaving_ = false;
     LLSmallAlertMgr prompts_;
     Server server_{kNetworkFailure};
 };
