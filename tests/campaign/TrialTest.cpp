@@ -263,6 +263,14 @@ TEST_F(Trial, TheRewardShowsItsFirstFiveIconsSideBySide) {
     }
 }
 
+TEST_F(Trial, ARewardItemWithoutACardShowsThePlaceholderWithItsCount) {
+    logIn();
+    auto* screen = show(LLBaZhenRewardLayer::create(stateOf(R"({"fightinfo": {"level": 5},
+        "reward": [{"tid": 21001, "num": 2}, {"num": 3}]})")));
+    EXPECT_EQ(nodesUnder<LLCardIconSprite>(screen).size(), 2u);
+    shows("3");
+}
+
 TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     logIn();
     climbTrial(*this, 0);
