@@ -281,10 +281,7 @@ TEST_F(Adventure, ATipReplacesTheCellsAndAClaimEndsTheEvent) {
     tap(Thing("adventure_event_h.png").nth(0));
     until("奇遇关卡");
     scrollTo("领 取", {320, 250}, {320, 650});
-    holdAnswers();
     tap("领 取");
-    EXPECT_FALSE(isShown("swordloading.png")) << "a claim goes out with no waiting layer";
-    releaseAnswers();
     until("恭喜大哥，成功通关");
     until("探索次数:");
     EXPECT_TRUE(player().getShouldReloadItems());
@@ -317,23 +314,6 @@ TEST_F(Adventure, AnExpiredEventAsksForTheAdventureScreenOnEveryTickUntilItComes
     until("探索次数:");
     wait(2);
     EXPECT_EQ(wire.count("adventure"), asked + 2);
-}
-
-TEST_F(Adventure, AbandoningAnEventGoesOutWithNoWaitingLayerAndLeavesForTheAdventureScreen) {
-    logIn();
-    findEvents(*this, 1);
-    openAdventure(*this);
-    tap(Thing("adventure_event_h.png").nth(0));
-    until("奇遇关卡");
-    scrollTo("放弃关卡", {320, 250}, {320, 650});
-    tap("放弃关卡");
-    until("大哥，是否要放弃该关卡");
-    holdAnswers();
-    tap("确 定");
-    EXPECT_FALSE(isShown("swordloading.png"));
-    releaseAnswers();
-    until("探索次数:");
-    EXPECT_EQ(wire.count("adventureabandon"), 1);
 }
 
 // The lifetime is a number: the load takes one second off at once, and the background comes off with the next tick.

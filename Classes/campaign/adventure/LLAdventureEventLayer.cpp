@@ -273,7 +273,6 @@ void LLAdventureEventLayer::successForFight(const LLJson& answer) {
         LLBattleScene::create(LLBattleManager::create(answer, kBattleTypeAdventure, kSceneInitAdventureEvent)));
 }
 
-// Under the waiting layer, unlike the event's other answers: a second tap while a tip is out would pay it twice.
 void LLAdventureEventLayer::requestXiaofei() {
     ask("adventurebribe").needs({"mission"}).paying().then([this](LLJson answer) {
         asking_ = false;
@@ -282,14 +281,14 @@ void LLAdventureEventLayer::requestXiaofei() {
 }
 
 void LLAdventureEventLayer::requestGiveUp() {
-    ask("adventureabandon").withoutWaiting().then([this] {
+    ask("adventureabandon").then([this] {
         asking_ = false;
         hub().jumpToLayer(kLayerAdventure);
     });
 }
 
 void LLAdventureEventLayer::requestReward() {
-    ask("adventuremissionreward").withoutWaiting().then([this] {
+    ask("adventuremissionreward").then([this] {
         asking_ = false;
         // The reward lands in one of the bags, whose lists would otherwise go on showing them without it.
         player().setShouldReloadRoleCard(true);
