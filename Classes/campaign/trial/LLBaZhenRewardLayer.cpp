@@ -1,5 +1,7 @@
 #include "campaign/trial/LLBaZhenRewardLayer.h"
 
+#include <algorithm>
+
 #include "campaign/trial/LLBaZhenMgr.h"
 #include "core/Arithmetic.h"
 #include "core/data/UiText.h"
@@ -74,8 +76,8 @@ void LLBaZhenRewardLayer::reload(const LLJson& rewards) {
         holder->setVisible(shown);
         counts_[slot]->setVisible(shown);
         if (!shown) continue;
-        // An item without a card shows the card factory's placeholder.
-        LLCardIconSprite* icon = ui::cardIcon(reward["tid"].toInt()).centered().in(holder);
+        // An item without a card shows the card factory's placeholder, with no lookup for an id below 0.
+        LLCardIconSprite* icon = ui::cardIcon(std::max(reward["tid"].toInt(), 0)).centered().in(holder);
         if (icon->width() > 0) icon->setScale(kIconWidth / icon->width());
         counts_[slot]->setText(reward["num"].toText());
     }
