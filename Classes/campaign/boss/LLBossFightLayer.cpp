@@ -166,8 +166,11 @@ void LLBossFightLayer::buildBottomFrame() {
 void LLBossFightLayer::initWorldbossinfo(const LLJson& answer) {
     if (answer.isNull()) return;
     revive_ = reviveSeconds(answer["nexttime"]);
-    damage_ = std::max<std::int64_t>(0, event_.damageOf(answer["damage"]));
-    attacks_ = std::max(0, answer["attacknum"].toInt());
+    // The larger of 0 and the value, compared as unsigned numbers, is the value itself; the world boss's total is
+    // compared signed.
+    damage_ = event_.damageOf(answer["damage"]);
+    if (event_.wideDamage) damage_ = std::max<std::int64_t>(0, damage_);
+    attacks_ = answer["attacknum"].toInt();
     state_ = revive_ > 0 ? State::reviving : State::ready;
     updateWorldInfo(answer);
 }
