@@ -218,6 +218,13 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.tap("换 将");
              t.until("选中");
          }},
+        {"a chapter's stages", 100,
+         [](Tester& t) {
+             t.devServer().edit([](server::Player& player) { player.account.stage = 30620; });
+             openFromCampaignPanel(t, "nav_alert_cg_btn.png", "荆州风云");
+             t.tap("荆州风云");
+             t.until("挑战次数:");
+         }},
     };
     const Rect chat = hub().chatButtonCorner();
     for (const auto& [screen, areaBottom, openIt] : screens) {
