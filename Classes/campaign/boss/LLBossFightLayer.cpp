@@ -68,7 +68,8 @@ LLBossFightLayer::LLBossFightLayer(const BossEvent& event, const LLJson& answer)
 void LLBossFightLayer::buildPanel() {
     const Size window = winSize();
     const float scale = heightScale();
-    // Down to the bottom frame, on a window taller than the picture.
+    // Down to the bottom frame, on a window taller than the picture: as high as it, the panel would leave a bare band
+    // above the frame, 63 points at 640x1136.
     const float bottomFrameTop = kBottomFrameY + kBottomFrame.height;
     Node* panel = bossPanel(event_, {640, std::max(kPanelHeight * scale, window.height - bottomFrameTop + 10)});
     panel_ = ui::put(panel).anchor(kTopLeft).at((window.width - 640) / 2, window.height).z(1).in(this);
