@@ -1,6 +1,7 @@
 // The formation screen's seats, the choosers that fill them and the battle grid, played through as a player does.
 #include "cards/formation/LLCampLayer.h"
 #include "core/player/LLPlayerManager.h"
+#include "engine/input/Input.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLRoleCardData.h"
 #include "tests/cards/FormationPlaces.h"
@@ -79,6 +80,20 @@ TEST_F(Formation, TheGridSwapsGeneralsAndSendsWhereEachStands) {
     EXPECT_EQ(wire.sent("changebattle")["battle"].value(), jsonObject({{"1", 2}, {"2", 1}}));
     EXPECT_EQ(general(0)->getFightIdx(), 2);
     EXPECT_EQ(general(1)->getFightIdx(), 1);
+}
+
+// Confirming with a second finger while the first drags a general sends where each stands before the drop.
+TEST_F(Formation, TheGridConfirmsWhileAGeneralIsDragged) {
+    logInAt(10, {});
+    tap("列阵");
+    driver.press(gridPlace(1));
+    driver.moveTo(gridPlace(5));
+    const Point confirm = rectOf("确 定").center();
+    input().touches().began(1, confirm);
+    input().touches().ended(1, confirm);
+    until([&] { return wire.count("changebattle") == 1; });
+    EXPECT_EQ(wire.sent("changebattle")["battle"].value(), jsonObject({{"1", 1}}));
+    driver.release();
 }
 
 }  // namespace
