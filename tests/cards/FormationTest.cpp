@@ -2,6 +2,7 @@
 #include "cards/formation/LLCampLayer.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/input/Input.h"
+#include "hub/guide/LLGameGuideMgr.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLRoleCardData.h"
 #include "tests/cards/FormationPlaces.h"
@@ -27,13 +28,22 @@ protected:
     const LLRoleCardData* general(int seat) { return player().getCamp()->roleAtIndex(seat); }
 };
 
-// Below level 9 the third seat is locked: touching it names the level that opens it, and the seat shown stays
+// At levels 9 to 16 the fourth seat is locked: touching it names the level that opens it. During the guide's task
+// for the second general, a touch on another seat than the second is ignored. Either way the seat shown stays
 // shown, while the strip frames the seat that was touched.
-TEST_F(Formation, ALockedSeatNamesItsLevelAndKeepsTheSeatShown) {
-    logInAt(5, {});
-    shows("9级开启");
+TEST_F(Formation, ALockedOrUnguidedSeatKeepsTheSeatShown) {
+    logInAt(10, {});
+    shows("17级开启");
+    tap(seatPlace(3));
+    shows(Thing("17级开启").exactly());
+    EXPECT_EQ(selectedSeat(), 0);
+    EXPECT_NEAR(rectOf("act_icon_h.png").center().x, seatPlace(3).x, 5);
+
+    player().setGuideRunning(true);
+    guide().setGuideTaskId(5);
     tap(seatPlace(2));
-    shows(Thing("9级开启").exactly());
+    wait(0.5);
+    absent("选择上阵武将");
     EXPECT_EQ(selectedSeat(), 0);
     EXPECT_NEAR(rectOf("act_icon_h.png").center().x, seatPlace(2).x, 5);
 }
