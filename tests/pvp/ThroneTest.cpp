@@ -2,6 +2,7 @@
 // what a rebuilt bracket keeps lit.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -202,6 +203,24 @@ TEST_F(Throne, AWinnerWhoIsNeitherPlayerStillDecidesTheMatch) {
     EXPECT_TRUE(named) << "the final's second player is its champion";
     tap(centre);
     EXPECT_EQ(wire.sent("troopcompare")["target"].toInt(), 99);
+}
+
+// Under either tournament's title, its countdown stands 30 points lower, middle to middle.
+TEST_F(Throne, TheCountdownStandsThirtyPointsUnderTheTitle) {
+    logIn();
+    Json::Value answer = bracketAnswer(8);
+    answer["title"] = "第15届登基大典";
+    Json::Value fight = answer;
+    fight["type"] = 1;
+    const std::function<Node*()> screens[] = {[&] { return LLThroneLayer::create(LLJson(answer)); },
+                                              [&] { return LLHegemonyLayer::create(LLJson(fight)); }};
+    for (const auto& make : screens) {
+        Node* screen = show(make());
+        const Rect title = Thing("第15届登基大典").exactly().findAll().at(0).rect;
+        const Rect countdown = Thing("倒计时: 00:01:40").findAll().at(0).rect;
+        EXPECT_FLOAT_EQ(countdown.center().y, title.center().y - 30);
+        screen->removeFromParent();
+    }
 }
 
 // A second off a tick, the background at the next one, and the first tick that finds 0 asks again.
