@@ -246,6 +246,8 @@ TEST_F(GrowthGenerals, TheAdvancementScreensOfferingAndStatsStandWhereTheyShould
         {"the hint 26 under the name", hint.top(), name.y - 26},
         {"the attack 10 right of its icon", rectOf(Thing("385").exactly().near("atk_icon.png")).x, attack.right() + 10},
     });
+    // The price is one text, caption and figure in the value colour.
+    EXPECT_EQ(Thing("银币:").exactly().find()->node->color(), palette::kValue);
 }
 
 TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {

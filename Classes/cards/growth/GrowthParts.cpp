@@ -107,13 +107,13 @@ void CostPanel::show(std::string_view icon, int held, int needed) {
     needed_->setText(std::to_string(needed));
 }
 
-void addSilverPrice(const Node& face, int price, std::string_view caption) {
+void addSilverPrice(const Node& face, int price, Color captionColor) {
     const Sprite* arrow = addArrow(face, -1);
     LLBaseCardData* silver = makeCard(kSilverId);
     silver->setNum(price);
     auto* icon = ui::cardIcon(silver).scale(kSideIconScale).at(sideX(*arrow, -1), face.y()).in(face.parent());
     if (player().getCopper() < price) icon->setColor(palette::kRed);
-    ui::field(caption, price, 24).anchor(kTop).below(icon, 6);
+    ui::field("银币:", price, 24, captionColor).anchor(kTop).below(icon, 6);
 }
 
 LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bool isPlaceholder,

@@ -96,8 +96,9 @@ private:
 };
 
 // The two sides of a face that advances: on the left what the step costs in silver, on the right the slot of the
-// card or pill that it uses up. Both stand beside `face`, in its parent.
-void addSilverPrice(const Node& face, int price, std::string_view caption);
+// card or pill that it uses up. Both stand beside `face`, in its parent. The price's caption "银币:" is in its own
+// colour, the price in the value colour.
+void addSilverPrice(const Node& face, int price, Color captionColor);
 LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bool isPlaceholder,
                             const std::string& label, float labelSize, Color hintColor, TapHandler onTap);
 

@@ -83,7 +83,7 @@ void LLHorseNirvanaLayer::loadData() {
 }
 
 void LLHorseNirvanaLayer::addCultivation(const Node& face) {
-    growth::addSilverPrice(face, price(), "银币:");
+    growth::addSilverPrice(face, price(), palette::kCaption);
     growth::addOfferingSlot(face, material_, false, materialLabel(), 24, palette::kGreen,
                             [this] { chooseBeDieHorseBtnOnTouched(); });
     ui::button("培 养", 30, {140, 60}, [this] { jinjieBtnOnTouched(); })
