@@ -79,7 +79,7 @@ void GrowthFace::show(LLBaseCardData* card, const LLBaseCamp* camp) {
     face_->reload(card, camp);
 }
 
-CostPanel::CostPanel(const Layout& layout, std::string_view neededCaption) {
+CostPanel::CostPanel(const Layout& layout, std::string_view neededCaption) : redWhenShort_(layout.redWhenShort) {
     setPicture("common_titlebg_opaque.png");
     setSize(layout.size);
     heldIcon_ = ui::picture("copper.png");
@@ -103,7 +103,7 @@ void CostPanel::show(std::string_view icon, int held, int needed) {
         picture->setScale(38 / std::max(picture->height(), 1.0f));
     }
     held_->setText(std::to_string(held));
-    held_->setColor(held < needed ? palette::kRed : palette::kValue);
+    held_->setColor(redWhenShort_ && held < needed ? palette::kRed : palette::kValue);
     needed_->setText(std::to_string(needed));
 }
 

@@ -77,11 +77,12 @@ class CostPanel : public NinePatch {
 public:
     struct Layout {
         Size size;
-        float heldX;             // where "当前" starts
-        float neededFraction;    // where the needed caption starts, a fraction of the width
-        float iconGap;           // from a caption to its icon
-        float valueGap;          // from an icon to its value
-        bool neededIcon = true;  // else the needed value stands right after its caption
+        float heldX;                // where "当前" starts
+        float neededFraction;       // where the needed caption starts, a fraction of the width
+        float iconGap;              // from a caption to its icon
+        float valueGap;             // from an icon to its value
+        bool neededIcon = true;     // else the needed value stands right after its caption
+        bool redWhenShort = false;  // the held value in red while it is below the needed one
     };
 
     CostPanel(const Layout& layout, std::string_view neededCaption);
@@ -93,6 +94,7 @@ private:
     RefPtr<Sprite> neededIcon_;
     RefPtr<Label> held_;
     RefPtr<Label> needed_;
+    bool redWhenShort_;
 };
 
 // The two sides of a face that advances: on the left what the step costs in silver, on the right the slot of the

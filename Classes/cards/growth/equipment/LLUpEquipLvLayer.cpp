@@ -65,7 +65,8 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
                                                                               .neededFraction = 0.54f,
                                                                               .iconGap = 0,
                                                                               .valueGap = 10,
-                                                                              .neededIcon = false},
+                                                                              .neededIcon = false,
+                                                                              .redWhenShort = true},
                                                     "升级消耗:"))
                 .atDesign(320, costY)
                 .in(this);
