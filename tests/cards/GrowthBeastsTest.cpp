@@ -1,6 +1,7 @@
 // The guardian beasts and their feeding, against the dev server.
 #include "cards/choose/MultiCardChooser.h"
 #include "cards/growth/beasts/LLGodAnimalUplvLayer.h"
+#include "hub/LLNavigationLayer.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
 
@@ -44,6 +45,18 @@ TEST_F(GrowthBeasts, FeedingGivesTheBeastThePreviewedLevelAndTheFightItsBonus) {
     relaunch();
     logIn(Profile::pastGuide);
     EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 1);
+}
+
+// Each time that it comes back on stage, the generals of one and two stars are chosen again.
+TEST_F(GrowthBeasts, EachEntryChoosesTheCommonGeneralsAgain) {
+    logInWithSpares(*this, {kSoldier, kArcher, kGuanPing});
+    feedTheTiger();
+    tap(Thing("选中").exactly().nth(0));
+    EXPECT_THAT(ticked(), ElementsAre(kArcher));
+    hub().pushLayer(Layer::create());
+    hub().popLayer();
+    EXPECT_THAT(ticked(), ElementsAre(kSoldier, kArcher));
+    EXPECT_EQ(std::tuple(preview().level, preview().exp), std::tuple(1, 3));
 }
 
 TEST_F(GrowthBeasts, TheFeedingPanelSpacesTheLevelAndItsBarFromTheName) {

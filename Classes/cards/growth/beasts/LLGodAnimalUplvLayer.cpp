@@ -64,7 +64,7 @@ LLGodAnimalUplvLayer::LLGodAnimalUplvLayer(const growth::BeastKind& kind) : kind
 }
 
 void LLGodAnimalUplvLayer::onEnter() {
-    if (!std::exchange(entered_, true)) selectAllCardsFrom(LLCardPicker::pickupCardsByStarLowerThan(3, candidates_));
+    selectAllCardsFrom(LLCardPicker::pickupCardsByStarLowerThan(3, candidates_));
     reloadData();
 }
 

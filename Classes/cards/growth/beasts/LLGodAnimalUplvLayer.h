@@ -43,7 +43,6 @@ private:
 
     const growth::BeastKind& kind_;
     growth::BeastPreview preview_;
-    bool entered_ = false;
     RefPtr<Label> level_;
     RefPtr<Label> bonus_;
     RefPtr<Label> exp_;
