@@ -30,10 +30,12 @@ Sprite* addArrow(const Node& face, int side) {
 
 }  // namespace
 
-ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background) {
+ui::TopBar* frame(Node& screen, const ui::Text& title, CloseAt close, std::string_view background) {
     if (!background.empty()) LLTools::addLayerBg(background, &screen);
-    ui::TopBar* bar = ui::topBar(screen, title, [] { hub().jumpBack(); });
+    ui::TopBar* bar = ui::topBar(screen, title);
     bar->title()->setFontSize(30);
+    LLCellMenu* button = bar->addCloseButton([] { hub().jumpBack(); }, close.fromRight);
+    button->setPosition(button->x(), bar->height() * close.heightFraction);
     return bar;
 }
 

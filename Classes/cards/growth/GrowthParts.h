@@ -34,8 +34,18 @@ struct ArrowChange {
 Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view icon, const ui::Text& before,
                       const ui::Text& after, float y);
 
+// Where the bar's close button stands: its right edge this far in from the bar's, its middle at this fraction of the
+// bar's height.
+struct CloseAt {
+    float fromRight;
+    float heightFraction;
+};
+inline constexpr CloseAt kCloseAtEnd{10, 0.5f};   // the generals' screens and the horse's
+inline constexpr CloseAt kCloseLower{15, 0.55f};  // the equipment's
+
 // The background, if any, and the bar with the title in 30 points, whose close button goes back to the screen before.
-ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
+ui::TopBar* frame(Node& screen, const ui::Text& title, CloseAt close,
+                  std::string_view background = "common_brick_bg.png");
 
 // An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle; the
 // value now stands `iconGap` right of the icon, the rest 8 apart.

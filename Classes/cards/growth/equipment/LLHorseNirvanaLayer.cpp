@@ -37,7 +37,7 @@ LLHorseNirvanaLayer* LLHorseNirvanaLayer::create(LLBaseCardData* horse) {
 
 LLHorseNirvanaLayer::LLHorseNirvanaLayer(LLEquipCardData* horse) : target_(horse) {
     LLTools::addCardGround(*this);
-    growth::frame(*this, "坐骑培养", "");
+    growth::frame(*this, "坐骑培养", growth::kCloseAtEnd, "");
     content_ = ui::group().in(this);
 }
 

@@ -40,7 +40,7 @@ LLTemperEquipLayer* LLTemperEquipLayer::create(LLBaseCardData* equip, const LLJs
 }
 
 LLTemperEquipLayer::LLTemperEquipLayer(LLEquipCardData* equip, const LLJson& luggage) {
-    growth::frame(*this, "装备淬炼")->title()->setFontSize(34);
+    growth::frame(*this, "装备淬炼", growth::kCloseLower)->title()->setFontSize(34);
     const float stretch = winSize().height / 960;
     face_ = ui::put(drel::create<growth::GrowthFace>(
                         growth::GrowthFace::Kind::equipment,

@@ -35,7 +35,7 @@ int costOf(const LLEquipCardData& equip) {
 }  // namespace
 
 LLUpEquipLvLayer::LLUpEquipLvLayer() {
-    const ui::TopBar* bar = growth::frame(*this, "装备升级");
+    const ui::TopBar* bar = growth::frame(*this, "装备升级", growth::kCloseLower);
     const float height = winSize().height;
     // Each thing hangs under the one above: half of each height and the gap, grown with the window's height.
     const float stretch = height / 960;

@@ -47,7 +47,7 @@ LLRoleNirvanaLayer* LLRoleNirvanaLayer::create(LLBaseCardData* general, const LL
 LLRoleNirvanaLayer::LLRoleNirvanaLayer(LLRoleCardData* general, const LLJson& luggage) : target_(general) {
     setItems(luggage);
     offering_ = smartChooseBedieRole();
-    growth::frame(*this, "武将进阶");
+    growth::frame(*this, "武将进阶", growth::kCloseAtEnd);
     content_ = ui::group().in(this);
 }
 
