@@ -59,6 +59,22 @@ TEST_F(GrowthBeasts, EachEntryChoosesTheCommonGeneralsAgain) {
     EXPECT_EQ(std::tuple(preview().level, preview().exp), std::tuple(1, 3));
 }
 
+// A general that takes the beast past twice the player's level runs the bar through every level that it passes.
+TEST_F(GrowthBeasts, TheBarRunsThroughEveryLevelPastTheCap) {
+    devServer().edit([](server::Player& player) {
+        player.setLevel(3);
+        player.account.beasts[0] = {5, 0};
+    });
+    logIn(Profile::pastGuide);
+    LLGodAnimalUplvLayer* feeding = LLGodAnimalUplvLayer::create(kGodAnimalAtk);
+    feeding->setShowCardArray(cardsOf({kMaChao}));
+    hub().pushLayer(feeding);
+    tap(Thing("选中").exactly());
+    EXPECT_EQ(preview().level, 7) << "26 to level 6 and 31 to level 7 of its 81";
+    wait(0.75);
+    EXPECT_LT(nodeOf<LLGodAnimalUplvLayer>()->bar().percentage(), 100) << "half-way through its second run";
+}
+
 TEST_F(GrowthBeasts, TheFeedingPanelSpacesTheLevelAndItsBarFromTheName) {
     logInWithSpares(*this, {kSoldier});
     feedTheTiger();

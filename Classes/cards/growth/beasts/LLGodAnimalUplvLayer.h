@@ -24,6 +24,7 @@ public:
     void setShowCardArray(CardArray cards) { candidates_ = std::move(cards); }
 
     const growth::BeastPreview& preview() const { return preview_; }
+    const ProgressBar& bar() const { return *bar_; }
 
 protected:
     void onEnter() override;
