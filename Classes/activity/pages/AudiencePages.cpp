@@ -76,7 +76,7 @@ void LLActivity_17::reload() {
     const int days = std::clamp(content["day"].toInt(), 0, kDays);
     for (int day = 0; day < kDays; ++day) {
         // Placed from where they rest: the box's claim reloads without lowering them first, and moved from where
-        // they stood they would rise a second 15 points.
+        // they stood they would rise a second 15 points, over their day's name.
         Sprite* dot = dots_[day];
         const bool attended = day < days;
         dot->setPosition(dotPlaces_[day] + Point(0, attended ? kDotRise : 0));
@@ -120,7 +120,7 @@ void LLActivity_17::successGetReward(const LLJson& answer) {
 
 void LLActivity_17::successGetBoxReward(const LLJson& answer) {
     showRewardList(answer["cards"], "领取物品详情");
-    // The box's rewards may hold cards.
+    // The box's cards would be missing from the bags, which fetch again only when these flags are raised.
     cardsMayHaveChanged();
     player().setShouldReloadItems(true);
     if (!slice_.isObject() || !slice_["content"].isObject()) return;
