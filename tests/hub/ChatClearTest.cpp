@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "activity/centre/ActivityState.h"
 #include "cards/growth/beasts/LLGodAnimalLayer.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -211,6 +212,12 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              openAdventure(t);
              t.tap(Thing("adventure_event_h.png").nth(0));
              t.until("奇遇关卡");
+         }},
+        {"the month's sign-in calendar", 90,
+         [](Tester& t) {
+             activityState().setFUNCTION_GUIDER_EID(64300);
+             t.open(kLayerActivity);
+             t.until("greenCellBg.png");
          }},
         {"the general chooser", kCardListFoot,
          [](Tester& t) {
