@@ -280,6 +280,7 @@ TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
 TEST_F(Services, FeedbackThatFailsComesBackForAnotherTry) {
     logIn();
     openSettings(*this);
+    scrollTo("联系我们", {320, 300}, {320, 500});
     tap("联系我们");
     tap(nodeOf<EditBox>());
     type("很好玩");
