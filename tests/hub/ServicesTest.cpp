@@ -93,6 +93,7 @@ TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
         EXPECT_TRUE(shown.contains(middle)) << title;
     }
     EXPECT_EQ(countOf("前 往") + countOf("领 取") + countOf("接 受"), 2) << "an unknown state has no button";
+    EXPECT_EQ(countOf("treasurechests_unable.png"), 4) << "chests that the answer lacks stand closed";
 }
 
 TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
