@@ -6,7 +6,10 @@
 #include "pvp/tournament/HegemonySeason.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLHegemonyWorthListLayer.h"
+#include "pvp/tournament/RulePages.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
+#include "tests/support/Places.h"
 
 namespace drel {
 namespace {
@@ -297,6 +300,30 @@ TEST_F(Hegemony, TheEarthsReportsReturnToTheEarth) {
     tap("zb_db_font.png");
     wait(0.5);
     EXPECT_EQ(wire.count("competition"), 2) << "the division shown is not asked for again";
+}
+
+}  // namespace
+}  // namespace drel
+
+namespace drel {
+namespace {
+
+// The rules scroll in a view as wide as their frame, from 10 over its foot; the text wraps at 560, 28 in.
+TEST_F(Hegemony, TheRulesScrollInTheFramesWidthWithTheirText28In) {
+    logIn();
+    show(LLHegemonyRuleLayer::create());
+    driver.settle();
+    const Rect frame = rectOf("common_frame3.png");
+    LLScrollView* view = nodesUnder<LLScrollView>(director().runningScene())[0];
+    const Rect area = view->worldBounds();
+    Label* text = nodesUnder<Label>(view->getContainer())[0];
+    expectPlaces({
+        {"the view at the frame's left", area.x, frame.x},
+        {"as wide", area.width, frame.width},
+        {"10 over its foot", area.y, frame.y + 10},
+        {"the text 28 in", text->worldBounds().x, frame.x + 28},
+        {"wrapped at 560", text->width(), 560},
+    });
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ LLThroneRuleLayer::LLThroneRuleLayer() {
 LLHegemonyRuleLayer::LLHegemonyRuleLayer() {
     constexpr Size kFrame{620, 566};
     NinePatch* frame = ui::rulePage(*this, {.key = {}, .frame = kFrame, .gapBelowBar = 30}, [] { hub().jumpBack(); });
-    ui::scrollText({28, 10, 560, 534}, LLTools::getUItextForKey("hegemony_rule"), 28, palette::kValue).in(frame);
+    // The view takes the frame's width; the text wraps at 560, 28 in.
+    Label* text = ui::label(LLTools::getUItextForKey("hegemony_rule"), 28, palette::kValue).box(560);
+    Node* line = ui::group({kFrame.width, text->height()});
+    ui::put(text).anchor(kBottomLeft).at(28, 0).in(line);
+    ui::scrollStack({0, 10, kFrame.width, 534}, {line}).in(frame);
 }
 
 }  // namespace drel
