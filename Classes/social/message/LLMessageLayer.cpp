@@ -148,6 +148,7 @@ void LLMessageLayer::handleGetReward(unsigned id) {
         if (const LLJson cards = answer["card"]; !cards.empty()) ui::showRewards(cards);
         player().setShouldReloadRoleCard(true);
         player().setShouldReloadEquipCard(true);
+        // The card flags alone would leave a rewarded item out of the item bag that shows.
         player().setShouldReloadItems(true);
     });
 }
