@@ -435,6 +435,18 @@ TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {
     EXPECT_EQ(wire.sent("strongholdsurvey")["jobid"].toInt(), posts[0]["jobid"].toInt());
 }
 
+// A garrison that lists no post still offers the spy: the post in front reads as not spied out.
+TEST_F(UnionWar, AnEmptyGarrisonOffersTheSpyOfItsPostInFront) {
+    logIn();
+    wire.changeNext("strongholdinfo",
+                    [](Json::Value& answer) { answer["strongholdinfo"]["list"] = Json::Value(Json::arrayValue); });
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    wait(0.5);
+    tap("刺 探");
+    until("确定要花费0元宝刺探敌方?");
+}
+
 TEST_F(UnionWar, ARefusedOrLostOrderLeavesTheScreenAsItWas) {
     logIn();
     hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
