@@ -441,15 +441,16 @@ TEST_F(Union, BelowTheUnionsLevelTheChallengeSendsNothing) {
     EXPECT_EQ(wire.count("guildchallengehero"), 0);
 }
 
-TEST_F(Union, WithoutHeroesTheChallengeSendsNothing) {
+// An empty list reads general 0 at the selected place, and the server says no.
+TEST_F(Union, WithoutHeroesTheChallengeAsksForGeneralNoughtAndIsRefused) {
     logIn();
     wire.changeNext("guildherostate", [](Json::Value& answer) { answer["heroes"] = Json::Value(Json::arrayValue); });
     tap("home_unionbtn.png");
     tap("union_home_herobtn.png");
     until("神将录");
     tap("挑 战");
-    wait(1);
-    EXPECT_EQ(wire.count("guildchallengehero"), 0);
+    until("大哥,没有这位神将");
+    EXPECT_EQ(wire.sent("guildchallengehero")["targettid"].toInt(), 0);
 }
 
 TEST_F(Union, AStageFightReturnsToItsChapterWithTheContribution) {
