@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Features.h"
 #include "core/Notices.h"
@@ -67,8 +68,10 @@ void AppDelegate::applicationWillEnterForeground() {
     if (player().getBgmState() == kSwitchOn) SoundHelper::resumeBGM();
     notices().post(kNoticeWillEnterForeground);
     if (const std::optional<double> leftAt = std::exchange(leftAt_, std::nullopt)) {
-        // A clock set back meanwhile would hand the countdowns time back: such an absence counts as none.
-        notices().post(kNoticeDidBecomeActive, {.text = strf("%f", std::max(wallClock() - *leftAt, 0.0))});
+        // Whole milliseconds, in seconds. A clock set back meanwhile would hand the countdowns time back: such an
+        // absence counts as none.
+        const double milliseconds = std::trunc(std::max(wallClock() - *leftAt, 0.0) * 1000);
+        notices().post(kNoticeDidBecomeActive, {.text = strf("%f", milliseconds / 1000.0)});
     }
 }
 

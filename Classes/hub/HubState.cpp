@@ -22,6 +22,7 @@ void readHubState() {
         const LLCamp* camp = player().getCamp();
         if (camp && camp->getMorale() != 0 && value.toUInt() > camp->getMorale()) hubState().setAchieveNum(1);
     });
+    // A damaged count below 0 would show as a negative badge on the home screen.
     readRoleMember("news", [](const LLJson& value) { hubState().setUnReadNewsCount(std::max(roleCount(value), 0)); });
     readRoleMember("chatnum", [](const LLJson& value) { hubState().setChatNum(value.toInt()); });
     readRoleMember("dailyquest", [](const LLJson& value) { hubState().setCanDailyquest(value.toBool()); });

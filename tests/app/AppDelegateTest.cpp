@@ -27,7 +27,8 @@ TEST_F(AppLife, TellsTheSecondsSpentInTheBackground) {
     background(12.5);
     director().enterForeground();
     background(-60);
-    EXPECT_THAT(absences, testing::ElementsAre("12.500000", "0.000000"));
+    background(0.0125);
+    EXPECT_THAT(absences, testing::ElementsAre("12.500000", "0.000000", "0.012000"));
 }
 
 TEST_F(AppLife, HalfAnHourAwayAsksForANewLoginExceptOnTheLoginScene) {

@@ -93,8 +93,9 @@ TEST_F(UiCards, TheRewardListShowsCardsAndPacksAndLetsTheGuideGoOn) {
     int guideRuns = 0;
     ui::hubLink().runGuide = [&] { ++guideRuns; };
     ui::showRewards(LLJson::parse(R"([{"tid": "21001", "num": 3}, {"num": 1}, 7,
-        {"spreeid": 5, "name": "新手礼包", "icon": 987654, "content": []}])"));
-    EXPECT_EQ(countOf("获得物品:"), 2);
+        {"spreeid": 5, "name": "新手礼包", "icon": 987654, "content": []}, {"tid": 0, "num": 1}])"));
+    EXPECT_EQ(countOf("获得物品:"), 3);
+    EXPECT_EQ(countOf("iconframe_1.png"), 1) << "only the placeholder is framed";
     shows("元宝");
     shows(Thing("3").exactly());
     shows("新手礼包");

@@ -4,6 +4,7 @@
 #include "engine/widgets/EditBox.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
 #include "tests/support/TabPlaces.h"
 #include "ui/layout/TopBar.h"
@@ -49,8 +50,8 @@ TEST_F(Unions, TheJoinTabsStandTwentyInAndAreWiderThanTheirFaces) {
     EXPECT_NEAR(tabs[1].width, 130 + 40, 0.5);
 }
 
-// A list of one page still shows its counter, 10 points over the list's foot at 90, and both arrows, 10 points inside
-// the design's sides at 40 % of the window's height; the search field is 440 wide from 30 in on its panel.
+// A list of one page still shows its counter, 10 points over the list's foot at 90, and both arrows, 10 points beside
+// it and as high, and the rows start 5 over it at least; the search field is 440 wide from 30 in on its panel.
 TEST_F(Unions, OnePageOfUnionsShowsItsCounterAndBothArrows) {
     logInWithoutUnion();
     openList();
@@ -63,12 +64,15 @@ TEST_F(Unions, OnePageOfUnionsShowsItsCounterAndBothArrows) {
     expectPlaces({
         {"the counter's foot at 100", frame.y, 100},
         {"the counter across the middle", frame.center().x, 320},
-        {"the left arrow 10 in", std::min(left.x, right.x), 10},
-        {"the right arrow 10 in", 640 - std::max(left.right(), right.right()), 10},
-        {"the arrows at 40 %", left.center().y, 960 * 0.4f},
+        {"the left arrow 10 before the counter", frame.x - left.right(), 10},
+        {"the right arrow 10 after it", right.x - frame.right(), 10},
+        {"the arrows as high as the counter", left.height, frame.height},
+        {"at its middle", right.center().y, frame.center().y},
         {"the field 30 in", field.x - search.x, 30},
         {"the field 440 wide", field.width, 440},
     });
+    EXPECT_GE(nodesUnder<LLScrollView>(nodeOf<ui::RowPager>())[0]->worldBounds().y, frame.top() + 5)
+        << "the rows from 5 over the counter, or higher beside the chat button";
     for (const char* caption : {"成员:", "宣言:", "22/40"}) {
         EXPECT_EQ(Thing(caption).find()->node->color(), kWhite) << caption;
     }

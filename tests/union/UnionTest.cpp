@@ -513,9 +513,13 @@ TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsNameAndOnlyItsDropsAreLigh
     const Rect food = rectOf(Thing("food.png").nth(0));
     EXPECT_NEAR((food.x - name.right()) / scale, 50, 0.5);
     EXPECT_NEAR(food.center().y, name.center().y, 1);
-    for (const char* caption : {"消耗:", "挑战次数:", "建议等级:", "副本\n奖励"}) {
+    for (const char* caption : {"广宗城外", "消耗:", "挑战次数:", "建议等级:", "副本\n奖励"}) {
         EXPECT_EQ(Thing(caption).exactly().near("广宗城外").find()->node->color(), kWhite) << caption;
     }
+    EXPECT_EQ(Thing("点军资").near("广宗城外").find()->node->color(), kWhite);
+    const std::string level = wire.answered("guildtaskdetail")["list"][0]["suggestlv"].toText();
+    ASSERT_FALSE(level.empty());
+    EXPECT_TRUE(Thing(level).exactly().near("建议等级:").find()) << "the suggested level stands bare";
     EXPECT_EQ(Thing("几率掉落:").near("广宗城外").find()->node->color(), palette::kSky);
 }
 

@@ -14,7 +14,7 @@ CardArray readObtained(const LLJson& countsById) {
     CardArray cards;
     for (const auto& [id, count] : countsById.members()) {
         const int cardId = LLJson(Json::Value(id)).toInt();
-        if (cardId <= 0) continue;  // a name that is no id
+        if (cardId <= 0) continue;  // no card id: a negative one would raise the alert that the game data is damaged
         cards.push_back(makeCard(cardId));
         cards.back()->setNum(count.toInt());
     }

@@ -33,6 +33,7 @@ Node* skillRow(const SkillLine& skill) {
     ui::picture("common_cellline.png").centered(0, 6).in(row);
     ui::label(skill.title, 28, color).anchor(kLeft).at(kLeft, 20, 29).in(row);
     ui::label(skill.unlockNote, 24, color).anchor(kRight).at(kRight, -20, 29).in(row);
+    // A long text wraps at 540 and shrinks to 52 high, where it would run out of the row's foot.
     ui::label(skill.text, 20, color).box(540).fit(0, 52).anchor(kTopLeft).at(kLeft, 20, 1).in(row);
     return row;
 }
@@ -41,6 +42,7 @@ Node* skillRow(const SkillLine& skill) {
 Node* bondRow(const BondTitle& bond, std::string_view text) {
     const Color color = litOrGrey(bond.holds);
     NinePatch* row = ui::panel("common_cellbg.png", {kPageSize.width, 80});
+    // Each part shrinks to end before the next one's column, and the last inside the row, where it would cover them.
     ui::label(bond.name, 24, color).fit(144).pin(kLeft, 20).in(row);
 
     const size_t bar = text.find('|');

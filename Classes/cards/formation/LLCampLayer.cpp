@@ -105,14 +105,12 @@ void LLCampLayer::loadCardData() {
     upLevelButton_->setEnabled(seatView_->role() != nullptr);
 }
 
-void LLCampLayer::campListIconTouched(LLCampListLayer* strip, int seat) {
+// The strip has framed the touched seat already; a locked seat, or one that the guide ignores, keeps that frame.
+void LLCampLayer::campListIconTouched(LLCampListLayer*, int seat) {
     if (seat >= player().getCanFightCount()) {
-        LLTools::showAlertBar(strf("%d级开启", LLPlayerManager::minRoleLvOfUnlockCampLoc(seat + 1)));
-        return strip->highlight(selectedSeat_);
+        return LLTools::showAlertBar(strf("%d级开启", LLPlayerManager::minRoleLvOfUnlockCampLoc(seat + 1)));
     }
-    if (guide().isGuiding() && guide().getGuideTaskId() == kSecondGeneralTask && seat != kGuidedSeat) {
-        return strip->highlight(selectedSeat_);
-    }
+    if (guide().isGuiding() && guide().getGuideTaskId() == kSecondGeneralTask && seat != kGuidedSeat) return;
     if (seat >= player().getCamp()->getCurrentFightCount()) return fillEmptySeat(seat);
     if (seat == selectedSeat_) return;
     setSelectedIdx(seat);

@@ -133,6 +133,8 @@ LLTeamRankLayer::Cell* LLTeamRankLayer::cellOfIconAt(Point point) {
 }
 
 bool LLTeamRankLayer::onTouchBegan(const Touch& touch) {
+    // While one finger drags, another takes nothing up: the first general would be left on no cell, and so missing
+    // from "changebattle".
     if (drag_) return true;
     Cell* origin = cellOfIconAt(toLocal(touch.location));
     if (!origin) {
@@ -199,7 +201,7 @@ void LLTeamRankLayer::unactiveAllSpriteShake() {
 }
 
 void LLTeamRankLayer::confirmBtnOnTouched() {
-    if (!ready_ || drag_) return;
+    if (!ready_) return;
     unactiveAllSpriteShake();
     requsetForTeamRank();
 }

@@ -27,6 +27,7 @@ std::string_view cellPictureOf(eCardSubType slot) {
 
 Node* levelFrameOf(const LLBaseCardData& equip) {
     Sprite* frame = ui::picture(levelFramePicture(equip)).scale(0.8);
+    // Shrunk, if need be, to end 4 inside the frame's ends: a longer level would run over its border.
     ui::label(strf("Lv%d", equip.getLevel()), 22, palette::kValue).fit(frame->width() - 8).centered().in(frame);
     return frame;
 }

@@ -19,12 +19,14 @@ constexpr float kContentLeft = 156;  // 4 after the icon
 constexpr float kContentRight = 620;
 constexpr float kSeparatorRight = 630;
 constexpr float kSeparatorY = 100;
+// A longer name, with its round after it, would run into the level's picture at 380.
 constexpr float kNameWidth = 160;
 constexpr float kLevelX = 380;
 // 5 higher and 4 further right than level + 10 and 490: there the stars sit on the wearer's text.
 constexpr Point kFirstStar{494, 135};
 // 4 lower and 5 further left than the background's height - 38 and width - 10, for the same stars.
 constexpr float kMarkY = 113;
+// Right-aligned on the level's line, a longer mark (a wearer's long name) would reach back over the level.
 constexpr float kMarkWidth = 165;
 constexpr float kEquipAttributeY = 50;
 constexpr float kSecondAttributeAfterValue = 100;

@@ -44,7 +44,8 @@ public:
     static LLRequest* shareRequest();
     static void destoryRequest();
 
-    // An exchange keeps the tag and delegate that it was sent with; during its callback, `getTag` gives that tag.
+    // An exchange keeps the tag and delegate that it was sent with, since handed to whoever sent last, an answer would
+    // reach a screen that never asked for it under that screen's tag. During its callback `getTag` gives that tag.
     int getTag() const { return deliveredTag_.value_or(tag_); }
     void setTag(int tag) { tag_ = tag; }
     LLRequestDelegate* getDelegate() const { return delegateLife_.alive() ? delegate_ : nullptr; }

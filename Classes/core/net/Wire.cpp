@@ -18,6 +18,7 @@ std::string trimmedLowerCase(std::string text) {
     return text;
 }
 
+// Header names in any case and lines ending in a bare line feed: a compressed answer read otherwise would be lost.
 std::optional<std::string> headerValue(const std::string& headers, std::string_view lowerCaseName) {
     for (const std::string& line : LLTools::split(headers, "\n")) {
         const std::size_t colon = line.find(':');

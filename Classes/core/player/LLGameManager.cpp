@@ -27,6 +27,8 @@ bool LLGameManager::replaceScene(Scene* scene) {
 }
 
 bool LLGameManager::restartAt(eLoginLayerType step) {
+    // Once the card database has failed the scene stays, and so does the player: ending it would leave the screens
+    // over an empty player, and its new error manager would let the next scene change run on the broken database.
     if (isSceneLocked() || !makeLoginScene_) return false;
     const Scene* oldScene = director().runningScene();
     if (!replaceScene(makeLoginScene_(step))) return false;

@@ -58,6 +58,7 @@ bool LLCardDataFactory::verifyCardInfo(const std::optional<CardEntry>& entry, in
 
 LLBaseCardData* LLCardDataFactory::getCardData(int cardId, int level, int packageId, int ownerId) const {
     const int key = wholeCardId(cardId);
+    // Id 0, a record without "tid", is a placeholder: looked up, it would drop the database and lock the game.
     const bool known = cardId != 0 && verifyVersion() && verifyCardInfo(getCardInfoById(key), key, kMissingEntryCode);
     return known ? database_->getCardData(cardId, level, packageId, ownerId) : create<LLRandCardData>();
 }

@@ -41,7 +41,8 @@ LLCardSprite::LLCardSprite(std::string_view placeholder, Point pictureOffset) {
     if (!placeholder.empty()) picture_ = ui::picture(placeholder).at(pictureOffset).in(middle_);
     stars_ = ui::group().in(middle_);
 
-    // A face that nobody listens to leaves its touches to whatever lies under it.
+    // A face that nobody listens to leaves its touches to whatever lies under it: a drawn card's face would
+    // otherwise take the tap that closes the draw's result.
     frame_ = ui::put(LLTools::standardButtonWithPic(kFramePicture, false)).z(kFrontZ).in(middle_);
     frame_->setTouchEnabled(false);
 

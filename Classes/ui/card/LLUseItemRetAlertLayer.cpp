@@ -20,7 +20,15 @@ void layOutRow(LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {
 
 void ui::layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_view nameCaption,
                             std::string_view countCaption) {
-    ui::cardIcon(&card).scale(0.6).at(kRowGrid.at({0.3, 0.5})).in(row);
+    // Items and gift packs show their bare icon; every other card, a placeholder too, is dressed as a card.
+    const bool bare = card.getCardType() == kCardTypeItem || card.getCardType() == kCardTypeGift;
+    ui::cardIcon(bare ? &card : nullptr)
+        .with([&card, bare](LLCardIconSprite& icon) {
+            if (!bare) icon.reload(&card);
+        })
+        .scale(0.6)
+        .at(kRowGrid.at({0.3, 0.5}))
+        .in(row);
     // A long name shrinks to end inside the frame's right border.
     ui::field(nameCaption, card.getCardName(), 24, palette::kValue, kWhite)
         .fit(kFrameSize.width * 0.5)

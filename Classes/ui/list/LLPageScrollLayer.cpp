@@ -175,6 +175,15 @@ void LLPageScrollLayerWithCode::placeCode(const CodePlace& place) {
     counterFrame_->setAnchor(kBottom);
     counterFrame_->setPosition({winSize().width / 2, place.frameBottom});
     counter_->setPosition(counterFrame_->bounds().center());
+    if (place.besideCounter > 0) {
+        const Rect frame = counterFrame_->bounds();
+        for (Node* arrow : {leftArrow_.get(), rightArrow_.get()}) arrow->setScale(frame.height / arrow->height());
+        leftArrow_->setAnchor(kRight);
+        leftArrow_->setPosition({frame.x - place.besideCounter, frame.center().y});
+        rightArrow_->setAnchor(kLeft);
+        rightArrow_->setPosition({frame.right() + place.besideCounter, frame.center().y});
+        return;
+    }
     const float middle = place.arrowArea.center().y;
     leftArrow_->setAnchor(kLeft);
     leftArrow_->setPosition({place.arrowArea.x + place.arrowInset, middle});

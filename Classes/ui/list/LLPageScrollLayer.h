@@ -86,13 +86,14 @@ public:
 
     // Where a screen puts the counter and the arrows, in the layer's points: the counter's frame scaled so, centred
     // across the window with its bottom at that height, and the arrows that far inside the sides of the area, at its
-    // middle height.
+    // middle height; or, where `besideCounter` is above 0, as high as the counter's frame and that far beside its ends.
     struct CodePlace {
         float frameScaleX;
         float frameScaleY;
         float frameBottom;
         Rect arrowArea;
         float arrowInset;
+        float besideCounter = 0;
     };
     void placeCode(const CodePlace& place);
 

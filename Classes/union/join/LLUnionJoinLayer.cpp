@@ -13,6 +13,9 @@ namespace {
 constexpr float kSearchFromTop = 224;
 constexpr float kSearchHeight = 120;
 constexpr float kListBottom = 90;
+constexpr float kCounterBottom = kListBottom + 10;
+constexpr float kCounterScaleY = 1.5f;
+constexpr float kCounterTop = kCounterBottom + 22 * kCounterScaleY;  // "info_frame.png" is 22 high
 
 int idOf(const LLJson& entry) { return entry["guildid"].toInt(); }
 
@@ -132,21 +135,25 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
     ui::button("申 请", 35, {120, 70}, [this] { applyBtnOnTouched(); }).pin(kRight, 15).in(search);
 
     const float top = window.height - kSearchFromTop - kSearchHeight - 5;
-    pager_ = ui::rowPager(ui::listAreaUpTo(top, window.width), [this](int index) {
+    // The rows start 5 over the page counter: from the bottom bar up, the counter would lie over the lowest row's
+    // declaration where a fourth row shows (768x1024).
+    const Rect area{{0, kCounterTop + 5}, {window.width, top - kCounterTop - 5}};
+    pager_ = ui::rowPager(area, [this](int index) {
                  return LLUnionListCell::create(rows_[index], LLUnionListCell::kApplyMode,
                                                 [this](int id) { btnInCellOnTouched(id); });
              }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     pager_->showRestingRowsClearOfCorner();
-    // Any list shows its page counter, 10 points over the list's foot, and both arrows, 10 inside the design's sides
-    // at 40 % of the window's height.
-    pager_->setPagerLook([window](LLPageScrollLayerWithCode& pager) {
+    // Any list shows its page counter, 10 points over the list's foot, and both arrows beside it: 10 inside the
+    // design's sides at 40 % of the window's height they would lie over the 620-wide rows' declarations and buttons.
+    pager_->setPagerLook([](LLPageScrollLayerWithCode& pager) {
         pager.setCodeAlwaysShown(true);
         pager.placeCode({.frameScaleX = 0.43f,
-                         .frameScaleY = 1.5f,
-                         .frameBottom = kListBottom + 10,
-                         .arrowArea = {pointWithPlank(0, 0), {kDesignWidth, window.height * 0.8f}},
-                         .arrowInset = 10});
+                         .frameScaleY = kCounterScaleY,
+                         .frameBottom = kCounterBottom,
+                         .arrowArea = {},
+                         .arrowInset = 0,
+                         .besideCounter = 10});
     });
     reload();
 }
