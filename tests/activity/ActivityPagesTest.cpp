@@ -433,7 +433,7 @@ TEST_F(ActivityPages, AWishNeedsAHeroAndRollsToWhatTheServerGave) {
     if (page->allowed() == 1) shows("充值成为VIP4每天可多许愿一次哦");
 }
 
-TEST_F(ActivityPages, ALostHeroForgetsThePairAndOneRechargeToVipFourAddsOneWish) {
+TEST_F(ActivityPages, ALostHeroForgetsThePairAndEveryRechargeSeenAddsAWish) {
     logIn();
     devServer().edit([](server::Player& player) { player.account.vipPoints = 0; });
     LLAccount::Instance()->saveWishCardId(10104, 1010400);
@@ -443,14 +443,12 @@ TEST_F(ActivityPages, ALostHeroForgetsThePairAndOneRechargeToVipFourAddsOneWish)
     ASSERT_EQ(player().getVipLv(), 0);
     const int allowed = page->allowed();
 
-    // A recharge that stays below VIP 4 adds nothing; reaching it adds one wish, once.
+    // Each recharge seen while the page is shown allows one more wish, whatever VIP level it brings.
     player().setVipLv(2);
     notices().post(kNoticeRoleRefreshedAfterRecharge);
-    EXPECT_EQ(page->allowed(), allowed);
-    player().setVipLv(5);
     notices().post(kNoticeRoleRefreshedAfterRecharge);
-    notices().post(kNoticeRoleRefreshedAfterRecharge);
-    EXPECT_EQ(page->allowed(), allowed + 1);
+    EXPECT_EQ(page->allowed(), allowed + 2);
+    shows(strf("%d / %d", page->used(), allowed + 2));
 
     ASSERT_NE(page->wishHero(), nullptr);
     wire.refuseNext("wish", 1001, "大哥,许愿武将已经不在了,请重新选择");

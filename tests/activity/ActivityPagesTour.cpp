@@ -11,6 +11,9 @@ const bool kOverlapsExpected = expectMeetings({
     {"activity-calendar", "3", "s_210000.png", {kTallPhone, kTablet}},
     {"activity-calendar", "1", "s_210080.png"},
     {"activity-calendar", "2", "s_210080.png"},
+    // The calendar reaches down to 90, under the bar's top at 100: the row that shows only in part at rest, beside no
+    // chat button, runs under the bar where its clip would have cut it.
+    {"activity-calendar", "s_21", kBottomBar, {kTablet}},
 });
 
 // The pages of tiers and of the monthly card, with a tier's rewards claimed.

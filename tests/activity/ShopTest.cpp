@@ -350,7 +350,7 @@ TEST_F(Shop, AFreeDrawsRowChangesOnTheNextSecondWhenNoCountdownRuns) {
     EXPECT_EQ(wire.count("cardshop"), 1);
 }
 
-TEST_F(VipMall, ARowWithoutGoodsSendsNothing) {
+TEST_F(VipMall, ARowWithoutGoodsKeepsItsFirstTextsAndLeavesThePurchaseToTheServer) {
     logIn();
     wire.changeNext("vipshop", [](Json::Value& answer) {
         Json::Value goods = answer["goods"][1];
@@ -358,11 +358,14 @@ TEST_F(VipMall, ARowWithoutGoodsSendsNothing) {
         answer["goods"] = Json::Value(Json::arrayValue);
         answer["goods"].append(goods);
     });
+    devServer().edit([](server::Player& player) { player.account.vipPoints = 12000; });
     tap("nav_employ.png");
     tap("employ_vipmallfont.png");
+    shows("vip3级限定购买");
+    // Its first price is 0, so the press buys at once, with the button's first tag.
     tap(Thing("购 买"));
-    wait(1);
-    EXPECT_EQ(wire.count("buyvipgoods"), 0);
+    shows("大哥,这件商品已经下架了");
+    EXPECT_EQ(wire.sent("buyvipgoods")["goodsid"].toInt(), 0);
     absent("确定使用");
 }
 

@@ -328,6 +328,20 @@ TEST_F(Bosses, TheEvilBossesTotalsBeyond32BitsShowWhole) {
     EXPECT_FLOAT_EQ(nodeOf<LLBossFightLayer>()->bossHpPercentage(), 25);
 }
 
+TEST_F(Bosses, TheOpeningTotalsAreTakenAsSentButTheWorldBossesDamageNotBelow0) {
+    logIn();
+    const char* answer = R"({"nexttime":0,"damage":-7,"attacknum":-3,"totalhp":100,"bosshp":50,"top":[],"log":[]})";
+    hub().openWithAnswer(kLayerHuLaoGuanFight, LLJson::parse(answer));
+    until("次,总伤害");
+    shows("-7");
+    shows(Thing("-3").near("已进攻"));
+    hub().openWithAnswer(kLayerWorldBossFight, LLJson::parse(answer));
+    until([&] { return hub().currentType() == kLayerWorldBossFight; });
+    wait(1);
+    absent("-7");
+    shows(Thing("-3").near("已进攻"));
+}
+
 TEST_F(Bosses, EachScreenAndTheRankingDrawInAtMostTwentyCalls) {
     const auto expectFew = [&](const char* what) {
         wait(1);

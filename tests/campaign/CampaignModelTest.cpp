@@ -95,6 +95,9 @@ TEST_F(CampaignModel, ChapterProgressIsMergedByPositionOnly) {
                              30110);
     EXPECT_EQ(model.readVisableBigNormalTasks()[0].stars, 2) << "another chapter's id changes nothing";
     EXPECT_EQ(model.readVisableBigNormalTasks()[1].stars, 3);
+
+    model.loadNormalTaskInfo(LLJson::parse(R"({"stars": [null, {"btid": 30100, "star": 1}]})"), 30110);
+    EXPECT_EQ(model.readVisableBigNormalTasks()[0].stars, 2) << "an element with no chapter id changes nothing";
 }
 
 TEST_F(CampaignModel, TheNextStageFollowsTheLastOneWon) {

@@ -263,6 +263,14 @@ TEST_F(Trial, TheRewardShowsItsFirstFiveIconsSideBySide) {
     }
 }
 
+TEST_F(Trial, ARewardItemWithoutACardShowsThePlaceholderWithItsCount) {
+    logIn();
+    auto* screen = show(LLBaZhenRewardLayer::create(stateOf(R"({"fightinfo": {"level": 5},
+        "reward": [{"tid": 21001, "num": 2}, {"num": 3}, {"tid": -4, "num": 1}]})")));
+    EXPECT_EQ(nodesUnder<LLCardIconSprite>(screen).size(), 3u);
+    shows("3");
+}
+
 TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     logIn();
     climbTrial(*this, 0);

@@ -540,6 +540,29 @@ TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {
     EXPECT_EQ(countOf("关平"), 2);
 }
 
+// A row composed away leaves the content's offset as it was: the rows below it stay where they stood.
+TEST_F(CardLists, ComposingARowAwayKeepsTheListsOffset) {
+    logIn();
+    Json::Value list(Json::arrayValue);
+    for (const CardEntry& entry : LLCardDataFactory::Instance()->getAllCardInfo()) {
+        if (list.size() == 8) break;
+        if (LLTools::cardTypeByCardid(entry.id) != kCardTypeRole) continue;
+        list.append(jsonObject({{"tid", entry.id * kPieceIdFactor}, {"tnum", 10}, {"cnum", 10}}));
+    }
+    wire.replaceNext("cardpiecelist", jsonObject({{"code", 1000}, {"list", list}}));
+    open(kLayerCardPieces);
+    until("合并");
+    LLTableView* table = nodesUnder<LLTableView>(nodeOf<LLBreakPointLayer>())[0];
+    const Point scrolled{table->getContentOffset().x, table->minContainerOffset().y + 2 * 160};
+    table->setContentOffset(scrolled);
+
+    wire.replaceNext("cardpiececompound", jsonObject({{"code", 1000}}));
+    tap(Thing("合并").nth(0));
+    shows("大哥,恭喜合成成功");
+    EXPECT_EQ(countOf("10 / 10"), countOf("合并"));
+    EXPECT_EQ(table->getContentOffset(), scrolled);
+}
+
 TEST_F(CardLists, AFullBagKeepsItsFragments) {
     logInWithSpares(*this, std::vector(49, kSoldier));
     openPiecesOf("home_rolebtn.png", {{kGuanPing * kPieceIdFactor, 25}});

@@ -1,6 +1,7 @@
 // The guardian beasts and their feeding, against the dev server.
 #include "cards/choose/MultiCardChooser.h"
 #include "cards/growth/beasts/LLGodAnimalUplvLayer.h"
+#include "hub/LLNavigationLayer.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
 
@@ -44,6 +45,34 @@ TEST_F(GrowthBeasts, FeedingGivesTheBeastThePreviewedLevelAndTheFightItsBonus) {
     relaunch();
     logIn(Profile::pastGuide);
     EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 1);
+}
+
+// Each time that it comes back on stage, the generals of one and two stars are chosen again.
+TEST_F(GrowthBeasts, EachEntryChoosesTheCommonGeneralsAgain) {
+    logInWithSpares(*this, {kSoldier, kArcher, kGuanPing});
+    feedTheTiger();
+    tap(Thing("选中").exactly().nth(0));
+    EXPECT_THAT(ticked(), ElementsAre(kArcher));
+    hub().pushLayer(Layer::create());
+    hub().popLayer();
+    EXPECT_THAT(ticked(), ElementsAre(kSoldier, kArcher));
+    EXPECT_EQ(std::tuple(preview().level, preview().exp), std::tuple(1, 3));
+}
+
+// A general that takes the beast past twice the player's level runs the bar through every level that it passes.
+TEST_F(GrowthBeasts, TheBarRunsThroughEveryLevelPastTheCap) {
+    devServer().edit([](server::Player& player) {
+        player.setLevel(3);
+        player.account.beasts[0] = {5, 0};
+    });
+    logIn(Profile::pastGuide);
+    LLGodAnimalUplvLayer* feeding = LLGodAnimalUplvLayer::create(kGodAnimalAtk);
+    feeding->setShowCardArray(cardsOf({kMaChao}));
+    hub().pushLayer(feeding);
+    tap(Thing("选中").exactly());
+    EXPECT_EQ(preview().level, 7) << "26 to level 6 and 31 to level 7 of its 81";
+    wait(0.75);
+    EXPECT_LT(nodeOf<LLGodAnimalUplvLayer>()->bar().percentage(), 100) << "half-way through its second run";
 }
 
 TEST_F(GrowthBeasts, TheFeedingPanelSpacesTheLevelAndItsBarFromTheName) {

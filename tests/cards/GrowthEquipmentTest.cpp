@@ -130,6 +130,7 @@ TEST_F(GrowthEquipment, TemperingNeedsEnoughCrystalsAndAnotherPieceShowsItsOwn) 
     tap(Thing("淬 炼").exactly());
     shows("淬炼材料不足");
     EXPECT_EQ(wire.count("refineequip"), 0);
+    EXPECT_EQ(Thing("9").exactly().near("当前").find()->node->color(), palette::kValue) << "short, in its own colour";
 
     tap("card_sprite_bg.png");
     tap(Thing("选中").near("古锭刀"));
@@ -244,6 +245,24 @@ INSTANTIATE_TEST_SUITE_P(AtEachSize, EquipLevellingAtSize,
                          [](const auto& info) {
                              return strf("%.0fx%.0f", info.param.screen.width, info.param.screen.height);
                          });
+
+class TemperingOnATallPhone : public GameTest {
+public:
+    TemperingOnATallPhone() : GameTest(kTallPhone) {}
+};
+
+// The buttons' centre: half their height and 35, grown with the window's height, over the 90 at the foot; the crystal
+// panel 20 over them, grown as well.
+TEST_F(TemperingOnATallPhone, TheButtonsStandTheirScaledGapOverTheFoot) {
+    logInWithSpares(*this, {kAxe});
+    tap("home_equipbtn.png");
+    tap(Thing("淬 炼").near("开山斧"));
+    const float stretch = 1136 / 960.0f;
+    const float buttons = (35 + 35) * stretch + 90;
+    EXPECT_NEAR(rectOf("材料获取").center().y, buttons, 0.5);
+    EXPECT_NEAR(rectOf(Thing("淬 炼").exactly()).center().y, buttons, 0.5);
+    EXPECT_NEAR(rectOf("common_titlebg_opaque.png").center().y, buttons + (35 + 35 + 20) * stretch, 0.5);
+}
 
 TEST_F(GrowthEquipment, LevellingWithTooLittleSilverSendsNothing) {
     devServer().edit([](server::Player& player) { player.account.silver = 3; });

@@ -136,18 +136,30 @@ TEST_F(GrowthGenerals, TheLevellingRowsStandOnTheirLines) {
         2);  // "lv.png" stands centred in its row, 1.5 above the bottom of the taller figures beside it
 }
 
-TEST_F(GrowthGenerals, EachGrowthScreenWritesItsTitleInItsOwnSize) {
+// Each its title's size, and its close button's right edge that far in from the bar's, at that part of its height.
+TEST_F(GrowthGenerals, EachGrowthScreenHasItsTitleSizeAndItsClosePlace) {
     logIn();
-    const std::tuple<LLLayerType, const char*, float> screens[] = {{kLayerRoleUpLevel, "武将升级", 30},
-                                                                   {kLayerRoleNirvana, "武将进阶", 30},
-                                                                   {kLayerEquipUpLevel, "装备升级", 30},
-                                                                   {kLayerTemperEquip, "装备淬炼", 34}};
-    for (const auto& [type, title, size] : screens) {
-        open(type);
-        until(Thing(title).exactly());
-        const auto* label = dynamic_cast<const Label*>(Thing(title).exactly().find()->node);
-        ASSERT_NE(label, nullptr) << title;
-        EXPECT_EQ(label->fontSize(), size) << title;
+    struct Screen {
+        LLLayerType type;
+        const char* title;
+        float size;
+        float closeIn;
+        float closeHeight;
+    };
+    const Screen screens[] = {{kLayerRoleUpLevel, "武将升级", 30, 10, 0.5f},
+                              {kLayerRoleNirvana, "武将进阶", 30, 10, 0.5f},
+                              {kLayerEquipUpLevel, "装备升级", 30, 15, 0.55f},
+                              {kLayerTemperEquip, "装备淬炼", 34, 15, 0.55f}};
+    for (const Screen& screen : screens) {
+        open(screen.type);
+        until(Thing(screen.title).exactly());
+        const auto* label = dynamic_cast<const Label*>(Thing(screen.title).exactly().find()->node);
+        ASSERT_NE(label, nullptr) << screen.title;
+        EXPECT_EQ(label->fontSize(), screen.size) << screen.title;
+        const Rect bar = rectOf("common_topbar.png");
+        const Rect close = rectOf("common_closebtn.png");
+        EXPECT_NEAR(bar.right() - close.right(), screen.closeIn, 0.5) << screen.title;
+        EXPECT_NEAR(close.center().y, bar.y + bar.height * screen.closeHeight, 0.5) << screen.title;
     }
 }
 
@@ -246,6 +258,8 @@ TEST_F(GrowthGenerals, TheAdvancementScreensOfferingAndStatsStandWhereTheyShould
         {"the hint 26 under the name", hint.top(), name.y - 26},
         {"the attack 10 right of its icon", rectOf(Thing("385").exactly().near("atk_icon.png")).x, attack.right() + 10},
     });
+    // The price is one text, caption and figure in the value colour.
+    EXPECT_EQ(Thing("银币:").exactly().find()->node->color(), palette::kValue);
 }
 
 TEST_F(GrowthGenerals, CrowningTakesTheItemsAndLeavesTheOthers) {

@@ -238,9 +238,9 @@ TEST_F(GrowthRules, ABeastLevelsUpByItsOwnExperience) {
 }
 
 TEST_F(GrowthRules, TheBeastsBarRunsOnceThroughEveryLevelPassed) {
-    const auto runs = [](int from, int to, bool mayGrow, int mostLevel = 200) {
+    const auto runs = [](int from, int to, bool mayGrow) {
         std::vector<std::pair<float, float>> pairs;
-        for (const BarStep& step : beastBarSteps(from, to, 40, 30, mayGrow, mostLevel)) {
+        for (const BarStep& step : beastBarSteps(from, to, 40, 30, mayGrow)) {
             pairs.emplace_back(step.from, step.to);
         }
         return pairs;
@@ -255,10 +255,10 @@ TEST_F(GrowthRules, TheBeastsBarRunsOnceThroughEveryLevelPassed) {
     const auto longRun = runs(0, 30, true);
     ASSERT_EQ(longRun.size(), 31u) << "a big feeding runs through every one of its levels";
     EXPECT_EQ(longRun[29], std::pair(0.0f, 100.0f));
-    // A damaged answer's level runs the bar only as far as a beast can stand.
-    EXPECT_EQ(runs(3, INT_MAX, false, 20).size(), 17u);
-    EXPECT_EQ(runs(3, INT_MIN, true, 20).size(), 4u);
-    EXPECT_EQ(runs(0, INT_MAX, false, INT_MAX).size(), 1000u) << "nor as far as a damaged player's level";
+    EXPECT_EQ(runs(19, 22, false).size(), 3u) << "past twice the player's level of 10, through every level too";
+    // A damaged answer's level runs the bar no lower than 0 and through a thousand levels at most.
+    EXPECT_EQ(runs(3, INT_MIN, true).size(), 4u);
+    EXPECT_EQ(runs(0, INT_MAX, false).size(), 1000u);
 }
 
 }  // namespace

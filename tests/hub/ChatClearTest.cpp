@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "activity/centre/ActivityState.h"
 #include "cards/growth/beasts/LLGodAnimalLayer.h"
 #include "devserver/DevServer.h"
 #include "devserver/features/UnionWar.h"
@@ -229,11 +230,24 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.tap(Thing("adventure_event_h.png").nth(0));
              t.until("奇遇关卡");
          }},
+        {"the month's sign-in calendar", 90,
+         [](Tester& t) {
+             activityState().setFUNCTION_GUIDER_EID(64300);
+             t.open(kLayerActivity);
+             t.until("greenCellBg.png");
+         }},
         {"the general chooser", kCardListFoot,
          [](Tester& t) {
              t.tap("nav_camp.png");
              t.tap("换 将");
              t.until("选中");
+         }},
+        {"a chapter's stages", 100,
+         [](Tester& t) {
+             t.devServer().edit([](server::Player& player) { player.account.stage = 30620; });
+             openFromCampaignPanel(t, "nav_alert_cg_btn.png", "荆州风云");
+             t.tap("荆州风云");
+             t.until("挑战次数:");
          }},
     };
     const Rect chat = hub().chatButtonCorner();

@@ -108,6 +108,16 @@ TEST_F(Contest, WithoutFreeRefreshesThePriceShowsAndIsCharged) {
     EXPECT_EQ(wire.sent("contest")["type"].toInt(), 1);
 }
 
+// A challenger without a known general shows the placeholder card's picture, which challenges him all the same.
+TEST_F(Contest, AChallengerWithoutHisGeneralIsStillChallengedByHisPicture) {
+    logIn();
+    wire.changeNext("contest", [](Json::Value& answer) { answer["info"]["challengers"][0].removeMember("tid"); });
+    openContest();
+    tap("s_210130.png");
+    until([this] { return wire.count("contestfight") == 1; });
+    EXPECT_EQ(wire.sent("contestfight")["prid"].toInt(), challengers()[0]["rid"].toInt());
+}
+
 TEST_F(Contest, ATimeOfZeroAsksAgainASecondLaterAndTheRewardViewKeepsTheCountdown) {
     logIn();
     wire.changeNext("contest", [](Json::Value& answer) { answer["info"]["time"] = 0; });

@@ -1,5 +1,6 @@
 // The leaderboards: the hub's half-hour cache, the tabs and their kept answers, pages that slide and wrap, a row's
 // formation, and the board that stays when an answer brings none.
+#include <algorithm>
 #include <cmath>
 
 #include "core/player/LLPlayerManager.h"
@@ -211,6 +212,12 @@ TEST_F(Rankings, AFirstAnswerWithoutRowsShowsAnEmptyScreen) {
     shows("暂无数据");
     absent("排行榜每隔1小时更新");
     absent("阵 容");
+    // The arrows and the counter's frame stand from the start; the counter waits for a board.
+    EXPECT_EQ(Thing("arrow.png").findAll().size(), 2u);
+    const auto frames = Thing("info_frame.png").findAll();
+    EXPECT_TRUE(
+        std::ranges::any_of(frames, [](const desktop::Shown& shown) { return std::abs(shown.rect.y - 100) < 1; }));
+    for (const char* code : {"1/0", "0/0"}) absent(code);
 }
 
 }  // namespace

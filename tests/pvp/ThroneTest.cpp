@@ -2,6 +2,7 @@
 // what a rebuilt bracket keeps lit.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -166,6 +167,60 @@ TEST_F(Throne, TheChampionsReplayStandsUnderHisName) {
     ASSERT_FALSE(name.isEmpty());
     ASSERT_FALSE(replay.isEmpty());
     EXPECT_FLOAT_EQ(replay.center().y, name.top() - (name.height / 2 + 28 + 20));
+}
+
+// A "winner" who is neither player decides his match all the same: a quarter-final not yet fought shows its replay, a
+// semi-final neither bet nor replay, and the final's second player stands as champion under the winner's role id.
+TEST_F(Throne, AWinnerWhoIsNeitherPlayerStillDecidesTheMatch) {
+    logIn();
+    Json::Value answer = bracketAnswer(8);
+    answer["gamblestate"] = 1;
+    answer["group"][0]["state"] = 0;
+    answer["group"][0]["winner"] = 99;
+    const auto match = [](int round, int id, int rid, int rival) {
+        return jsonObject({{"round", round},
+                           {"id", id},
+                           {"state", 0},
+                           {"rid", rid},
+                           {"tid", 10102},
+                           {"username", strf("甲%d", rid / 2)},
+                           {"rivalrid", rival},
+                           {"rivaltid", 10103},
+                           {"rivalusername", strf("甲%d", rival / 2)},
+                           {"winner", 99}});
+    };
+    answer["group"].append(match(2, 5, 1, 3));
+    answer["group"].append(match(3, 7, 1, 5));
+    auto* throne = show(LLThroneLayer::create(LLJson(answer)));
+    absent("竞 猜");
+    EXPECT_EQ(Thing("回 放").exactly().findAll().size(), 4u) << "the four quarter-finals";
+    EXPECT_EQ(countOf("common_defaulticon2.png"), 0) << "the centre holds a champion";
+    const Point centre = throne->bracket()->geometry().centre;
+    bool named = false;
+    for (const desktop::Shown& shown : Thing("甲2").exactly().findAll()) {
+        named = named || std::abs(shown.rect.center().x - centre.x) < 1;
+    }
+    EXPECT_TRUE(named) << "the final's second player is its champion";
+    tap(centre);
+    EXPECT_EQ(wire.sent("troopcompare")["target"].toInt(), 99);
+}
+
+// Under either tournament's title, its countdown stands 30 points lower, middle to middle.
+TEST_F(Throne, TheCountdownStandsThirtyPointsUnderTheTitle) {
+    logIn();
+    Json::Value answer = bracketAnswer(8);
+    answer["title"] = "第15届登基大典";
+    Json::Value fight = answer;
+    fight["type"] = 1;
+    const std::function<Node*()> screens[] = {[&] { return LLThroneLayer::create(LLJson(answer)); },
+                                              [&] { return LLHegemonyLayer::create(LLJson(fight)); }};
+    for (const auto& make : screens) {
+        Node* screen = show(make());
+        const Rect title = Thing("第15届登基大典").exactly().findAll().at(0).rect;
+        const Rect countdown = Thing("倒计时: 00:01:40").findAll().at(0).rect;
+        EXPECT_FLOAT_EQ(countdown.center().y, title.center().y - 30);
+        screen->removeFromParent();
+    }
 }
 
 // A second off a tick, the background at the next one, and the first tick that finds 0 asks again.

@@ -23,6 +23,10 @@ constexpr float kCountClearance = 8;  // between a calendar tile's count and its
 
 constexpr float kEmperorWidth = 170;  // from the name's start to 20 short of the bar's right end
 
+constexpr float kCalendarBottom = 90;
+// Under the calendar's last row, which the hub's bar would otherwise cover by 10 where the view reaches down to it.
+constexpr float kUnderLastRow = 10;
+
 std::string lostConnection() { return LLTools::getUItextForKey("request_error_msg"); }
 
 }  // namespace
@@ -76,7 +80,7 @@ void LLActivity_17::reload() {
     const int days = std::clamp(content["day"].toInt(), 0, kDays);
     for (int day = 0; day < kDays; ++day) {
         // Placed from where they rest: the box's claim reloads without lowering them first, and moved from where
-        // they stood they would rise a second 15 points.
+        // they stood they would rise a second 15 points, over their day's name.
         Sprite* dot = dots_[day];
         const bool attended = day < days;
         dot->setPosition(dotPlaces_[day] + Point(0, attended ? kDotRise : 0));
@@ -120,7 +124,7 @@ void LLActivity_17::successGetReward(const LLJson& answer) {
 
 void LLActivity_17::successGetBoxReward(const LLJson& answer) {
     showRewardList(answer["cards"], "领取物品详情");
-    // The box's rewards may hold cards.
+    // The box's cards would be missing from the bags, which fetch again only when these flags are raised.
     cardsMayHaveChanged();
     player().setShouldReloadItems(true);
     if (!slice_.isObject() || !slice_["content"].isObject()) return;
@@ -218,9 +222,10 @@ void LLActivity_18::createScrollView() {
     const Size window = winSize();
     if (!calendar_) {
         const float top = window.height - 354;
-        calendar_ = ui::scrollView(ui::listAreaUpTo(top))
-                        .with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); })
-                        .in(this);
+        // From 90, where its rows are counted: from the hub's bar at 100 the fourth row would no longer show at rest
+        // at 960 high.
+        const Rect area{{(window.width - kDesignWidth) / 2, kCalendarBottom}, {kDesignWidth, top - kCalendarBottom}};
+        calendar_ = ui::scrollView(area).with([](LLScrollView& view) { view.showRestingRowsClearOfCorner(); }).in(this);
     }
     calendar_->getContainer()->removeAllChildren();
     const std::vector<LLJson> days = view()["content"].elements();
@@ -230,11 +235,11 @@ void LLActivity_18::createScrollView() {
         cell->init(days[day], day, calendar_, this);
         const int row = day / 5;
         const int column = day % 5;
-        cell->setPosition({68 + 126.5f * column, 64.5f + 129.0f * (rows - row - 1)});
+        cell->setPosition({68 + 126.5f * column, kUnderLastRow + 64.5f + 129.0f * (rows - row - 1)});
         calendar_->addChild(cell);
         cell->setAnchor(kCenter);
     }
-    calendar_->setContentSize({640, 129.0f * rows});
+    calendar_->setContentSize({640, 129.0f * rows + kUnderLastRow});
     calendar_->scrollToStart();
 }
 

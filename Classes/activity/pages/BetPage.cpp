@@ -29,6 +29,8 @@ Sprite* digitSprite(int value) { return LLTools::standarNumberWordSprite(value);
 }  // namespace
 
 std::array<int, LLActivity_6::kDigits> LLActivity_6::getRewardNumArray(int reward) {
+    // Nothing won rolls to 00000, not to the last win's digits, and a win past five digits to 99999, not to its first
+    // five: either would show a sum that was not won.
     const int shown = std::clamp(reward, 0, 99999);
     std::array<int, kDigits> digits{};
     const std::string text = strf("%05d", shown);
@@ -179,6 +181,8 @@ void LLActivity_6::onExit() {
 }
 
 void LLActivity_6::endEvent() {
+    // The end waits for a roll under way: taken off the screen before it stops, the page would never show the win
+    // of a stake already paid for.
     if (isRolling()) {
         endsAfterRoll_ = true;
         return;

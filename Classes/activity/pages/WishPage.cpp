@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Arithmetic.h"
 #include "core/player/LLGameManager.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
@@ -191,7 +192,7 @@ void LLActivity_7::showCount() { count_->setText(strf("%d / %d", used_, allowed_
 
 void LLActivity_7::onEnter() {
     LLActivity::onEnter();
-    countsRecharges_ = player().getVipLv() <= 3;
+    countsRecharges_ = player().getVipLv() < kVipWithSecondWish;
     if (countsRecharges_) {
         notices().observe(*this, kNoticeRoleRefreshedAfterRecharge, [this](const Notice&) { updateTotalTimes(); });
     }
@@ -202,11 +203,9 @@ void LLActivity_7::onExit() {
     LLActivity::onExit();
 }
 
+// Each recharge seen on the page allows one more wish today.
 void LLActivity_7::updateTotalTimes() {
-    // The second wish of the day comes with VIP 4, once.
-    if (addedForVip_ || player().getVipLv() < kVipWithSecondWish) return;
-    addedForVip_ = true;
-    ++allowed_;
+    allowed_ = plus(allowed_, 1);
     showCount();
 }
 
@@ -304,6 +303,8 @@ void LLActivity_7::showWishAnimation() {
     LLWishTreeAniLayer* wheel =
         LLWishTreeAniLayer::createWithCards(cards, rewardKind(reward_, target_ ? target_->getCardId() : 0));
     if (!wheel) {
+        // Without the wheel's two cards the result shows at once: the wish is spent, and its fragments would go
+        // unshown and its count unraised.
         receivePieceSuccess();
         return;
     }

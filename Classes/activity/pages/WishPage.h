@@ -79,6 +79,7 @@ public:
     void finishSelectedCards(const CardArray& pair);
     LLBaseCardData* target() const { return target_; }
     int allowed() const { return allowed_; }
+    int used() const { return used_; }
 
 protected:
     void onEnter() override;
@@ -101,7 +102,6 @@ private:
     int used_ = 0;
     int allowed_ = 0;
     bool countsRecharges_ = false;
-    bool addedForVip_ = false;
     LLJson reward_;
     RefPtr<Label> count_;
     RefPtr<Label> targetName_;

@@ -189,6 +189,7 @@ void LLBuyItemAlert::requestForBuy() {
 
 void LLBuyItemAlert::successBuyItem(const LLJson&) {
     LLTools::showAlertBar("购买成功~");
+    // Raised, or the bag would go on without the goods just bought.
     player().setShouldReloadItems(true);
     close();
 }

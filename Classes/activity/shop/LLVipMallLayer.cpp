@@ -80,8 +80,7 @@ void LLVipMallCell::setInScrollView(LLScrollView* view) {
 void LLVipMallCell::reload(const LLJson& entry) {
     const unsigned goodsId = entry["goodsid"].toUInt();
     card_ = goodsId == 0 ? nullptr : goodsCard(entry);
-    // A row without goods keeps its first texts, and its button sends nothing.
-    buyButton_->setEnabled(goodsId != 0);
+    // A row without goods keeps its first texts, and its button its first tag, 0.
     remain_->setVisible(false);
     discount_->setVisible(false);
     strike_->setVisible(false);
@@ -114,7 +113,6 @@ void LLVipMallCell::goodIconOnTouched() {
 }
 
 void LLVipMallCell::buyBtnOnTouched() {
-    if (goodsId_ == 0) return;
     if (player().getVipLv() < leadingInt(vipLevel_->text())) {
         LLTools::showAlertBar("大哥，VIP等级不够，无法购买此道具");
         return;

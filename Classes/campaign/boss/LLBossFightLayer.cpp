@@ -68,7 +68,8 @@ LLBossFightLayer::LLBossFightLayer(const BossEvent& event, const LLJson& answer)
 void LLBossFightLayer::buildPanel() {
     const Size window = winSize();
     const float scale = heightScale();
-    // Down to the bottom frame, on a window taller than the picture.
+    // Down to the bottom frame, on a window taller than the picture: as high as it, the panel would leave a bare band
+    // above the frame, 63 points at 640x1136.
     const float bottomFrameTop = kBottomFrameY + kBottomFrame.height;
     Node* panel = bossPanel(event_, {640, std::max(kPanelHeight * scale, window.height - bottomFrameTop + 10)});
     panel_ = ui::put(panel).anchor(kTopLeft).at((window.width - 640) / 2, window.height).z(1).in(this);
@@ -166,8 +167,11 @@ void LLBossFightLayer::buildBottomFrame() {
 void LLBossFightLayer::initWorldbossinfo(const LLJson& answer) {
     if (answer.isNull()) return;
     revive_ = reviveSeconds(answer["nexttime"]);
-    damage_ = std::max<std::int64_t>(0, event_.damageOf(answer["damage"]));
-    attacks_ = std::max(0, answer["attacknum"].toInt());
+    // The larger of 0 and the value, compared as unsigned numbers, is the value itself; the world boss's total is
+    // compared signed.
+    damage_ = event_.damageOf(answer["damage"]);
+    if (event_.wideDamage) damage_ = std::max<std::int64_t>(0, damage_);
+    attacks_ = answer["attacknum"].toInt();
     state_ = revive_ > 0 ? State::reviving : State::ready;
     updateWorldInfo(answer);
 }

@@ -48,7 +48,7 @@ void ChapterTable::loadUserInfoInBigTasks(const LLJson& stars) {
     for (int index = 0; index < std::ssize(chapters_); ++index) {
         Chapter& chapter = chapters_[index];
         const LLJson progress = stars[index];
-        if (progress.isNull()) {
+        if (index >= stars.size()) {
             chapter.stars = 0;
         } else if (progress["btid"].toInt() == chapter.id) {
             chapter.stars = readStars(progress["star"]);

@@ -163,7 +163,7 @@ LLSubTaskLayer::LLSubTaskLayer(const Chapter& chapter, const CampaignKind& kind)
     const float barBottom = bar->y() - bar->height() / 2;
     list_ = LLDetailTableView::create(this, {kStageRow.width, barBottom - kListBelowBar - kListFromBottom});
     ui::put(list_.get()).at((winSize().width - kStageRow.width) / 2, kListFromBottom).in(this);
-    list_->keepRowsClearOfCorner();
+    list_->showRestingRowsClearOfCorner();
     const bool free = !player().shouldRunGuider();
     list_->setCanTouchedCell(free);
     list_->setTouchEnabled(free);

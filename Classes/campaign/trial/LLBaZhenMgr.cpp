@@ -51,6 +51,7 @@ void LLBaZhenMgr::successAddBuff(const std::string& key, int add, int price) {
     const LLJson progress = state_["fightinfo"];
     patchProgress(price == 0 ? "ytotalstar" : "buffstate", 0);
     patchProgress(key, plus(progress[key].toInt(), add));
+    // Not below 0: a price above the stars would leave an unsigned count of about four thousand million.
     patchProgress("star", std::max(minus(progress["star"].toInt(), price), 0));
 }
 

@@ -1,5 +1,7 @@
 #include "campaign/trial/LLBaZhenRewardLayer.h"
 
+#include <algorithm>
+
 #include "campaign/trial/LLBaZhenMgr.h"
 #include "core/Arithmetic.h"
 #include "core/data/UiText.h"
@@ -70,12 +72,12 @@ void LLBaZhenRewardLayer::reload(const LLJson& rewards) {
         Node* holder = slots_[slot].get();
         holder->removeAllChildren();
         const LLJson reward = rewards[slot];
-        const int tid = reward["tid"].toInt();
-        const bool shown = slot < rewards.size() && tid > 0;
+        const bool shown = slot < rewards.size();
         holder->setVisible(shown);
         counts_[slot]->setVisible(shown);
         if (!shown) continue;
-        LLCardIconSprite* icon = ui::cardIcon(tid).centered().in(holder);
+        // An item without a card shows the card factory's placeholder, with no lookup for an id below 0.
+        LLCardIconSprite* icon = ui::cardIcon(std::max(reward["tid"].toInt(), 0)).centered().in(holder);
         if (icon->width() > 0) icon->setScale(kIconWidth / icon->width());
         counts_[slot]->setText(reward["num"].toText());
     }
@@ -86,6 +88,7 @@ void LLBaZhenRewardLayer::requestForReward() {
 }
 
 void LLBaZhenRewardLayer::successReceiveReward() {
+    // The rewards may be generals and equipment too, whose lists would otherwise go on showing the bags without them.
     player().setShouldReloadItems(true);
     player().setShouldReloadRoleCard(true);
     player().setShouldReloadEquipCard(true);

@@ -24,6 +24,8 @@ std::string nameWithRound(const LLBaseCardData& card) {
 
 }  // namespace
 
+// Advanced cards of 2 stars too: the callers ask first for those as well, and with nothing to list the dialog would
+// not be made and the advanced card would go unasked.
 CardArray LLUseRareCardAlertLayer::rareCardsAmong(const CardArray& cards) {
     CardArray rare = LLCardPicker::pick(cards, [](const LLBaseCardData& card) {
         return (card.getStar() > kHighestCommonStar || card.getRound() > 0) && !LLCardPicker::isFushang(&card);

@@ -30,10 +30,12 @@ Sprite* addArrow(const Node& face, int side) {
 
 }  // namespace
 
-ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background) {
+ui::TopBar* frame(Node& screen, const ui::Text& title, CloseAt close, std::string_view background) {
     if (!background.empty()) LLTools::addLayerBg(background, &screen);
-    ui::TopBar* bar = ui::topBar(screen, title, [] { hub().jumpBack(); });
+    ui::TopBar* bar = ui::topBar(screen, title);
     bar->title()->setFontSize(30);
+    LLCellMenu* button = bar->addCloseButton([] { hub().jumpBack(); }, close.fromRight);
+    button->setPosition(button->x(), bar->height() * close.heightFraction);
     return bar;
 }
 
@@ -79,7 +81,7 @@ void GrowthFace::show(LLBaseCardData* card, const LLBaseCamp* camp) {
     face_->reload(card, camp);
 }
 
-CostPanel::CostPanel(const Layout& layout, std::string_view neededCaption) {
+CostPanel::CostPanel(const Layout& layout, std::string_view neededCaption) : redWhenShort_(layout.redWhenShort) {
     setPicture("common_titlebg_opaque.png");
     setSize(layout.size);
     heldIcon_ = ui::picture("copper.png");
@@ -103,17 +105,17 @@ void CostPanel::show(std::string_view icon, int held, int needed) {
         picture->setScale(38 / std::max(picture->height(), 1.0f));
     }
     held_->setText(std::to_string(held));
-    held_->setColor(held < needed ? palette::kRed : palette::kValue);
+    held_->setColor(redWhenShort_ && held < needed ? palette::kRed : palette::kValue);
     needed_->setText(std::to_string(needed));
 }
 
-void addSilverPrice(const Node& face, int price, std::string_view caption) {
+void addSilverPrice(const Node& face, int price, Color captionColor) {
     const Sprite* arrow = addArrow(face, -1);
     LLBaseCardData* silver = makeCard(kSilverId);
     silver->setNum(price);
     auto* icon = ui::cardIcon(silver).scale(kSideIconScale).at(sideX(*arrow, -1), face.y()).in(face.parent());
     if (player().getCopper() < price) icon->setColor(palette::kRed);
-    ui::field(caption, price, 24).anchor(kTop).below(icon, 6);
+    ui::field("银币:", price, 24, captionColor).anchor(kTop).below(icon, 6);
 }
 
 LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bool isPlaceholder,

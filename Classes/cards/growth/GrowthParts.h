@@ -34,8 +34,18 @@ struct ArrowChange {
 Label* addArrowChange(Node& parent, const ArrowChange& look, std::string_view icon, const ui::Text& before,
                       const ui::Text& after, float y);
 
+// Where the bar's close button stands: its right edge this far in from the bar's, its middle at this fraction of the
+// bar's height.
+struct CloseAt {
+    float fromRight;
+    float heightFraction;
+};
+inline constexpr CloseAt kCloseAtEnd{10, 0.5f};   // the generals' screens and the horse's
+inline constexpr CloseAt kCloseLower{15, 0.55f};  // the equipment's
+
 // The background, if any, and the bar with the title in 30 points, whose close button goes back to the screen before.
-ui::TopBar* frame(Node& screen, const ui::Text& title, std::string_view background = "common_brick_bg.png");
+ui::TopBar* frame(Node& screen, const ui::Text& title, CloseAt close,
+                  std::string_view background = "common_brick_bg.png");
 
 // An icon (or none), the value now, the green arrow and the value after the step, anchored at the left middle; the
 // value now stands `iconGap` right of the icon, the rest 8 apart.
@@ -77,11 +87,12 @@ class CostPanel : public NinePatch {
 public:
     struct Layout {
         Size size;
-        float heldX;             // where "当前" starts
-        float neededFraction;    // where the needed caption starts, a fraction of the width
-        float iconGap;           // from a caption to its icon
-        float valueGap;          // from an icon to its value
-        bool neededIcon = true;  // else the needed value stands right after its caption
+        float heldX;                // where "当前" starts
+        float neededFraction;       // where the needed caption starts, a fraction of the width
+        float iconGap;              // from a caption to its icon
+        float valueGap;             // from an icon to its value
+        bool neededIcon = true;     // else the needed value stands right after its caption
+        bool redWhenShort = false;  // the held value in red while it is below the needed one
     };
 
     CostPanel(const Layout& layout, std::string_view neededCaption);
@@ -93,11 +104,13 @@ private:
     RefPtr<Sprite> neededIcon_;
     RefPtr<Label> held_;
     RefPtr<Label> needed_;
+    bool redWhenShort_;
 };
 
 // The two sides of a face that advances: on the left what the step costs in silver, on the right the slot of the
-// card or pill that it uses up. Both stand beside `face`, in its parent.
-void addSilverPrice(const Node& face, int price, std::string_view caption);
+// card or pill that it uses up. Both stand beside `face`, in its parent. The price's caption "银币:" is in its own
+// colour, the price in the value colour.
+void addSilverPrice(const Node& face, int price, Color captionColor);
 LLCellMenu* addOfferingSlot(const Node& face, const LLBaseCardData* offering, bool isPlaceholder,
                             const std::string& label, float labelSize, Color hintColor, TapHandler onTap);
 

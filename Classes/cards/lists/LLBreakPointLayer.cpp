@@ -96,7 +96,7 @@ void LLBreakPointLayer::successToSynthesisBreak(int pieceId) {
     LLTools::showAlertBar("大哥,恭喜合成成功");
     player().setShouldReloadEquipCard(true);
     player().setShouldReloadRoleCard(true);
-    table_->refresh(afterComposing(table_->records(), pieceId));
+    table_->refreshKeepingOffset(afterComposing(table_->records(), pieceId));
     updateEmptyHint();
     synCallback_(makeCard(wholeCardId(pieceId)));
 }

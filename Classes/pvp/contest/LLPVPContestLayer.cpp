@@ -135,17 +135,14 @@ void LLPVPContestLayer::addChallenger(const LLJson& challenger, int index) {
     power->setPosition({middle.x, 7 + power->height() / 2});
     ui::label("战斗力", 20, palette::kGreen).above(power, 0);
 
-    // Without a card the challenger has no picture to press.
-    Size extent = kFrame;
-    if (challenger.has("tid")) {
-        LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(challenger["tid"].toInt());
-        const int rid = challenger["rid"].toInt();
-        auto* face = ui::picture(card->getBigPicName()).scale(kPictureScale).get();
-        auto* button = ui::nodeButton(face, [this, rid] { requestForFight(rid); }).anchor(kBottom).in(node);
-        button->setPosition({middle.x, kFrame.height - 5});
-        const Rect faceBounds = button->bounds();
-        extent = {std::max(faceBounds.width, kFrame.width), faceBounds.top()};
-    }
+    // A card the game doesn't know shows the card factory's placeholder, pressed like any other.
+    LLBaseCardData* card = LLCardDataFactory::Instance()->getCardData(challenger["tid"].toInt());
+    const int rid = challenger["rid"].toInt();
+    auto* face = ui::picture(card->getBigPicName()).scale(kPictureScale).get();
+    auto* button = ui::nodeButton(face, [this, rid] { requestForFight(rid); }).anchor(kBottom).tag(rid).in(node);
+    button->setPosition({middle.x, kFrame.height - 5});
+    const Rect faceBounds = button->bounds();
+    const Size extent{std::max(faceBounds.width, kFrame.width), faceBounds.top()};
     if (challenger["defeat"].toInt() != 0) ui::picture("been_defeated.png").at(125, 245).z(1).in(node);
     node->setSize(extent);
     node->setAnchor(kCenter);

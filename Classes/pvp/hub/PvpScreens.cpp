@@ -1,7 +1,5 @@
 #include "pvp/hub/PvpScreens.h"
 
-#include <cmath>
-
 #include "battle/BattleLink.h"
 #include "battle/LLBattleManager.h"
 #include "battle/LLBattleScene.h"
@@ -21,8 +19,6 @@
 namespace drel {
 namespace {
 
-constexpr int kRankingLifetime = 1800;  // seconds
-
 struct Tries {
     int challenges = 0;
     int robberies = 0;
@@ -37,8 +33,7 @@ bool arenaUnlocked() {
 
 std::optional<LLJson> cachedRanking() {
     const LLJson ranking = keptRankings().get(0);
-    const double age = std::trunc(wallClock()) - std::trunc(ranking["refreshtime"].toDouble());
-    if (ranking.isNull() || age >= kRankingLifetime) return std::nullopt;
+    if (!LLTopRankingLayer::isFresh(ranking, wallClock())) return std::nullopt;
     return ranking;
 }
 

@@ -98,6 +98,7 @@ LLGrabMineLayer::LLGrabMineLayer(const LLJson& answer)
     createSc(answer["minestorob"]);
 
     every("rob tick", 1.0, [this] { refresh(); });
+    // A reward that names no card announces nothing: it would congratulate the player on a placeholder's x0.
     if (const LLJson reward = answer["reward"]; reward.has("tid")) {
         reward_ = reward;
         LLAlertBar::preparePictures();

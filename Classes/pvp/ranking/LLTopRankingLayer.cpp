@@ -148,6 +148,7 @@ LLTopRankingLayer::LLTopRankingLayer() {
                          .arrowArea = listRect(),
                          .arrowInset = kArrowInset});
     });
+    pager_->keepPagerWithoutRows();  // the arrows and the counter's frame stand before a board does
 }
 
 void LLTopRankingLayer::createTitle(const LLJson& answer) {

@@ -58,11 +58,16 @@ const Contestant* Match::winningPlayer() const {
     return nullptr;
 }
 
+const Contestant* Match::champion() const {
+    if (!decided()) return nullptr;
+    return winner == Side::first ? &players[0] : &players[1];
+}
+
 Match throneMatch(const LLJson& record) {
     Match read = match(record);
     read.id = record["id"].toInt();
-    // Without the member there is no winner; one that is neither player's decides nothing either.
-    if (const int winner = record["winner"].toInt(); winner > 0) {
+    read.winnerId = record["winner"].toInt();
+    if (const int winner = read.winnerId; winner > 0) {
         if (winner == read.players[0].rid)
             read.winner = Side::first;
         else if (winner == read.players[1].rid)

@@ -33,12 +33,17 @@ enum class Side { none, first, second };
 
 struct Match {
     std::array<Contestant, 2> players;
-    Side winner = Side::none;
+    Side winner = Side::none;  // the player whom the winner names
+    int winnerId = 0;          // the throne's "winner" as it came, 0 for none; it may name neither player
     int id = 0;
     bool fought = false;
 
-    // Null while undecided.
+    // Null unless the winner names one of the two.
     const Contestant* winningPlayer() const;
+    // Whether a winner was named at all.
+    bool decided() const { return winner != Side::none || winnerId != 0; }
+    // Who stands as the winner of a decided match: the first player where the winner names him, else the second.
+    const Contestant* champion() const;
 };
 
 struct Bracket {

@@ -51,7 +51,7 @@ std::vector<Progress> BracketView::build(const Bracket& bracket, const BracketMe
             addNames(player, *playerIcon(player, slot, false), left, right);
         }
     }
-    if (!bracket.final || !bracket.final->winningPlayer()) emptyIcon(geometry_.centre);
+    if (!bracket.final || !bracket.final->decided()) emptyIcon(geometry_.centre);
 
     // Progress is lit only when all eight slots are drawn; otherwise the lines of the previous build stay lit.
     std::vector<Progress> progress = progressOf(bracket);

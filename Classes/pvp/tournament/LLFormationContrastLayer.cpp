@@ -58,6 +58,8 @@ void LLFormationContrastLayer::showQuizResult(const std::string& name, int level
         ui::label("战斗力:", 22, palette::kValue).anchor(kTopLeft).at(left + 60, nameLabel->bounds().y - 3).in(panel);
     ui::label(power, 22).anchor(kLeft).after(caption, 5);
 
+    // The rows are the seats that hold a general, each tagged by its seat: counted from seat 0, a formation with an
+    // empty seat among the first would build a row of no general and look up the wrong seat.
     int row = 0;
     for (int seat = 0; seat < LLBaseCamp::kUnitCount; ++seat) {
         if (formation.roleAtIndex(seat)) showCardInfo(formation, column, row++, seat);

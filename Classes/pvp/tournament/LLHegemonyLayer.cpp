@@ -75,7 +75,7 @@ void LLHegemonyLayer::buildGambleLayer(const LLJson& fight) {
                       .at(window.width / 2, window.height - 250)
                       .fit(600)
                       .in(main);
-    countdownLabel_ = ui::label("倒计时:00:00:00", 24, palette::kValue).below(title, 30 - 24);
+    countdownLabel_ = ui::label("倒计时:00:00:00", 24, palette::kValue).at(title->x(), title->y() - 30).in(main);
     countdownLabel_->setVisible(state == kCounting);
 
     const BracketGeometry& geometry = view_->geometry();

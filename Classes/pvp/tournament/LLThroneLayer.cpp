@@ -55,7 +55,7 @@ void LLThroneLayer::buildGambleLayer(const LLJson& answer) {
                       .at(window.width / 2, window.height - 250)
                       .fit(600)
                       .in(main);
-    countdownLabel_ = ui::label("倒计时:00:00:00", 24, palette::kValue).below(title, 30 - 24);
+    countdownLabel_ = ui::label("倒计时:00:00:00", 24, palette::kValue).at(title->x(), title->y() - 30).in(main);
     showCountdown(std::max(answer["time"].toInt(), 0));
 
     buildMatchButtons(bracket);
@@ -105,7 +105,7 @@ void LLThroneLayer::buildMatchButtons(const Bracket& bracket) {
     for (std::size_t i = 0; i < bracket.quarters.size(); ++i) {
         const Match& match = bracket.quarters[i];
         const Point at = geometry.quarterButtons[i];
-        if (match.fought || match.winningPlayer())
+        if (match.fought || match.decided())
             view_->matchButton(main, "回 放", match.id, at, replay);
         else if (gambleState_ == kBetsOpen)
             view_->matchButton(bets, "竞 猜", match.id, at, bet);
@@ -113,15 +113,15 @@ void LLThroneLayer::buildMatchButtons(const Bracket& bracket) {
     for (std::size_t j = 0; j < bracket.semis.size(); ++j) {
         const Match& match = bracket.semis[j];
         const Point at = geometry.semiButtons[j];
-        if (!match.winningPlayer() && !match.fought && gambleState_ == kBetsOpen) {
+        if (!match.decided() && !match.fought && gambleState_ == kBetsOpen) {
             view_->matchButton(bets, "竞 猜", match.id, at, bet);
-        } else if (match.winningPlayer() && match.fought) {
+        } else if (match.winnerId > 0 && match.fought) {
             view_->matchButton(main, "回 放", match.id, at, replay);
         }
     }
     if (!bracket.final) return;
     const Match& final = *bracket.final;
-    if (final.winningPlayer()) return buildChampion(final);
+    if (final.decided()) return buildChampion(final);
     // Under the empty icon, by the picture's own height.
     const float iconHeight = ui::picture("common_defaulticon2.png").get()->size().height;
     const Point under = geometry.centre - Point{0, iconHeight / 2 + 28 + 10};
@@ -132,12 +132,14 @@ void LLThroneLayer::buildMatchButtons(const Bracket& bracket) {
 }
 
 void LLThroneLayer::buildChampion(const Match& final) {
-    LLCellMenu* icon = view_->playerIcon(*final.winningPlayer(), view_->geometry().centre);
+    Contestant champion = *final.champion();
+    champion.rid = final.winnerId;  // the icon carries the winner's role id, and asks for his formation
+    LLCellMenu* icon = view_->playerIcon(champion, view_->geometry().centre);
     if (!final.fought) return;
     // The name lies under the icon: the button goes under the name.
     const Rect box = icon->bounds();
     const float nameTop = box.y;
-    const float nameHeight = ui::label(final.winningPlayer()->name, 20).get()->size().height;
+    const float nameHeight = ui::label(champion.name, 20).get()->size().height;
     view_->matchButton(view_->mainLayer(), "回 放", final.id,
                        {box.x + box.width / 2, nameTop - (nameHeight / 2 + 28 + 20)},
                        [this](int id) { requestForReplay(id); });

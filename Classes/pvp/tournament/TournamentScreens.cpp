@@ -32,7 +32,9 @@ std::optional<Route> routeBetLog(LLLayerType asked, const LLJson& answer) {
     return Route{asked, answer};
 }
 
-// The registration while the answer has one, otherwise the bracket of its division.
+// The registration while the answer has one, otherwise the bracket of its division. From the sign-up's entry the
+// bracket counts as its own division's type, not always heaven's: an earth bracket shown as heaven's would leave its
+// heaven tab a jump to the type shown, which the hub ignores.
 std::optional<Route> routeHegemony(LLLayerType asked, const LLJson& answer) {
     if (const LLJson ready = answer["ready"]; !ready.isNull()) return Route{kLayerHegemonyRegistration, ready};
     const LLJson fight = answer["fight"];

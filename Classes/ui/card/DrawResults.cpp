@@ -132,7 +132,8 @@ Point LLBuyCardRetLayer2::restingPlace(int index, Size window) {
 
     const int column = kColumns - 1 - index % kColumns;
     const int row = index / kColumns;
-    const int rowsUp = row <= 1 ? row : 1 - row;  // further rows go below the first
+    // Further rows go below the first: above the second they would be cut off at the window's top edge.
+    const int rowsUp = row <= 1 ? row : 1 - row;
     return {window.width * (kLeftColumn + kColumnPitch * column),
             window.height * (kUpperRow - kRowPitch * static_cast<float>(1 - rowsUp))};
 }

@@ -122,17 +122,28 @@ void LLDetailTableView::setOpen(LLDetailTableViewCell& cell, bool open) {
         if (row->getIdx() < cell.getIdx()) row->setY(row->y() + growth);
     }
     setContentSize({getContentSize().width, getContentSize().height + growth});
-    setContentOffset(getContentOffset() - Point(0, growth));
+    setContentOffset(getContentOffset() - Point(0, growth * getContainer()->scaleY()));
 }
 
-// An open row comes to rest one title's height below the top of the view.
+// An open row comes to rest one title's height below the top of the view, in the view's points where the rows are
+// shown smaller to keep clear of the chat button's corner.
 float LLDetailTableView::offsetToShow(const LLDetailTableViewCell& cell) const {
     float offset = getContentOffset().y;
     if (cell.isOpen()) {
-        const float wantedLowerEdge = height() - 2 * cell.getTitleHeight() - cell.getDescHeight();
-        offset -= std::trunc(cell.y() + offset - wantedLowerEdge);
+        const float scale = getContainer()->scaleY();
+        const float wantedLowerEdge = height() - (2 * cell.getTitleHeight() + cell.getDescHeight()) * scale;
+        offset -= std::trunc(cell.y() * scale + offset - wantedLowerEdge);
     }
     return std::max(minContainerOffset().y, std::min(offset, maxContainerOffset().y));
+}
+
+// Shrunk about its top on the way in, to keep clear of the corner, the list shows its open row where it rested.
+void LLDetailTableView::onEnter() {
+    const Point before = getContentOffset();
+    LLScrollView::onEnter();
+    if (getContentOffset() == before) return;
+    const auto open = std::ranges::find_if(rows_, [](const auto& row) { return row->isOpen(); });
+    if (open != rows_.end()) setContentOffset({getContentOffset().x, offsetToShow(**open)});
 }
 
 LLDetailTableViewCell* LLDetailTableView::rowAt(Point inContainer) const {

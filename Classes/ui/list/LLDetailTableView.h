@@ -100,6 +100,7 @@ public:
     void setCanTouchedCell(bool can) { canTouchCells_ = can; }
     bool getCanTouchedCell() const { return canTouchCells_; }
 
+    void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -194,10 +194,10 @@ void LLPageScrollLayerWithCode::placeCode(const CodePlace& place) {
 void LLPageScrollLayerWithCode::pageChange() {
     const bool paged = codeAlwaysShown_ || pageCount() > 1;
     counterFrame_->setVisible(paged);
-    counter_->setVisible(paged);
+    counter_->setVisible(paged && pageCount() > 0);  // without pages the frame stands empty
     leftArrow_->setVisible(paged && (codeAlwaysShown_ || currentPage() > 0));
     rightArrow_->setVisible(paged);
-    if (!paged) return;
+    if (!counter_->isVisible()) return;
     counter_->setText(strf("%d/%d", currentPage() + 1, pageCount()));
     LLPageScrollLayer::pageChange();
 }

@@ -81,7 +81,8 @@ public:
 
     LLPageScrollLayerWithCode(int pageCount, LLScrollView* firstPage, LLPageScrollLayerDelegate* delegate);
 
-    // The counter and both arrows show whatever the number of pages and the page shown.
+    // The counter and both arrows show whatever the number of pages and the page shown; without pages the counter's
+    // frame stands empty.
     void setCodeAlwaysShown(bool always);
 
     // Where a screen puts the counter and the arrows, in the layer's points: the counter's frame scaled so, centred

@@ -60,7 +60,8 @@ void IndexedTable::reload(Scroll scroll) {
     if (scroll == Scroll::toStart) {
         scrollToStart();
     } else {
-        setContentOffset({offset.x, vertical ? minContainerOffset().y + fromTop : offset.y});
+        const bool fromBottom = scroll == Scroll::keepOffset || !vertical;
+        setContentOffset({offset.x, fromBottom ? offset.y : minContainerOffset().y + fromTop});
         if (!isDragging()) relocateContainer(false);
     }
     if (emptyNote_) emptyNote_->setVisible(count() == 0);

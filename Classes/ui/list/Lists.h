@@ -19,7 +19,9 @@ public:
     void setEmptyText(const Text& text, float fontSize = 30, Color color = palette::kValue);
 
 protected:
-    enum class Scroll { toStart, keep };
+    // From the top; as far from the top as before; at the content's offset as before, within the limits: the rows
+    // below a removed one stay where they were.
+    enum class Scroll { toStart, keep, keepOffset };
 
     IndexedTable(Size viewSize, Size rowSize, LLScrollViewDirection direction);
 
@@ -65,6 +67,12 @@ public:
         refresh();
     }
     void refresh() { reload(Scroll::keep); }
+
+    // New records, the content keeping its offset within the limits: the rows below a removed one stay in place.
+    void refreshKeepingOffset(std::vector<Record> records) {
+        records_ = std::move(records);
+        reload(Scroll::keepOffset);
+    }
 
     // Call `refresh` after changing them.
     std::vector<Record>& records() { return records_; }

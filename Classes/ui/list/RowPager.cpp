@@ -35,22 +35,21 @@ void RowPager::refresh(int rows) {
 
 void RowPager::reload(bool toFirstPage) {
     if (emptyNote_) emptyNote_->setVisible(rows_ == 0);
-    if (rows_ == 0) {
-        if (pager_) pager_->removeFromParent();
-        pager_ = nullptr;
-        return;
-    }
-    if (pager_ && !toFirstPage) {
+    if (rows_ == 0) return install(keepsPager_ ? LLPageScrollLayerWithCode::create(0, nullptr, this) : nullptr);
+    if (pager_ && pager_->pageCount() > 0 && !toFirstPage) {
         const int page = std::min(pager_->currentPage(), pageCount() - 1);
         pager_->reload(pageCount(), scrollViewAtIndex(pager_, page));
         if (isOnStage()) clearCorner();
         return;
     }
+    install(LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this));
+}
+
+void RowPager::install(LLPageScrollLayerWithCode* pager) {
     if (pager_) pager_->removeFromParent();
-    LLPageScrollLayerWithCode* pager =
-        LLPageScrollLayerWithCode::create(pageCount(), scrollViewAtIndex(nullptr, 0), this);
-    if (look_) look_(*pager);
     pager_ = pager;
+    if (!pager) return;
+    if (look_) look_(*pager);
     addChild(pager_);
     if (isOnStage()) clearCorner();
 }

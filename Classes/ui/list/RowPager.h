@@ -36,6 +36,13 @@ public:
     // whole, shrunk just enough; say so before the rows are shown.
     void showRestingRowsClearOfCorner() { showsRestingRows_ = true; }
 
+    // While there are no rows, a pager without pages still stands, as its look shows it: where the look always shows
+    // the counter and the arrows, they stand from the start.
+    void keepPagerWithoutRows() {
+        keepsPager_ = true;
+        reload(true);
+    }
+
     // How each pager that it makes slides and where it shows its counter and arrows.
     using PagerLook = std::function<void(LLPageScrollLayerWithCode& pager)>;
     void setPagerLook(PagerLook look) { look_ = std::move(look); }
@@ -51,6 +58,7 @@ protected:
 private:
     LLScrollView* scrollViewAtIndex(LLPageScrollLayer* pager, int page) override;
     void reload(bool toFirstPage);
+    void install(LLPageScrollLayerWithCode* pager);
     void clearCorner();
 
     Rect area_;
@@ -61,6 +69,7 @@ private:
     std::optional<float> rowsLeft_;  // where the rows of the pages made yet start, in the area's points
     bool cornerCleared_ = false;
     bool showsRestingRows_ = false;
+    bool keepsPager_ = false;
     float rowScale_ = 1;
     RefPtr<LLPageScrollLayer> pager_;
     RefPtr<Node> emptyNote_;

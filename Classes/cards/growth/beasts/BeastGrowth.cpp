@@ -41,15 +41,11 @@ int beastExpOf(const CardArray& generals) {
     return sum;
 }
 
-std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow,
-                                   int mostLevel) {
+std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow) {
     const bool rose = level > previousLevel;
-    const int highest = std::max(mostLevel, 0);
-    // However damaged the player's own level, no feeding passes this many levels.
     constexpr std::int64_t kMostLevelsPassed = 1000;
-    const std::int64_t levels =
-        std::min(std::abs(std::int64_t{std::clamp(level, 0, highest)} - std::clamp(previousLevel, 0, highest)),
-                 kMostLevelsPassed);
+    const std::int64_t levels = std::min(
+        std::abs(std::int64_t{std::max(level, 0)} - std::int64_t{std::max(previousLevel, 0)}), kMostLevelsPassed);
     std::vector<BarStep> steps;
     for (std::int64_t step = 0; step < levels; ++step) {
         steps.push_back({step == 0 ? start : (rose ? 0.0f : 100.0f), rose ? 100.0f : 0.0f});

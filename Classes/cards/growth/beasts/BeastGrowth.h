@@ -55,11 +55,9 @@ struct BarStep {
 };
 
 // The runs that take the bar from `start` to the preview: one whole run for each level passed, up from 0 or down from
-// 100 after the first, and then to `target` while the beast may still grow. No beast stands above `mostLevel` (twice
-// the player's) or below 0, and no feeding passes more than 1,000 levels: an answer that names another level runs the
-// bar only so far, not through billions of runs.
-std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow,
-                                   int mostLevel);
+// 100 after the first, and then to `target` while the beast may still grow. No beast stands below 0, and no feeding
+// passes more than 1,000 levels: a damaged answer's level would run the bar through billions of runs.
+std::vector<BarStep> beastBarSteps(int previousLevel, int level, float start, float target, bool mayGrow);
 
 }  // namespace growth
 }  // namespace drel

@@ -1,7 +1,6 @@
 #include "cards/growth/beasts/LLGodAnimalUplvLayer.h"
 
 #include "cards/choose/LLUseRareCardAlertLayer.h"
-#include "core/Arithmetic.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -64,7 +63,7 @@ LLGodAnimalUplvLayer::LLGodAnimalUplvLayer(const growth::BeastKind& kind) : kind
 }
 
 void LLGodAnimalUplvLayer::onEnter() {
-    if (!std::exchange(entered_, true)) selectAllCardsFrom(LLCardPicker::pickupCardsByStarLowerThan(3, candidates_));
+    selectAllCardsFrom(LLCardPicker::pickupCardsByStarLowerThan(3, candidates_));
     reloadData();
 }
 
@@ -88,10 +87,8 @@ void LLGodAnimalUplvLayer::showValueChange() {
 void LLGodAnimalUplvLayer::runProgressAnimation(int previousLevel, float start, float target) {
     bar_->stopAllActions();
     std::vector<Action> steps;
-    const int playerLevel = player().getLevel();
-    for (const growth::BarStep& step :
-         growth::beastBarSteps(previousLevel, preview_.level, start, target,
-                               growth::beastMayGrow(preview_.level, playerLevel), times(playerLevel, 2))) {
+    for (const growth::BarStep& step : growth::beastBarSteps(
+             previousLevel, preview_.level, start, target, growth::beastMayGrow(preview_.level, player().getLevel()))) {
         steps.push_back(barFrom(step.from, step.to));
     }
     if (!steps.empty()) bar_->run(sequence(steps));

@@ -24,6 +24,7 @@ public:
     void setShowCardArray(CardArray cards) { candidates_ = std::move(cards); }
 
     const growth::BeastPreview& preview() const { return preview_; }
+    const ProgressBar& bar() const { return *bar_; }
 
 protected:
     void onEnter() override;
@@ -43,7 +44,6 @@ private:
 
     const growth::BeastKind& kind_;
     growth::BeastPreview preview_;
-    bool entered_ = false;
     RefPtr<Label> level_;
     RefPtr<Label> bonus_;
     RefPtr<Label> exp_;

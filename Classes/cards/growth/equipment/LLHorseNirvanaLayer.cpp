@@ -37,7 +37,7 @@ LLHorseNirvanaLayer* LLHorseNirvanaLayer::create(LLBaseCardData* horse) {
 
 LLHorseNirvanaLayer::LLHorseNirvanaLayer(LLEquipCardData* horse) : target_(horse) {
     LLTools::addCardGround(*this);
-    growth::frame(*this, "坐骑培养", "");
+    growth::frame(*this, "坐骑培养", growth::kCloseAtEnd, "");
     content_ = ui::group().in(this);
 }
 
@@ -83,7 +83,7 @@ void LLHorseNirvanaLayer::loadData() {
 }
 
 void LLHorseNirvanaLayer::addCultivation(const Node& face) {
-    growth::addSilverPrice(face, price(), "银币:");
+    growth::addSilverPrice(face, price(), palette::kCaption);
     growth::addOfferingSlot(face, material_, false, materialLabel(), 24, palette::kGreen,
                             [this] { chooseBeDieHorseBtnOnTouched(); });
     ui::button("培 养", 30, {140, 60}, [this] { jinjieBtnOnTouched(); })

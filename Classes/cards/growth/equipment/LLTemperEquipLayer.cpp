@@ -40,7 +40,7 @@ LLTemperEquipLayer* LLTemperEquipLayer::create(LLBaseCardData* equip, const LLJs
 }
 
 LLTemperEquipLayer::LLTemperEquipLayer(LLEquipCardData* equip, const LLJson& luggage) {
-    growth::frame(*this, "装备淬炼")->title()->setFontSize(34);
+    growth::frame(*this, "装备淬炼", growth::kCloseLower)->title()->setFontSize(34);
     const float stretch = winSize().height / 960;
     face_ = ui::put(drel::create<growth::GrowthFace>(
                         growth::GrowthFace::Kind::equipment,
@@ -50,7 +50,8 @@ LLTemperEquipLayer::LLTemperEquipLayer(LLEquipCardData* equip, const LLJson& lug
                 .at(pointFromSceenPercent(0.27f, 0.55f))
                 .in(this);
 
-    const float buttonsY = (70.0f / 2 + 35 + 90) * stretch;
+    // Half the button's height and 35, grown with the window's height, over the 90 at the foot.
+    const float buttonsY = (LLCellMenu::kStandardSize.height / 2 + 35) * stretch + 90;
     ui::button("材料获取", [this] { getMaterialBtnOnTouched(); }).atDesign(140, buttonsY).in(this);
     ui::button("淬 炼", [this] { temperBtnOnTouched(); }).atDesign(500, buttonsY).in(this);
     crystals_ = ui::put(drel::create<growth::CostPanel>(

@@ -35,7 +35,7 @@ int costOf(const LLEquipCardData& equip) {
 }  // namespace
 
 LLUpEquipLvLayer::LLUpEquipLvLayer() {
-    const ui::TopBar* bar = growth::frame(*this, "装备升级");
+    const ui::TopBar* bar = growth::frame(*this, "装备升级", growth::kCloseLower);
     const float height = winSize().height;
     // Each thing hangs under the one above: half of each height and the gap, grown with the window's height.
     const float stretch = height / 960;
@@ -65,7 +65,8 @@ LLUpEquipLvLayer::LLUpEquipLvLayer() {
                                                                               .neededFraction = 0.54f,
                                                                               .iconGap = 0,
                                                                               .valueGap = 10,
-                                                                              .neededIcon = false},
+                                                                              .neededIcon = false,
+                                                                              .redWhenShort = true},
                                                     "升级消耗:"))
                 .atDesign(320, costY)
                 .in(this);

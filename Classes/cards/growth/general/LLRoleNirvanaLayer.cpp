@@ -47,7 +47,7 @@ LLRoleNirvanaLayer* LLRoleNirvanaLayer::create(LLBaseCardData* general, const LL
 LLRoleNirvanaLayer::LLRoleNirvanaLayer(LLRoleCardData* general, const LLJson& luggage) : target_(general) {
     setItems(luggage);
     offering_ = smartChooseBedieRole();
-    growth::frame(*this, "武将进阶");
+    growth::frame(*this, "武将进阶", growth::kCloseAtEnd);
     content_ = ui::group().in(this);
 }
 
@@ -62,7 +62,7 @@ void LLRoleNirvanaLayer::setItems(const LLJson& luggage) {
     }
 }
 
-// The copies in the bag decide the offering, so the bag is made current first.
+// A bag not yet fetched would offer no copy where the player holds one (a wrong red placeholder): it is fetched first.
 void LLRoleNirvanaLayer::onEnter() {
     loadData();
     bag().getRolePackageDataFromService(*this, [this] {
@@ -152,7 +152,7 @@ void LLRoleNirvanaLayer::addCrowningItems(const Node& face) {
 }
 
 void LLRoleNirvanaLayer::addAdvancement(const Node& face) {
-    growth::addSilverPrice(face, static_cast<int>(advancePrice(*target_)), "银币:");
+    growth::addSilverPrice(face, static_cast<int>(advancePrice(*target_)), palette::kValue);
     std::string label = strf("%d星转生卡", target_->getStar());
     const LLBaseCardData* shown = offering_;
     if (offering_) {

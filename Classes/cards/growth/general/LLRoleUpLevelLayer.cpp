@@ -44,7 +44,7 @@ LLRoleUpLevelLayer* LLRoleUpLevelLayer::create(LLBaseCardData* general) {
 }
 
 LLRoleUpLevelLayer::LLRoleUpLevelLayer(LLRoleCardData* general) : target_(general) {
-    growth::frame(*this, "武将升级");
+    growth::frame(*this, "武将升级", growth::kCloseAtEnd);
     iconLayer_ = ui::group().in(this);
     infoLayer_ = ui::group().in(this);
     chooseTarget_ = ui::put(drel::create<growth::GrowthFace>(growth::GrowthFace::Kind::general,
