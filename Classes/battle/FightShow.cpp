@@ -141,6 +141,8 @@ void FightShow::scatterWord(LLBattleWord* word, const LLBattleRole& role) {
     showWord(word, wordPlace(*word, role.getOriginalPos(), shift));
 }
 
+// Shifted by up to 40 either way, a word of four digits reached into the neighbouring places, over their roles and
+// bars: the shift is kept to what leaves the word inside its own role's place.
 Point FightShow::wordPlace(const LLBattleWord& word, Point home, Point shift) {
     const Rect box = word.restingBounds();
     const Size cell = LLBattleRole::kCellSize;

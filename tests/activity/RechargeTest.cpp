@@ -193,6 +193,7 @@ TEST_F(Recharge, AStoreReceiptIsCheckedAndOnlyItsOwnOrderLeavesTheList) {
     LLOrderChecker* checker = player().getRecharger()->getOrderChecker();
     checker->saveOrderToLocal({.orderId = "0" + orderId, .amount = 6, .receipt = "r"});
     checker->saveOrderToLocal({.orderId = "8", .amount = 6, .receipt = "r"});
+    checker->saveOrderToLocal({.orderId = orderId, .amount = 6, .receipt = "bought"});  // heard twice: both copies go
     notices().post(kNoticeStoreReceipt,
                    {.fields = {{"orderID", orderId}, {"amount", "6"}, {"receipt", "bought"}, {"state", "3"}}});
     until("支付成功");

@@ -89,6 +89,20 @@ TEST_F(GrowthBeasts, TheFeedingPanelSpacesTheLevelAndItsBarFromTheName) {
     EXPECT_NEAR(frame.y + frame.height / 2, title.y + title.height / 2, 0.5);
 }
 
+// A success without the beasts is a failure: the beast keeps its level and the generals stay.
+TEST_F(GrowthBeasts, AFeedingAnsweredWithoutTheBeastsChangesNothing) {
+    devServer().edit([](server::Player& player) { player.account.beasts[0] = {3, 2}; });
+    logInWithSpares(*this, {kSoldier, kArcher});
+    feedTheTiger();
+    wire.changeNext("upgodanimal", [](Json::Value& answer) { answer.removeMember("godAnimal"); });
+    tap(Thing("升级").exactly());
+    until([&] { return wire.count("upgodanimal") == 1; });
+    wait(0.5);
+    const LevelProgress tiger = player().getCamp()->getGodAnimal(GodAnimal::atk);
+    EXPECT_EQ(std::tuple(tiger.level, tiger.exp), std::tuple(3, 2));
+    absent("升级成功");
+}
+
 TEST_F(GrowthBeasts, ARareGeneralAsksFirstAndASmartPickOfNothingClearsThePreview) {
     logInWithSpares(*this, {kGuanPing});
     feedTheTiger();

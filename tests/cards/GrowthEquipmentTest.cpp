@@ -123,6 +123,33 @@ TEST_F(GrowthEquipment, TemperingTakesTheCrystalsThatItShowsAndKeepsTheRound) {
     EXPECT_DOUBLE_EQ(bagCard(2)->getRoundPercent(), double(0.03f));
 }
 
+// A success that lacks the new level or stage is a failure: the piece keeps what it had.
+TEST_F(GrowthEquipment, ATemperingWithoutItsNewLevelChangesNothing) {
+    giveGoods({{kRefineMaterialLow, 40}});
+    logInWithSpares(*this, {kAxe});
+    openFromList("淬 炼", "开山斧");
+    wire.changeNext("refineequip", [](Json::Value& answer) { answer.removeMember("lv"); });
+    tap(Thing("淬 炼").exactly());
+    until([&] { return wire.count("refineequip") == 1; });
+    wait(0.5);
+    EXPECT_EQ(bagCard(2)->getRound(), 0);
+    absent("temperret_title.png");
+}
+
+TEST_F(GrowthEquipment, AHorsesStageWithoutItsNewStageChangesNothing) {
+    giveGoods({{kPill, 3}});
+    logInWithSpares(*this, {kDilu}, 1);
+    openFromList("培 养", "的卢");
+    tap("item_cell2.png");
+    tap(Thing("选中").near("培养丹"));
+    tap("确 定");
+    wire.changeNext("mountadvanced", [](Json::Value& answer) { answer.removeMember("round"); });
+    tap("培 养");
+    until([&] { return wire.count("mountadvanced") == 1; });
+    wait(0.5);
+    EXPECT_EQ(bagCard(2)->getRound(), 1);
+}
+
 TEST_F(GrowthEquipment, TemperingNeedsEnoughCrystalsAndAnotherPieceShowsItsOwn) {
     giveGoods({{kRefineMaterialLow, 9}});
     logInWithSpares(*this, {kAxe, 16006});

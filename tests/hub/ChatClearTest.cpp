@@ -218,6 +218,25 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.until("智能选取");
          }},
         {"the sacrifice picker", kCardListFoot, openSacrificePicker},
+        {"the daily tasks", 90,
+         [](Tester& t) {
+             t.wire.changeNext("dailyquests", [](Json::Value& answer) {
+                 for (int k = answer["task"].size(); k < 5; ++k) answer["task"][k] = answer["task"][0];
+             });
+             t.tap("home_etaskbtn_n.png");
+             t.until("次数:");
+         }},
+        {"the morale categories", 86,
+         [](Tester& t) {
+             t.tap("home_chengjiubtn.png");
+             t.until("当前总士气:");
+         }},
+        {"the settings", 84,
+         [](Tester& t) {
+             t.scrollTo("home_settingbtn.png", {500, 170}, {150, 170});
+             t.tap("home_settingbtn.png");
+             t.until("背景音乐");
+         }},
         {"the chapters, all of them open", ui::kAboveBottomBar,
          [](Tester& t) {
              t.devServer().edit([](server::Player& player) { player.account.stage = 30620; });

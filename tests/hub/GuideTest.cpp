@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "hub/guide/GuideScript.h"
+#include "hub/guide/LLGuiderTalkLayer.h"
 #include "hub/newcomer/LLSetRoleNameLayer.h"
 #include "model/card/LLCamp.h"
 #include "model/card/LLPackage.h"
@@ -140,6 +141,21 @@ TEST_F(Guide, WinningAGuidedStageSetsItsTaskWhereverTheGuideStood) {
         guide().finishBattleGuiderStep(test.stage);
         EXPECT_EQ(guide().getGuideTaskId(), test.after) << test.task << " " << test.stage;
         EXPECT_EQ(guide().getStepIdx(), test.stage == 30010 ? 5u : 1u);
+    }
+}
+
+TEST_F(Guide, TheBubblesWordsKeepToSevenTenthsOfItsFrameTakingASmallerSizeWhenLong) {
+    emptyScene();
+    for (const int characters : {10, 40, 46, 60}) {
+        std::string words;
+        for (int at = 0; at < characters; ++at) words += "将";
+        show(LLTools::createTalkWordLayer(words, winSize().center()));
+        const auto label = Thing(words).find();
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->rect.height, 178 * 0.7f) << characters;
+        EXPECT_LE(label->rect.right(), rectOf(Thing("common_frame3.png").near(words)).right()) << characters;
+        if (characters == 10) EXPECT_EQ(static_cast<Label*>(label->node)->fontSize(), 26);
+        emptyScene();
     }
 }
 

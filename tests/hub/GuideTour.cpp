@@ -42,17 +42,19 @@ DREL_TOUR(Guide) {
     const auto steps = [&](std::initializer_list<Step> some) {
         for (const Step& each : some) step(each);
     };
-    // A touch anywhere on the chapter's row opens it, on its title too.
+    // The hole, 180 x 80 about (200, 280 below the top), lies whole on the chapter's row.
     const Thing chapterRow = Thing("common_titlebg_opaque.png").near("黄巾之乱");
-    const auto holeIsTheRow = [&] {
+    const auto holeIsOnTheRow = [&] {
         const Rect row = rectOf(chapterRow);
         const Rect hole = guide().currentMask()->getCanTouchRect();
-        EXPECT_LT(std::abs(hole.x - row.x) + std::abs(hole.y - row.y), 1);
-        EXPECT_LT(std::abs(hole.width - row.width) + std::abs(hole.height - row.height), 1);
+        EXPECT_EQ(hole.size(), Size(180, 80));
+        EXPECT_NEAR(hole.center().x, (winSize().width - 640) / 2 + 200, 0.5);
+        EXPECT_NEAR(winSize().height - hole.center().y, 280, 0.5);
+        EXPECT_EQ(row.intersection(hole), hole);
     };
 
     steps({{"guide_2_1_campaign_tab", "nav_task.png"}, {"guide_2_2_campaign", "nav_alert_cg_btn.png"}});
-    step({"guide_2_3_chapter", chapterRow}, holeIsTheRow);
+    step({"guide_2_3_chapter", chapterRow}, holeIsOnTheRow);
     step({"guide_2_4_stage", buttonOf("开 战")});
     walk.fightThrough();
     steps({{"guide_3_1_shop_tab", "nav_employ.png"}, {"guide_3_2_draw", buttonOf(Thing("招 募").near("新手招募"))}});
@@ -89,7 +91,7 @@ DREL_TOUR(Guide) {
 
     // The second fight, and the farewell.
     steps({{"guide_8_1_campaign_tab", "nav_task.png"}, {"guide_8_2_campaign", "nav_alert_cg_btn.png"}});
-    step({"guide_8_3_chapter", chapterRow}, holeIsTheRow);
+    step({"guide_8_3_chapter", chapterRow}, holeIsOnTheRow);
     step({"guide_8_4_stage", buttonOf(Thing("开 战").near("桃园结义"))});
     walk.fightThrough();
     step({"guide_9_1_farewell", "nav_task.png"});

@@ -107,6 +107,7 @@ DREL_TOUR(Settings) {
     tap(Thing("查  看").near("邀  请  码"));
     screenshot("settings_invitation_entered");
     tap("common_closebtn.png");
+    scrollTo("联系我们", {320, 300}, {320, 500});
     tap("联系我们");
     screenshot("settings_feedback");
     tap("取消");

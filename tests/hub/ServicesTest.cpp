@@ -93,6 +93,7 @@ TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
         EXPECT_TRUE(shown.contains(middle)) << title;
     }
     EXPECT_EQ(countOf("前 往") + countOf("领 取") + countOf("接 受"), 2) << "an unknown state has no button";
+    EXPECT_EQ(countOf("treasurechests_unable.png"), 4) << "chests that the answer lacks stand closed";
 }
 
 TEST_F(Services, TheDailyTasksHeaderStandsOnItsBand) {
@@ -249,8 +250,12 @@ TEST_F(Services, TheSoundSwitchesOutlastTheGame) {
 TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     logIn();
     openSettings(*this);
-    // Eight rows of the row picture's 108 points, one under another with no gap.
-    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 8 * 108);
+    // Eight rows, 110 apart, each 5 in from the list's left.
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 880);
+    const Node* first = Thing("task_cell_bg.png").near("背景音乐").find()->node;
+    const Node* second = Thing("task_cell_bg.png").near("音       效").find()->node;
+    EXPECT_EQ(first->bounds().x, 5);
+    EXPECT_EQ(first->bounds().y - second->bounds().y, 110);
     tap(Thing("查  看").near("礼包兑换"));
     EXPECT_NEAR(rectOf("setting_title_cdkey.png").y - rectOf("请输入礼品兑换码:").top(), 50, 1);
     tap("common_blackframe.png");
@@ -270,12 +275,13 @@ TEST_F(Services, AGiftCodeIsRedeemedOnceAndItsCardsAreFetched) {
     open(kLayerHome);
     openSettings(*this);
     absent("礼包兑换");
-    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 7 * 108);
+    EXPECT_EQ(nodeOf<LLScrollView>()->getContainer()->height(), 770);
 }
 
 TEST_F(Services, FeedbackThatFailsComesBackForAnotherTry) {
     logIn();
     openSettings(*this);
+    scrollTo("联系我们", {320, 300}, {320, 500});
     tap("联系我们");
     tap(nodeOf<EditBox>());
     type("很好玩");

@@ -204,7 +204,12 @@ TEST_F(Login, AFailedListLeavesNoServerUntilItIsAskedForAgain) {
     wire.refuseNext("login", 1001, "服务器维护中");
     tap("点击选区");
     shows("服务器维护中");
+    wire.changeNext("login", [](Json::Value& answer) { answer.removeMember("lastlogin"); });
     tap("点击选区");
+    shows(Thing("空").exactly());
+    EXPECT_NEAR(rectOf(Thing("server_state_1.png").near("lastlogin.png")).center().y,
+                rectOf("lastlogin.png").center().y, 1)
+        << "the last server's button has its mark, also before the first login";
     tap("三区 虎牢争锋");
     tap(kStart);
     until([&] { return isHome(); });

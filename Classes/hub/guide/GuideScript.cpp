@@ -20,11 +20,11 @@ constexpr float kShopTab = 560;
 constexpr float kTabY = 50;
 constexpr float kTabSide = 90;
 
-// The chapter list's first row, whole, 5 points under the list's top: a touch anywhere on it opens the chapter.
-constexpr float kChapterX = 320;
-constexpr GuideLength kChapterY{677.5f};
-constexpr float kChapterWidth = 620;
-constexpr float kChapterHeight = 115;
+// On the chapter list's first row.
+constexpr float kChapterX = 200;
+constexpr GuideLength kChapterY{680};
+constexpr float kChapterWidth = 180;
+constexpr float kChapterHeight = 80;
 
 // A stage's fight: a hand above it would lie over the list's title bar or the stage before.
 constexpr GuideStep pointedFromBelow(GuideStep step) {

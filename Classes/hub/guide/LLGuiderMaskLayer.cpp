@@ -18,8 +18,8 @@ LLGuiderMaskLayer::LLGuiderMaskLayer(bool withTalk) : LLNotouchLayerColor(0, tou
     if (withTalk) talk_ = ui::put(LLGuiderTalkLayer::create()).centered().in(this);
 }
 
-// The tip rests on the middle of the hole, where the control lies that the hole is cut for, and lifts off it as the
-// finger jumps. Where the hand wouldn't fit between the hole and the window's top, it points up from below.
+// Centred 20 above the hole, this finger's tip (110 high at 0.8) lay 20 above the hole, on the control beyond it: the
+// tip rests on the hole's middle. Where the hand would be cut by the window's top, it points up from below.
 void LLGuiderMaskLayer::setCanTouchRect(Rect hole) {
     hole_ = hole;
     dimming_->setPosition(hole.center() + Point(10, 0));

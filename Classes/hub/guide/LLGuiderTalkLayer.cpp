@@ -6,9 +6,9 @@ namespace drel {
 namespace {
 
 constexpr Size kFrameSize{340, 178};
-// 290 wide, not 90 % of the frame (306): from 30 in, so wide, the words ran into the frame's right border. Words
-// longer than the room take a smaller size instead of running out of the frame at the foot.
-constexpr Size kTextRoom{kFrameSize.width - 50, kFrameSize.height - 28};
+// 290 wide, not 90 % of the frame (306): from 30 in, so wide, the words ran into the frame's right border.
+// Words taller than 70 % of the frame step down in size, where the box of the words would cut them off.
+constexpr Size kTextRoom{kFrameSize.width - 50, kFrameSize.height * 0.7f};
 constexpr float kLargestFont = 26;
 constexpr float kSmallestFont = 16;
 

@@ -65,7 +65,7 @@ Status statusOf(const Entrance& entrance) {
 LLNavigationAlert::LLNavigationAlert(std::span<const Entrance> entrances) {
     setTouchPriority(touch_priority::kPager);
     setTouchEnabled(true);
-    // Its bottom at 110, not its middle: centred there, the second row would lie under the 100-high bottom bar.
+    // Its bottom centre at 110, just above the 100-high bottom bar.
     frame_ = ui::picture("nav_alertframe.png").anchor(kBottom).at(kBottom, 0, 110).in(this);
     for (int place = 0; place < kPlaces; ++place) {
         addButton(place < std::ssize(entrances) ? entrances[place] : kPlaceholder, place);

@@ -26,9 +26,12 @@ namespace {
 constexpr const char* kTurnOn = "打  开";
 constexpr const char* kTurnOff = "关  闭";
 constexpr const char* kLook = "查  看";
-// A row is its picture, 599 x 108. The view is as wide, not 590: at 590 its clip cut 9 points off every row's right
-// end.
+// A row is its picture, 599 x 108, 5 in from the view's left and 110 below the one above. The view is 604 wide, not
+// 590: at 590 its clip cut 14 points off every row's right end.
 constexpr Size kRowSize{599, 108};
+constexpr float kRowLeft = 5;
+constexpr float kRowPitch = 110;
+constexpr float kViewWidth = kRowLeft + kRowSize.width;
 constexpr int kFeedbackLength = 50;
 
 }  // namespace
@@ -47,8 +50,8 @@ LLGameSettingLayer::LLGameSettingLayer() {
     ui::picture("common_brick_bg.png").anchor(kBottom).at(window.width / 2, 90).z(-1).in(this);
     // Its top where it was, 146 below the window's top; from 84 the bottom bar would cover the last row's button.
     const float top = window.height - 146;
-    rows_ =
-        ui::scrollView({pointWithPlank(20, ui::kAboveBottomBar), {kRowSize.width, top - ui::kAboveBottomBar}}).in(this);
+    rows_ = ui::scrollView({pointWithPlank(20, ui::kAboveBottomBar), {kViewWidth, top - ui::kAboveBottomBar}}).in(this);
+    rows_->showRestingRowsClearOfCorner();
 
     const bool musicOn = player().getBgmState() != kSwitchOff;
     const bool effectsOn = player().getEffState() != kSwitchOff;
@@ -77,7 +80,7 @@ LLGameSettingLayer::LLGameSettingLayer() {
     rows.push_back({"setting_relogin.png", "切换账号", "账号切换",
                     [](LLGameSettingLayer& screen, LLCellMenu&) { screen.changeAccountBtnOnTouched(); }});
 
-    rows_->setContentSize({kRowSize.width, kRowSize.height * static_cast<float>(rows.size())});
+    rows_->setContentSize({kViewWidth, kRowPitch * static_cast<float>(rows.size())});
     for (int index = 0; index < std::ssize(rows); ++index) addRow(rows[index], index);
     musicOff_->setVisible(!musicOn);
     effectsOff_->setVisible(!effectsOn);
@@ -87,8 +90,8 @@ LLGameSettingLayer::LLGameSettingLayer() {
 // The first row on top, the last at the bottom of the content.
 void LLGameSettingLayer::addRow(const Row& row, int index) {
     Node* content = rows_->getContainer();
-    const float bottom = content->height() - kRowSize.height * static_cast<float>(index + 1);
-    auto* background = ui::picture("task_cell_bg.png").anchor(kBottom).at(kRowSize.width / 2, bottom).in(content);
+    const float bottom = content->height() - kRowPitch * static_cast<float>(index + 1);
+    auto* background = ui::picture("task_cell_bg.png").anchor(kBottomLeft).at(kRowLeft, bottom).in(content);
     const Size size = background->size();
     auto* icon = ui::picture(row.icon).at(size.width * 0.1f, size.height / 2).in(background);
     if (row.offMarker) this->*row.offMarker = ui::picture("setting_close.png").at(icon->position()).z(1).in(background);

@@ -69,6 +69,7 @@ LLDailyTaskLayer::LLDailyTaskLayer(const LLJson& answer) {
     LLTools::addLayerBg("common_listbg.png", this);
     addHeader();
     const float top = winSize().height - kBoxFromTop - kBoxSize.height;
+    // 100 above the foot, not 90: at 768 x 1024 the bottom bar cut the reward count of the lowest row at rest.
     const Rect area{pointWithPlank(0, ui::kAboveBottomBar), {kRowSize.width, top - ui::kAboveBottomBar}};
     table_ = ui::table<DailyTask>(area, kRowSize, [this](LLTableViewCell& row, const DailyTask& task) {
                  buildRow(row, task);
@@ -133,7 +134,6 @@ void LLDailyTaskLayer::reload(const LLJson& answer) {
         chest.eid = record["eid"].toInt();
         chest.state = record["state"].toInt();
         chest.reward = record["reward"];
-        chest.button->setVisible(record.isObject());
         showChest(chest);
     }
 
@@ -151,7 +151,7 @@ void LLDailyTaskLayer::showChest(Chest& chest) {
     chest.button->setNormalImage(ui::picture(chestPicture(chest.state)));
     chest.button->setSelectedImage(ui::picture(chestPicture(chest.state)).color(palette::kPressed));
     chest.glow->stopAllActions();
-    chest.glow->setVisible(chest.state == 1 && chest.button->isVisible());
+    chest.glow->setVisible(chest.state == 1);
     if (chest.glow->isVisible()) chest.glow->run(repeatForever(rotateBy(0.5, 10)));
 }
 

@@ -58,7 +58,8 @@ void LLLoginManager::receivedSDKinitResult(const std::string& message) {
     if (delegate_) delegate_->LLPlatformSDKInitReuslut(message);
 }
 
-// Only a login that the game server has confirmed is kept, so one without an account has not been confirmed.
+// A record without an id or a name logs nobody in. Passed over in silence, it left the player on a login screen with
+// no way on, the SDK's own view closed: it fails, and the login screen offers the login again.
 void LLLoginManager::receivedLoginSuccess() {
     const std::string userId = LLChannelSdkGetUserid();
     const std::string userName = LLChannelSdkGetUserName();

@@ -36,6 +36,7 @@ LLServerAlertLayer::LLServerAlertLayer() : LLAlertLayerNew(kFrameSize) {
                       .in(this->frame());
     lastName_ = ui::label("空", 28, palette::kValue).centered().in(lastButton_);
     ui::picture("lastlogin.png").scale(1.2).before(lastButton_, 4);
+    ui::picture("server_state_1.png").scale(1.2).after(lastButton_, 4);
 
     const Size panelSize{frame.width - 40, frame.height - kPanelTop - 20};
     auto* panel = ui::panel("common_blackframe.png", panelSize).anchor(kTop).at(kTop, 0, -kPanelTop).in(this->frame());
@@ -52,11 +53,6 @@ void LLServerAlertLayer::reload(const LLJson& list) {
         last_ = ServerEntry::from(last);
         // A long name shrinks to its button.
         ui::setTextWithin(*lastName_, last_.name, kLastButtonSize.width - 20);
-        if (lastState_) lastState_->removeFromParent();
-        lastState_ = nullptr;
-        if (const std::string mark = stateMark(last_.state); !mark.empty()) {
-            lastState_ = ui::picture(mark).scale(1.2).after(lastButton_, 4);
-        }
     }
 
     std::vector<ServerEntry> servers;

@@ -46,7 +46,6 @@ private:
     void addServer(const ServerEntry& server, Point place);
 
     RefPtr<Label> lastName_;
-    RefPtr<Sprite> lastState_;
     RefPtr<LLScrollView> servers_;
     RefPtr<LLCellMenu> lastButton_;
     ServerEntry last_{.id = -1};

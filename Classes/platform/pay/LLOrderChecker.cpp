@@ -90,16 +90,12 @@ LLJson LLOrderChecker::getOrderFromLocal() const {
     return orders.isArray() ? orders : LLJson();
 }
 
-// Only the order that was checked goes, and ids are compared as they were written, so that "07" is not "7".
+// Ids are compared as written, not as integers: as integers "07" and "7", or any two ids past the integer range,
+// would be one, and a receipt never checked would be dropped with the one that was.
 void LLOrderChecker::updateToLocal(const std::string& orderId) {
     Json::Value kept(Json::arrayValue);
-    bool removed = false;
     for (LLJson order : getOrderFromLocal()) {
-        if (!removed && order["orderID"].toText() == orderId) {
-            removed = true;
-        } else {
-            kept.append(order.value());
-        }
+        if (order["orderID"].toText() != orderId) kept.append(order.value());
     }
     LLAccount::Instance()->saveAppUncheckOrder(kept);
 }

@@ -111,7 +111,9 @@ void LLGodAnimalUplvLayer::confirmBtnOnTouhced() {
 }
 
 void LLGodAnimalUplvLayer::requestForUpLevel() {
+    // A success without the beasts is a failure: taken as level 0, it would strip the beast of its levels.
     server_.call("upgodanimal", {{"type", static_cast<int>(kind_.kind)}, {"cards", joinPackageIds(selection_)}})
+        .needs({"godAnimal"})
         .then([this](LLJson answer) { successToUpLevel(answer); });
 }
 

@@ -165,6 +165,8 @@ void LLHorseNirvanaLayer::jinjieBtnOnTouched() {
     if (player().getCopper() < price()) return LLTools::showAlertBar("大哥,银币不足");
     server_.call("mountadvanced", {{"target", target_->getIdInPackage()}})
         .with({isOblation ? "oblation" : "item", material_->getIdInPackage()})
+        // A success without the new stage is a failure: taken as 0, it would strip the horse of its stages.
+        .needs({"round"})
         .then([this, used = material_, pills = pillCount_](LLJson answer) { successJinjie(answer, used, pills); });
 }
 

@@ -209,9 +209,10 @@ void LLTemperEquipLayer::successSplitup(const CardArray& gained) {
 void LLTemperEquipLayer::temperBtnOnTouched() {
     if (!target_) return LLTools::showAlertBar("请选择要淬炼的装备");
     if (static_cast<unsigned>(heldCount()) < cost_.count) return LLTools::showAlertBar("淬炼材料不足");
-    server_.call("refineequip", {{"cid", target_->getIdInPackage()}}).then([this, paid = cost_](LLJson answer) {
-        successTemper(answer, paid);
-    });
+    // A success without the new level is a failure: taken as 0, it would strip the piece of its tempering.
+    server_.call("refineequip", {{"cid", target_->getIdInPackage()}})
+        .needs({"lv"})
+        .then([this, paid = cost_](LLJson answer) { successTemper(answer, paid); });
 }
 
 void LLTemperEquipLayer::successTemper(const LLJson& answer, RefineCost paid) {
