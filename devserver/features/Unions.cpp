@@ -287,7 +287,7 @@ void ranking(Call& call) {
     call.answer["list"] = list;
 }
 
-// The union's chat, the oldest line first.
+// The union's chat, the newest line first: the room draws the first line lowest and rests on it.
 
 std::string channelOf(const UnionRoll::Union& of) { return strf("union:%d", of.id); }
 
@@ -296,9 +296,8 @@ void chat(Call& call) {
     const UnionRoll::Union& own = society.requireOwn();
     const auto& lines = call.shared<ChatChannels>().lines[channelOf(own)];
     Json::Value list = jsonArray();
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        list.append(
-            jsonObject({{"username", line->speaker}, {"content", line->content}, {"dateline", line->dateLine}}));
+    for (const ChatLine& line : lines) {
+        list.append(jsonObject({{"username", line.speaker}, {"content", line.content}, {"dateline", line.dateLine}}));
     }
     call.answer["list"] = list;
 }

@@ -6,6 +6,8 @@
 
 #include "activity/centre/ActivityState.h"
 #include "cards/growth/beasts/LLGodAnimalLayer.h"
+#include "devserver/DevServer.h"
+#include "devserver/features/UnionWar.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "pvp/mine/LLMiningLayer.h"
@@ -151,6 +153,21 @@ TEST_P(ListsBesideChat, TheRowsThatTheirAreaShowsAtRestStillShowWholeClearOfTheC
              t.tap("home_unionbtn.png");
              t.tap("union_home_rankingbtn.png");
              t.until("桃园结义");
+         }},
+        {"the union members", ui::kAboveBottomBar,
+         [](Tester& t) {
+             t.tap("home_unionbtn.png");
+             t.tap("union_home_menberbtn.png");
+             t.until("势力成员");
+         }},
+        {"the stronghold's lineup chooser", 90,
+         [](Tester& t) {
+             t.devServer().edit([](server::Player& player) { server::war::holdTown(player, 0); });
+             t.tap("home_unionbtn.png");
+             t.tap("union_home_ufbtn.png");
+             t.tap("防 守");
+             t.tap(Thing("default_icon.png").near("元帅"));
+             t.until("选 中");
          }},
         {"the union war depot", ui::kAboveBottomBar,
          [](Tester& t) {

@@ -51,6 +51,16 @@ TEST_F(Messages, AClaimShowsTheRewardAndThenTheClaimedMark) {
     absent("unreadnew_frame.png");
 }
 
+// The reward list opens with the answer's "card", also where that holds nothing.
+TEST_F(Messages, AClaimWithoutCardsStillOpensItsRewardList) {
+    logIn();
+    tap("home_msgbtn.png");
+    until("领 取");
+    wire.changeNext("receivereward", [](Json::Value& answer) { answer["card"] = Json::Value(Json::arrayValue); });
+    tap("领 取");
+    until("获得物品详情");
+}
+
 // A claimed reward keeps its row until a tab, the one shown too, sorts the messages anew.
 TEST_F(Messages, PressingTheTabShownSortsAClaimedRewardAfterTheOpenOnes) {
     logIn();
@@ -67,6 +77,7 @@ TEST_F(Messages, PressingTheTabShownSortsAClaimedRewardAfterTheOpenOnes) {
     tap(Thing("领 取").near("甲奖励"));
     until("msg_hasgetbtn.png");
     EXPECT_TRUE(firstIsHigher()) << "the claim leaves the row where it was";
+    tap("common_closebtn.png");  // the list of rewards, empty here
     tap("msg_allbtn_text.png");
     EXPECT_FALSE(firstIsHigher());
 }

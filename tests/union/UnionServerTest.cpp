@@ -57,7 +57,6 @@ TEST_F(UnionServer, TypedTextIsKeptWithoutWhatCannotBeShown) {
         << "a name that would show as another's";
 
     const auto newestLine = [](const LLJson& answer) { return answer["list"][0]["content"].toText(); };
-    const auto latestLine = [](const LLJson& answer) { return answer["list"][answer["list"].size() - 1]["content"]; };
     const struct {
         const char* action;
         const char* member;
@@ -65,8 +64,7 @@ TEST_F(UnionServer, TypedTextIsKeptWithoutWhatCannotBeShown) {
         const char* whenNothingIsLeft;  // or null where it may be empty
     } typed[] = {
         {"chatsend", "content", newestLine, "请不要发送空消息"},
-        {"guildchatsend", "content", [&](const LLJson& answer) { return latestLine(answer).toText(); },
-         "请不要发送空消息"},
+        {"guildchatsend", "content", newestLine, "请不要发送空消息"},
         {"guildmanage", "declaration", [](const LLJson& answer) { return answer["declaration"].toText(); }, nullptr},
         {"guildmanage", "bulletin", [](const LLJson& answer) { return answer["bulletin"].toText(); }, nullptr},
         {"guildrename", "guildname", [](const LLJson& answer) { return answer["name"].toText(); },

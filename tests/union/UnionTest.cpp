@@ -274,6 +274,33 @@ TEST_F(Union, TheChatPollsOnItsOwnAndGrowsWithItsLines) {
     EXPECT_GE(wire.count("guildchat"), 4);
 }
 
+// The room draws the first line lowest and rests on it, as on its first lines: more than a view holds are scrolled to
+// from there, also after a send.
+TEST_F(Union, TheChatRestsOnItsFirstLines) {
+    const auto twelveLines = [](Json::Value& answer) {
+        answer["list"] = Json::Value(Json::arrayValue);
+        for (int i = 0; i < 12; ++i) {
+            answer["list"].append(jsonObject({{"username", strf("说客%d号", i)}, {"content", strf("第%d句话", i)}}));
+        }
+    };
+    logIn();
+    tap("home_unionbtn.png");
+    wire.changeNext("guildchat", twelveLines);
+    tap("union_home_chatbtn.png");
+    until("势力聊天");
+    shows(Thing("第0句话").exactly());
+    absent(Thing("第11句话").exactly());
+
+    wire.changeNext("guildchatsend", twelveLines);
+    tap("说 话");
+    tap(nodeOf<EditBox>());
+    type("兄弟们好");
+    tap("发送");
+    untilGone("发送");
+    shows(Thing("第0句话").exactly());
+    absent(Thing("第11句话").exactly());
+}
+
 TEST_F(Union, APollLeavesTheWaitingLayerOfAnotherRequestAlone) {
     logIn();
     tap("home_unionbtn.png");
@@ -414,15 +441,16 @@ TEST_F(Union, BelowTheUnionsLevelTheChallengeSendsNothing) {
     EXPECT_EQ(wire.count("guildchallengehero"), 0);
 }
 
-TEST_F(Union, WithoutHeroesTheChallengeSendsNothing) {
+// An empty list reads general 0 at the selected place, and the server says no.
+TEST_F(Union, WithoutHeroesTheChallengeAsksForGeneralNoughtAndIsRefused) {
     logIn();
     wire.changeNext("guildherostate", [](Json::Value& answer) { answer["heroes"] = Json::Value(Json::arrayValue); });
     tap("home_unionbtn.png");
     tap("union_home_herobtn.png");
     until("神将录");
     tap("挑 战");
-    wait(1);
-    EXPECT_EQ(wire.count("guildchallengehero"), 0);
+    until("大哥,没有这位神将");
+    EXPECT_EQ(wire.sent("guildchallengehero")["targettid"].toInt(), 0);
 }
 
 TEST_F(Union, AStageFightReturnsToItsChapterWithTheContribution) {

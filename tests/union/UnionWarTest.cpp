@@ -220,7 +220,13 @@ TEST_F(UnionWar, EveryEventAndEveryDefenderTakesItsRowAndAGapUnderIt) {
         if (frame->size() == Size(620, 146)) cells.push_back(frame);
     }
     ASSERT_EQ(cells.size(), 10u);
-    EXPECT_EQ(contentAndTops(page, cells), rowsWithGapAfterEach(std::vector<float>(10, 146), 10));
+    // Where the rows shrink to show whole beside the chat button, their gaps keep their 10 points.
+    const float row = cells[0]->worldBounds().height;
+    EXPECT_LE(row, 146);
+    const std::vector<float> shown = contentAndTops(page, cells);
+    const std::vector<float> expected = rowsWithGapAfterEach(std::vector<float>(10, row), 10);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_NEAR(shown[k], expected[k], 0.01f) << k;
 }
 
 TEST_F(UnionWar, TheOwnStrongholdCountsItsLastSecondsAndPassesItsIdOn) {
@@ -267,10 +273,12 @@ TEST_F(UnionWar, TheChoiceOfADefenderStaysCheckedOnEveryPageAndIsWhatIsSent) {
 
     tap(Thing("选 中").nth(1));
     EXPECT_EQ(nodeOf<LLUnionDefCampChooseLayer>()->chosen(), first);
-    drag({560, 500}, {100, 500});
+    // Along the line of a row's name, where no button is.
+    const float y = rectOf(Thing("lv.png").nth(1)).center().y;
+    drag({560, y}, {100, y});
     until([&] { return pager->currentPage() == 1; });
     wait(0.5);
-    drag({100, 500}, {560, 500});
+    drag({100, y}, {560, y});
     until([&] { return pager->currentPage() == 0; });
     wait(0.5);
     auto* chooser = nodeOf<LLUnionDefCampChooseLayer>();
@@ -425,6 +433,18 @@ TEST_F(UnionWar, SpyingNeedsTheGoldAndSendsThePostThatTheQuestionNamed) {
     tap("确   认");
     until([&] { return wire.count("strongholdsurvey") == 1; });
     EXPECT_EQ(wire.sent("strongholdsurvey")["jobid"].toInt(), posts[0]["jobid"].toInt());
+}
+
+// A garrison that lists no post still offers the spy: the post in front reads as not spied out.
+TEST_F(UnionWar, AnEmptyGarrisonOffersTheSpyOfItsPostInFront) {
+    logIn();
+    wire.changeNext("strongholdinfo",
+                    [](Json::Value& answer) { answer["strongholdinfo"]["list"] = Json::Value(Json::arrayValue); });
+    hub().jumpToLayer(kLayerUnionStronghold, kHeldTown);
+    until("据 点");
+    wait(0.5);
+    tap("刺 探");
+    until("确定要花费0元宝刺探敌方?");
 }
 
 TEST_F(UnionWar, ARefusedOrLostOrderLeavesTheScreenAsItWas) {

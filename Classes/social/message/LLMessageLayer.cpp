@@ -145,9 +145,10 @@ void LLMessageLayer::handleGetReward(unsigned id) {
     server_.call("receivereward", {{"eid", kMessageEid}, {"msgid", id}}).then([this, id](LLJson answer) {
         setRewardState(id, kClaimed);
         table_->refresh(shown_);
-        if (const LLJson cards = answer["card"]; !cards.empty()) ui::showRewards(cards);
+        ui::showRewards(answer["card"]);
         player().setShouldReloadRoleCard(true);
         player().setShouldReloadEquipCard(true);
+        // The card flags alone would leave a rewarded item out of the item bag that shows.
         player().setShouldReloadItems(true);
     });
 }

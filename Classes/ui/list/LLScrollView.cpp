@@ -123,18 +123,22 @@ void LLScrollView::shrinkClearOfCorner(float rowsLeft, float rise) {
 
 // How far down from the content's top reach the rows that show whole while its top stands at the view's top; the
 // rows are the children of the innermost holder that holds more than one.
-float LLScrollView::restingRowsDepth() const {
+LLScrollView::RestingRows LLScrollView::restingRows() const {
     const Node* holder = container_.get();
     while (holder->children().size() == 1) holder = holder->children()[0].get();
     const float top = getContentSize().height;
     float lowest = top;
+    float rowsHeight = 0;
     for (const RefPtr<Node>& row : holder->children()) {
         const Rect world = row->worldBounds();
         const float bottom = container_->toLocal(world.origin()).y;
         const float rowTop = container_->toLocal({world.x, world.top()}).y;
-        if (bottom >= top - height() - 0.5f && rowTop <= top + 0.5f) lowest = std::min(lowest, bottom);
+        if (bottom >= top - height() - 0.5f && rowTop <= top + 0.5f) {
+            lowest = std::min(lowest, bottom);
+            rowsHeight += rowTop - bottom;
+        }
     }
-    return top - lowest;
+    return {top - lowest, rowsHeight};
 }
 
 // How far the bottom of rows that start at `rowsLeft` rises to keep clear of the corner; -1 where the rule doesn't

@@ -88,8 +88,14 @@ public:
     // How far the bottom of rows that start there (in the view's points) rises by that rule, once on stage; -1 where
     // the rule doesn't hold.
     float riseClearOfCorner(float rowsLeft) const;
-    // How far down from the content's top reach the rows that show whole while its top stands at the view's top.
-    float restingRowsDepth() const;
+    // How far down from the content's top reach the rows that show whole while its top stands at the view's top, and
+    // how much of that the rows themselves take (the rest is the gaps between them).
+    struct RestingRows {
+        float depth = 0;
+        float rowsHeight = 0;
+    };
+    RestingRows restingRows() const;
+    float restingRowsDepth() const { return restingRows().depth; }
 
     // The actions and timers of the container and of its children.
     void pause() { setContentPaused(true); }

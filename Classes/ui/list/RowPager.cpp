@@ -83,8 +83,12 @@ void RowPager::clearCorner() {
     const float rise = bottomClearOf(corner, inWindow) - inWindow.y;
     if (rise <= 0 || rise >= area_.height) return;
     if (const LLScrollView* page = pager_ ? pager_->pageView() : nullptr; showsRestingRows_ && page) {
-        const float resting = page->restingRowsDepth();
-        if (resting > 0) rowScale_ = std::min(1.0f, (area_.height - rise) / resting);
+        // Only the rows shrink: the gaps between them keep their points.
+        const LLScrollView::RestingRows resting = page->restingRows();
+        const float gaps = resting.depth - resting.rowsHeight;
+        if (resting.rowsHeight > 0) {
+            rowScale_ = std::min(1.0f, std::max(area_.height - rise - gaps, 0.0f) / resting.rowsHeight);
+        }
     }
     area_ = {{area_.x, area_.y + rise}, {area_.width, area_.height - rise}};
     reload(true);

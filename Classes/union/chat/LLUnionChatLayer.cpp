@@ -42,10 +42,11 @@ void LLUnionChatLayer::onExit() {
     Layer::onExit();
 }
 
-// The first line lowest. The content grows with the lines, so the earliest can be scrolled to (at the view's size
-// they would lie outside it, out of reach), and a redraw keeps the distance from the top that the player scrolled to.
+// The first line lowest, and the view rests on the first lines. The content grows with the lines, so that those past
+// the view can be scrolled to (at the view's size they would lie outside it, out of reach); a redraw keeps the
+// distance from the first line that the player scrolled to.
 void LLUnionChatLayer::reload(const LLJson& answer) {
-    const float fromTop = view_->getContentOffset().y - view_->minContainerOffset().y;
+    const float fromFirst = view_->getContentOffset().y;
     view_->getContainer()->removeAllChildren();
     const LLJson list = answer["list"];
     const int count = list.isArray() ? list.size() : 0;
@@ -63,7 +64,7 @@ void LLUnionChatLayer::reload(const LLJson& answer) {
             .at(10, y - 30)
             .in(view_);
     }
-    view_->setContentOffset({0, std::min(0.0f, view_->minContainerOffset().y + std::max(fromTop, 0.0f))});
+    view_->setContentOffset({0, std::clamp(fromFirst, view_->minContainerOffset().y, 0.0f)});
 }
 
 void LLUnionChatLayer::refreshTalkInfo() {
@@ -81,7 +82,7 @@ void LLUnionChatLayer::talkBtnOnTouched() {
 void LLUnionChatLayer::sendTalk(const std::string& text) {
     server_.call("guildchatsend", {{"content", text}}).then([this](LLJson answer) {
         reload(answer);
-        view_->scrollToStart();
+        view_->setContentOffset({0, 0});  // back on the first lines
     });
 }
 

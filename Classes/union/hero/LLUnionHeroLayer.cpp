@@ -1,5 +1,6 @@
 #include "union/hero/LLUnionHeroLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,10 @@ void LLUnionHeroLayer::battleBtnOnTouched() {
         LLTools::showAlertBar(strf("需要势力等级达到%d才能挑战", levelLimit_));
         return;
     }
-    // With no general in the list nothing is sent.
-    const int index = strip_->selected();
-    if (index < 0 || index >= std::ssize(heroes_)) return;
-    server_.call("guildchallengehero", {{"type", freeTimes_ != 0 ? 1 : 2}, {"targettid", heroes_[index]}})
+    // A list without that general reads as general 0, which the server refuses.
+    const int index = std::max(strip_->selected(), 0);
+    const int tid = index < std::ssize(heroes_) ? heroes_[index] : 0;
+    server_.call("guildchallengehero", {{"type", freeTimes_ != 0 ? 1 : 2}, {"targettid", tid}})
         .paying()
         .then([index](LLJson answer) {
             loginState<ChosenHero>().index = index;

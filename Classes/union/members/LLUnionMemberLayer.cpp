@@ -259,6 +259,7 @@ LLUnionMemberLayer::LLUnionMemberLayer(const LLJson& answer) : manager_(LLUnionM
     const Rect area = ui::listAreaUpToBar(winSize().width);
     pager_ = ui::rowPager(area, [this](int index) { return row(index); }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
+    pager_->showRestingRowsClearOfCorner();
     manager_->init(answer);
     reload();
 }

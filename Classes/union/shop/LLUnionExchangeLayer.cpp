@@ -96,6 +96,7 @@ void LLUnionExchangeLayer::showExchanged(const LLJson& answer) {
         LLBuyCardRetLayer::create(card, false)->show();
         return;
     }
+    // Without it the item bag would go on showing what the player had before the exchange.
     player().setShouldReloadItems(true);
     if (auto* list = LLUseItemRetAlertLayer::create(cards)) list->show();
 }

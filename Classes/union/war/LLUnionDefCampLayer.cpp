@@ -155,6 +155,7 @@ LLUnionDefCampChooseLayer::LLUnionDefCampChooseLayer(const LLJson& answer) {
                  {{0, 90}, {window.width, window.height - 320}},
                  [this](int index) { return createCell(members_[index]); }, ui::afterEach(kCellGap))
                  .in(this);
+    pager_->showRestingRowsClearOfCorner();
     reload(answer);
 }
 

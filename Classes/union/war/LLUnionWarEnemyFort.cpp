@@ -95,7 +95,7 @@ void LLUnionWarEnemyFort::showPostInFront() {
     jobId_ = post["jobid"].toInt();
     price_value_ = post["eprice"].toInt();
     const bool spied = isSpied(post);
-    spy_->setEnabled(!spied && !post.isNull());
+    spy_->setEnabled(!spied);
     postName_->setText(post["ejname"].toText());
     price_->setText(post["eprice"].toText());
     if (jobId_ == kGarrison) {
