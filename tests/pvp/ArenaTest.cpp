@@ -8,6 +8,7 @@
 #include "model/card/LLRoleCardData.h"
 #include "pvp/arena/LLRankingListLayer.h"
 #include "pvp/hub/LLPVPLayer.h"
+#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -133,6 +134,20 @@ TEST_F(Arena, AFightsPicturesAreDecodedWhileItsRequestIsOut) {
     wire.replaceNext("fightuser", wire.answered("fightuser").value());  // the same foe
     EXPECT_THAT(challenge(), testing::Each(testing::StartsWith("battleArea_")))
         << "the rest was learnt from the last such fight, but for the field, which each fight draws anew";
+}
+
+TEST_F(Arena, ARowsPlaceNameAndLevelAreInTheYellowOfItsTexts) {
+    logIn();
+    openArena(*this);
+    const std::string own = std::to_string(wire.answered("arena")["arenaData"]["num"].toInt());
+    expectColours({
+        {Thing(own).exactly().near("我在这里"), palette::kValue},
+        {Thing("第              名").near("我在这里"), palette::kValue},
+        {Thing(player().getName()).exactly().near("我在这里"), palette::kValue},
+        {Thing(std::to_string(player().getLevel())).exactly().near("我在这里"), palette::kValue},
+        {"我在这里", palette::kValue},
+        {"斗阵次数:", palette::kValue},
+    });
 }
 
 TEST_F(Arena, OutsideTheBestTwentyTheBestTenAreOnlyLookedAt) {

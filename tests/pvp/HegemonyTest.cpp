@@ -3,10 +3,14 @@
 #include "devserver/DevServer.h"
 #include "devserver/features/tournament/Hegemony.h"
 #include "hub/LLNavigationLayer.h"
+#include "pvp/tournament/HegemonyReports.h"
 #include "pvp/tournament/HegemonySeason.h"
+#include "pvp/tournament/LLBattleReplayLayer.h"
+#include "pvp/tournament/LLFailWinLayer.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLHegemonyWorthListLayer.h"
 #include "pvp/tournament/RulePages.h"
+#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
@@ -278,6 +282,70 @@ TEST_F(Hegemony, AReplayOfTheEightGoesBackToItsGroupsReportEvenAfterAReplay) {
     EXPECT_EQ(wire.sent("competequarterfinals")["groupid"].toInt(), group);
     EXPECT_EQ(wire.sent("competequarterfinals")["type"].toInt(), 1);
     EXPECT_EQ(hub().currentType(), kLayerQuarterFinalsReport);
+}
+
+// Names, servers, scores, worths and the sign-up's hint are ordinary texts; what their pages colour keeps its colour.
+TEST_F(Hegemony, ItsScreensAndDialogsWriteOrdinaryTextsInYellow) {
+    logIn();
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    until("天榜争霸");
+    untilBannersGone();
+    wait(0.5);
+    const std::map<std::string, Color> match{{"对阵", palette::kRed}, {"胜利方:", palette::kGreen}};
+    tap(Thing("回 放").nth(0));
+    until("战斗回放");
+    std::map<std::string, Color> replays = match;
+    replays.emplace("战斗回放", palette::kCaption);
+    expectEveryTextIn(nodeOf<LLHegemonyReplayLayer>(), palette::kValue, replays);
+    tap(Thing("查看战斗").nth(0));
+    until("跳过战斗");
+    tap("跳过战斗");
+    until("重 播");
+    expectEveryTextIn(nodeOf<LLFailWinLayer>(), palette::kValue, {{"阵亡", palette::kRed}});
+    tap("返 回");
+    until("天榜争霸");
+    wait(0.5);
+
+    tap("预 赛");
+    until("预选赛战报");
+    wait(0.5);
+    expectEveryTextIn(nodeOf<LLHegemonyReportLayer>(), palette::kValue, match);
+    tap("common_closebtn.png");
+    until("天榜争霸");
+    wait(0.5);
+    tap("八 强");
+    until("天榜八强战报");
+    wait(0.5);
+    expectEveryTextIn(nodeOf<LLHegemonyBaQiangReportLayer>(), palette::kValue, match);
+    tap("common_closebtn.png");
+    until("天榜争霸");
+    wait(0.5);
+
+    tap("身价");
+    until("身价排名");
+    wait(0.5);
+    const int bet = wire.answered("competecontestantsworth")["bet"].toInt();
+    expectEveryTextIn(nodeOf<LLHegemonyWorthListLayer>(), palette::kValue,
+                      {{strf("只能选择一名大哥进行竞猜。竞猜金额为：银币%d", bet), palette::kHint}});
+}
+
+TEST_F(Hegemony, TheSignUpAndLastSeasonsListWriteOrdinaryTextsInYellow) {
+    logIn();
+    devServer().edit([](server::Player& player) { player.shared<server::hegemony::Season>().shift = 5 * 86400; });
+    tap("nav_pvp.png");
+    tap("nav_alert_zb_btn.png");
+    until("报名剩余时间");
+    untilBannersGone();
+    wait(0.5);
+    expectEveryTextIn(nodeOf<LLHegemonyRegistrationLayer>(), palette::kValue, {{"报名剩余时间", palette::kGreen}});
+    tap("报 名");
+    until("已报名");
+    expectColours({{"已报名", palette::kGreen}});
+    tap("上届天榜");
+    until("进入天榜的大哥");
+    wait(0.5);
+    expectEveryTextIn(nodeOf<LLHegemonyListLayer>(), palette::kValue, {{"进入天榜的大哥", palette::kCaption}});
 }
 
 TEST_F(Hegemony, TheEarthsReportsReturnToTheEarth) {

@@ -2,10 +2,12 @@
 // robberies; and robbing other players' mines, paid when the day's robs are used up, with the two lists.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "model/card/LLCardDataFactory.h"
 #include "pvp/mine/LLGrabMineLayer.h"
 #include "pvp/mine/LLMineLayer.h"
 #include "pvp/mine/LLMiningLayer.h"
 #include "pvp/mine/MiningDialogs.h"
+#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 
@@ -173,6 +175,73 @@ TEST_F(Mines, ARobberysAgeStandsThirtyPointsInFromItsRowsEnd) {
     const Rect row = rows[0]->worldBounds();
     EXPECT_NEAR(row.right() - rectOf("2小时前").right(), 30, 0.5);
     EXPECT_NEAR(rectOf("2小时前").center().y, rectOf("曹仁").center().y, 0.5);
+}
+
+// Countdowns, the dialogs' captions, the shield's use and a robbery's age are ordinary texts too.
+TEST_F(Mines, EveryTextOfTheRowsAndDialogsIsInTheYellowOfItsTexts) {
+    logIn();
+    wire.changeNext("mineinfo", [](Json::Value& answer) {
+        Json::Value& mines = answer["mines"];
+        for (const int index : {0, 1, 2}) mines[index]["state"] = index == 2 ? 3 : 2;
+        mines[0]["time"] = 100;
+        mines[0]["pstate"] = 2;
+        mines[0]["ptime"] = 50;
+        mines[1]["time"] = 200;
+        mines[1]["pstate"] = 1;
+    });
+    openDigging();
+    expectColours({
+        {"选择一种矿洞进行开采", palette::kValue},
+        {"(同一时间内只能开采一个)", palette::kRed},
+        {Thing("开采剩余:").nth(0), palette::kValue},
+        {"01:40", palette::kValue},
+        {"免战:", palette::kValue},
+        {"00:50", palette::kValue},
+    });
+
+    wire.replaceNext("mineprotect", jsonObject({{"code", 1000}, {"buy", "是否使用1个免战牌,让矿洞免战1小时?"}}));
+    tap("免 战");
+    until("确 定");
+    LLBaseCardData* shield = LLCardDataFactory::Instance()->getCardData(21073);
+    expectColours({
+        {"是否使用1个免战牌", palette::kValue},
+        {Thing(shield->getCardName()).exactly(), palette::kValue},
+        {Thing(shield->getDesc()).exactly(), palette::kValue},
+    });
+    tap("取 消");
+
+    wire.replaceNext("minedigresult", jsonObject({{"code", 1000},
+                                                  {"mineid", 3},
+                                                  {"minename", "赤晶矿洞"},
+                                                  {"icon", "crystal.png"},
+                                                  {"num", 7},
+                                                  {"berobnum", 2}}));
+    tap("领 取");
+    until("mining_result_title.png");
+    expectColours({
+        {"矿洞:", palette::kValue},
+        {"赤晶矿洞", palette::kValue},
+        {"获得:", palette::kValue},
+        {Thing("7").exactly(), palette::kValue},
+        {"被抢:", palette::kValue},
+        {Thing("2").exactly(), palette::kValue},
+    });
+    tap("common_closebtn.png");
+
+    wire.changeNext("minerobrecord", [](Json::Value& answer) {
+        answer["robrecord"] = Json::Value(Json::arrayValue);
+        answer["robrecord"].append(jsonObject(
+            {{"enemyname", "曹仁"}, {"enemylv", 30}, {"dateline", 7300}, {"icon", "crystal.png"}, {"num", "12"}}));
+    });
+    tap("被抢记录");
+    until("2小时前");
+    expectColours({
+        {"曹仁", palette::kValue},
+        {Thing("30").exactly(), palette::kValue},
+        {"2小时前", palette::kValue},
+        {"抢夺了你", palette::kValue},
+        {Thing("12").exactly(), palette::kValue},
+    });
 }
 
 TEST_F(Mines, ACountdownTicksDownToZeroAndFinishesOnTheNextTick) {

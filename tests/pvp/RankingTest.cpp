@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "pvp/ranking/KeptRankings.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
+#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 
@@ -152,6 +153,39 @@ TEST_F(Rankings, TheTitlesTextsAndTheTabsShowOverTheirPanels) {
             EXPECT_TRUE(marked(from, std::min(from + rect.height, rect.right()))) << "from " << from;
         }
     }
+}
+
+// Captions are ordinary texts; the title's notes are cyan and the figures after a row's captions white.
+TEST_F(Rankings, EachBoardWritesItsCaptionsInYellowAndItsFiguresInWhite) {
+    logIn();
+    openRankings(*this);
+    untilBannersGone();
+    LLJson first = wire.answered("top")["list"][0];
+    std::string name = first["username"].toText();
+    expectColours({
+        {"排行榜每隔1小时更新", palette::kHint},
+        {"我的排名:", palette::kHint},
+        {"我的战斗力:", palette::kValue},
+        {Thing("第              名").near(name), palette::kValue},
+        {Thing(first["rank"].toText()).exactly().near(name), palette::kValue},
+        {Thing(name).exactly(), palette::kValue},
+        {Thing("战斗力:").exactly().near(name), palette::kValue},
+        {Thing(first["battle"].toText()).exactly().near(name), kWhite},
+        {"1/3", kWhite},
+    });
+
+    tap("ranktop_junxianfont.png");
+    until("我的军衔:");
+    wait(0.5);
+    first = wire.answered("top")["list"][0];
+    name = first["username"].toText();
+    expectColours({
+        {"我的军衔:", palette::kValue},
+        {Thing("军衔:").exactly().near(name), palette::kValue},
+        {Thing(first["lvname"].toText()).exactly().near(name), kWhite},
+        {Thing("声望:").exactly().near(name), palette::kValue},
+        {Thing(first["exploit"].toText()).exactly().near(name), kWhite},
+    });
 }
 
 TEST_F(Rankings, APlaceBelowOneReadsZeroAndTabsWaitForASlideToEnd) {

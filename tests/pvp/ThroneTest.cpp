@@ -2,8 +2,12 @@
 // what a rebuilt bracket keeps lit.
 #include "core/player/LLPlayerManager.h"
 #include "devserver/DevServer.h"
+#include "pvp/tournament/LLBattleReplayLayer.h"
+#include "pvp/tournament/LLFailWinLayer.h"
+#include "pvp/tournament/LLFormationContrastLayer.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
+#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
@@ -103,6 +107,26 @@ TEST_F(Throne, AReplayEndsInItsOverlayPlaysAgainAndGoesBackToTheBracket) {
     tap("返 回");
     until("登  基");
     EXPECT_EQ(wire.count("thronecompete"), 2);
+}
+
+// Names, winners, levels and powers are ordinary texts: the throne's dialogs write all but a fallen hero in yellow.
+TEST_F(Throne, ItsDialogsWriteOrdinaryTextsInYellow) {
+    logIn();
+    openThrone(*this);
+    tap(bracketOf(*this).geometry().slots[0]);
+    until("throne_formationcontrast.png");
+    expectEveryTextIn(nodeOf<LLFormationContrastLayer>(), palette::kValue);
+    tap("common_closebtn.png");
+    untilGone("throne_formationcontrast.png");
+
+    tap(bracketOf(*this).geometry().quarterButtons[0]);
+    until("查看战斗");
+    expectEveryTextIn(nodeOf<LLBattleReplayLayer>(), palette::kValue);
+    tap(Thing("查看战斗").nth(0));
+    until("跳过战斗");
+    tap("跳过战斗");
+    until("重 播");
+    expectEveryTextIn(nodeOf<LLFailWinLayer>(), palette::kValue, {{"阵亡", palette::kRed}});
 }
 
 // A bracket of eight, all through the quarter-finals, then one with a slot nobody holds.

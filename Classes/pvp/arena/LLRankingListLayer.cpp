@@ -33,7 +33,7 @@ constexpr float kPlankHeight = 75;
 const ui::PlayerRowLook kRowLook{
     .ground = {.picture = "common_titlebg_opaque.png", .size = kBar, .at = ui::spotAt(kBottomLeft, {})},
     .place = {.shown = true,
-              .number = {28, kWhite, {160, 40}},
+              .number = {28, palette::kValue, {160, 40}},
               .at = ui::spotAt(kCenter, {}, {288, kBar.height + kPlankHeight / 2}),
               .words = "第              名",
               .wordsText = {28},

@@ -63,7 +63,7 @@ MineRow::MineRow(int grade, std::string_view name, float nameSize, std::string_v
 
 MineRow::Countdown MineRow::addCountdown(std::string_view caption, Point at) {
     Label* shown = ui::label(caption, 24, palette::kValue).hidden().anchor(kLeft).at(at).in(this);
-    return {shown, ui::label("00:00", 24, palette::kGreen).hidden().after(shown, 4)};
+    return {shown, ui::label("00:00", 24, palette::kValue).hidden().after(shown, 4)};
 }
 
 }  // namespace drel

@@ -17,7 +17,7 @@ constexpr float kLineSize = 28;
 
 // "获得:" and the like, with the resource's picture and the amount.
 void addGainLine(Node* frame, std::string_view caption, const std::string& icon, const std::string& amount, float y) {
-    auto* shown = ui::label(caption, kLineSize, palette::kCaption).anchor(kLeft).at(150, y).in(frame);
+    auto* shown = ui::label(caption, kLineSize, palette::kValue).anchor(kLeft).at(150, y).in(frame);
     Node* picture = ui::optionalPicture(icon).fit(44, 44).after(shown, 10);
     ui::label(amount, kLineSize, palette::kValue).after(picture, 10);
 }
@@ -48,7 +48,7 @@ LLMiningProtectdAlert::LLMiningProtectdAlert(int mineId, const LLJson& answer, L
     auto* icon = ui::put(LLCardIconSprite::create(shield)).scale(0.7f).at(130, middle).in(frame());
     const float textX = icon->bounds().right() + 16;
     auto* name = ui::label(shield->getCardName(), 30, palette::kValue).anchor(kLeft).at(textX, middle + 40).in(frame());
-    ui::label(shield->getDesc(), 24, palette::kDescription).box(300).anchor(kTopLeft).below(name, 8);
+    ui::label(shield->getDesc(), 24, palette::kValue).box(300).anchor(kTopLeft).below(name, 8);
 
     dismissButton("取 消", 30, {120, 60}).at(kProtectFrame.width / 4, 60).in(frame());
     ui::button("确 定", 30, {120, 60}, [this] { confirmBtnOnTouched(); })
@@ -65,7 +65,7 @@ LLMiningResultAlert::LLMiningResultAlert(const LLJson& answer) : LLAlertLayerNew
     addTitlePicture("mining_result_title.png");
     addCloseButton(50, 50);
     const std::string icon = answer["icon"].toText();
-    auto* caption = ui::label("矿洞:", kLineSize, palette::kCaption).anchor(kLeft).at(150, 230).in(frame());
+    auto* caption = ui::label("矿洞:", kLineSize, palette::kValue).anchor(kLeft).at(150, 230).in(frame());
     ui::label(answer["minename"].toText(), kLineSize, palette::kValue).after(caption, 10);
     addGainLine(frame(), "获得:", icon, strf("%d", answer["num"].toInt()), 165);
     addGainLine(frame(), "被抢:", icon, strf("%d", answer["berobnum"].toInt()), 100);
@@ -88,7 +88,7 @@ LLGrabbedRecordAlert::LLGrabbedRecordAlert(const LLJson& answer) : LLAlertLayerN
                                                 .in(cell);
                                auto* lv = ui::picture("lv.png").anchor(kLeft).at(260, 95).in(cell);
                                ui::label(record["enemylv"].toInt(), 26, palette::kValue).after(lv, 4);
-                               ui::label(robberyAge(record["dateline"].toInt64()), 24, palette::kHint)
+                               ui::label(robberyAge(record["dateline"].toInt64()), 24, palette::kValue)
                                    .anchor(kRight)
                                    .at(row.width() - 30, cell->bounds().y + 95)
                                    .in(&row);

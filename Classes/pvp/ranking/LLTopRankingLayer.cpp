@@ -76,7 +76,7 @@ bool isComplete(const LLJson& entry) {
 ui::PlayerRowLook rowLook(const BoardLook& look, bool complete) {
     const float lineY = look.compact ? 50 : kLineY;
     const float nameY = look.compact ? lineY : lineY + 24;
-    constexpr ui::TextLook kCaptionText{24, palette::kCaption};
+    constexpr ui::TextLook kCaptionText{24, palette::kValue};
     ui::PlayerRowLook row{
         .separator = {.shown = !look.compact,
                       .at = ui::spotAt(kCenter, {0.5f, 0}, {-kLineFromMiddle, kLineY}),
@@ -169,7 +169,7 @@ void LLTopRankingLayer::createTitle(const LLJson& answer) {
     const BoardLook& look = lookOf(board_);
     // 20 right of the middle, not 60: from 60 a five-figure power at 30 points runs into the frame's right corner.
     auto* own =
-        ui::label(look.ownCaption, 30, palette::kHint).anchor(kLeft).at(kTitle.width / 2 + 20, lineY).in(title_);
+        ui::label(look.ownCaption, 30, palette::kValue).anchor(kLeft).at(kTitle.width / 2 + 20, lineY).in(title_);
     const std::string value = look.ownKey ? answer[look.ownKey].toText() : std::to_string(player().getLevel());
     // It ends clear of the frame's right border.
     ui::label(value, 30, palette::kValue).fit(kTitle.width - own->bounds().right() - 4 - 24).after(own, 4);

@@ -91,7 +91,7 @@ void BracketView::addNames(const Contestant& player, const LLCellMenu& icon, flo
         fitBetween(*ui::label(player.name, 20, palette::kValue).anchor(kTop).at(foot).in(main_.get()), left, right);
         return;
     }
-    auto* name = ui::label(player.name, 18).anchor(kTop).at(foot.x, foot.y + 5).in(main_.get());
+    auto* name = ui::label(player.name, 18, kWhite).anchor(kTop).at(foot.x, foot.y + 5).in(main_.get());
     fitBetween(*name, left, right);
     auto* server =
         ui::label(player.serverName, 18, palette::kValue).anchor(kTop).at(foot.x, name->bounds().y).in(main_.get());

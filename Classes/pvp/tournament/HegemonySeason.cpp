@@ -25,7 +25,7 @@ LLHegemonyRegistrationLayer::LLHegemonyRegistrationLayer(const LLJson& ready) : 
         ui::label("报名剩余时间", 40, palette::kGreen).anchor(kTop).at(window.width / 2, barBottom(*bar) - 15).in(this);
     countdown_ = ui::label(formateTime(0), 32, palette::kValue).anchor(kTop).below(left, 20);
 
-    hint_ = ui::label("70级以上的大哥可以报名参加", 28).at(window.center()).in(this);
+    hint_ = ui::label("70级以上的大哥可以报名参加", 28, palette::kValue).at(window.center()).in(this);
     signUp_ = ui::button("报 名", 30, {115, 60}, [this] { registrationBtnOnTouched(); })
                   .at(window.width / 2, window.height / 2 - 70)
                   .in(this);
@@ -102,7 +102,11 @@ LLHegemonyListLayer::LLHegemonyListLayer(const LLJson& answer) {
         const float y = kPanel.height - 105 - static_cast<float>(index / 2) * 60;
         // The server's tag goes under the name, not 155 to its right: ten letters of a name take up to 220 points, and
         // a tag of a server's six characters 177, past the next column and the panel's edge.
-        auto* name = ui::label(entry["username"].toText(), 25).anchor(kTopLeft).at(x + 30, y).fit(kColumn).in(panel);
+        auto* name = ui::label(entry["username"].toText(), 25, palette::kValue)
+                         .anchor(kTopLeft)
+                         .at(x + 30, y)
+                         .fit(kColumn)
+                         .in(panel);
         ui::label(strf("(%s)", entry["servicename"].toText()), 25, palette::kValue)
             .anchor(kTopLeft)
             .at(x + 30, y - name->height())

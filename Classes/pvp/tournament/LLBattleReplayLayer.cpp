@@ -36,9 +36,9 @@ ReplayDialog::ReplayDialog(const Look& look, const std::vector<ReplayLine>& line
     ui::picture("common_cellline.png").at(size.width / 2, size.height - look.separatorFromTop).in(panel);
     if (score) {
         auto* board = ui::panel("common_blackframe.png", {510, 85}).at(size.width / 2, size.height - 130).in(panel);
-        ui::label(score->first, 30).anchor(kLeft).at(50, 42.5f).in(board);
+        ui::label(score->first, 30, palette::kValue).anchor(kLeft).at(50, 42.5f).in(board);
         ui::label(strf("%d:%d", score->firstWins, score->secondWins), 30, palette::kValue).centered().in(board);
-        ui::label(score->second, 30).anchor(kRight).at(510 - 50, 42.5f).in(board);
+        ui::label(score->second, 30, palette::kValue).anchor(kRight).at(510 - 50, 42.5f).in(board);
     }
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const ReplayLine& line = lines[index];

@@ -63,7 +63,7 @@ void LLFailWinLayer::showSide(const Side& side, int column) {
     NinePatch* panel = frame();
     const float h = kPanel.height;
     // A long name shrinks: wider, it would cross its column's lines.
-    ui::label(side.name, 22).anchor(kTop).at(170 + 290 * column, h - 85).fit(250).in(panel);
+    ui::label(side.name, 22, palette::kValue).anchor(kTop).at(170 + 290 * column, h - 85).fit(250).in(panel);
     for (std::size_t k = 0; k < side.heroes.size(); ++k) {
         const Hero& hero = side.heroes[k];
         auto* row = ui::panel("common_titlebg_opaque.png", kHeroRow)
@@ -81,7 +81,7 @@ void LLFailWinLayer::showSide(const Side& side, int column) {
                          .at(90, kHeroRow.height / 2)
                          .fit(110)
                          .in(row);
-        if (card->getShowRound() > 0) ui::label(strf("+%d", card->getShowRound()), 19).after(name);
+        if (card->getShowRound() > 0) ui::label(strf("+%d", card->getShowRound()), 19, palette::kValue).after(name);
     }
 }
 

@@ -51,12 +51,12 @@ void LLFormationContrastLayer::showQuizResult(const std::string& name, int level
     const float h = kFrame.height;
     // Ten W's, the widest name, are 194 wide at 22 points and would run 44 points into "lv.png" at 210: past 145 a
     // name shrinks.
-    auto* nameLabel = ui::label(name, 22).anchor(kTopLeft).at(left + 60, h - 85).fit(145).in(panel);
+    auto* nameLabel = ui::label(name, 22, palette::kValue).anchor(kTopLeft).at(left + 60, h - 85).fit(145).in(panel);
     auto* lv = ui::picture("lv.png").anchor(kTopLeft).at(left + 210, h - 85).in(panel);
     ui::label(level, 30, palette::kValue).anchor(kTopLeft).at(lv->bounds().right(), h - 80).in(panel);
     auto* caption =
         ui::label("战斗力:", 22, palette::kValue).anchor(kTopLeft).at(left + 60, nameLabel->bounds().y - 3).in(panel);
-    ui::label(power, 22).anchor(kLeft).after(caption, 5);
+    ui::label(power, 22, palette::kValue).anchor(kLeft).after(caption, 5);
 
     // The rows are the seats that hold a general, each tagged by its seat: counted from seat 0, a formation with an
     // empty seat among the first would build a row of no general and look up the wrong seat.
@@ -76,9 +76,9 @@ void LLFormationContrastLayer::showCardInfo(const LLBaseCamp& formation, int col
     icon->setPosition({5 + icon->bounds().width / 2, kRow.height / 2});
     auto* name =
         ui::label(general->getCardName(), 18, palette::kValue).anchor(kTopLeft).at(95, kRow.height - 8).in(panel);
-    if (general->getShowRound() > 0) ui::label(strf("+%d", general->getShowRound()), 18).after(name);
+    if (general->getShowRound() > 0) ui::label(strf("+%d", general->getShowRound()), 18, palette::kValue).after(name);
     auto* lv = ui::label("LV:", 18, palette::kValue).anchor(kBottomLeft).at(95, 15).in(panel);
-    ui::label(general->getLevel(), 18).after(lv, 5);
+    ui::label(general->getLevel(), 18, palette::kValue).after(lv, 5);
     const int tag = column * kSeatsPerColumn + seat;
     ui::button("查 看", 23, {90, 50}, [this, tag] { lookCallback(tag); }).at(200, 30).tag(tag).in(panel);
 }

@@ -111,7 +111,7 @@ void LLHegemonyLayer::buildChampion(const Match& final) {
                        .anchor(kBottom)
                        .at(box.x + box.width / 2, box.top() + 2)
                        .in(view_->mainLayer());
-    ui::label(champion.name, 18).anchor(kBottom).above(server);
+    ui::label(champion.name, 18, kWhite).anchor(kBottom).above(server);
     view_->matchButton(view_->mainLayer(), "回 放", final.id, view_->geometry().centre - Point{0, 30 + box.height / 2},
                        [this](int id) { requestForReplay(id); });
 }
@@ -121,7 +121,7 @@ void LLHegemonyLayer::buildSummary(const LLJson& fight) {
     const Size window = winSize();
     const float middle = window.width / 2;
     auto* caption = ui::label("竞猜大哥", 25, palette::kGreen).at(middle, window.height * 0.30f).in(main);
-    auto* target = ui::label(fight["gambletarget"].toText(), 25)
+    auto* target = ui::label(fight["gambletarget"].toText(), 25, kWhite)
                        .anchor(kRight)
                        .at(middle + 15, caption->bounds().center().y - 30)
                        .in(main);

@@ -27,20 +27,20 @@ constexpr float kLongestName = 170;
 const ui::PlayerRowLook kRowLook{
     .ground = {.picture = "common_titlebg_opaque.png", .size = kPanel, .at = ui::spotAt(kCenter, {}, {320, 75})},
     .separator = {.shown = true, .at = ui::spotAt(kCenter, {}, {360, 85})},
-    .nameText = {30, kWhite, {kLongestName, 0}},
+    .nameText = {30, palette::kValue, {kLongestName, 0}},
     .name = ui::spotAt(kLeft, {0, 1}, {kTextLeft, -kNameBelowTop}),
     .levelIcon = ui::spotAt(kLeft, {1, 1}, {-110, -kNameBelowTop}),
-    .levelText = {30, kWhite},
+    .levelText = {30},
     .level = ui::spotAfter(ui::RowPart::levelIcon, 0),
     .figures = {{{.caption = "身    价:",
                   .captionText = {25},
                   .at = {kLeft, {}, {kTextLeft, -15}, ui::RowPart::ground, ui::RowPart::name},
-                  .valueText = {25, kWhite},
+                  .valueText = {25},
                   .gap = 5},
                  {.caption = "战斗力:",
                   .captionText = {25},
                   .at = {kLeft, {0, 0.5f}, {kTextLeft, -35}, ui::RowPart::ground, ui::RowPart::caption},
-                  .valueText = {25, kWhite},
+                  .valueText = {25},
                   .gap = 5}}},
     .button = {.at = ui::spotAt(kCenter, {}, {kPanel.width - 75, 42})},
 };
@@ -92,7 +92,7 @@ void LLHegemonyWorthListLayer::buildRow(LLTableViewCell& row, const LLJson& reco
                        .figures = {strf("%d", record["worth"].toInt()), strf("%d", record["capacity"].toInt())}},
                       std::move(button));
     ui::put(icon).at(5, 5).in(made.ground);
-    ui::label(strf("(%s)", record["servicename"].toText()), 24).anchor(kLeft).after(made.name, 10);
+    ui::label(strf("(%s)", record["servicename"].toText()), 24, palette::kValue).anchor(kLeft).after(made.name, 10);
 }
 
 void LLHegemonyWorthListLayer::requestForGamble(int rid, int service) {

@@ -150,12 +150,12 @@ void LLThroneLayer::buildSummary() {
     const Size window = winSize();
     auto* caption =
         ui::label("竞猜大哥:", 22, palette::kValue).anchor(kRight).at(window.width / 2, window.height * 0.24f).in(main);
-    targetLabel_ = ui::label(gambleTarget_, 22).anchor(kLeft).after(caption, 4);
+    targetLabel_ = ui::label(gambleTarget_, 22, kWhite).anchor(kLeft).after(caption, 4);
     auto* amount = ui::label("竞猜金额:", 22, palette::kValue)
                        .anchor(kRight)
                        .at(window.width / 2, window.height * 0.24f - 30)
                        .in(main);
-    amountLabel_ = ui::label(strf("%d", bet_), 22).anchor(kLeft).after(amount, 4);
+    amountLabel_ = ui::label(strf("%d", bet_), 22, kWhite).anchor(kLeft).after(amount, 4);
 }
 
 void LLThroneLayer::showCountdown(int seconds) { countdownLabel_->setText(countdownText(seconds)); }

@@ -116,11 +116,11 @@ ui::Put<NinePatch> matchRow(const MatchRowLook& look, const std::string& first, 
     NinePatch* panel = row.get();
     const float middle = look.size.height / 2;
     const float upper = look.upperY > 0 ? look.upperY : middle + 5;
-    ui::label(first, look.fontSize).anchor(kBottomLeft).at(look.firstX, upper).in(panel);
+    ui::label(first, look.fontSize, palette::kValue).anchor(kBottomLeft).at(look.firstX, upper).in(panel);
     auto* versus =
         ui::label("对阵", look.fontSize, look.versusColor).anchor(kBottomLeft).at(look.versusX, upper).in(panel);
     const float secondX = look.secondX > 0 ? look.secondX : versus->bounds().right() + 5;
-    ui::label(second, look.fontSize).anchor(kBottomLeft).at(secondX, upper).in(panel);
+    ui::label(second, look.fontSize, palette::kValue).anchor(kBottomLeft).at(secondX, upper).in(panel);
 
     const Point lowerAnchor = look.lowerY > 0 ? kBottomLeft : kTopLeft;
     const float lower = look.lowerY > 0 ? look.lowerY : middle - 5;
@@ -129,7 +129,7 @@ ui::Put<NinePatch> matchRow(const MatchRowLook& look, const std::string& first, 
                         .at(look.firstX, lower)
                         .in(panel);
     const float winnerX = look.winnerX > 0 ? look.winnerX : caption->bounds().right() + 5;
-    ui::label(winner, look.fontSize).anchor(lowerAnchor).at(winnerX, lower).in(panel);
+    ui::label(winner, look.fontSize, palette::kValue).anchor(lowerAnchor).at(winnerX, lower).in(panel);
     if (look.dividerScale > 0) ui::picture("common_cellline.png").scale(look.dividerScale).at(look.divider).in(panel);
 
     ui::button("查看战斗", look.buttonFontSize, look.buttonSize, [onView = std::move(onView), id] { onView(id); })
