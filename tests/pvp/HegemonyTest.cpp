@@ -10,6 +10,7 @@
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLHegemonyWorthListLayer.h"
 #include "pvp/tournament/RulePages.h"
+#include "tests/pvp/HegemonySteps.h"
 #include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
@@ -287,11 +288,7 @@ TEST_F(Hegemony, AReplayOfTheEightGoesBackToItsGroupsReportEvenAfterAReplay) {
 // Names, servers, scores, worths and the sign-up's hint are ordinary texts; what their pages colour keeps its colour.
 TEST_F(Hegemony, ItsScreensAndDialogsWriteOrdinaryTextsInYellow) {
     logIn();
-    tap("nav_pvp.png");
-    tap("nav_alert_zb_btn.png");
-    until("天榜争霸");
-    untilBannersGone();
-    wait(0.5);
+    openHegemony(*this);
     const std::map<std::string, Color> match{{"对阵", palette::kRed}, {"胜利方:", palette::kGreen}};
     tap(Thing("回 放").nth(0));
     until("战斗回放");
@@ -307,24 +304,13 @@ TEST_F(Hegemony, ItsScreensAndDialogsWriteOrdinaryTextsInYellow) {
     until("天榜争霸");
     wait(0.5);
 
-    tap("预 赛");
-    until("预选赛战报");
-    wait(0.5);
+    openFromBracket(*this, "预 赛", "预选赛战报");
     expectEveryTextIn(nodeOf<LLHegemonyReportLayer>(), palette::kValue, match);
-    tap("common_closebtn.png");
-    until("天榜争霸");
-    wait(0.5);
-    tap("八 强");
-    until("天榜八强战报");
-    wait(0.5);
+    closeToBracket(*this);
+    openFromBracket(*this, "八 强", "天榜八强战报");
     expectEveryTextIn(nodeOf<LLHegemonyBaQiangReportLayer>(), palette::kValue, match);
-    tap("common_closebtn.png");
-    until("天榜争霸");
-    wait(0.5);
-
-    tap("身价");
-    until("身价排名");
-    wait(0.5);
+    closeToBracket(*this);
+    openFromBracket(*this, "身价", "身价排名");
     const int bet = wire.answered("competecontestantsworth")["bet"].toInt();
     expectEveryTextIn(nodeOf<LLHegemonyWorthListLayer>(), palette::kValue,
                       {{strf("只能选择一名大哥进行竞猜。竞猜金额为：银币%d", bet), palette::kHint}});
@@ -332,12 +318,7 @@ TEST_F(Hegemony, ItsScreensAndDialogsWriteOrdinaryTextsInYellow) {
 
 TEST_F(Hegemony, TheSignUpAndLastSeasonsListWriteOrdinaryTextsInYellow) {
     logIn();
-    devServer().edit([](server::Player& player) { player.shared<server::hegemony::Season>().shift = 5 * 86400; });
-    tap("nav_pvp.png");
-    tap("nav_alert_zb_btn.png");
-    until("报名剩余时间");
-    untilBannersGone();
-    wait(0.5);
+    openHegemonySignUp(*this);
     expectEveryTextIn(nodeOf<LLHegemonyRegistrationLayer>(), palette::kValue, {{"报名剩余时间", palette::kGreen}});
     tap("报 名");
     until("已报名");

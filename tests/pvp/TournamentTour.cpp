@@ -3,6 +3,7 @@
 #include "devserver/features/tournament/Hegemony.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
+#include "tests/pvp/HegemonySteps.h"
 
 namespace drel {
 namespace {
@@ -125,14 +126,6 @@ DREL_TOUR(ThroneRules) {
 namespace drel {
 namespace {
 
-void openHegemony(Tester& tester) {
-    tester.tap("nav_pvp.png");
-    tester.tap("nav_alert_zb_btn.png");
-    tester.until("天榜争霸");
-    tester.untilBannersGone();
-    tester.wait(0.5);
-}
-
 // On Wednesday noon the preliminaries and the quarter-finals are over.
 DREL_TOUR(Hegemony) {
     logIn();
@@ -159,9 +152,7 @@ DREL_TOUR(Hegemony) {
 DREL_TOUR(HegemonyReports) {
     logIn();
     openHegemony(*this);
-    tap("预 赛");
-    until("预选赛战报");
-    wait(0.5);
+    openFromBracket(*this, "预 赛", "预选赛战报");
     screenshot("hegemony-preliminaries");
     tap("我的战报");
     wait(0.5);
@@ -173,12 +164,8 @@ DREL_TOUR(HegemonyReports) {
     until("重 播");
     tap("返 回");
     until("预选赛战报");
-    tap("common_closebtn.png");
-    until("天榜争霸");
-    wait(0.5);
-    tap("八 强");
-    until("天榜八强战报");
-    wait(0.5);
+    closeToBracket(*this);
+    openFromBracket(*this, "八 强", "天榜八强战报");
     screenshot("hegemony-eight");
     tap(Thing("查看战斗").nth(0));
     until("战斗回放");
@@ -188,9 +175,7 @@ DREL_TOUR(HegemonyReports) {
 DREL_TOUR(HegemonyWorth) {
     logIn();
     openHegemony(*this);
-    tap("身价");
-    until("身价排名");
-    wait(0.5);
+    openFromBracket(*this, "身价", "身价排名");
     screenshot("hegemony-worth");
     tap(Thing("竞 猜").nth(0));
     until("大哥,恭喜已竞猜");
@@ -205,15 +190,9 @@ DREL_TOUR(HegemonyWorth) {
     screenshot("hegemony-compare");
 }
 
-// A season later, on its Monday, the sign-up is open.
 DREL_TOUR(HegemonySignUp) {
     logIn();
-    devServer().edit([](server::Player& player) { player.shared<server::hegemony::Season>().shift = 5 * 86400; });
-    tap("nav_pvp.png");
-    tap("nav_alert_zb_btn.png");
-    until("报名剩余时间");
-    untilBannersGone();
-    wait(0.5);
+    openHegemonySignUp(*this);
     screenshot("hegemony-sign-up");
     tap("报 名");
     until("已报名");
