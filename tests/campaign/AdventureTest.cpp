@@ -15,6 +15,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
+#include "tests/support/TextColours.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/card/LLCardIconSprite.h"
 #include "ui/dialog/LLWaitingLayer.h"
@@ -335,6 +336,24 @@ TEST_F(Adventure, AnEventsLifetimeStartsOneSecondLowerAndTakesTheBackgroundAtThe
     shows(shown);
     wait(1);
     shows("剩余时间: " + ui::clockText(left - 101));
+}
+
+TEST_F(Adventure, TheRecruitsBottomPanelWritesItsCaptionsOrangeItsNoteAndFiguresYellowAndThePriceGreen) {
+    logIn();
+    openAdventure(*this);
+    tap("adventure_jxz_icon.png");
+    until("可以消耗1个刷新令或10元宝刷新");
+    auto* shop = nodeOf<LLMeritShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    expectColours({
+        {"我的战功:", palette::kCaption},
+        {Thing(wire.answered("recruitwarrior")["myexploit"].toText()).exactly().near("我的战功:"), palette::kValue},
+        {"自动刷新:", palette::kCaption},
+        {Thing(ui::clockText(shop->secondsLeft())).exactly(), palette::kValue},
+        {"可以消耗1个刷新令或10元宝刷新", palette::kValue},
+        {"刷新令:3", palette::kGreen},
+        {"刷 新", palette::kValue},
+    });
 }
 
 TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {

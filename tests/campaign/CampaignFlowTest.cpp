@@ -12,6 +12,7 @@
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/TextColours.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -309,6 +310,25 @@ TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
     untilGone("扫荡结果详情");
     shows("7");  // 10 fights, one won and two swept
     EXPECT_EQ(wire.count("cleartask"), 1);
+}
+
+TEST_F(Campaign, TheSweepDialogsCaptionsAreOrangeItsFiguresYellowAndItsQuestionWhite) {
+    logIn();
+    winStages(*this, 1, 30000, {30001, 30005});
+    openCampaign(*this);
+    tap("黄巾之乱");
+    until("桃园结义");
+    tap(Thing("扫 荡").near("桃园结义"));
+    until("选择要扫荡的次数:");
+    tap("buyitem_minbtn2.png");
+    expectColours({
+        {"选择要扫荡的次数:", kWhite},
+        {"粮草总消耗:", palette::kCaption},
+        {Thing("1").exactly().near("info_frame.png"), palette::kValue},
+        {Thing("桃园结义").near("选择要扫荡的次数:"), palette::kValue},
+        {"取 消", palette::kValue},
+        {"确 定", palette::kValue},
+    });
 }
 
 TEST_F(Campaign, ASweepNeedsThreeStarsVipThreeAndFood) {

@@ -15,6 +15,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
+#include "tests/support/TextColours.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/card/LLCardIconSprite.h"
 
@@ -222,6 +223,32 @@ TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
     EXPECT_EQ(wire.count("eightsidedaddbuff"), sent) << "7 stars are more than 6";
 }
 
+TEST_F(Trial, TheBonusChoiceWritesItsCostCaptionOrangeAndItsSentencesAndFiguresYellow) {
+    logIn();
+    climbTrial(*this, 0);
+    wire.changeNext("eightsided", [](Json::Value& answer) {
+        answer["fightinfo"]["buffstate"] = 1;
+        answer["fightinfo"]["star"] = 8;
+        answer["buff"] = Json::Value(Json::arrayValue);
+        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 6}, {"star", 7}}));
+    });
+    openTrial(*this);
+    until("-属性加成-");
+    expectColours({
+        {"-属性加成-", palette::kGreen},
+        {"已闯关", palette::kValue},
+        {Thing("累积").exactly(), palette::kValue},
+        {Thing("剩余").exactly(), palette::kValue},
+        {Thing("8").exactly().near("剩余"), palette::kValue},
+        {"临时加强上阵人物属性，选择后继续闯关", palette::kValue},
+        {"+6%", palette::kValue},
+        {"选 择", palette::kValue},
+        {"消耗", palette::kCaption},
+        {Thing("7").exactly().near("消耗"), palette::kValue},
+        {"当前加成", palette::kGreen},
+    });
+}
+
 TEST_F(Trial, TheFiveLevelsRewardReachesTheBagAndMarksTheListsStale) {
     logIn();
     climbTrial(*this, 0);
@@ -280,6 +307,17 @@ TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     until("您的排名:");
     shows("未进榜");
     const LLJson first = wire.answered("eightsidedtop")["top"][0];
+    const std::string player = first["username"].toText();
+    expectColours({
+        {"您的排名:", kWhite},
+        {"未进榜", palette::kValue},
+        {Thing("1").exactly().near(player), palette::kValue},
+        {player, palette::kValue},
+        {Thing("关数:").near(player), palette::kCaption},
+        {Thing(first["level"].toText()).exactly().near(Thing("关数:").near(player)), palette::kValue},
+        {Thing(first["totalstar"].toText()).exactly().near(Thing("star.png").near(player)), palette::kValue},
+        {Thing("阵 容").near(player), palette::kValue},
+    });
     const Rect row = rectOf(Thing("common_cellbg.png").near(first["username"].toText()));
     const Rect name = rectOf(first["username"].toText());
     const Rect place = rectOf(Thing("1").exactly().near(first["username"].toText()));

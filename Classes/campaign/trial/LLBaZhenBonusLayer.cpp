@@ -110,7 +110,7 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
         panels_[place] = addPanel(place, strf("bazhen_%s.png", kAttributes[place]), percentText(initial[place]),
                                   [this, place] { requestForBonus(place); });
         NinePatch* frame = panels_[place].frame.get();
-        Label* cost = ui::label("消耗", 22, palette::kValue).get();
+        Label* cost = ui::label("消耗", 22, palette::kCaption).get();
         prices_[place] = yellow(initial[place], 22);
         // Under the button, which stands inside the panel: below the panel's lower edge.
         ui::row({cost, ui::picture("star.png"), prices_[place].get()}, 4)
