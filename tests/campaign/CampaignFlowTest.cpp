@@ -28,6 +28,17 @@ void openCampaign(Tester& tester) {
     tester.wait(0.5);  // the panel goes
 }
 
+// The sweep of the chapter's first stage, won with three stars.
+void openSweep(Tester& tester) {
+    tester.logIn();
+    winStages(tester, 1, 30000, {30001, 30005});
+    openCampaign(tester);
+    tester.tap("黄巾之乱");
+    tester.until("桃园结义");
+    tester.tap(Thing("扫 荡").near("桃园结义"));
+    tester.until("选择要扫荡的次数:");
+}
+
 TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextOpen) {
     logIn(Profile::pastGuide);
     openCampaign(*this);
@@ -285,13 +296,7 @@ TEST_F(Campaign, TooLittleFoodOffersFoodAndAFullBagOffersRoom) {
 }
 
 TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
-    logIn();
-    winStages(*this, 1, 30000, {30001, 30005});
-    openCampaign(*this);
-    tap("黄巾之乱");
-    until("桃园结义");
-    tap(Thing("扫 荡").near("桃园结义"));
-    until("选择要扫荡的次数:");
+    openSweep(*this);
     tap("取 消");
     untilGone("选择要扫荡的次数:");
     EXPECT_EQ(wire.count("cleartask"), 0);
@@ -313,13 +318,7 @@ TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
 }
 
 TEST_F(Campaign, TheSweepDialogsCaptionsAreOrangeItsFiguresYellowAndItsQuestionWhite) {
-    logIn();
-    winStages(*this, 1, 30000, {30001, 30005});
-    openCampaign(*this);
-    tap("黄巾之乱");
-    until("桃园结义");
-    tap(Thing("扫 荡").near("桃园结义"));
-    until("选择要扫荡的次数:");
+    openSweep(*this);
     tap("buyitem_minbtn2.png");
     expectColours({
         {"选择要扫荡的次数:", kWhite},

@@ -184,18 +184,23 @@ TEST_F(Trial, AFightRefusedForADayOldStateAsksForTheStateOnTheNextVisit) {
     EXPECT_EQ(wire.count("eightsided"), 2);
 }
 
-TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
-    logIn();
-    climbTrial(*this, 0);
-    wire.changeNext("eightsided", [](Json::Value& answer) {
+// The bonus choice with 6 stars unspent, two offers of 6 and 7 stars, and a third place without one.
+void openBonusChoice(Tester& tester) {
+    tester.logIn();
+    climbTrial(tester, 0);
+    tester.wire.changeNext("eightsided", [](Json::Value& answer) {
         answer["fightinfo"]["buffstate"] = 1;
         answer["fightinfo"]["star"] = 6;
         answer["buff"] = Json::Value(Json::arrayValue);
         answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 6}, {"star", 6}}));
         answer["buff"].append(jsonObject({{"buff", "../atk"}, {"val", 9}, {"star", 7}}));
     });
-    openTrial(*this);
-    until("-属性加成-");
+    openTrial(tester);
+    tester.until("-属性加成-");
+}
+
+TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
+    openBonusChoice(*this);
     auto* screen = nodeOf<LLBaZhenBonusLayer>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(countOf(Thing("选 择")), 2);
@@ -224,27 +229,19 @@ TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
 }
 
 TEST_F(Trial, TheBonusChoiceWritesItsCostCaptionOrangeAndItsSentencesAndFiguresYellow) {
-    logIn();
-    climbTrial(*this, 0);
-    wire.changeNext("eightsided", [](Json::Value& answer) {
-        answer["fightinfo"]["buffstate"] = 1;
-        answer["fightinfo"]["star"] = 8;
-        answer["buff"] = Json::Value(Json::arrayValue);
-        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 6}, {"star", 7}}));
-    });
-    openTrial(*this);
-    until("-属性加成-");
+    openBonusChoice(*this);
     expectColours({
         {"-属性加成-", palette::kGreen},
         {"已闯关", palette::kValue},
         {Thing("累积").exactly(), palette::kValue},
         {Thing("剩余").exactly(), palette::kValue},
-        {Thing("8").exactly().near("剩余"), palette::kValue},
+        {Thing("6").exactly().near("剩余"), palette::kValue},
         {"临时加强上阵人物属性，选择后继续闯关", palette::kValue},
         {"+6%", palette::kValue},
-        {"选 择", palette::kValue},
+        {Thing("选 择").nth(0), palette::kValue},
+        {Thing("选 择").nth(1), palette::kDisabled},  // 7 stars are more than 6
         {"消耗", palette::kCaption},
-        {Thing("7").exactly().near("消耗"), palette::kValue},
+        {Thing("7").exactly().near(Thing("消耗").nth(1)), palette::kValue},
         {"当前加成", palette::kGreen},
     });
 }
