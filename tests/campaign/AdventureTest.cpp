@@ -146,6 +146,29 @@ TEST_F(Adventure, TheStarsHangFromTheButtonsLeftOneStarAndEightApart) {
     EXPECT_TRUE(starsOf(buttons[3]).empty());
 }
 
+TEST_F(Adventure, TheExploreScreensCaptionsAreInTheirPartsColoursAndItsFiguresYellow) {
+    logIn();
+    wire.changeNext("adventure", [](Json::Value& answer) {
+        answer["adventure"]["times"] = 10;
+        answer["adventure"]["totaltimes"] = 30;
+        answer["adventure"]["nexttime"] = 5;
+        answer["adventure"]["missions"] = slotsAnswer({3661});
+    });
+    openAdventure(*this);
+    expectColours({
+        {"奇遇", palette::kCaption},
+        {"聚贤庄", palette::kValue},
+        {"煮酒论英雄", palette::kValue},
+        {"01:01:01", palette::kValue},
+        {"探索次数:", palette::kValue},
+        {"10/30", palette::kValue},
+        {"次数回复:", palette::kCaption},
+        {"00:05", palette::kValue},
+        {"一键全探索", palette::kValue},
+        {"VIP4可以使用", palette::kValue},
+    });
+}
+
 // A next charge at 5 shows 00:00 on the fifth tick, and the sixth brings the charge and starts again at 06:00.
 TEST_F(Adventure, TheNextChargeComesOnTheTickAfterItShowsZero) {
     logIn();

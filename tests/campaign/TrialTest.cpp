@@ -233,8 +233,8 @@ TEST_F(Trial, TheBonusChoiceWritesItsCostCaptionOrangeAndItsSentencesAndFiguresY
     expectColours({
         {"-属性加成-", palette::kGreen},
         {"已闯关", palette::kValue},
-        {Thing("累积").exactly(), palette::kValue},
-        {Thing("剩余").exactly(), palette::kValue},
+        {Thing("累积").exactly(), palette::kCaption},
+        {Thing("剩余").exactly(), palette::kCaption},
         {Thing("6").exactly().near("剩余"), palette::kValue},
         {"临时加强上阵人物属性，选择后继续闯关", palette::kValue},
         {"+6%", palette::kValue},
