@@ -34,6 +34,18 @@ Json::Value slotsAnswer(std::initializer_list<int> seconds) {
     return missions;
 }
 
+// Ten charges of thirty, the next due in five seconds; with missions, those in the slots.
+void openWithTenChargesOfThirty(Tester& tester, const Json::Value& missions = {}) {
+    tester.logIn();
+    tester.wire.changeNext("adventure", [missions](Json::Value& answer) {
+        answer["adventure"]["times"] = 10;
+        answer["adventure"]["totaltimes"] = 30;
+        answer["adventure"]["nexttime"] = 5;
+        if (!missions.isNull()) answer["adventure"]["missions"] = missions;
+    });
+    openAdventure(tester);
+}
+
 TEST_F(Adventure, AnExplorationShowsWhatItBroughtAndThenTheNewCharges) {
     logIn();
     openAdventure(*this);
@@ -147,14 +159,7 @@ TEST_F(Adventure, TheStarsHangFromTheButtonsLeftOneStarAndEightApart) {
 }
 
 TEST_F(Adventure, TheExploreScreensCaptionsAreInTheirPartsColoursAndItsFiguresYellow) {
-    logIn();
-    wire.changeNext("adventure", [](Json::Value& answer) {
-        answer["adventure"]["times"] = 10;
-        answer["adventure"]["totaltimes"] = 30;
-        answer["adventure"]["nexttime"] = 5;
-        answer["adventure"]["missions"] = slotsAnswer({3661});
-    });
-    openAdventure(*this);
+    openWithTenChargesOfThirty(*this, slotsAnswer({3661}));
     expectColours({
         {"奇遇", palette::kCaption},
         {"聚贤庄", palette::kValue},
@@ -171,13 +176,7 @@ TEST_F(Adventure, TheExploreScreensCaptionsAreInTheirPartsColoursAndItsFiguresYe
 
 // A next charge at 5 shows 00:00 on the fifth tick, and the sixth brings the charge and starts again at 06:00.
 TEST_F(Adventure, TheNextChargeComesOnTheTickAfterItShowsZero) {
-    logIn();
-    wire.changeNext("adventure", [](Json::Value& answer) {
-        answer["adventure"]["times"] = 10;
-        answer["adventure"]["totaltimes"] = 30;
-        answer["adventure"]["nexttime"] = 5;
-    });
-    openAdventure(*this);
+    openWithTenChargesOfThirty(*this);
     shows("00:05");
     wait(5.2);
     shows("00:00");
