@@ -8,8 +8,8 @@
 #include "model/card/LLRoleCardData.h"
 #include "pvp/arena/LLRankingListLayer.h"
 #include "pvp/hub/LLPVPLayer.h"
-#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TextColours.h"
 
 namespace drel {
 namespace {

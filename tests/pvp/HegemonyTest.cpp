@@ -11,7 +11,7 @@
 #include "pvp/tournament/LLHegemonyWorthListLayer.h"
 #include "pvp/tournament/RulePages.h"
 #include "tests/pvp/HegemonySteps.h"
-#include "tests/pvp/TextColours.h"
+#include "tests/pvp/ScreenColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"

@@ -7,9 +7,9 @@
 #include "pvp/mine/LLMineLayer.h"
 #include "pvp/mine/LLMiningLayer.h"
 #include "pvp/mine/MiningDialogs.h"
-#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/TextColours.h"
 
 namespace drel {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/base/Clock.h"
 #include "pvp/ranking/KeptRankings.h"
 #include "pvp/ranking/LLTopRankingLayer.h"
-#include "tests/pvp/TextColours.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/TextColours.h"
 
 namespace drel {
 namespace {

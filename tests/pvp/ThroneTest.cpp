@@ -7,7 +7,7 @@
 #include "pvp/tournament/LLFormationContrastLayer.h"
 #include "pvp/tournament/LLHegemonyLayer.h"
 #include "pvp/tournament/LLThroneLayer.h"
-#include "tests/pvp/TextColours.h"
+#include "tests/pvp/ScreenColours.h"
 #include "tests/support/GameTest.h"
 
 namespace drel {
