@@ -15,6 +15,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
+#include "tests/support/TextColours.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/card/LLCardIconSprite.h"
 #include "ui/dialog/LLWaitingLayer.h"
@@ -31,6 +32,18 @@ Json::Value slotsAnswer(std::initializer_list<int> seconds) {
     for (int time : seconds)
         missions.append(jsonObject({{"missionid", ++id}, {"name", "煮酒论英雄"}, {"star", 3}, {"time", time}}));
     return missions;
+}
+
+// Ten charges of thirty, the next due in five seconds; with missions, those in the slots.
+void openWithTenChargesOfThirty(Tester& tester, const Json::Value& missions = {}) {
+    tester.logIn();
+    tester.wire.changeNext("adventure", [missions](Json::Value& answer) {
+        answer["adventure"]["times"] = 10;
+        answer["adventure"]["totaltimes"] = 30;
+        answer["adventure"]["nexttime"] = 5;
+        if (!missions.isNull()) answer["adventure"]["missions"] = missions;
+    });
+    openAdventure(tester);
 }
 
 TEST_F(Adventure, AnExplorationShowsWhatItBroughtAndThenTheNewCharges) {
@@ -145,15 +158,25 @@ TEST_F(Adventure, TheStarsHangFromTheButtonsLeftOneStarAndEightApart) {
     EXPECT_TRUE(starsOf(buttons[3]).empty());
 }
 
+TEST_F(Adventure, TheExploreScreensCaptionsAreInTheirPartsColoursAndItsFiguresYellow) {
+    openWithTenChargesOfThirty(*this, slotsAnswer({3661}));
+    expectColours({
+        {"奇遇", palette::kCaption},
+        {"聚贤庄", palette::kValue},
+        {"煮酒论英雄", palette::kValue},
+        {"01:01:01", palette::kValue},
+        {"探索次数:", palette::kValue},
+        {"10/30", palette::kValue},
+        {"次数回复:", palette::kCaption},
+        {"00:05", palette::kValue},
+        {"一键全探索", palette::kValue},
+        {"VIP4可以使用", palette::kValue},
+    });
+}
+
 // A next charge at 5 shows 00:00 on the fifth tick, and the sixth brings the charge and starts again at 06:00.
 TEST_F(Adventure, TheNextChargeComesOnTheTickAfterItShowsZero) {
-    logIn();
-    wire.changeNext("adventure", [](Json::Value& answer) {
-        answer["adventure"]["times"] = 10;
-        answer["adventure"]["totaltimes"] = 30;
-        answer["adventure"]["nexttime"] = 5;
-    });
-    openAdventure(*this);
+    openWithTenChargesOfThirty(*this);
     shows("00:05");
     wait(5.2);
     shows("00:00");
@@ -335,6 +358,24 @@ TEST_F(Adventure, AnEventsLifetimeStartsOneSecondLowerAndTakesTheBackgroundAtThe
     shows(shown);
     wait(1);
     shows("剩余时间: " + ui::clockText(left - 101));
+}
+
+TEST_F(Adventure, TheRecruitsBottomPanelWritesItsCaptionsOrangeItsNoteAndFiguresYellowAndThePriceGreen) {
+    logIn();
+    openAdventure(*this);
+    tap("adventure_jxz_icon.png");
+    until("可以消耗1个刷新令或10元宝刷新");
+    auto* shop = nodeOf<LLMeritShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    expectColours({
+        {"我的战功:", palette::kCaption},
+        {Thing(wire.answered("recruitwarrior")["myexploit"].toText()).exactly().near("我的战功:"), palette::kValue},
+        {"自动刷新:", palette::kCaption},
+        {Thing(ui::clockText(shop->secondsLeft())).exactly(), palette::kValue},
+        {"可以消耗1个刷新令或10元宝刷新", palette::kValue},
+        {"刷新令:3", palette::kGreen},
+        {"刷 新", palette::kValue},
+    });
 }
 
 TEST_F(Adventure, TheRecruitsSellAGeneralAndKeepTheirCountdown) {

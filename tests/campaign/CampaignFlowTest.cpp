@@ -12,6 +12,7 @@
 #include "tests/hub/GuideSteps.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/TextColours.h"
 #include "ui/layout/TopBar.h"
 
 namespace drel {
@@ -25,6 +26,17 @@ void openCampaign(Tester& tester) {
     tester.tap("nav_alert_cg_btn.png");
     tester.until("普通关卡");
     tester.wait(0.5);  // the panel goes
+}
+
+// The sweep of the chapter's first stage, won with three stars.
+void openSweep(Tester& tester) {
+    tester.logIn();
+    winStages(tester, 1, 30000, {30001, 30005});
+    openCampaign(tester);
+    tester.tap("黄巾之乱");
+    tester.until("桃园结义");
+    tester.tap(Thing("扫 荡").near("桃园结义"));
+    tester.until("选择要扫荡的次数:");
 }
 
 TEST_F(Campaign, ANewPlayerWinsTheFirstStageAndComesBackToItsChapterWithTheNextOpen) {
@@ -284,13 +296,7 @@ TEST_F(Campaign, TooLittleFoodOffersFoodAndAFullBagOffersRoom) {
 }
 
 TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
-    logIn();
-    winStages(*this, 1, 30000, {30001, 30005});
-    openCampaign(*this);
-    tap("黄巾之乱");
-    until("桃园结义");
-    tap(Thing("扫 荡").near("桃园结义"));
-    until("选择要扫荡的次数:");
+    openSweep(*this);
     tap("取 消");
     untilGone("选择要扫荡的次数:");
     EXPECT_EQ(wire.count("cleartask"), 0);
@@ -309,6 +315,19 @@ TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
     untilGone("扫荡结果详情");
     shows("7");  // 10 fights, one won and two swept
     EXPECT_EQ(wire.count("cleartask"), 1);
+}
+
+TEST_F(Campaign, TheSweepDialogsCaptionsAreOrangeItsFiguresYellowAndItsQuestionWhite) {
+    openSweep(*this);
+    tap("buyitem_minbtn2.png");
+    expectColours({
+        {"选择要扫荡的次数:", kWhite},
+        {"粮草总消耗:", palette::kCaption},
+        {Thing("1").exactly().near("info_frame.png"), palette::kValue},
+        {Thing("桃园结义").near("选择要扫荡的次数:"), palette::kValue},
+        {"取 消", palette::kValue},
+        {"确 定", palette::kValue},
+    });
 }
 
 TEST_F(Campaign, ASweepNeedsThreeStarsVipThreeAndFood) {

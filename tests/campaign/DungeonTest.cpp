@@ -10,6 +10,7 @@
 #include "hub/LLNavigationLayer.h"
 #include "tests/campaign/CampaignSteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TextColours.h"
 #include "ui/button/LLCellMenu.h"
 
 namespace drel {
@@ -141,6 +142,24 @@ TEST_F(Dungeons, AWonDungeonComesBackToItsPageWithOneFightFewer) {
     EXPECT_EQ(wire.count("specialtask"), 1) << "the cached list, with the fight taken off";
     shows("4");
     EXPECT_EQ(askDungeon(*this, 50101)["fight"].toInt(), 4);
+}
+
+TEST_F(Dungeons, ADungeonsRowWritesItsNameGreenItsCaptionsInTheirColoursAndItsFiguresWhite) {
+    logIn();
+    openDungeons(*this);
+    tap("洛阳宝库");
+    until("西园暗道");
+    const LLJson dungeon = askDungeon(*this, 50101);
+    expectColours({
+        {"西园暗道", palette::kGreen},
+        {"消耗:", palette::kValue},
+        {Thing(dungeon["provender"].toText()).exactly().near("消耗:"), kWhite},
+        {"挑战次数:", palette::kValue},
+        {Thing(dungeon["fight"].toText()).exactly().near("挑战次数:"), kWhite},
+        {"关闭剩余:", palette::kCaption},
+        {Thing("分钟").near("关闭剩余:"), kWhite},
+        {Thing("挑 战").near("西园暗道"), palette::kValue},
+    });
 }
 
 TEST_F(Dungeons, ADungeonClosesAndOpensOnTheClockWhileItsPageShows) {

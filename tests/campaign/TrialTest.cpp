@@ -15,6 +15,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
 #include "tests/support/Places.h"
+#include "tests/support/TextColours.h"
 #include "ui/button/LLCellMenu.h"
 #include "ui/card/LLCardIconSprite.h"
 
@@ -183,18 +184,23 @@ TEST_F(Trial, AFightRefusedForADayOldStateAsksForTheStateOnTheNextVisit) {
     EXPECT_EQ(wire.count("eightsided"), 2);
 }
 
-TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
-    logIn();
-    climbTrial(*this, 0);
-    wire.changeNext("eightsided", [](Json::Value& answer) {
+// The bonus choice with 6 stars unspent, two offers of 6 and 7 stars, and a third place without one.
+void openBonusChoice(Tester& tester) {
+    tester.logIn();
+    climbTrial(tester, 0);
+    tester.wire.changeNext("eightsided", [](Json::Value& answer) {
         answer["fightinfo"]["buffstate"] = 1;
         answer["fightinfo"]["star"] = 6;
         answer["buff"] = Json::Value(Json::arrayValue);
         answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 6}, {"star", 6}}));
         answer["buff"].append(jsonObject({{"buff", "../atk"}, {"val", 9}, {"star", 7}}));
     });
-    openTrial(*this);
-    until("-属性加成-");
+    openTrial(tester);
+    tester.until("-属性加成-");
+}
+
+TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
+    openBonusChoice(*this);
     auto* screen = nodeOf<LLBaZhenBonusLayer>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(countOf(Thing("选 择")), 2);
@@ -220,6 +226,24 @@ TEST_F(Trial, AnOfferTooDearIsDisabledAndAPlaceWithoutOneHidden) {
     tap(Thing("选 择").nth(1));
     wait(1);
     EXPECT_EQ(wire.count("eightsidedaddbuff"), sent) << "7 stars are more than 6";
+}
+
+TEST_F(Trial, TheBonusChoiceWritesItsCostCaptionOrangeAndItsSentencesAndFiguresYellow) {
+    openBonusChoice(*this);
+    expectColours({
+        {"-属性加成-", palette::kGreen},
+        {"已闯关", palette::kValue},
+        {Thing("累积").exactly(), palette::kCaption},
+        {Thing("剩余").exactly(), palette::kCaption},
+        {Thing("6").exactly().near("剩余"), palette::kValue},
+        {"临时加强上阵人物属性，选择后继续闯关", palette::kValue},
+        {"+6%", palette::kValue},
+        {Thing("选 择").nth(0), palette::kValue},
+        {Thing("选 择").nth(1), palette::kDisabled},  // 7 stars are more than 6
+        {"消耗", palette::kCaption},
+        {Thing("7").exactly().near(Thing("消耗").nth(1)), palette::kValue},
+        {"当前加成", palette::kGreen},
+    });
 }
 
 TEST_F(Trial, TheFiveLevelsRewardReachesTheBagAndMarksTheListsStale) {
@@ -280,6 +304,17 @@ TEST_F(Trial, TheRankingShowsThePlayersPlaceAndEachRowsFormation) {
     until("您的排名:");
     shows("未进榜");
     const LLJson first = wire.answered("eightsidedtop")["top"][0];
+    const std::string player = first["username"].toText();
+    expectColours({
+        {"您的排名:", kWhite},
+        {"未进榜", palette::kValue},
+        {Thing("1").exactly().near(player), palette::kValue},
+        {player, palette::kValue},
+        {Thing("关数:").near(player), palette::kCaption},
+        {Thing(first["level"].toText()).exactly().near(Thing("关数:").near(player)), palette::kValue},
+        {Thing(first["totalstar"].toText()).exactly().near(Thing("star.png").near(player)), palette::kValue},
+        {Thing("阵 容").near(player), palette::kValue},
+    });
     const Rect row = rectOf(Thing("common_cellbg.png").near(first["username"].toText()));
     const Rect name = rectOf(first["username"].toText());
     const Rect place = rectOf(Thing("1").exactly().near(first["username"].toText()));

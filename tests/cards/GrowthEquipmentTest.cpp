@@ -4,10 +4,10 @@
 #include "cards/growth/equipment/LLTemperRetAlertLayer.h"
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
-#include "cards/growth/general/LLRoleUpLevelLayer.h"
 #include "cards/rows/CardCells.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
+#include "hub/LLNavigationLayer.h"
 #include "model/card/LLPackage.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
@@ -318,30 +318,31 @@ TEST_F(GrowthEquipment, WithoutACardTheAdvancementScreensAskOnACellOfTheirOwnSiz
     }
 }
 
-// Only levelling a general writes its request in two green lines that bob; tempering writes it green and still, the
-// others white and still.
+// Opened with no card, levelling a general writes its request in two green lines that bob; tempering writes it green
+// and still, the others in the colour of a button's title and still. The hub opens the horse's screen only with a
+// horse, so that one is pushed without.
 TEST_F(GrowthEquipment, EachEmptyGrowthScreenWritesItsRequestInItsOwnLook) {
     logIn();
+    const auto through = [this](LLLayerType layer) { return [this, layer] { open(layer); }; };
     const struct {
-        std::function<Node*()> make;
+        std::function<void()> reach;
         const char* words;
         Color color;
         bool twoLines;
     } screens[] = {
-        {[] { return LLRoleUpLevelLayer::create(nullptr); }, "选择升级武将", palette::kGreen, true},
-        {[] { return LLRoleNirvanaLayer::create(nullptr, {}); }, "选择进阶武将", kWhite, false},
-        {[] { return LLUpEquipLvLayer::create(); }, "选择升级装备", kWhite, false},
-        {[] { return LLHorseNirvanaLayer::create(nullptr); }, "选择进阶坐骑", kWhite, false},
-        {[] { return LLTemperEquipLayer::create(nullptr, {}); }, "选择淬炼装备", palette::kGreen, false},
+        {through(kLayerRoleUpLevel), "选择升级武将", palette::kGreen, true},
+        {through(kLayerRoleNirvana), "选择进阶武将", palette::kValue, false},
+        {through(kLayerEquipUpLevel), "选择升级装备", palette::kValue, false},
+        {[] { hub().pushLayer(LLHorseNirvanaLayer::create(nullptr)); }, "选择进阶坐骑", palette::kValue, false},
+        {through(kLayerTemperEquip), "选择淬炼装备", palette::kGreen, false},
     };
     for (const auto& screen : screens) {
-        emptyScene();
-        show(screen.make());
+        open(kLayerHome);
+        screen.reach();
         driver.settle();
-        const Label* words = nullptr;
-        for (Label* label : nodesUnder<Label>(director().runningScene())) {
-            if (label->text() == screen.words) words = label;
-        }
+        const auto shown = Thing(screen.words).exactly().find();
+        ASSERT_TRUE(shown) << screen.words;
+        const auto* words = dynamic_cast<const Label*>(shown->node);
         ASSERT_NE(words, nullptr) << screen.words;
         EXPECT_EQ(words->color(), screen.color) << screen.words;
         EXPECT_EQ(words->height() > 1.5f * words->fontSize(), screen.twoLines) << screen.words;

@@ -189,6 +189,19 @@ TEST_F(ItemBag, DuringTheGuideTheListStandsStillButItsButtonsWork) {
     EXPECT_EQ(wire.sent("useprops")["lid"].toInt(), 21005);
 }
 
+// A pack's contents, opened from its icon in the bag: title, captions and values all in the value colour.
+TEST_F(ItemBag, APacksContentsStandInTheValueColour) {
+    logIn();
+    tap("home_packagebtn.png");
+    tap(Thing("s_211020.png"));
+    shows("礼包预览");
+    for (const char* text : {"礼包预览", "名称:", "银币", "数量:", "50000"}) {
+        const auto shown = Thing(text).exactly().find();
+        ASSERT_TRUE(shown) << text;
+        EXPECT_EQ(shown->node->color(), palette::kValue) << text;
+    }
+}
+
 TEST_F(ItemBag, AsksForTheBagAgainWithoutScrolling) {
     openBag({{kSilverPurse, 3}});
     devServer().edit([](server::Player& player) { player.account.items[kCrystal] = 9; });

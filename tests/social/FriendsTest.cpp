@@ -220,7 +220,7 @@ TEST_F(FriendsScreen, TheInvitedFriendsListShowsItsPlaceholderRowsWithTheGoldRig
     logIn();
     open(kLayerFriendInvite);
     // The lower panel's heading is a section title; the upper one's is yellow as given.
-    expectTextColours({{Thing("-我邀请好友-"), palette::kCaption}, {Thing("-好友邀请我-"), palette::kValue}});
+    expectColours({{Thing("-我邀请好友-"), palette::kCaption}, {Thing("-好友邀请我-"), palette::kValue}});
     tap("查看邀请记录");
     until("已邀请到的好友");
     shows(Thing("100").exactly());

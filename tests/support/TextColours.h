@@ -1,29 +1,35 @@
-// A table of the colours in which a screen writes its texts, checked on what the screen shows.
+// A table of texts read off the screen, each set beside the colour that its layout gives.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "desktop/headless/Screen.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/layout/Palette.h"
 
 namespace drel {
 
-struct TextColour {
+struct Coloured {
     desktop::Thing text;
-    Color color;
+    Color expected;
 };
 
-inline void expectTextColours(std::initializer_list<TextColour> table) {
-    for (const TextColour& row : table) {
-        const auto shown = row.text.find();
+inline std::string colourText(Color colour) {
+    return "(" + std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b) + ")";
+}
+
+inline void expectColours(std::initializer_list<Coloured> texts) {
+    for (const Coloured& text : texts) {
+        const std::optional<desktop::Shown> shown = text.text.find();
         if (!shown) {
-            ADD_FAILURE() << row.text.describe() << " doesn't show";
+            ADD_FAILURE() << "not shown: " << text.text.describe();
             continue;
         }
-        EXPECT_EQ(shown->node->color(), row.color) << row.text.describe();
+        EXPECT_EQ(colourText(shown->node->color()), colourText(text.expected)) << text.text.describe();
     }
 }
 

@@ -531,7 +531,7 @@ TEST_F(Union, TheHomeAndTheChaptersWriteTheirCaptionsInThePlainYellow) {
     tap("home_unionbtn.png");
     until("人数:");
     const LLJson home = wire.answered("guild");
-    expectTextColours({
+    expectColours({
         {Thing("人数:").exactly(), palette::kValue},
         {Thing("经验:").exactly(), palette::kValue},
         {Thing(strf("%d/%d", home["num"].toInt(), home["maxnum"].toInt())).exactly(), palette::kValue},
@@ -539,7 +539,7 @@ TEST_F(Union, TheHomeAndTheChaptersWriteTheirCaptionsInThePlainYellow) {
     tap("union_home_taskbtn.png");
     until("黄巾之乱");
     const LLJson chapter = wire.answered("guildtasklist")["list"][0];
-    expectTextColours({
+    expectColours({
         {Thing("开启条件:势力等级").near("黄巾之乱"), palette::kValue},
         {Thing(chapter["guildlv"].toText()).exactly().near("开启条件:势力等级"), palette::kValue},
         {Thing(chapter["des"].toText()).exactly(), palette::kValue},
@@ -556,7 +556,7 @@ TEST_F(Union, TheMembersAndTheApplicantsAreWrittenInThePlainYellow) {
     scrollTo(last, {320, 300}, {320, 700});
     tap(Thing("操 作").near(last));
     until("提升职务");
-    expectTextColours({{Thing("职务:").exactly(), palette::kValue}});
+    expectColours({{Thing("职务:").exactly(), palette::kValue}});
     tap(Thing("common_closebtn.png").near("提升职务"));
     untilGone("提升职务");
 
@@ -566,7 +566,7 @@ TEST_F(Union, TheMembersAndTheApplicantsAreWrittenInThePlainYellow) {
     until("申请人数:");
     const LLJson applicant = wire.answered("guildapplylist")["applylist"][0];
     const std::string name = applicant["username"].toText();
-    expectTextColours({
+    expectColours({
         {Thing(name).exactly(), palette::kValue},
         {Thing(applicant["rolelv"].toText()).exactly().near(name), palette::kValue},
         {Thing("战斗力:").near(name), palette::kValue},
@@ -583,7 +583,7 @@ TEST_F(Union, TheShopAndTheHeroChallengeWriteTheirCaptionsInThePlainYellow) {
     until("我的军资:");
     const LLJson goods = wire.answered("guildshop")["list"][0];
     const std::string title = goods["title"].toText();
-    expectTextColours({
+    expectColours({
         {Thing("需势力级别:").near(title), palette::kValue},
         {Thing("花费军资:").near(title), palette::kValue},
         {Thing(goods["desc"].toText()).exactly().near(title), palette::kValue},
@@ -593,7 +593,7 @@ TEST_F(Union, TheShopAndTheHeroChallengeWriteTheirCaptionsInThePlainYellow) {
     tap("union_home_herobtn.png");
     until("神将录");
     const LLJson hero = wire.answered("guildherostate");
-    expectTextColours({
+    expectColours({
         {Thing("挑战神将获得").exactly(), kWhite},
         {Thing(hero["probability"].toText()).exactly().near("概率掉落该武将碎片"), palette::kValue},
         {Thing("开启条件:势力等级").exactly(), kWhite},

@@ -193,20 +193,20 @@ TEST_F(UnionWar, TheChooserAndTheRecruitsWriteTheirFiguresInThePlainYellow) {
     logIn();
     openDefenderChooser(*this, 1);
     const LLJson member = wire.answered("strongholdgenerallist")["list"][0];
-    expectTextColours({
+    expectColours({
         {Thing(strf("%d", member["battle"].toInt())).exactly().near(member["name"].toText()), palette::kValue},
         {Thing("战斗力:").near(member["name"].toText()), palette::kGreen},
     });
 
     open(kLayerUnionAttackReforce);
     until("招募援军");
-    expectTextColours({{Thing("招募+").nth(0), palette::kValue}});
+    expectColours({{Thing("招募+").nth(0), palette::kValue}});
 }
 
 TEST_F(UnionWar, TheAttackWritesTheHitPointsInThePlainYellowAndTheBonusesInTheDefaultWhite) {
     logIn();
     attackTheRebels(*this);
-    expectTextColours({
+    expectColours({
         {Thing("/").near("union_war_hpbg.png"), palette::kValue},
         {Thing("攻击+").near("我方援军："), kWhite},
     });
@@ -628,7 +628,7 @@ TEST_F(UnionWar, TheDepotPagesItsMembersAndAllotsWhatTheLeaderGives) {
     const LLJson member = wire.answered("strongholddepot")["list"][0];
     // The reserve and each row's figures in the yellow of their captions.
     const std::string name = member["rname"].toText();
-    expectTextColours({
+    expectColours({
         {Thing(strf("%d", reserve)).exactly().near("储备军资："), palette::kValue},
         {Thing(strf("%d", member["lv"].toInt())).exactly().near(name), palette::kValue},
         {Thing(strf("%d", member["battle"].toInt())).exactly().near(name), palette::kValue},
@@ -637,7 +637,7 @@ TEST_F(UnionWar, TheDepotPagesItsMembersAndAllotsWhatTheLeaderGives) {
     });
     tap(Thing("分 配").nth(0));
     until("分配军资的数量:");
-    expectTextColours({{Thing("分配军资的数量:"), palette::kValue}});
+    expectColours({{Thing("分配军资的数量:"), palette::kValue}});
     tap("buyitem_addbtn1.png");
     tap("确 认");
     until([&] { return wire.count("strongholdallottrophy") == 1; });

@@ -40,7 +40,7 @@ bool LLActivity_17::init(LLActivityDataSource* source, int type, unsigned index)
     auto* bar = ui::panel("common_titlebg_opaque.png", {280, 60}).in(this);
     bar->setPosition({window.width / 2, 0.4f * window.height});
     auto* caption = ui::label("皇帝:", 28, palette::kValue).anchor(kLeft).at(20, 30).in(bar);
-    emperor_ = ui::label("虚位以待", 28).anchor(kLeft).after(caption, 10);
+    emperor_ = ui::label("虚位以待", 28, palette::kValue).anchor(kLeft).after(caption, 10);
 
     box_ = ui::pictureButton("act17_boxclose.png", [this] { boxCallback(); }).noZoom().in(this);
     box_->setPosition({bar->x() + bar->width() / 2 + 20 + box_->width() / 2, bar->y() + 5});
@@ -68,7 +68,10 @@ void LLActivity_17::initDaysInfo(Node* panel) {
         dots_.push_back(dot);
         dotPlaces_.push_back(dot->position());
     }
-    ui::label("连续觐见5天可开启宝箱；若有中断，则重新开始累计", 20).fit(size.width - 20).pin(kBottom, 10).in(panel);
+    ui::label("连续觐见5天可开启宝箱；若有中断，则重新开始累计", 20, palette::kValue)
+        .fit(size.width - 20)
+        .pin(kBottom, 10)
+        .in(panel);
 }
 
 void LLActivity_17::reload() {

@@ -69,22 +69,22 @@ bool LLActivity_6::init(LLActivityDataSource* source, int type, unsigned index) 
     counter_->setScale(small ? 0.8f : 1.0f);
     counter_->setPosition({window.width / 2, window.height / 2 + (small ? 90 : 110)});
 
-    // The lines under the counter are sand, not the brown of a light ground: they stand on the shared dark
-    // "act_bg2.png", where dark text is lightened.
+    // The lines under the counter, captions and values alike, are sand, not the brown of a light ground: they stand on
+    // the shared dark "act_bg2.png", where dark text is lightened.
     const float lineY = counter_->y() - counter_->height() * counter_->scaleY() / 2 - 30;
     auto* most = ui::row({ui::label("本次最高可获得:", 24, palette::kSand), ui::picture("gold.png"),
-                          mostLabel_ = ui::label("0", 24, palette::kValue).get()},
+                          mostLabel_ = ui::label("0", 24, palette::kSand).get()},
                          4)
                      .anchor(kLeft)
                      .atDesign(160, lineY)
                      .in(this);
     ui::picture("act6_wenzuanbupei.png").at(most->x() + most->width() / 2, lineY).z(-1).in(this);
     const float stakeY = lineY - 40;
-    ui::row({ui::label("现有元宝:", 24, palette::kSand), goldLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
+    ui::row({ui::label("现有元宝:", 24, palette::kSand), goldLabel_ = ui::label("0", 24, palette::kSand).get()}, 4)
         .anchor(kLeft)
         .atDesign(160, stakeY)
         .in(this);
-    ui::row({ui::label("下注元宝:", 24, palette::kSand), stakeLabel_ = ui::label("0", 24, palette::kValue).get()}, 4)
+    ui::row({ui::label("下注元宝:", 24, palette::kSand), stakeLabel_ = ui::label("0", 24, palette::kSand).get()}, 4)
         .anchor(kLeft)
         .at(window.width / 2 + 70, stakeY)
         .in(this);

@@ -46,7 +46,7 @@ LLBindPhoneAlert::LLBindPhoneAlert() : LLAlertLayerNew(kDialogSize) {
     second_ = addBox("请再次输入手机号码:", first_);
     auto* bind = ui::button("绑 定", 32, {156, 68}, [this] { bindBtnOnTouched(); }).below(second_, 20);
     addCanTouchLayers(bind);
-    ui::label(LLTools::getUItextForKey("bingphone_warning"), 24, palette::kSand)
+    ui::label(LLTools::getUItextForKey("bingphone_warning"), 24, palette::kValue)
         .box(kDialogSize.width - 40, 80)
         .anchor(kTopLeft)
         .at(20, bind->y() - bind->height() / 2 - 12)

@@ -157,7 +157,7 @@ void LLActivity_4::buildRow(LLTableViewCell& row, const LLJson& record) {
         RefPtr<LLBaseCardData> card = LLCardDataFactory::Instance()->getCardData(pair[0].toInt(), 1, 0, 0);
         // At 0.42, not 0.5: four half-size icons would run into each other and the fourth into the sign button.
         ui::cardIcon(card).scale(0.42).at(x, 104).in(frame);
-        ui::label(dayRewardCaption(card ? card->getCardName() : "", pair[1].toInt()), 20)
+        ui::label(dayRewardCaption(card ? card->getCardName() : "", pair[1].toInt()), 20, palette::kValue)
             .box(90, 0, HAlign::center)
             .at(x, 34)
             .in(frame);

@@ -39,7 +39,7 @@ bool LLActivity_14::init(LLActivityDataSource* source, int type, unsigned index)
     panel->setPosition({window.width / 2, 100 + panel->height() / 2});
     // The text keeps clear of the chat button's corner.
     const float chatRight = std::max(ui::reservedCorner().right() - panel->bounds().x, 20.0f);
-    ui::label(LLTools::getUItextForKey("mouthcard"), 28)
+    ui::label(LLTools::getUItextForKey("mouthcard"), 28, palette::kValue)
         .box(panel->width() - chatRight - 20, 0.9f * panel->height(), HAlign::left, VAlign::center)
         .anchor(kLeft)
         .at(chatRight + 6, panel->height() / 2)
@@ -80,9 +80,10 @@ void LLActivity_14::initUnbuy() {
         const int reward = offers[offer]["reward"].toInt();
         const int days = offers[offer]["duration"].toInt();
         const long long total = static_cast<long long>(reward) * days;
-        ui::row({ui::label("每天", 28), ui::label(strf("%d", reward), 28, palette::kValue), ui::label("元宝X", 28),
-                 ui::label(strf("%d", days), 28, palette::kValue), ui::label("天=", 28),
-                 ui::label(strf("%lld", total), 28, palette::kValue), ui::label("元宝", 28)},
+        ui::row({ui::label("每天", 28, palette::kValue), ui::label(strf("%d", reward), 28, palette::kValue),
+                 ui::label("元宝X", 28, palette::kValue), ui::label(strf("%d", days), 28, palette::kValue),
+                 ui::label("天=", 28, palette::kValue), ui::label(strf("%lld", total), 28, palette::kValue),
+                 ui::label("元宝", 28, palette::kValue)},
                 2)
             .fit(frame->width() - 70)
             .anchor(kTopLeft)
@@ -104,8 +105,9 @@ void LLActivity_14::initBuyed() {
     auto* title = ui::optionalPicture(strf("yueka_title_%d.png", slice["type"].toInt()), "yueka_title_30.png")
                       .pin(kTop, 20)
                       .in(frame);
-    auto* days = ui::row({ui::label("剩余", 28), ui::label(strf("%d", slice["duration"].toInt()), 28, palette::kValue),
-                          ui::label("天", 28)},
+    auto* days = ui::row({ui::label("剩余", 28, palette::kValue),
+                          ui::label(strf("%d", slice["duration"].toInt()), 28, palette::kValue),
+                          ui::label("天", 28, palette::kValue)},
                          4)
                      .anchor(kTop)
                      .at(size.width / 2, title->y() - title->height() / 2 - 12)

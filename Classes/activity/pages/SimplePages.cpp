@@ -79,8 +79,8 @@ bool LLActivity_12::init(LLActivityDataSource* source, int type, unsigned index)
                             })
                  .in(frame);
     const float tableBottom = headY - 30 - tableHeight;
-    ui::row({ui::label("今日活跃度", 24, palette::kCaption), ui::label("100/100", 24, palette::kValue),
-             ui::label("(每天0点刷新)", 24, palette::kHint)},
+    ui::row({ui::label("今日活跃度", 24, palette::kValue), ui::label("100/100", 24, palette::kValue),
+             ui::label("(每天0点刷新)", 24, palette::kValue)},
             8)
         .at(kBottomLeft, 30, tableBottom - 26)
         .in(frame);

@@ -86,7 +86,7 @@ bool LLActivity_9_Cell::init(LLActivity_9* page, LLScrollView* list, Kind kind) 
     setPicture("act_c9_bg1.png");
     const float height = heightOf(kind);
     setSize({kRowWidth, height});
-    caption_ = ui::label("", 28).anchor(kTopLeft).at(25, height - 15).in(this);
+    caption_ = ui::label("", 28, palette::kValue).anchor(kTopLeft).at(25, height - 15).in(this);
     button_ = ui::pictureButton("act_get_btn.png", [this] { rewardBtnOnTouched(); }).in(this);
     button_->setPosition({kRowWidth - button_->width() / 2 - 15, height / 2});
     button_->setTargetScrollView(list);
@@ -96,13 +96,13 @@ bool LLActivity_9_Cell::init(LLActivity_9* page, LLScrollView* list, Kind kind) 
     if (kind == Kind::choice || kind == Kind::both) {
         offersChoice_ = true;
         auto* prompt =
-            ui::label("你可以从这些奖励物品中任选一件:", 22, palette::kSand).anchor(kTopLeft).at(25, top).in(this);
+            ui::label("你可以从这些奖励物品中任选一件:", 22, palette::kValue).anchor(kTopLeft).at(25, top).in(this);
         choices_ = addBlock(prompt->y() - 30, true);
         selection_ = ui::picture("act_15_ligthframe.png").scale(0.8).hidden().z(1).in(this);
         top -= 150;
     }
     if (kind == Kind::both) {
-        ui::label("你还将得到:", 22, palette::kSand).anchor(kTopLeft).at(25, top).in(this);
+        ui::label("你还将得到:", 22, palette::kValue).anchor(kTopLeft).at(25, top).in(this);
         top -= 30;
     }
     if (kind == Kind::icons || kind == Kind::both) icons_ = addBlock(top, false);
@@ -122,7 +122,8 @@ std::vector<LLActivity_9_Cell::Place> LLActivity_9_Cell::addBlock(float top, boo
         if (auto* button = dynamic_cast<LLCellMenu*>(icon)) button->setTargetScrollView(list_);
         icon->setVisible(false);
         // A long name shrinks to the pitch of its place, clear of its neighbour's caption.
-        Label* caption = ui::label("", 19).fit(width + kIconSpacing - 4).at(x, at.y - width / 2 - 12).in(this);
+        Label* caption =
+            ui::label("", 19, palette::kValue).fit(width + kIconSpacing - 4).at(x, at.y - width / 2 - 12).in(this);
         places.push_back({icon, caption});
     }
     return places;
@@ -245,21 +246,22 @@ void LLActivity_9::buildHeader() {
     } else {
         frame = ui::panel("act_c9_bg1.png", {listWidth, 120}).anchor(kTop).in(this);
         description_ =
-            spending ? ui::label("", 28).box(listWidth - 40, 110, HAlign::center, VAlign::center).centered().in(frame)
-                     : ui::label("", 24).box(listWidth - 40, 110).anchor(kTopLeft).at(20, 112).in(frame);
+            spending
+                ? ui::label("", 28).box(listWidth - 40, 110, HAlign::center, VAlign::center).centered().in(frame)
+                : ui::label("", 24, palette::kValue).box(listWidth - 40, 110).anchor(kTopLeft).at(20, 112).in(frame);
     }
     frame->setPosition({winSize().width / 2, title->y() - title->height() / 2 - 4});
     listTop = frame->y() - frame->height();
     if (variant_->header != TierVariant::Header::recharge) {
         listTop -= 6;
-        // The progress line under the description, sand and yellow: the brown of a light ground can't be read here.
+        // The spending line is sand, not the brown (82, 33, 0) of a light ground: brown can't be read on "act_bg2.png".
         auto line =
             spending
                 ? ui::row({ui::label("已消费", 28, palette::kSand), ui::picture("gold.png"),
-                           progress_ = ui::label("0", 28, palette::kValue).get()},
+                           progress_ = ui::label("0", 28, palette::kSand).get()},
                           6)
-                : ui::row({ui::label("活动期间，已经累计充值", 24, palette::kSand),
-                           progress_ = ui::label("0", 24, palette::kValue).get(), ui::label("天", 24, palette::kSand)},
+                : ui::row({ui::label("活动期间，已经累计充值", 24, palette::kValue),
+                           progress_ = ui::label("0", 24, palette::kValue).get(), ui::label("天", 24, palette::kValue)},
                           6);
         auto* placed = line.anchor(kTop).at(winSize().width / 2, listTop).in(this);
         listTop = placed->y() - placed->height() - 6;

@@ -155,6 +155,7 @@ bool LLActivity_7::init(LLActivityDataSource* source, int type, unsigned index) 
                       .anchor(kRight)
                       .at(wishButton_->x() - 120, wishButton_->y() + 18)
                       .in(background);
+    // Brown like its caption: yellow can't be read on the parchment under them.
     count_ = ui::label("0/0", 28, palette::kBrown).anchor(kTop).below(times, 6);
 
     panel_ = ui::panel("msg_cell_bg.png", {450, 190}).in(background);
@@ -162,12 +163,12 @@ bool LLActivity_7::init(LLActivityDataSource* source, int type, unsigned index) 
     heroButton_ = ui::nodeButton(ui::picture("default_icon.png").scale(0.7), [this] { wishRoleIconOnTouched(); })
                       .at(0.7f * 450, 0.85f * 190)
                       .in(panel_);
-    change_ = ui::label("点击更换", 20).at(0.7f * 450, 25).in(panel_);
+    change_ = ui::label("点击更换", 20, palette::kValue).at(0.7f * 450, 25).in(panel_);
     targetButton_ = ui::nodeButton(ui::cardIcon(nullptr).scale(0.65), [this] { tarRoleIconOnTouched(); })
                         .at(0.25f * 450, 0.57f * 190)
                         .in(panel_);
     // 15 up, not 35: higher, the name would run into the foot of the target's icon.
-    targetName_ = ui::label("NULL", 20).at(0.25f * 450, 15).in(panel_);
+    targetName_ = ui::label("NULL", 20, palette::kValue).at(0.25f * 450, 15).in(panel_);
     updateIconsVisible();
     return true;
 }

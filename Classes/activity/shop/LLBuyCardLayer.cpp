@@ -66,7 +66,7 @@ LLBuyCardCell::LLBuyCardCell(LLBuyCardLayer* target) : target_(target) {
     price_ = ui::label("0", 22, palette::kValue);
     strike_ = ui::picture("price_redline.png").centered().in(price_);
     discountPrice_ = ui::label("0", 22, palette::kValue);
-    discount_ = ui::row({ui::label("现价:", 22, palette::kDescription), ui::space(5), ui::picture("gold_icon.png"),
+    discount_ = ui::row({ui::label("现价:", 22, palette::kValue), ui::space(5), ui::picture("gold_icon.png"),
                          ui::space(3), discountPrice_})
                     .get();
     // The ingot starts at x 215 unless the caption reaches it.

@@ -147,9 +147,9 @@ Node* LLPriceListLayer::priceCell(const Product& product, int row) {
     auto* gold = ui::picture("gold_icon.png").scale(0.8).anchor(kLeft).after(yuan, 4);
     std::vector<Node*> amounts{digits(product.gold)};
     if (product.rebate > 0) {
-        amounts.push_back(ui::label("+", 24));
+        amounts.push_back(ui::label("+", 24, palette::kValue));
         amounts.push_back(digits(product.rebate));
-        amounts.push_back(ui::label("(返利)", 20));
+        amounts.push_back(ui::label("(返利)", 20, palette::kValue));
     }
     // A long gold and rebate shrink to end before the button: counted at 38 x 0.4 a digit, 1000 yuan's "200000 + 18880
     // (返利)" would end at 379, past the button's left edge at 372.

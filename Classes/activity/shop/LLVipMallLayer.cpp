@@ -42,9 +42,9 @@ LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
     vipLevel_ = ui::label("3", 20, palette::kValue).outline().at(kCenter, 6, 6).in(mark);
 
     name_ = ui::label("", 30, palette::kValue).anchor(kLeft).at(160, size.height * 0.77).in(this);
-    limit_ = ui::label("vip3级限定购买", 22, palette::kDescription).anchor(kLeft).at(160, size.height / 2).in(this);
+    limit_ = ui::label("vip3级限定购买", 22, palette::kValue).anchor(kLeft).at(160, size.height / 2).in(this);
     remainTime_ = ui::label("00:00:00", 24, palette::kValue);
-    auto* remain = ui::label("剩余", 22, palette::kCaption).get();
+    auto* remain = ui::label("剩余", 22, palette::kValue).get();
     remain_ = ui::row({remain, remainTime_}, 5)
                   .anchor(kLeft)
                   .at(size.width * 0.7f - remain->width() / 2, size.height * 0.77f)
@@ -53,11 +53,11 @@ LLVipMallCell::LLVipMallCell(LLVipMallLayer* target) : target_(target) {
     price_ = ui::label("0", 22, palette::kValue);
     strike_ = ui::picture("price_redline.png").centered().in(price_);
     discountPrice_ = ui::label("0", 22, palette::kValue);
-    discount_ = ui::row({ui::label("现价:", 22, palette::kDescription), ui::space(2), ui::picture("gold_icon.png"),
+    discount_ = ui::row({ui::label("现价:", 22, palette::kValue), ui::space(2), ui::picture("gold_icon.png"),
                          ui::space(2), discountPrice_})
                     .get();
-    ui::row({ui::label("原价:", 22, palette::kDescription), ui::space(2), ui::picture("gold_icon.png"), ui::space(2),
-             price_, ui::space(10), discount_})
+    ui::row({ui::label("原价:", 22, palette::kValue), ui::space(2), ui::picture("gold_icon.png"), ui::space(2), price_,
+             ui::space(10), discount_})
         .at(160, size.height * 0.22)
         .in(this);
     buyButton_ = ui::button("购 买", 30, {145, 70}, [this] { buyBtnOnTouched(); })

@@ -49,7 +49,7 @@ LLAdventureLayer::LLAdventureLayer() {
     const float left = (window.width - 640) / 2 + 40;
     const Node* times = ui::label("探索次数:", 24, palette::kValue).anchor(kLeft).at(left, search->y() + 20).in(this);
     timesLabel_ = ui::label("30/30", 24, palette::kValue).anchor(kLeft).after(times, 10);
-    const Node* next = ui::label("次数回复:", 24, palette::kValue).anchor(kLeft).at(left, search->y() - 20).in(this);
+    const Node* next = ui::label("次数回复:", 24, palette::kCaption).anchor(kLeft).at(left, search->y() - 20).in(this);
     nextLabel_ = ui::label("06:00", 24, palette::kValue).anchor(kLeft).after(next, 10);
 
     oneKeyButton_ = LLTools::standardButtonWithPic("wash_point_n.png", true);

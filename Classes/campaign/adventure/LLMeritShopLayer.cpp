@@ -194,7 +194,7 @@ void LLMeritShopLayer::loadBottomInfo() {
                             .in(panel);
     } else {
         const Node* hint =
-            ui::label("可以消耗1个刷新令或10元宝刷新", 24, palette::kCaption).anchor(kTopLeft).at(20, second).in(line);
+            ui::label("可以消耗1个刷新令或10元宝刷新", 24, palette::kValue).anchor(kTopLeft).at(20, second).in(line);
         refreshPrice_ = ui::label("", 24, palette::kGreen).anchor(kLeft).after(hint, 80);
     }
     ui::button("刷 新", 32, kExchange, [this] { refreshBtnTouched(); }).pin(kTopRight, 20, 10).in(panel);

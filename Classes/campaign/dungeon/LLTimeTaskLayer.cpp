@@ -82,7 +82,7 @@ LLTimeTaskCell::LLTimeTaskCell(LLTimeTaskLayer* page) : page_(page) {
     ui::picture("common_cellline.png").scale(0.75).at(x(0.45f), kTitle.height / 2).in(title);
     ui::label("挑战次数:", 24, palette::kValue).anchor(kLeft).at(35, lower).in(title);
     fights_ = ui::label(0, 24).at(x(0.25f), lower).in(title);
-    caption_ = ui::label("开启剩余:", 24, palette::kValue).at(x(0.39f), lower).in(title);
+    caption_ = ui::label("开启剩余:", 24, palette::kCaption).at(x(0.39f), lower).in(title);
     countdown_ = ui::label("", 24).anchor(kLeft).at(x(0.57f), lower).in(title);
     challenge_ = ui::button("挑 战", 35, {120, 60}, [this] { fightBtnOnTouched(); })
                      .enabled(false)

@@ -70,7 +70,7 @@ LLSaodangAlert::LLSaodangAlert(const std::string& stageName, int chapterId, int 
     raises_ = {plusOne, plusTen};
 
     const Node* food = ui::picture("food.png").at(box->x() - 110, box->y() - 80).in(panel);
-    const Node* foodCaption = ui::label("粮草总消耗:", 24).anchor(kLeft).after(food, 8);
+    const Node* foodCaption = ui::label("粮草总消耗:", 24, palette::kCaption).anchor(kLeft).after(food, 8);
     totalLabel_ = ui::label(0, 28, palette::kValue).anchor(kLeft).after(foodCaption, 8);
 
     dismissButton("取 消", 32, kButton).atFraction(0.24, 0.2).in(panel);

@@ -98,8 +98,9 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
         kept = yellow("", size);
         return kept.get();
     };
-    ui::row({yellow("已闯关", 26), yellowIn(level_, 26), yellow("累积", 26), yellowIn(gathered_, 26),
-             ui::picture("star.png"), yellow("剩余", 26), yellowIn(unspent_, 26), ui::picture("star.png")},
+    ui::row({yellow("已闯关", 26), yellowIn(level_, 26), ui::label("累积", 26, palette::kCaption),
+             yellowIn(gathered_, 26), ui::picture("star.png"), ui::label("剩余", 26, palette::kCaption),
+             yellowIn(unspent_, 26), ui::picture("star.png")},
             6)
         .at(95, 50)
         .in(header());
@@ -110,7 +111,7 @@ LLBaZhenBonusLayer::LLBaZhenBonusLayer(const LLJson& state) : BaZhenBonusBase({6
         panels_[place] = addPanel(place, strf("bazhen_%s.png", kAttributes[place]), percentText(initial[place]),
                                   [this, place] { requestForBonus(place); });
         NinePatch* frame = panels_[place].frame.get();
-        Label* cost = ui::label("消耗", 22, palette::kValue).get();
+        Label* cost = ui::label("消耗", 22, palette::kCaption).get();
         prices_[place] = yellow(initial[place], 22);
         // Under the button, which stands inside the panel: below the panel's lower edge.
         ui::row({cost, ui::picture("star.png"), prices_[place].get()}, 4)

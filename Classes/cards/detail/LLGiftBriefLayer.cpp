@@ -1,6 +1,7 @@
 #include "cards/detail/LLGiftBriefLayer.h"
 
 #include "ui/card/LLUseItemRetAlertLayer.h"
+#include "ui/layout/Palette.h"
 #include "ui/list/Lists.h"
 
 namespace drel {
@@ -10,7 +11,7 @@ constexpr Size kFrameSize{574, 680};
 constexpr float kRowHeight = 120;
 
 void layOutRow(LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {
-    ui::layOutCardCountRow(row, *card, "名称:", "数量:");
+    ui::layOutCardCountRow(row, *card, "名称:", "数量:", palette::kValue);
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ public:
     struct ChooseLook {
         std::string_view text;
         float fontSize;
-        Color color = kWhite;
-        Size box{};          // the text wraps and centres in it when given
-        bool jumps = false;  // the text bobs to draw the eye
+        Color color = palette::kValue;  // a button's title
+        Size box{};                     // the text wraps and centres in it when given
+        bool jumps = false;             // the text bobs to draw the eye
         std::string_view cell = "item_cell.png";
         Size cellSize{300, 400};
     };

@@ -19,7 +19,7 @@ void layOutRow(LLTableViewCell& row, const RefPtr<LLBaseCardData>& card) {
 }  // namespace
 
 void ui::layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_view nameCaption,
-                            std::string_view countCaption) {
+                            std::string_view countCaption, Color valueColor) {
     // Items and gift packs show their bare icon; every other card, a placeholder too, is dressed as a card.
     const bool bare = card.getCardType() == kCardTypeItem || card.getCardType() == kCardTypeGift;
     ui::cardIcon(bare ? &card : nullptr)
@@ -30,11 +30,11 @@ void ui::layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_v
         .at(kRowGrid.at({0.3, 0.5}))
         .in(row);
     // A long name shrinks to end inside the frame's right border.
-    ui::field(nameCaption, card.getCardName(), 24, palette::kValue, kWhite)
+    ui::field(nameCaption, card.getCardName(), 24, palette::kValue, valueColor)
         .fit(kFrameSize.width * 0.5)
         .at(kRowGrid.at({0.46, 0.7}))
         .in(row);
-    ui::field(countCaption, card.getNum(), 24, palette::kValue, kWhite).at(kRowGrid.at({0.46, 0.2})).in(row);
+    ui::field(countCaption, card.getNum(), 24, palette::kValue, valueColor).at(kRowGrid.at({0.46, 0.2})).in(row);
 }
 
 LLUseItemRetAlertLayer* LLUseItemRetAlertLayer::create(const CardArray& cards) {

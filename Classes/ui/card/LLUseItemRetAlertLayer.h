@@ -29,9 +29,10 @@ private:
 
 namespace ui {
 
-// A row of 580 x 120 in a dialog's list of cards: the icon, then the name and the count after their captions.
+// A row of 580 x 120 in a dialog's list of cards: the icon, then the name and the count, in `valueColor`, after their
+// captions.
 void layOutCardCountRow(Node& row, const LLBaseCardData& card, std::string_view nameCaption,
-                        std::string_view countCaption);
+                        std::string_view countCaption, Color valueColor = kWhite);
 
 // Makes the list and shows it.
 LLUseItemRetAlertLayer* showRewards(const CardArray& cards);
