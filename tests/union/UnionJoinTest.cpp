@@ -76,6 +76,7 @@ TEST_F(Unions, OnePageOfUnionsShowsItsCounterAndBothArrows) {
     for (const char* text : {"成员:", "宣言:", "22/40", "1/1"}) {
         EXPECT_EQ(Thing(text).find()->node->color(), palette::kValue) << text;
     }
+    EXPECT_EQ(Thing("10").exactly().near("桃园结义").find()->node->color(), palette::kValue) << "the level";
 }
 
 TEST_F(Unions, TheHomeShowsTheUnionWithTenLinesOfNews) {
