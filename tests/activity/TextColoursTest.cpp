@@ -1,12 +1,11 @@
 // The colours of the activity pages' and the shop's texts, as a player reaches each screen: labels and button titles
 // in yellow, titles in orange, and the colours each screen names for its own texts.
-#include <optional>
-#include <string>
 
 #include "core/store/LLAccount.h"
 #include "model/card/LLCardDataFactory.h"
 #include "tests/activity/ActivitySteps.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TextColours.h"
 #include "ui/layout/Palette.h"
 
 namespace drel {
@@ -14,24 +13,6 @@ namespace {
 
 class TextColours : public GameTest {
 protected:
-    struct Drawn {
-        Thing text;
-        Color color;
-    };
-
-    void expectColours(std::initializer_list<Drawn> cases) {
-        for (const Drawn& drawn : cases) {
-            const std::optional<desktop::Shown> shown = drawn.text.find();
-            if (!shown) {
-                ADD_FAILURE() << drawn.text.describe() << " doesn't show";
-                continue;
-            }
-            const Color color = shown->node->color();
-            EXPECT_EQ(color, drawn.color) << drawn.text.describe() << " is drawn in (" << int(color.r) << ", "
-                                          << int(color.g) << ", " << int(color.b) << ")";
-        }
-    }
-
     // The "content" of the event list's entry of a type, as the centre took it.
     LLJson contentOf(int type) const {
         for (LLJson entry : wire.answered("eventlist")["event"]) {
