@@ -7,6 +7,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Places.h"
 #include "tests/support/TabPlaces.h"
+#include "tests/support/TextColours.h"
 
 namespace drel {
 namespace {
@@ -218,6 +219,8 @@ TEST_F(FriendsScreen, AfterALostAnswerTheFriendTabStillShowsTheFriendsAndRowsSho
 TEST_F(FriendsScreen, TheInvitedFriendsListShowsItsPlaceholderRowsWithTheGoldRightAfterItsCaption) {
     logIn();
     open(kLayerFriendInvite);
+    // The lower panel's heading is a section title; the upper one's is yellow as given.
+    expectColours({{Thing("-我邀请好友-"), palette::kCaption}, {Thing("-好友邀请我-"), palette::kValue}});
     tap("查看邀请记录");
     until("已邀请到的好友");
     shows(Thing("100").exactly());

@@ -73,9 +73,10 @@ TEST_F(Unions, OnePageOfUnionsShowsItsCounterAndBothArrows) {
     });
     EXPECT_GE(nodesUnder<LLScrollView>(nodeOf<ui::RowPager>())[0]->worldBounds().y, frame.top() + 5)
         << "the rows from 5 over the counter, or higher beside the chat button";
-    for (const char* caption : {"成员:", "宣言:", "22/40"}) {
-        EXPECT_EQ(Thing(caption).find()->node->color(), kWhite) << caption;
+    for (const char* text : {"成员:", "宣言:", "22/40", "1/1"}) {
+        EXPECT_EQ(Thing(text).find()->node->color(), palette::kValue) << text;
     }
+    EXPECT_EQ(Thing("10").exactly().near("桃园结义").find()->node->color(), palette::kValue) << "the level";
 }
 
 TEST_F(Unions, TheHomeShowsTheUnionWithTenLinesOfNews) {

@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Places.h"
 #include "tests/support/TabPlaces.h"
+#include "tests/support/TextColours.h"
 #include "ui/card/DrawResults.h"
 #include "ui/layout/TopBar.h"
 #include "ui/list/LLTableView.h"
@@ -500,7 +501,7 @@ TEST_F(Union, AStageWithoutItsCardIdsShowsThePlaceholders) {
 }
 
 // A stage's food cost starts 50 points after its name, on the name's line; of its captions only the drops' is light
-// blue.
+// blue, the others yellow.
 TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsNameAndOnlyItsDropsAreLightBlue) {
     logIn();
     tap("home_unionbtn.png");
@@ -514,13 +515,92 @@ TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsNameAndOnlyItsDropsAreLigh
     EXPECT_NEAR((food.x - name.right()) / scale, 50, 0.5);
     EXPECT_NEAR(food.center().y, name.center().y, 1);
     for (const char* caption : {"广宗城外", "消耗:", "挑战次数:", "建议等级:", "副本\n奖励"}) {
-        EXPECT_EQ(Thing(caption).exactly().near("广宗城外").find()->node->color(), kWhite) << caption;
+        EXPECT_EQ(Thing(caption).exactly().near("广宗城外").find()->node->color(), palette::kValue) << caption;
     }
-    EXPECT_EQ(Thing("点军资").near("广宗城外").find()->node->color(), kWhite);
+    EXPECT_EQ(Thing("点军资").near("广宗城外").find()->node->color(), palette::kValue);
     const std::string level = wire.answered("guildtaskdetail")["list"][0]["suggestlv"].toText();
     ASSERT_FALSE(level.empty());
     EXPECT_TRUE(Thing(level).exactly().near("建议等级:").find()) << "the suggested level stands bare";
     EXPECT_EQ(Thing("几率掉落:").near("广宗城外").find()->node->color(), palette::kSky);
+}
+
+// Texts that their screens give no colour of their own are written in the plain yellow; the hero challenge's sentence
+// is white as given.
+TEST_F(Union, TheHomeAndTheChaptersWriteTheirCaptionsInThePlainYellow) {
+    logIn();
+    tap("home_unionbtn.png");
+    until("人数:");
+    const LLJson home = wire.answered("guild");
+    expectColours({
+        {Thing("人数:").exactly(), palette::kValue},
+        {Thing("经验:").exactly(), palette::kValue},
+        {Thing(strf("%d/%d", home["num"].toInt(), home["maxnum"].toInt())).exactly(), palette::kValue},
+    });
+    tap("union_home_taskbtn.png");
+    until("黄巾之乱");
+    const LLJson chapter = wire.answered("guildtasklist")["list"][0];
+    expectColours({
+        {Thing("开启条件:势力等级").near("黄巾之乱"), palette::kValue},
+        {Thing(chapter["guildlv"].toText()).exactly().near("开启条件:势力等级"), palette::kValue},
+        {Thing(chapter["des"].toText()).exactly(), palette::kValue},
+    });
+}
+
+TEST_F(Union, TheMembersAndTheApplicantsAreWrittenInThePlainYellow) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_menberbtn.png");
+    until("势力成员");
+    const LLJson members = wire.answered("guildmemberlist")["members"];
+    const std::string last = members[members.size() - 1]["username"].toText();
+    scrollTo(last, {320, 300}, {320, 700});
+    tap(Thing("操 作").near(last));
+    until("提升职务");
+    expectColours({{Thing("职务:").exactly(), palette::kValue}});
+    tap(Thing("common_closebtn.png").near("提升职务"));
+    untilGone("提升职务");
+
+    tap(Thing("common_closebtn.png").near("势力成员"));
+    tap("union_home_managebtn.png");
+    tap("union_checkbtn_text.png");
+    until("申请人数:");
+    const LLJson applicant = wire.answered("guildapplylist")["applylist"][0];
+    const std::string name = applicant["username"].toText();
+    expectColours({
+        {Thing(name).exactly(), palette::kValue},
+        {Thing(applicant["rolelv"].toText()).exactly().near(name), palette::kValue},
+        {Thing("战斗力:").near(name), palette::kValue},
+        {Thing(applicant["capacity"].toText()).exactly().near(name), palette::kValue},
+        {Thing("最后上线时间:").near(name), palette::kValue},
+        {Thing(applicant["lastlogin"].toText()).exactly().near(name), palette::kValue},
+    });
+}
+
+TEST_F(Union, TheShopAndTheHeroChallengeWriteTheirCaptionsInThePlainYellow) {
+    logIn();
+    tap("home_unionbtn.png");
+    tap("union_home_exchangebtn.png");
+    until("我的军资:");
+    const LLJson goods = wire.answered("guildshop")["list"][0];
+    const std::string title = goods["title"].toText();
+    expectColours({
+        {Thing("需势力级别:").near(title), palette::kValue},
+        {Thing("花费军资:").near(title), palette::kValue},
+        {Thing(goods["desc"].toText()).exactly().near(title), palette::kValue},
+        {Thing("我的军资:"), palette::kGreen},
+    });
+    tap(Thing("common_closebtn.png").near("兑  换"));
+    tap("union_home_herobtn.png");
+    until("神将录");
+    const LLJson hero = wire.answered("guildherostate");
+    expectColours({
+        {Thing("挑战神将获得").exactly(), kWhite},
+        {Thing(hero["probability"].toText()).exactly().near("概率掉落该武将碎片"), palette::kValue},
+        {Thing("开启条件:势力等级").exactly(), kWhite},
+        {Thing("剩余次数:").exactly(), palette::kValue},
+        {Thing("(免费) +").exactly(), palette::kValue},
+        {Thing("付费挑战:元宝"), palette::kValue},
+    });
 }
 
 class UnionBesideChat : public GameTest, public testing::WithParamInterface<Size> {

@@ -14,6 +14,7 @@
 #include "hub/navigation/ScreenTable.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ListPlaces.h"
+#include "tests/support/TextColours.h"
 #include "ui/list/RowPager.h"
 #include "ui/list/SnapStrip.h"
 #include "union/war/LLUnionBattleMap.h"
@@ -185,6 +186,30 @@ void openDefenderChooser(Tester& tester, int members) {
     });
     tester.tap(Thing("default_icon.png").near("伍长"));
     tester.until("选 中");
+}
+
+// What their screens give no colour is yellow; what they say is in the default colour stays white.
+TEST_F(UnionWar, TheChooserAndTheRecruitsWriteTheirFiguresInThePlainYellow) {
+    logIn();
+    openDefenderChooser(*this, 1);
+    const LLJson member = wire.answered("strongholdgenerallist")["list"][0];
+    expectColours({
+        {Thing(strf("%d", member["battle"].toInt())).exactly().near(member["name"].toText()), palette::kValue},
+        {Thing("战斗力:").near(member["name"].toText()), palette::kGreen},
+    });
+
+    open(kLayerUnionAttackReforce);
+    until("招募援军");
+    expectColours({{Thing("招募+").nth(0), palette::kValue}});
+}
+
+TEST_F(UnionWar, TheAttackWritesTheHitPointsInThePlainYellowAndTheBonusesInTheDefaultWhite) {
+    logIn();
+    attackTheRebels(*this);
+    expectColours({
+        {Thing("/").near("union_war_hpbg.png"), palette::kValue},
+        {Thing("攻击+").near("我方援军："), kWhite},
+    });
 }
 
 TEST_F(UnionWar, AnEventOfAnyOtherTypeThanNoughtIsRed) {
@@ -601,10 +626,18 @@ TEST_F(UnionWar, TheDepotPagesItsMembersAndAllotsWhatTheLeaderGives) {
     EXPECT_EQ(pager->pageCount(), 3);
     const int reserve = wire.answered("strongholddepot")["resource"].toInt();
     const LLJson member = wire.answered("strongholddepot")["list"][0];
-    // The reserve in the plain colour after its yellow caption.
-    EXPECT_EQ(Thing(strf("%d", reserve)).exactly().near("储备军资：").find()->node->color(), kWhite);
+    // The reserve and each row's figures in the yellow of their captions.
+    const std::string name = member["rname"].toText();
+    expectColours({
+        {Thing(strf("%d", reserve)).exactly().near("储备军资："), palette::kValue},
+        {Thing(strf("%d", member["lv"].toInt())).exactly().near(name), palette::kValue},
+        {Thing(strf("%d", member["battle"].toInt())).exactly().near(name), palette::kValue},
+        {Thing(member["supplies"].toText()).exactly().near("军资:"), palette::kValue},
+        {Thing(member["contribute"].toText()).exactly().near("贡献:"), palette::kValue},
+    });
     tap(Thing("分 配").nth(0));
     until("分配军资的数量:");
+    expectColours({{Thing("分配军资的数量:"), palette::kValue}});
     tap("buyitem_addbtn1.png");
     tap("确 认");
     until([&] { return wire.count("strongholdallottrophy") == 1; });

@@ -65,7 +65,7 @@ LLFriendInviteLayer::LLFriendInviteLayer() {
 
     Node* lower =
         ui::panel("common_frame3.png", kLowerPanel).anchor(kTop).at(window.width / 2, upper->bounds().y - 10).in(this);
-    ui::label("-我邀请好友-", 27.5, palette::kValue).at(kTop, 0, -35).in(lower);
+    ui::label("-我邀请好友-", 27.5, palette::kCaption).at(kTop, 0, -35).in(lower);
     auto* codeCaption = ui::label("我的邀请码:", 22.2, palette::kGreen).anchor(kLeft).at(95, 272).in(lower);
     Node* codeBox = ui::panel("nameinputtext_bg.png", {220, 45}).anchor(kLeft).after(codeCaption, 10);
     ui::label(kPlaceholderCode, 27, palette::kValue).centered().in(codeBox);

@@ -170,6 +170,8 @@ void LLPageScrollLayerWithCode::setCodeAlwaysShown(bool always) {
     pageChange();
 }
 
+void LLPageScrollLayerWithCode::setCounterColor(Color color) { counter_->setColor(color); }
+
 void LLPageScrollLayerWithCode::placeCode(const CodePlace& place) {
     counterFrame_->setScale(place.frameScaleX, place.frameScaleY);
     counterFrame_->setAnchor(kBottom);

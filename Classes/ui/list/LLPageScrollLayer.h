@@ -97,6 +97,8 @@ public:
         float besideCounter = 0;
     };
     void placeCode(const CodePlace& place);
+    // The counter is white unless a screen gives it its own colour.
+    void setCounterColor(Color color);
 
 private:
     void pageChange() final;

@@ -121,8 +121,7 @@ PlayerRow playerRow(Node& row, const PlayerRowLook& look, const PlayerRowTexts& 
 PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTitle, Size buttonSize, TapHandler onTap,
                     float separatorOffset) {
     const TextLook name{kNameSize};
-    const TextLook caption{kDetailSize, palette::kSky};
-    const TextLook detail{kDetailSize, kWhite};
+    const TextLook detail{kDetailSize};
     const PlayerRowLook look{
         .ground = {.picture = "common_cellbg.png"},
         .separator = {.shown = true, .at = spotAt(kCenter, {0.5f, 0.5f}, {separatorOffset, 0}), .scale = {0.7f, 0.7f}},
@@ -130,12 +129,12 @@ PlayerRow playerRow(Node& row, const PlayerLine& line, std::string_view buttonTi
         .name = spotAt(kLeft, {0, 0.7f}, {25, 0}),
         .levelText = name,
         .figures = {{{.caption = "战斗力:",
-                      .captionText = caption,
+                      .captionText = detail,
                       .at = spotAt(kLeft, {0, 0.3f}, {25, 0}),
                       .valueText = detail,
                       .gap = 2},
                      {.caption = "最后上线时间:",
-                      .captionText = caption,
+                      .captionText = detail,
                       .at = spotAfter(RowPart::value, 18),
                       .valueText = detail,
                       .gap = 2}}},

@@ -49,6 +49,7 @@ void RowPager::install(LLPageScrollLayerWithCode* pager) {
     if (pager_) pager_->removeFromParent();
     pager_ = pager;
     if (!pager) return;
+    if (counterColor_) pager->setCounterColor(*counterColor_);
     if (look_) look_(*pager);
     addChild(pager_);
     if (isOnStage()) clearCorner();

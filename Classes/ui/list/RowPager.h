@@ -46,6 +46,8 @@ public:
     // How each pager that it makes slides and where it shows its counter and arrows.
     using PagerLook = std::function<void(LLPageScrollLayerWithCode& pager)>;
     void setPagerLook(PagerLook look) { look_ = std::move(look); }
+    // The colour of each pager's counter, white where none is given.
+    void setCounterColor(Color color) { counterColor_ = color; }
 
     // 0 while there are no rows.
     int currentPage() const { return pager_ ? pager_->currentPage() : 0; }
@@ -65,6 +67,7 @@ private:
     RowMaker makeRow_;
     Spacing spacing_;
     PagerLook look_;
+    std::optional<Color> counterColor_;
     int rows_ = 0;
     std::optional<float> rowsLeft_;  // where the rows of the pages made yet start, in the area's points
     bool cornerCleared_ = false;

@@ -36,9 +36,10 @@ LLUnionBigTaskListLayer::LLUnionBigTaskListLayer(const LLJson& answer) {
                  const bool locked = unionLv_ < chapter["guildlv"].toInt();
                  auto* face = ui::panel("common_titlebg_opaque.png", {620, 120}).get();
                  ui::label(chapter["name"].toText(), 30, palette::kValue).anchor(kLeft).at(80, 84).in(face);
-                 auto* condition = ui::label("开启条件:势力等级", 28).anchor(kLeft).at(310, 84).in(face);
-                 ui::label(chapter["guildlv"].toText(), 28).anchor(kLeft).after(condition, 10);
-                 ui::label(chapter["des"].toText(), 28).fit(560).anchor(kLeft).at(40, 36).in(face);
+                 auto* condition =
+                     ui::label("开启条件:势力等级", 28, palette::kValue).anchor(kLeft).at(310, 84).in(face);
+                 ui::label(chapter["guildlv"].toText(), 28, palette::kValue).anchor(kLeft).after(condition, 10);
+                 ui::label(chapter["des"].toText(), 28, palette::kValue).fit(560).anchor(kLeft).at(40, 36).in(face);
                  ui::picture("task_mark_locked.png").visible(locked).pin(kTopLeft, 4).in(face);
                  ui::nodeButton(face, [this, id, locked] { clickOnTouched(id, locked); }).centered().in(&row);
              }).in(this);
@@ -73,12 +74,19 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
             auto* icon = stageIcon(stage["icon"]).scale(0.6).anchor(kTopLeft).at(10, size.height - 10).in(frame);
             const float x = icon->bounds().right() + 5;
             // A long name shrinks: wider, the food cost that follows it would run under the fight button.
-            auto* name = ui::label(stage["name"].toText(), 28).fit(200).anchor(kLeft).at(x, size.height - 45).in(frame);
-            ui::row({ui::picture("food.png"), ui::label("消耗:", 24), ui::label(stage["provender"].toText(), 24)}, 4)
+            auto* name = ui::label(stage["name"].toText(), 28, palette::kValue)
+                             .fit(200)
+                             .anchor(kLeft)
+                             .at(x, size.height - 45)
+                             .in(frame);
+            ui::row({ui::picture("food.png"), ui::label("消耗:", 24, palette::kValue),
+                     ui::label(stage["provender"].toText(), 24, palette::kValue)},
+                    4)
                 .after(name, 50);
-            ui::row({ui::label("挑战次数:", 24),
-                     ui::label(strf("%d/%d", stage["times"].toInt(), stage["totaltimes"].toInt()), 24), ui::space(20),
-                     ui::label("建议等级:", 24), ui::label(stage["suggestlv"].toText(), 24)},
+            ui::row({ui::label("挑战次数:", 24, palette::kValue),
+                     ui::label(strf("%d/%d", stage["times"].toInt(), stage["totaltimes"].toInt()), 24, palette::kValue),
+                     ui::space(20), ui::label("建议等级:", 24, palette::kValue),
+                     ui::label(stage["suggestlv"].toText(), 24, palette::kValue)},
                     4)
                 .at(x, size.height - 90)
                 .in(frame);
@@ -88,8 +96,10 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
                 .at(size.width - 10, size.height - 20)
                 .in(frame);
             auto* rewards = ui::panel("common_blackframe.png", {592, 108}).anchor(kBottom).at(310, 16).in(frame);
-            auto* caption = ui::label("副本\n奖励", 28).anchor(kLeft).at(18, 54).in(rewards);
-            ui::label(strf("%d点军资", stage["attribute"].toInt()), 24).anchor(kLeft).after(caption, 16);
+            auto* caption = ui::label("副本\n奖励", 28, palette::kValue).anchor(kLeft).at(18, 54).in(rewards);
+            ui::label(strf("%d点军资", stage["attribute"].toInt()), 24, palette::kValue)
+                .anchor(kLeft)
+                .after(caption, 16);
             auto* drops = ui::label("几率掉落:", 24, palette::kSky).anchor(kLeft).at(270, 54).in(rewards);
             const LLJson special = stage["special"];
             auto* first = stageIcon(special[0]).scale(0.45).anchor(kLeft).after(drops, 8);

@@ -45,10 +45,10 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
     // "挑战神将获得 N 点军资, P 概率掉落该武将碎片", the two values between the words.
     const float lineY = window.height - kBarBottomFromTop - 20 - 12;
     // Side by side: at 120 left of the middle and at the middle the two values would stand on "获得" and "点军资,".
-    ui::row(
-        {ui::label("挑战神将获得", 24), ui::label(answer["attribute"].toText(), 28, palette::kValue),
-         ui::label("点军资,", 24), ui::label(answer["probability"].toText(), 28), ui::label("概率掉落该武将碎片", 24)},
-        6)
+    ui::row({ui::label("挑战神将获得", 24), ui::label(answer["attribute"].toText(), 28, palette::kValue),
+             ui::label("点军资,", 24), ui::label(answer["probability"].toText(), 28, palette::kValue),
+             ui::label("概率掉落该武将碎片", 24)},
+            6)
         .anchor(kCenter)
         .at(window.width / 2, lineY)
         .in(this);
@@ -86,9 +86,9 @@ LLUnionHeroLayer::LLUnionHeroLayer(const LLJson& answer)
                           .at(place.x + inset, place.y)
                           .in(&row);
         // Side by side: at 220 from the line's start the paid tries would stand on "(免费) +".
-        ui::row({ui::label("剩余次数:", 24), ui::label(tries[0], 24, palette::kValue), ui::label("(免费) +", 24),
-                 ui::label(tries[1], 24, palette::kValue), ui::label("(付费)   付费挑战:元宝", 24),
-                 ui::label(tries[2], 24, palette::kValue)},
+        ui::row({ui::label("剩余次数:", 24, palette::kValue), ui::label(tries[0], 24, palette::kValue),
+                 ui::label("(免费) +", 24, palette::kValue), ui::label(tries[1], 24, palette::kValue),
+                 ui::label("(付费)   付费挑战:元宝", 24, palette::kValue), ui::label(tries[2], 24, palette::kValue)},
                 4)
             .fit(frame->width() - 20)
             .at(10, 32)

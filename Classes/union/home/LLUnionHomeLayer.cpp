@@ -87,8 +87,11 @@ LLUnionHomeLayer::LLUnionHomeLayer(const LLJson& answer) {
 
     auto* panel = ui::picture("union_home_topbg2.png").anchor(kTop).below(banner, 6);
     const Size panelSize = panel->size();
-    members_ = ui::field("人数:", "", 20).anchor(kLeft).at(40, panelSize.height - 28).in(panel);
-    exp_ = ui::field("经验:", "", 20).anchor(kLeft).at(panelSize.width / 2 + 20, panelSize.height - 28).in(panel);
+    members_ = ui::field("人数:", "", 20, palette::kValue).anchor(kLeft).at(40, panelSize.height - 28).in(panel);
+    exp_ = ui::field("经验:", "", 20, palette::kValue)
+               .anchor(kLeft)
+               .at(panelSize.width / 2 + 20, panelSize.height - 28)
+               .in(panel);
     bulletin_ = ui::label("", 20, palette::kValue)
                     .box(panelSize.width * 0.9f, panelSize.height * 0.6f, HAlign::left, VAlign::center)
                     .at(panelSize.width / 2, panelSize.height * 0.4f)

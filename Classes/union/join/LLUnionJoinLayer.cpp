@@ -102,13 +102,19 @@ Node* LLUnionListCell::create(const LLJson& entry, int mode, std::function<void(
     const Size size = cell->size();
     ui::picture("common_cellline.png").scale(0.7).at(size.width / 2, size.height / 2 + 8).in(cell);
     ui::label(entry["name"].toText(), 26, palette::kValue).fit(180).anchor(kLeft).at(20, size.height - 40).in(cell);
-    ui::row({ui::picture("lv.png"), ui::label(strf("%d", entry["lv"].toInt()), 24)}, 4)
+    ui::row({ui::picture("lv.png"), ui::label(strf("%d", entry["lv"].toInt()), 24, palette::kValue)}, 4)
         .at(220, size.height - 40)
         .in(cell);
-    ui::row({ui::label("成员:", 22), ui::label(strf("%d/%d", entry["num"].toInt(), entry["maxnum"].toInt()), 22)}, 2)
+    ui::row({ui::label("成员:", 22, palette::kValue),
+             ui::label(strf("%d/%d", entry["num"].toInt(), entry["maxnum"].toInt()), 22, palette::kValue)},
+            2)
         .at(340, size.height - 40)
         .in(cell);
-    ui::row({ui::label("宣言:", 22), ui::label(entry["declaration"].toText(), 22).fit(340)}, 2).at(20, 40).in(cell);
+    ui::row({ui::label("宣言:", 22, palette::kValue),
+             ui::label(entry["declaration"].toText(), 22, palette::kValue).fit(340)},
+            2)
+        .at(20, 40)
+        .in(cell);
     const int id = idOf(entry);
     const bool enabled = mode != kApplyMode || entry["state"].toInt() == 1;
     ui::button(mode == kApplyMode ? "申 请" : "取 消", 35, {120, 70}, [onTap, id] { onTap(id); })
@@ -144,6 +150,7 @@ LLUnionListLayer::LLUnionListLayer(LLUnionJoinMgr* manager) : manager_(manager) 
              }).in(this);
     pager_->setEmptyText("当前尚无数据", 40, palette::kBrown, "union_inputbg.png");
     pager_->showRestingRowsClearOfCorner();
+    pager_->setCounterColor(palette::kValue);
     // Any list shows its page counter, 10 points over the list's foot, and both arrows beside it: 10 inside the
     // design's sides at 40 % of the window's height they would lie over the 620-wide rows' declarations and buttons.
     pager_->setPagerLook([](LLPageScrollLayerWithCode& pager) {

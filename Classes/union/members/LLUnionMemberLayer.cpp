@@ -163,7 +163,7 @@ void addMemberLines(LLAlertLayerNew& alert, const LLUnionMemberMgr::member& reco
     const float y = frame->height() - levelFromTop;
     auto* lv = ui::picture("lv.png").anchor(kRight).at(frame->width() / 2 - 110, y).in(frame);
     level = ui::label(strf("%d", record.rolelv), 26, palette::kValue).anchor(kLeft).after(lv, 4);
-    auto* caption = ui::label("职务:", 26, palette::kCaption).anchor(kLeft).at(frame->width() / 2 + 10, y).in(frame);
+    auto* caption = ui::label("职务:", 26, palette::kValue).anchor(kLeft).at(frame->width() / 2 + 10, y).in(frame);
     title = ui::picture(LLUnionMemberMgr::getMemberAuthorityPicName(record)).scale(0.8).anchor(kLeft).after(caption, 4);
 }
 

@@ -27,41 +27,41 @@ LLUnionExchangeLayer::LLUnionExchangeLayer(const LLJson& answer) {
     ui::pictureButton("union_jzpuls_btn.png", [this] { plusBtnOnTouched(); }).anchor(kLeft).after(supplies_, 10);
 
     const float top = y - 20 - 10;
-    table_ =
-        ui::jsonTable(ui::listAreaUpTo(top, 620), kRowSize, [this](LLTableViewCell& row, const LLJson& goods) {
-            auto* cell = ui::panel("common_cellbg.png", kRowSize).centered().in(&row);
-            const float width = cell->width();
-            auto* title = ui::label(goods["title"].toText(), 28, palette::kValue)
-                              .fit(width * 0.6f - 30)
-                              .anchor(kLeft)
-                              .at(20, 140)
-                              .in(cell);
-            auto* level =
-                ui::label("需势力级别:", 24, palette::kSky).anchor(kLeft).at(width * 0.65f, title->y()).in(cell);
-            ui::label(goods["guildlv"].toText(), 24, palette::kValue).anchor(kLeft).after(level, 5);
-            // At 0.7 of its length: whole, centred at 45 %, it would reach past the row's left edge.
-            ui::picture("common_cellline.png").scale(0.7).at(width * 0.45f, 118).in(cell);
-            // A picture of the game's own only; a name that the pack doesn't hold shows the frame.
-            auto* icon = ui::optionalPicture(goods["icon"].toText(), "book_jinbtn.png")
-                             .anchor(kLeft)
-                             .at(20, kRowSize.height * 0.4f)
-                             .in(cell);
-            ui::label(goods["desc"].toText(), 20)
-                .box(320, 80)
-                .anchor(kTopLeft)
-                .at(icon->bounds().right() + 15, 108)
-                .in(cell);
-            // 10 under a quarter of the height: there, a description of two lines would meet the cost.
-            ui::row({ui::label("花费军资:", 28, palette::kSky), ui::label(goods["cost"].toText(), 28, palette::kValue)},
-                    2)
-                .at(icon->bounds().right() + 15, kRowSize.height * 0.25f - 10)
-                .in(cell);
-            const int id = goods["id"].toInt();
-            ui::button("兑 换", 35, {135, 65}, [this, id] { requestForExchange(id); })
-                .anchor(kBottomRight)
-                .at(600, 20)
-                .in(cell);
-        }).in(this);
+    table_ = ui::jsonTable(ui::listAreaUpTo(top, 620), kRowSize, [this](LLTableViewCell& row, const LLJson& goods) {
+                 auto* cell = ui::panel("common_cellbg.png", kRowSize).centered().in(&row);
+                 const float width = cell->width();
+                 auto* title = ui::label(goods["title"].toText(), 28, palette::kValue)
+                                   .fit(width * 0.6f - 30)
+                                   .anchor(kLeft)
+                                   .at(20, 140)
+                                   .in(cell);
+                 auto* level =
+                     ui::label("需势力级别:", 24, palette::kValue).anchor(kLeft).at(width * 0.65f, title->y()).in(cell);
+                 ui::label(goods["guildlv"].toText(), 24, palette::kValue).anchor(kLeft).after(level, 5);
+                 // At 0.7 of its length: whole, centred at 45 %, it would reach past the row's left edge.
+                 ui::picture("common_cellline.png").scale(0.7).at(width * 0.45f, 118).in(cell);
+                 // A picture of the game's own only; a name that the pack doesn't hold shows the frame.
+                 auto* icon = ui::optionalPicture(goods["icon"].toText(), "book_jinbtn.png")
+                                  .anchor(kLeft)
+                                  .at(20, kRowSize.height * 0.4f)
+                                  .in(cell);
+                 ui::label(goods["desc"].toText(), 20, palette::kValue)
+                     .box(320, 80)
+                     .anchor(kTopLeft)
+                     .at(icon->bounds().right() + 15, 108)
+                     .in(cell);
+                 // 10 under a quarter of the height: there, a description of two lines would meet the cost.
+                 ui::row({ui::label("花费军资:", 28, palette::kValue),
+                          ui::label(goods["cost"].toText(), 28, palette::kValue)},
+                         2)
+                     .at(icon->bounds().right() + 15, kRowSize.height * 0.25f - 10)
+                     .in(cell);
+                 const int id = goods["id"].toInt();
+                 ui::button("兑 换", 35, {135, 65}, [this, id] { requestForExchange(id); })
+                     .anchor(kBottomRight)
+                     .at(600, 20)
+                     .in(cell);
+             }).in(this);
     table_->showRestingRowsClearOfCorner();
     reload(answer);
 }

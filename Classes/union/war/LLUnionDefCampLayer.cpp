@@ -183,7 +183,7 @@ Node* LLUnionDefCampChooseLayer::createCell(const LLJson& member) {
         .at(level->bounds().right(), divider + 14)
         .in(frame);
     Label* power = ui::label("战斗力:", 28, palette::kGreen).anchor(kLeft).at(20, divider - 36).in(frame);
-    ui::label(strf("%d", member["battle"].toInt()), 28).anchor(kLeft).after(power, 20);
+    ui::label(strf("%d", member["battle"].toInt()), 28, palette::kValue).anchor(kLeft).after(power, 20);
 
     const int rid = member["rid"].toInt();
     // 160 wide, not 130: after the mark, 20 in and 48 wide, "选 中" would run past a 130-point face's right end.

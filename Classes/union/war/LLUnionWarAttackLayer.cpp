@@ -70,7 +70,7 @@ LLUnionWarAttackLayer::LLUnionWarAttackLayer(const LLJson& attack)
     const std::int64_t maxHp = attack["eMaxHp"].toInt64();
     ProgressBar* fill = ui::progressBar("union_war_hppgt.png", hpPercent(hp, maxHp)).centered().in(barGround);
     fill->setScale(1, barGround->height() / std::max(fill->height(), 1.0f));
-    ui::label(strf("%lld/%lld", static_cast<long long>(hp), static_cast<long long>(maxHp)), 20)
+    ui::label(strf("%lld/%lld", static_cast<long long>(hp), static_cast<long long>(maxHp)), 20, palette::kValue)
         .centered()
         .in(barGround);
     Label* hpCaption = ui::label("血量", 27.5, palette::kRed).in(this);

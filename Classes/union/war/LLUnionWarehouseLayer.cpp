@@ -21,7 +21,7 @@ LLUnionWarehouseLayer::LLUnionWarehouseLayer(const LLJson& answer) {
     ui::TopBar* bar = ui::listScreen(*this, "仓 库", [this] { closeBtnOnTouched(); });
     Label* caption = ui::label("储备军资：", kTextSize, palette::kValue).anchor(kLeft).in(bar);
     caption->setPosition({15, caption->height() / 2 + 15});
-    reserveLabel_ = ui::label("", kTextSize).anchor(kLeft).after(caption);
+    reserveLabel_ = ui::label("", kTextSize, palette::kValue).anchor(kLeft).after(caption);
     const Size window = winSize();
     // Its top is that of a view (window height - 319) high from 90; its foot keeps above the hub's bottom bar.
     pager_ = ui::rowPager(ui::listAreaUpTo(window.height - 319 + 90, window.width), [this](int index) {
@@ -104,19 +104,20 @@ LLUnionWarehouseCell::LLUnionWarehouseCell(const LLJson& member, std::function<v
     ui::label(member["rname"].toText(), kTextSize, palette::kValue).fit(150).anchor(kLeft).at(40, upper).in(this);
     ui::label(member["rjobname"].toText(), kTextSize, palette::kValue).anchor(kLeft).at(200, upper).in(this);
     Sprite* level = ui::picture("lv.png").anchor(kLeft).at(320, upper).in(this);
-    ui::label(strf("%d", member["lv"].toInt()), kTextSize).anchor(kLeft).after(level, 5);
+    ui::label(strf("%d", member["lv"].toInt()), kTextSize, palette::kValue).anchor(kLeft).after(level, 5);
 
     const float lower = size.height * 0.3f;
     Label* power = ui::label("战斗力：", kTextSize, palette::kValue).anchor(kLeft).at(40, lower).in(this);
-    Label* battle = ui::label(strf("%d", member["battle"].toInt()), kTextSize).anchor(kLeft).after(power);
+    Label* battle =
+        ui::label(strf("%d", member["battle"].toInt()), kTextSize, palette::kValue).anchor(kLeft).after(power);
     Label* supplies =
         ui::label("军资:", kTextSize, palette::kValue).anchor(kLeft).at(battle->x() + 120, lower).in(this);
-    ui::label(member["supplies"].toText(), kTextSize).anchor(kLeft).after(supplies);
+    ui::label(member["supplies"].toText(), kTextSize, palette::kValue).anchor(kLeft).after(supplies);
 
     // An eight-digit number's width keeps the contributions of all rows in one column.
     const float digits = ui::label("00000000", 24).get()->width();
     if (mayAllot) {
-        Label* contribution = ui::label(member["contribute"].toText(), 24).anchor(kLeft).get();
+        Label* contribution = ui::label(member["contribute"].toText(), 24, palette::kValue).anchor(kLeft).get();
         ui::put(contribution).at(size.width - digits - 25, size.height - 25 - contribution->height() / 2).in(this);
         Label* caption = ui::label("贡献:", 24, palette::kValue).anchor(kRight).before(contribution, 5);
         const float left = caption->x() - caption->width();
@@ -128,7 +129,7 @@ LLUnionWarehouseCell::LLUnionWarehouseCell(const LLJson& member, std::function<v
             .at((left + right) / 2, bottom / 2)
             .in(this);
     } else {
-        Label* contribution = ui::label(member["contribute"].toText(), 23)
+        Label* contribution = ui::label(member["contribute"].toText(), 23, palette::kValue)
                                   .anchor(kLeft)
                                   .at(size.width - digits - 20, size.height / 2)
                                   .in(this);
@@ -148,7 +149,7 @@ LLUnionSuppliesAllocateAlert::LLUnionSuppliesAllocateAlert(int most, std::functi
     NinePatch* box = frame();
     const Size size = box->size();
     Label* title = ui::label("分配军资", 34, palette::kValue).at(size.width / 2, size.height * 0.9f).in(box);
-    Label* ask = ui::label("分配军资的数量:", kTextSize).in(box);
+    Label* ask = ui::label("分配军资的数量:", kTextSize, palette::kValue).in(box);
     ask->setPosition({size.width / 2, title->y() - title->height() / 2 - ask->height() / 2 - 15});
     NinePatch* field = ui::panel("info_frame.png", {200, 50}).at(size.width / 2, size.height * 0.6f).in(box);
     amountLabel_ = ui::label("1", 50, palette::kValue).centered().in(field);

@@ -33,7 +33,7 @@ Node* recruitOffer(const LLJson& offer, std::function<void(const LLJson& type)> 
     NinePatch* info = ui::panel("union_recruit_info_bg.png", plate)
                           .at(recruit->x(), recruit->y() + button.height / 2 + plate.height / 2 + 20)
                           .in(cell);
-    ui::label(strf("招募+%d", offer["add"].toInt()), 22).centered().in(info);
+    ui::label(strf("招募+%d", offer["add"].toInt()), 22, palette::kValue).centered().in(info);
     cell->setSize({button.width, info->y() + plate.height / 2});
     return cell;
 }
