@@ -520,7 +520,7 @@ TEST_F(Union, AStagesFoodCostStandsFiftyPointsAfterItsNameAndOnlyItsDropsAreLigh
     EXPECT_EQ(Thing("点军资").near("广宗城外").find()->node->color(), palette::kValue);
     const std::string level = wire.answered("guildtaskdetail")["list"][0]["suggestlv"].toText();
     ASSERT_FALSE(level.empty());
-    EXPECT_TRUE(Thing(level).exactly().near("建议等级:").find()) << "the suggested level stands bare";
+    EXPECT_TRUE(Thing(level + "级").exactly().near("建议等级:").find()) << "the suggested level as \"%s级\"";
     EXPECT_EQ(Thing("几率掉落:").near("广宗城外").find()->node->color(), palette::kSky);
 }
 

@@ -86,7 +86,7 @@ LLUnionSamllTaskListLayer::LLUnionSamllTaskListLayer(const LLJson& answer) {
             ui::row({ui::label("挑战次数:", 24, palette::kValue),
                      ui::label(strf("%d/%d", stage["times"].toInt(), stage["totaltimes"].toInt()), 24, palette::kValue),
                      ui::space(20), ui::label("建议等级:", 24, palette::kValue),
-                     ui::label(stage["suggestlv"].toText(), 24, palette::kValue)},
+                     ui::label(strf("%s级", stage["suggestlv"].toText()), 24, palette::kValue)},
                     4)
                 .at(x, size.height - 90)
                 .in(frame);
