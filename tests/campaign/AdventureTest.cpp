@@ -5,6 +5,8 @@
 #include "campaign/adventure/LLAdventureLayer.h"
 #include "campaign/adventure/LLMeritShopLayer.h"
 #include "core/Notices.h"
+#include "core/data/UiText.h"
+#include "core/net/Server.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/NotificationCenter.h"
@@ -429,6 +431,43 @@ TEST_F(Adventure, TheHeroMoundGreysWhatWasExchangedAndShowsThePlaceholderWithout
     EXPECT_EQ(wire.count("heromound"), 2) << "no refresh on the return";
     tap("common_closebtn.png");
     until("探索次数:");
+}
+
+// Each adventure screen words its own lost answer: the explore screen and the recruits with an ASCII comma, the
+// event with a full-width one, and the hero mound with the toolkit's interface text.
+TEST_F(Adventure, EachScreenWordsItsOwnLostAnswer) {
+    logIn();
+    findEvents(*this, 1);
+    openAdventure(*this);
+    wire.loseNext("adventureexplore");
+    tap("adventure_search_btn.png");
+    until(Thing("大哥,你的网络不给力啊").exactly());
+    untilGone("大哥,你的网络不给力啊");
+
+    tap("adventure_jxz_icon.png");
+    until("可以消耗1个刷新令或10元宝刷新");
+    wire.loseNext("recruit");
+    tap(Thing("兑 换").nth(0));
+    until(Thing("大哥,你的网络不给力啊").exactly());
+    untilGone("大哥,你的网络不给力啊");
+    tap("common_closebtn.png");
+    until("探索次数:");
+
+    wire.changeNext("heromound", [](Json::Value& answer) { answer["pieces"][0]["state"] = 1; });
+    tap("adventure_whg_icon.png");
+    until("我的军衔:");
+    wire.loseNext("heromoundExchange");
+    tap(nodeOf<LLMeritShopLayer>()->cell(0)->exchangeButton());
+    until(Thing(LLTools::getUItextForKey("request_error_msg")).exactly());
+    tap("common_closebtn.png");
+    until("探索次数:");
+
+    tap(Thing("adventure_event_h.png").nth(0));
+    until("奇遇关卡");
+    wire.loseNext("adventurefight");
+    tap("开 战");
+    until(Thing(kNetworkFailure).exactly());
+    EXPECT_EQ(hub().currentType(), kLayerAdventureEvent);
 }
 
 class MeritShopAtSize : public GameTest, public testing::WithParamInterface<Size> {

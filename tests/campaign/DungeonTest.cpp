@@ -144,6 +144,19 @@ TEST_F(Dungeons, AWonDungeonComesBackToItsPageWithOneFightFewer) {
     EXPECT_EQ(askDungeon(*this, 50101)["fight"].toInt(), 4);
 }
 
+// A lost fight answer keeps the page, with the page's own words.
+TEST_F(Dungeons, ALostFightAnswerIsToldWithAFullWidthComma) {
+    logIn();
+    openDungeons(*this);
+    tap("洛阳宝库");
+    until("西园暗道");
+    wire.loseNext("fighting");
+    tap(Thing("挑 战").near("西园暗道"));
+    until(Thing(kNetworkFailure).exactly());
+    EXPECT_EQ(hub().currentType(), kLayerDungeons);
+    shows("5");
+}
+
 TEST_F(Dungeons, ADungeonsRowWritesItsNameGreenItsCaptionsInTheirColoursAndItsFiguresWhite) {
     logIn();
     openDungeons(*this);
