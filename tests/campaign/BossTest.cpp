@@ -3,6 +3,8 @@
 #include "campaign/boss/BossEvent.h"
 #include "campaign/boss/LLBossFightLayer.h"
 #include "campaign/boss/LLLastFightAlertLayer.h"
+#include "core/data/UiText.h"
+#include "core/net/Server.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "engine/render/Renderer.h"
@@ -116,6 +118,44 @@ TEST_F(Bosses, AnAttackIsReportedWithTheFormationsDamageAndComesBackToTheRevive)
     shows(Thing("1").near("已进攻"));
     shows("复     活");
     absent("攻 击");
+}
+
+// Each event words a lost answer as its own entry and fight screens do: the immortal's entry with a full-width comma,
+// its fight with an ASCII one and no last word, the other two with the toolkit's interface text.
+TEST_F(Bosses, EachEventsScreensWordTheirOwnLostAnswer) {
+    const std::string toolkit = LLTools::getUItextForKey("request_error_msg");
+    const struct {
+        double opensAt;
+        const char* button;
+        const char* info;
+        const char* attack;
+        std::string entryText;
+        std::string fightText;
+    } events[] = {
+        {kToHulaoPass, "nav_alert_hlg_btn.png", "worldbossinfo", "attackboss", toolkit, toolkit},
+        {kToImmortal, "nav_alert_zxr_btn.png", "immortalbossinfo", "attackimmortalboss", kNetworkFailure,
+         kNetworkFailureNarrowShort},
+        {kToEvilBoss, "nav_alert_mlv_btn.png", "evilbossinfo", "attackevilboss", toolkit, toolkit},
+    };
+    logIn();
+    double passed = 0;
+    for (const auto& event : events) {
+        open(kLayerHome);
+        passTime(*this, event.opensAt + 60 - passed);
+        passed = event.opensAt + 60;
+        openFromCampaignPanel(*this, event.button, "距离战斗结束还有");
+        wire.loseNext(event.info);
+        tap("开 战");
+        until(Thing(event.entryText).exactly());
+        untilGone(event.entryText);
+        tap("开 战");
+        until("次,总伤害");
+        wire.loseNext(event.attack);
+        tap("攻 击");
+        until(Thing(event.fightText).exactly());
+        untilGone(event.fightText);
+        shows("攻 击");
+    }
 }
 
 TEST_F(Bosses, TheStrongerAttackHoldsForItsReviveOnlyAndGoldIsCheckedFirst) {
