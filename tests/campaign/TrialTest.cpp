@@ -1,5 +1,7 @@
 // The eight-formation trial as a player meets it: the screen that its state calls for, the fights, the bonuses, the
 // rewards, the ranking, and the state kept for the login.
+#include <algorithm>
+
 #include "battle/LLBattleScene.h"
 #include "campaign/trial/LLBaZhenBonusLayer.h"
 #include "campaign/trial/LLBaZhenMgr.h"
@@ -7,6 +9,7 @@
 #include "campaign/trial/LLBazhenFinfoLayer.h"
 #include "campaign/trial/LLBazhenRankLayer.h"
 #include "cards/formation/LLCheckCampAlert.h"
+#include "core/net/Server.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
@@ -415,6 +418,68 @@ TEST_F(Trial, EachScreenAndDialogDrawsInAtMostTwentyCalls) {
     openTrial(*this);
     until("每过5关，就有奖励");
     expectFew("reward");
+}
+
+// The reset plays the button sound as it opens and on each of its buttons, and still sends nothing.
+TEST_F(Trial, TheResetPlaysTheButtonSoundOnOpeningAndOnItsButtons) {
+    logIn();
+    climbTrial(*this, 0);
+    openTrial(*this);
+    until("挑战次数:");
+    const auto played = [&] { return std::ranges::count(sounds(), "bs_50.mp3"); };
+    const auto before = played();
+    const std::size_t asked = wire.actions().size();
+    nodeOf<LLBazhenFinfoLayer>()->rebornBtnOnTouched();
+    until("bazhen_rebornbtn.png");
+    EXPECT_EQ(played(), before + 1);
+    tap(Thing("bazhen_rebornbtn.png").nth(1));
+    untilGone("bazhen_rebornbtn.png");
+    EXPECT_EQ(played(), before + 2);
+    EXPECT_EQ(wire.actions().size(), asked);
+}
+
+// Each trial screen words a lost answer its own way: the bonus choice without the comma, the others with a full-width
+// one; the screen stays as it was.
+TEST_F(Trial, ALostAnswerIsToldInEachScreensWords) {
+    logIn();
+    climbTrial(*this, 0);
+    openTrial(*this);
+    until("挑战次数:");
+    for (const char* action : {"eightsidedtop", "eightsidfight"}) {
+        wire.loseNext(action);
+        tap(std::string_view(action) == "eightsidedtop" ? Thing("排 行") : Thing("闯").exactly().nth(1));
+        until(Thing(kNetworkFailure).exactly());
+        untilGone(kNetworkFailure);
+        EXPECT_EQ(hub().currentType(), kLayerBaZhen) << action;
+        shows("挑战次数:");
+    }
+
+    tap("nav_home.png");
+    LLBaZhenMgr::destoryManager();
+    wire.changeNext("eightsided", [](Json::Value& answer) {
+        answer["fightinfo"]["buffstate"] = 1;
+        answer["fightinfo"]["star"] = 6;
+        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 3}, {"star", 3}}));
+        answer["fightinfo"]["rewardstate"] = 1;
+        answer["reward"].append(jsonObject({{"tid", 21024}, {"num", 2}}));
+    });
+    openTrial(*this);
+    until("-属性加成-");
+    wire.loseNext("eightsidedaddbuff");
+    tap(Thing("选 择").nth(0));
+    until(Thing(kNetworkFailureNoComma).exactly());
+    shows("-属性加成-");
+
+    LLBaZhenMgr::shareMgr()->successAddBuff("hpbuff", 3, 0);
+    LLBaZhenMgr::shareMgr()->setBaZhenValue(
+        LLBaZhenMgr::shareMgr()->getBaZhenValue().with("buff", Json::Value(Json::arrayValue)));
+    tap("nav_home.png");
+    openTrial(*this);
+    until("每过5关，就有奖励");
+    wire.loseNext("eightsidedReward");
+    tap("领取奖励");
+    until(Thing(kNetworkFailure).exactly());
+    shows("每过5关，就有奖励");
 }
 
 TEST_F(Trial, APlayerBelowTheLevelIsTurnedAway) {

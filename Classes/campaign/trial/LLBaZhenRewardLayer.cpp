@@ -6,6 +6,7 @@
 #include "core/Arithmetic.h"
 #include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
+#include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "engine/io/Plist.h"
 #include "ui/button/Buttons.h"
@@ -125,12 +126,17 @@ LLBaZhenRebornAlert::LLBaZhenRebornAlert() : LLAlertLayer(Size{565, 295}) {
             .at(40, 50)
             .in(frame);
         ControlButton* reset = LLTools::standardButtonWithPic("bazhen_rebornbtn.png", false);
-        reset->onTap([this] { requestForReborn(); });
+        reset->onTap([this] { rebornBtnOnTouched(); });
         ui::put(reset).pin(kRight, 20, 0).in(frame);
     }
     ControlButton* close = LLTools::standardButtonWithPic("notice_close_btn.png", false);
     close->onTap([this] { closeBtnOnTouched(); });
     ui::put(close).anchor(kTop).at(area.center().x, area.y - 3).in(container());
+}
+
+void LLBaZhenRebornAlert::rebornBtnOnTouched() {
+    LLTools::playButtonEffect();
+    requestForReborn();
 }
 
 }  // namespace drel

@@ -49,6 +49,7 @@ public:
 
     LLBaZhenRebornAlert();
 
+    void rebornBtnOnTouched();
     void requestForReborn() { removeFromParent(); }
 };
 

@@ -7,6 +7,7 @@
 #include "campaign/trial/LLBazhenRankLayer.h"
 #include "core/Arithmetic.h"
 #include "core/player/LLGameManager.h"
+#include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "ui/button/Buttons.h"
 #include "ui/card/CardViews.h"
@@ -141,6 +142,9 @@ void LLBazhenFinfoLayer::rankBtnOnTouched() {
 
 void LLBazhenFinfoLayer::ruleBtnOnTouched() { addChild(LLBazhenRuleAlert::create()); }
 
-void LLBazhenFinfoLayer::rebornBtnOnTouched() { LLBaZhenRebornAlert::create()->show(); }
+void LLBazhenFinfoLayer::rebornBtnOnTouched() {
+    LLTools::playButtonEffect();
+    LLBaZhenRebornAlert::create()->show();
+}
 
 }  // namespace drel
