@@ -3,6 +3,8 @@
 #include "cards/choose/LLUseRareCardAlertLayer.h"
 #include "cards/decompose/LLCardSellChooseLayer.h"
 #include "cards/decompose/LLTemperEquipChooseLayer.h"
+#include "core/data/UiText.h"
+#include "core/net/Server.h"
 #include "core/player/LLPlayerManager.h"
 #include "hub/LLNavigationLayer.h"
 #include "model/card/Formulas.h"
@@ -155,6 +157,28 @@ TEST_F(Decompose, CommonGeneralsGoAtOnceInTheOrderOfTicking) {
     decompose();
     EXPECT_EQ(wire.count("splitcard"), 1);
     shows("3 / 50");
+}
+
+// The generals' chooser tells of a lost answer in the toolkit's words, the equipment's with a full-width comma; both
+// keep their lists and selections.
+TEST_F(Decompose, EachChooserWordsALostAnswerItsOwnWay) {
+    logInWithSpares(*this, {kSoldier, kArcher, 16004, 16002});
+    openChooserFrom("home_rolebtn.png");
+    tick(0);
+    wire.loseNext("splitcard");
+    decompose();
+    until(Thing(LLTools::getUItextForKey("request_error_msg")).exactly());
+    EXPECT_EQ(ticked().size(), 1u);
+
+    open(kLayerHome);
+    tap("home_equipbtn.png");
+    tap(Thing("分解").exactly());
+    const auto chosen = ticked();
+    ASSERT_FALSE(chosen.empty());
+    wire.loseNext("splitcard");
+    decompose();
+    until(Thing(kNetworkFailure).exactly());
+    EXPECT_EQ(ticked(), chosen);
 }
 
 // An advanced general is no common one, whatever his stars: the dialog that asks names him.

@@ -1,6 +1,7 @@
 // The guardian beasts and their feeding, against the dev server.
 #include "cards/choose/MultiCardChooser.h"
 #include "cards/growth/beasts/LLGodAnimalUplvLayer.h"
+#include "core/net/Server.h"
 #include "hub/LLNavigationLayer.h"
 #include "tests/cards/GrowthFlows.h"
 #include "tests/support/GameTest.h"
@@ -45,6 +46,16 @@ TEST_F(GrowthBeasts, FeedingGivesTheBeastThePreviewedLevelAndTheFightItsBonus) {
     relaunch();
     logIn(Profile::pastGuide);
     EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 1);
+}
+
+TEST_F(GrowthBeasts, ALostFeedingIsToldWithAnAsciiCommaAndKeepsTheSelection) {
+    logInWithSpares(*this, {kSoldier, kArcher});
+    feedTheTiger();
+    wire.loseNext("upgodanimal");
+    tap(Thing("升级").exactly());
+    until(Thing(kNetworkFailureNarrow).exactly());
+    EXPECT_THAT(ticked(), ElementsAre(kSoldier, kArcher));
+    EXPECT_EQ(player().getCamp()->getGodAnimal(GodAnimal::atk).level, 0);
 }
 
 // Each time that it comes back on stage, the generals of one and two stars are chosen again.

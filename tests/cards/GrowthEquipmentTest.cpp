@@ -202,6 +202,17 @@ TEST_F(GrowthEquipment, LevellingAddsTheLevelsOfTheAnswerUpToThreeTimesThePlayer
     EXPECT_EQ(wire.count("fastequipgrade"), 1);
 }
 
+TEST_F(GrowthEquipment, ALostLevellingIsToldWithAFullWidthCommaAndChangesNothing) {
+    giveGoods({}, 20'000'000);
+    wear(kAxe);
+    logInWithSpares(*this, {});
+    openFromList("升 级", "开山斧");
+    wire.loseNext("equipgrade");
+    tap(Thing("升 级").exactly());
+    until(Thing(kNetworkFailure).exactly());
+    EXPECT_EQ(bagCard(2)->getLevel(), 40);
+}
+
 TEST_F(GrowthEquipment, TheLevellingPanelsSetTheirLinesWhereTheyShould) {
     giveGoods({});
     logInWithSpares(*this, {kAxe});
