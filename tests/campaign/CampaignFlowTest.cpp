@@ -3,6 +3,7 @@
 #include "campaign/story/LLSaodangAlert.h"
 #include "campaign/story/LLSubTaskLayer.h"
 #include "campaign/story/LLTaskMainLayer.h"
+#include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -315,6 +316,26 @@ TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
     untilGone("扫荡结果详情");
     shows("7");  // 10 fights, one won and two swept
     EXPECT_EQ(wire.count("cleartask"), 1);
+}
+
+// A lost fight or sweep is told in the toolkit's words; the stage list stays, and so does the sweep dialog, to be
+// confirmed again.
+TEST_F(Campaign, ALostFightOrSweepKeepsTheStageListAndTheSweepDialog) {
+    openSweep(*this);
+    const std::string lost = LLTools::getUItextForKey("request_error_msg");
+    wire.loseNext("cleartask");
+    tap("确 定");
+    until(Thing(lost).exactly());
+    untilGone(lost);
+    shows("选择要扫荡的次数:");
+    tap("取 消");
+    untilGone("选择要扫荡的次数:");
+
+    wire.loseNext("fighting");
+    tap(Thing("开 战").nth(0));
+    until(Thing(lost).exactly());
+    EXPECT_NE(nodeOf<LLSubTaskLayer>(), nullptr);
+    shows("桃园结义");
 }
 
 TEST_F(Campaign, TheSweepDialogsCaptionsAreOrangeItsFiguresYellowAndItsQuestionWhite) {
