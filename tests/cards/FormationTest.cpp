@@ -1,5 +1,6 @@
 // The formation screen's seats, the choosers that fill them and the battle grid, played through as a player does.
 #include "cards/formation/LLCampLayer.h"
+#include "core/net/Server.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/input/Input.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -70,6 +71,31 @@ TEST_F(Formation, AGeneralForAnEmptySeatFillsTheFirstEmptyOne) {
     EXPECT_EQ(general(1)->getCardId(), kMaChao);
     EXPECT_EQ(general(1)->getFightIdx(), 2);
     EXPECT_EQ(selectedSeat(), 1);
+}
+
+// A lost seat change or grid change is told with a full-width comma and leaves the formation as it was.
+TEST_F(Formation, ALostSeatOrGridChangeLeavesTheFormation) {
+    logInAt(10, {kMaChao});
+    tap(seatPlace(1));
+    tap(Thing("选中").near(makeCard(kMaChao)->getCardName()));
+    wire.loseNext("changetroop");
+    tap("确 定");
+    until(Thing(kNetworkFailure).exactly());
+    EXPECT_EQ(general(1), nullptr);
+    untilGone(kNetworkFailure);
+
+    open(kLayerHome);
+    tap("nav_camp.png");
+    tap("列阵");
+    const int before = general(0)->getFightIdx();
+    driver.press(gridPlace(before));
+    driver.moveTo(gridPlace(before == 5 ? 4 : 5));
+    driver.release();
+    wait(0.3);
+    wire.loseNext("changebattle");
+    tap("确 定");
+    until(Thing(kNetworkFailure).exactly());
+    EXPECT_EQ(general(0)->getFightIdx(), before);
 }
 
 // Dropped on another general, a general changes places with him; dropped off the grid, he goes back. Confirming
