@@ -8,6 +8,7 @@
 #include "cards/lists/CardOrders.h"
 #include "cards/lists/LLBreakPointLayer.h"
 #include "cards/rows/CardCells.h"
+#include "core/net/Server.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "engine/base/Workers.h"
@@ -538,6 +539,15 @@ TEST_F(CardLists, ComposingSpendsFragmentsAndFillsTheBag) {
 
     tap("role_textpic.png");
     EXPECT_EQ(countOf("关平"), 2);
+}
+
+TEST_F(CardLists, ALostCompositionIsToldWithAnAsciiCommaAndKeepsTheCounts) {
+    logIn(Profile::pastGuide);
+    openPiecesOf("home_rolebtn.png", {{kGuanPing * kPieceIdFactor, 40}});
+    wire.loseNext("cardpiececompound");
+    tap(Thing("合并").nth(0));
+    until(Thing(kNetworkFailureNarrow).exactly());
+    shows("40 / 20");
 }
 
 // A row composed away leaves the content's offset as it was: the rows below it stay where they stood.

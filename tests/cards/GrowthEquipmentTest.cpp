@@ -5,6 +5,7 @@
 #include "cards/growth/equipment/LLUpEquipLvLayer.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/rows/CardCells.h"
+#include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
@@ -147,6 +148,19 @@ TEST_F(GrowthEquipment, AHorsesStageWithoutItsNewStageChangesNothing) {
     tap("培 养");
     until([&] { return wire.count("mountadvanced") == 1; });
     wait(0.5);
+    EXPECT_EQ(bagCard(2)->getRound(), 1);
+}
+
+TEST_F(GrowthEquipment, ALostHorseStageIsToldInTheToolkitsWordsAndChangesNothing) {
+    giveGoods({{kPill, 3}});
+    logInWithSpares(*this, {kDilu}, 1);
+    openFromList("培 养", "的卢");
+    tap("item_cell2.png");
+    tap(Thing("选中").near("培养丹"));
+    tap("确 定");
+    wire.loseNext("mountadvanced");
+    tap("培 养");
+    until(Thing(LLTools::getUItextForKey("request_error_msg")).exactly());
     EXPECT_EQ(bagCard(2)->getRound(), 1);
 }
 

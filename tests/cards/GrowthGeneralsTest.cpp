@@ -4,6 +4,7 @@
 #include "cards/growth/general/LLCardUseChooseLayer.h"
 #include "cards/growth/general/LLRoleNirvanaLayer.h"
 #include "cards/growth/general/LLRoleUpLevelLayer.h"
+#include "core/data/UiText.h"
 #include "core/net/LLRequest.h"
 #include "core/net/Server.h"
 #include "desktop/headless/OffscreenSurface.h"
@@ -241,6 +242,20 @@ TEST_F(GrowthGenerals, AdvancingTakesACopyAndSilverAndTheRoundGoesToTheServerAnd
     relaunch();
     logIn(Profile::pastGuide);
     EXPECT_EQ(bagCard(target)->getRound(), 1);
+}
+
+TEST_F(GrowthGenerals, ALostAdvancementIsToldInTheToolkitsWordsAndKeepsTheOffering) {
+    seatGeneral(kGuanPing, 0);
+    logInWithSpares(*this, {kGuanPing, kSoul});
+    tap("nav_camp.png");
+    tap("进 阶");
+    shows("关平 Lv1");
+    wire.loseNext("nirvana");
+    tap("进 阶");
+    until(Thing(LLTools::getUItextForKey("request_error_msg")).exactly());
+    const int target = wire.sent("nirvana")["target"].toInt();
+    EXPECT_EQ(bagCard(target)->getRound(), 0);
+    EXPECT_NE(bagCard(wire.sent("nirvana")["oblation"].toInt()), nullptr);
 }
 
 TEST_F(GrowthGenerals, TheAdvancementScreensOfferingAndStatsStandWhereTheyShould) {
