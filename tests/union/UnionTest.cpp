@@ -285,8 +285,11 @@ TEST_F(Union, TheChatPollsOnItsOwnAndGrowsWithItsLines) {
     tap("说 话");
     tap(nodeOf<EditBox>());
     type("兄弟们好");
+    const auto clicks = [&] { return std::ranges::count(sounds(), "bs_50.mp3"); };
+    const auto before = clicks();
     tap("发送");
     until("兄弟们好");
+    EXPECT_EQ(clicks(), before + 2) << "the dialog's button and the screen";
     EXPECT_EQ(wire.sent("guildchatsend")["content"].toText(), "兄弟们好");
 
     // A poll that fails says so, and the polls go on.
