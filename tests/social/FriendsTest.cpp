@@ -152,7 +152,9 @@ TEST_F(FriendsScreen, ALostLetterReopensWithItsTextAndTheFormationShows) {
     shows("大哥,你的网络不给力");
     until("发送");
     EXPECT_EQ(nodeOf<EditBox>()->text(), "改日一起打副本");
+    const auto before = std::ranges::count(sounds(), "bs_50.mp3");
     tap("发送");
+    EXPECT_EQ(std::ranges::count(sounds(), "bs_50.mp3"), before + 2) << "the dialog's button and the popup";
     shows("已发送消息");
     EXPECT_EQ(wire.sent("sendmsg")["trid"].toInt(), pal["rid"].toInt());
     EXPECT_EQ(wire.sent("sendmsg")["type"].toInt(), 4);

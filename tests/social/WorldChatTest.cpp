@@ -43,7 +43,9 @@ TEST_F(WorldChat, ATypedOrPastedLineCostsAHornAndShowsAtOnce) {
     input().composing("da");  // what the input method is still working on doesn't go out
     input().typed("大家好");
     input().typed(",今晚一起打副本!");  // pasted
+    const auto before = std::ranges::count(sounds(), "bs_50.mp3");
     tap("发送");
+    EXPECT_EQ(std::ranges::count(sounds(), "bs_50.mp3"), before + 2) << "the dialog's button and the screen";
     until("大家好,今晚一起打副本!");
     EXPECT_EQ(wire.sent("chatsend")["content"].toText(), "大家好,今晚一起打副本!");
     shows(Thing("29").exactly());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tools/Sounds.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
 #include "hub/HubState.h"
@@ -137,7 +138,11 @@ void LLChartLayer::talkBtnOnTouched() {
 }
 
 void LLChartLayer::showInputForChat() {
-    LLInputAlert::open(*this, pending_, [this](const std::string& text) { requestForChatSend(text); });
+    // The screen sounds the confirm again, after the dialog's own button.
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) {
+        LLTools::playButtonEffect();
+        requestForChatSend(text);
+    });
 }
 
 void LLChartLayer::requestForChatSend(const std::string& text) {

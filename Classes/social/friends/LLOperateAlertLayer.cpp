@@ -1,6 +1,7 @@
 #include "social/friends/LLOperateAlertLayer.h"
 
 #include "core/player/LLPlayerManager.h"
+#include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "hub/Screens.h"
 #include "model/card/LLBaseCamp.h"
@@ -66,7 +67,11 @@ void LLOperateAlertLayer::addProvenderBtnOnTouched() {
 void LLOperateAlertLayer::leaveMessageBtnOnTouched() { showInputForSendMsg(); }
 
 void LLOperateAlertLayer::showInputForSendMsg() {
-    LLInputAlert::open(*this, pending_, [this](const std::string& text) { sendMessage(text); });
+    // The popup sounds the confirm again, after the dialog's own button.
+    LLInputAlert::open(*this, pending_, [this](const std::string& text) {
+        LLTools::playButtonEffect();
+        sendMessage(text);
+    });
 }
 
 void LLOperateAlertLayer::sendMessage(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tools/Sounds.h"
 #include "hub/LLNavigationLayer.h"
 #include "ui/button/Buttons.h"
 #include "ui/dialog/LLInputAlert.h"
@@ -75,7 +76,11 @@ void LLUnionChatLayer::refreshTalkInfo() {
 
 void LLUnionChatLayer::talkBtnOnTouched() {
     auto* input = LLInputAlert::create();
-    input->onSend(*this, [this](const std::string& text) { sendTalk(text); });
+    // The screen sounds the confirm again, after the dialog's own button.
+    input->onSend(*this, [this](const std::string& text) {
+        LLTools::playButtonEffect();
+        sendTalk(text);
+    });
     input->show();
 }
 
