@@ -372,6 +372,32 @@ int drawCalls(Tester& tester) {
     return renderer().counters().drawCalls;
 }
 
+// From the home screen, a fresh state with a bonus of 3 stars to choose and a reward to claim after it; the stars
+// held are the server's unless given.
+void openPendingBonus(Tester& tester, int stars = -1) {
+    tester.tap("nav_home.png");
+    LLBaZhenMgr::destoryManager();
+    tester.wire.changeNext("eightsided", [stars](Json::Value& answer) {
+        answer["fightinfo"]["buffstate"] = 1;
+        if (stars >= 0) answer["fightinfo"]["star"] = stars;
+        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 3}, {"star", 3}}));
+        answer["fightinfo"]["rewardstate"] = 1;
+        answer["reward"].append(jsonObject({{"tid", 21024}, {"num", 2}}));
+    });
+    openTrial(tester);
+    tester.until("-属性加成-");
+}
+
+// The bonus taken, the trial opens on its reward.
+void openPendingReward(Tester& tester) {
+    LLBaZhenMgr::shareMgr()->successAddBuff("hpbuff", 3, 0);
+    LLBaZhenMgr::shareMgr()->setBaZhenValue(
+        LLBaZhenMgr::shareMgr()->getBaZhenValue().with("buff", Json::Value(Json::arrayValue)));
+    tester.tap("nav_home.png");
+    openTrial(tester);
+    tester.until("每过5关，就有奖励");
+}
+
 TEST_F(Trial, EachScreenAndDialogDrawsInAtMostTwentyCalls) {
     logIn();
     const auto expectFew = [&](const char* what) {
@@ -400,23 +426,9 @@ TEST_F(Trial, EachScreenAndDialogDrawsInAtMostTwentyCalls) {
     untilGone("bazhen_rebornbtn.png");
     EXPECT_EQ(wire.actions().back(), "eightsidedtop") << "the reset sends nothing";
 
-    tap("nav_home.png");
-    LLBaZhenMgr::destoryManager();
-    wire.changeNext("eightsided", [](Json::Value& answer) {
-        answer["fightinfo"]["buffstate"] = 1;
-        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 3}, {"star", 3}}));
-        answer["fightinfo"]["rewardstate"] = 1;
-        answer["reward"].append(jsonObject({{"tid", 21024}, {"num", 2}}));
-    });
-    openTrial(*this);
-    until("-属性加成-");
+    openPendingBonus(*this);
     expectFew("bonus");
-    LLBaZhenMgr::shareMgr()->successAddBuff("hpbuff", 3, 0);
-    LLBaZhenMgr::shareMgr()->setBaZhenValue(
-        LLBaZhenMgr::shareMgr()->getBaZhenValue().with("buff", Json::Value(Json::arrayValue)));
-    tap("nav_home.png");
-    openTrial(*this);
-    until("每过5关，就有奖励");
+    openPendingReward(*this);
     expectFew("reward");
 }
 
@@ -454,28 +466,13 @@ TEST_F(Trial, ALostAnswerIsToldInEachScreensWords) {
         shows("挑战次数:");
     }
 
-    tap("nav_home.png");
-    LLBaZhenMgr::destoryManager();
-    wire.changeNext("eightsided", [](Json::Value& answer) {
-        answer["fightinfo"]["buffstate"] = 1;
-        answer["fightinfo"]["star"] = 6;
-        answer["buff"].append(jsonObject({{"buff", "hp"}, {"val", 3}, {"star", 3}}));
-        answer["fightinfo"]["rewardstate"] = 1;
-        answer["reward"].append(jsonObject({{"tid", 21024}, {"num", 2}}));
-    });
-    openTrial(*this);
-    until("-属性加成-");
+    openPendingBonus(*this, 6);
     wire.loseNext("eightsidedaddbuff");
     tap(Thing("选 择").nth(0));
     until(Thing(kNetworkFailureNoComma).exactly());
     shows("-属性加成-");
 
-    LLBaZhenMgr::shareMgr()->successAddBuff("hpbuff", 3, 0);
-    LLBaZhenMgr::shareMgr()->setBaZhenValue(
-        LLBaZhenMgr::shareMgr()->getBaZhenValue().with("buff", Json::Value(Json::arrayValue)));
-    tap("nav_home.png");
-    openTrial(*this);
-    until("每过5关，就有奖励");
+    openPendingReward(*this);
     wire.loseNext("eightsidedReward");
     tap("领取奖励");
     until(Thing(kNetworkFailure).exactly());

@@ -40,6 +40,15 @@ protected:
         tap("home_equipbtn.png");
         tap(Thing(button).near(piece));
     }
+    // The horse of package id 2 at stage 1 on its screen, with a pill chosen to feed it.
+    void openHorseWithAPill() {
+        giveGoods({{kPill, 3}});
+        logInWithSpares(*this, {kDilu}, 1);
+        openFromList("培 养", "的卢");
+        tap("item_cell2.png");
+        tap(Thing("选中").near("培养丹"));
+        tap("确 定");
+    }
     int heldCrystals() {
         for (const LLBaseCardData* item : nodeOf<LLTemperEquipLayer>()->materials()) {
             if (item->getCardId() == kRefineMaterialLow) return item->getNum();
@@ -138,12 +147,7 @@ TEST_F(GrowthEquipment, ATemperingWithoutItsNewLevelChangesNothing) {
 }
 
 TEST_F(GrowthEquipment, AHorsesStageWithoutItsNewStageChangesNothing) {
-    giveGoods({{kPill, 3}});
-    logInWithSpares(*this, {kDilu}, 1);
-    openFromList("培 养", "的卢");
-    tap("item_cell2.png");
-    tap(Thing("选中").near("培养丹"));
-    tap("确 定");
+    openHorseWithAPill();
     wire.changeNext("mountadvanced", [](Json::Value& answer) { answer.removeMember("round"); });
     tap("培 养");
     until([&] { return wire.count("mountadvanced") == 1; });
@@ -152,12 +156,7 @@ TEST_F(GrowthEquipment, AHorsesStageWithoutItsNewStageChangesNothing) {
 }
 
 TEST_F(GrowthEquipment, ALostHorseStageIsToldInTheToolkitsWordsAndChangesNothing) {
-    giveGoods({{kPill, 3}});
-    logInWithSpares(*this, {kDilu}, 1);
-    openFromList("培 养", "的卢");
-    tap("item_cell2.png");
-    tap(Thing("选中").near("培养丹"));
-    tap("确 定");
+    openHorseWithAPill();
     wire.loseNext("mountadvanced");
     tap("培 养");
     until(Thing(LLTools::getUItextForKey("request_error_msg")).exactly());
