@@ -80,6 +80,19 @@ TEST_F(Bosses, TheKillRankingsRowStandsItsPartsAtTheRowsHeights) {
     EXPECT_FLOAT_EQ(rectOf("伤害血量：").x, rectOf(Thing("许褚").exactly()).x);
 }
 
+// The kill ranking words a lost formation in its own way, without "你的", and stays.
+TEST_F(Bosses, TheKillRankingWordsALostFormationItsOwnWay) {
+    logIn();
+    emptyScene();
+    LLLastFightAlertLayer::create(
+        LLJson::parse(R"({"kill":{"username":"许褚","rid":500001,"damage":123,"rolelv":50}})"), "吕布")
+        ->show();
+    wire.loseNext("roletroop");
+    tap("阵 容");
+    until(Thing("大哥，网络不给力啊").exactly());
+    EXPECT_NE(nodeOf<LLLastFightAlertLayer>(), nullptr);
+}
+
 // Opens the Hulao Pass while it runs, and its fight screen.
 LLBossFightLayer* openFight(Tester& tester) {
     tester.logIn();
