@@ -318,11 +318,21 @@ TEST_F(Campaign, ASweepRunsOnceAndUpdatesTheStagesCount) {
     EXPECT_EQ(wire.count("cleartask"), 1);
 }
 
-// A lost fight or sweep is told in the toolkit's words; the stage list stays, and so does the sweep dialog, to be
-// confirmed again.
+// A lost chapter is told in the toolkit's words, and the chapter list stays.
+TEST_F(Campaign, ALostChapterKeepsTheChapterList) {
+    logIn(Profile::pastGuide);
+    openCampaign(*this);
+    wire.loseNext("taskdetaillist");
+    tap("黄巾之乱");
+    until(Thing(LLTools::getUItextForKey("request_error_msg")).exactly());
+    EXPECT_NE(nodeOf<ChapterList>(), nullptr);
+    absent("桃园结义");
+}
+
+// So are a lost fight and a lost sweep; the stage list stays, and so does the sweep dialog, to be confirmed again.
 TEST_F(Campaign, ALostFightOrSweepKeepsTheStageListAndTheSweepDialog) {
-    openSweep(*this);
     const std::string lost = LLTools::getUItextForKey("request_error_msg");
+    openSweep(*this);
     wire.loseNext("cleartask");
     tap("确 定");
     until(Thing(lost).exactly());
