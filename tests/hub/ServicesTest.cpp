@@ -80,6 +80,25 @@ TEST_F(Services, DailyTasksAreAcceptedFinishedAndClaimedAndTheirChestsOpen) {
     EXPECT_EQ(wire.count("receivereward"), 1);
 }
 
+// Finishing at once and drawing new tasks cost gold: once their answer is lost, the gold shown is the server's.
+TEST_F(Services, ALostPaidTaskAnswerShowsTheGoldThatTheServerHolds) {
+    logIn();
+    tap("home_etaskbtn_n.png");
+    tap(Thing("接 受").nth(0));
+    for (const auto& [button, action] :
+         {std::pair("直接完成", "dailyquestcomplete"), std::pair("刷    新", "dailyquests")}) {
+        SCOPED_TRACE(action);
+        const int gold = player().getGold();
+        wire.loseNext(action);
+        tap(button);
+        shows(Thing(kNetworkFailureNarrow).exactly());
+        EXPECT_EQ(wire.actions().back(), "refreshroledata");
+        EXPECT_LT(devServer().account().gold, gold);
+        EXPECT_EQ(player().getGold(), devServer().account().gold);
+        untilGone("alertbar_bg.png");
+    }
+}
+
 TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
     logIn();
     wire.replaceNext("dailyquests", LLJson::parse(R"({"code":1000,"totalactive":0,"task":[
