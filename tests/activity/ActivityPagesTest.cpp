@@ -1,5 +1,7 @@
 // The activity pages beyond the simple claims: tiers, the monthly card, the audience, the calendar, the bind-phone
 // gift, the shake, the wish, the bet and the weekly exchange.
+#include <algorithm>
+
 #include "activity/centre/ActivityState.h"
 #include "activity/centre/LLActivityLayer.h"
 #include "activity/pages/AudiencePages.h"
@@ -212,6 +214,12 @@ TEST_F(ActivityPages, ARechargeThroughTheChannelBringsTheMonthlyCardWhosePageBui
     tap("act_get_btn.png");
     shows("成功领取元宝奖励");
     shows("act_geted_btn.png");
+    // The claimed button answers with the button sound alone.
+    const auto clicks = std::ranges::count(sounds(), "bs_50.mp3");
+    tap("act_geted_btn.png");
+    wait(0.5);
+    EXPECT_EQ(std::ranges::count(sounds(), "bs_50.mp3"), clicks + 1);
+    EXPECT_EQ(wire.count("receivereward"), 1);
     // The claim leaves the centre's list as it came: built again from it, the page offers the day's gold again and
     // the server turns the second claim down.
     EXPECT_EQ(shownSlice(*this, 62000)["state"].toInt(), 1);

@@ -1,5 +1,6 @@
 // A member of a union: its members and their ranks, its management and the review of applications, the ranking and
 // the chat.
+#include <algorithm>
 #include <limits>
 
 #include "core/player/LLPlayerManager.h"
@@ -192,22 +193,43 @@ TEST_F(Union, TheManagementTabsStandTenInAndAreWiderThanTheirFaces) {
 
 TEST_F(Union, ManagementChecksLengthsAndRenames) {
     logIn();
+    // A bulletin past the send check's 50 characters, as only the server can give one.
+    wire.changeNext("guildmanageinfo", [](Json::Value& answer) {
+        std::string bulletin;
+        for (int i = 0; i < 51; ++i) bulletin += "告";
+        answer["bulletin"] = bulletin;
+    });
     tap("home_unionbtn.png");
     tap("union_home_managebtn.png");
     until("势力宣言(最多15个字)");
+    // The two sends click only once their texts pass the checks.
+    const auto clicks = [&] { return std::ranges::count(sounds(), "bs_50.mp3"); };
+    auto before = clicks();
     tap("修 改");
+    shows("大哥，公告不能超过50个字");
+    EXPECT_EQ(wire.count("guildmanage"), 0);
+    EXPECT_EQ(clicks(), before);
+    hub().jumpToLayer(kLayerUnionHome);
+    tap("union_home_managebtn.png");
+    until("势力宣言(最多15个字)");
+    before = clicks();
+    tap("修 改");
+    EXPECT_EQ(clicks(), before + 1);
     shows("恭喜大哥，修改成功");
     EXPECT_EQ(wire.sent("guildmanage")["bulletin"].toText(), wire.answered("guildmanageinfo")["bulletin"].toText());
 
     tap("改 名");
     until("输入新势力名称");
+    before = clicks();
     tap("确 认");
     shows("大哥,请输入工会名称");
     EXPECT_EQ(wire.count("guildrename"), 0);
+    EXPECT_EQ(clicks(), before);
     tap(Thing("common_blackframe.png").near("输入新势力名称"));
     type("新洛阳");
     const int gold = devServer().account().gold;
     tap("确 认");
+    EXPECT_EQ(clicks(), before + 1);
     untilGone("输入新势力名称");
     shows("新洛阳");
     EXPECT_EQ(devServer().account().gold, gold - 500);

@@ -127,7 +127,6 @@ void LLActivity_14::initBuyed() {
                      .in(frame);
     gotButton_ = ui::pictureButton("act_geted_btn.png", [this] { getBtnOnTouched(kGotTag); })
                      .tag(kGotTag)
-                     .silent()
                      .hidden()
                      .pin(kBottom, 30)
                      .in(frame);

@@ -1,5 +1,6 @@
 #include "union/manage/LLUnionManageLayer.h"
 
+#include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "hub/LLNavigationLayer.h"
@@ -69,7 +70,8 @@ LLUnionManageLayer::LLUnionManageLayer(const LLJson& answer) {
                     .at(bulletin->width() / 2, bulletin->height() - 135)
                     .in(bulletin);
 
-    ui::button("修 改", 35, {160, 70}, [this] { changeBtnOnTouched(); }).anchor(kTop).below(bulletin, 6);
+    // The click comes once the texts pass their checks.
+    ui::button("修 改", 35, {160, 70}, [this] { changeBtnOnTouched(); }).silent().anchor(kTop).below(bulletin, 6);
 }
 
 void LLUnionManageLayer::onExit() {
@@ -89,6 +91,7 @@ void LLUnionManageLayer::changeBtnOnTouched() {
         LLTools::showAlertBar("大哥，公告不能超过50个字");
         return;
     }
+    LLTools::playButtonEffect();
     server_.call("guildmanage", {{"declaration", declaration_->text()}, {"bulletin", bulletin_->text()}}).then([] {
         LLTools::showAlertBar("恭喜大哥，修改成功");
     });
@@ -114,7 +117,11 @@ LLUnionChangeNameAlert::LLUnionChangeNameAlert() : LLAlertLayerNew({600, 300}, w
                 .in(frame);
     ui::label("每次修改势力名称需要花费500元宝", 30, palette::kValue).at(frame->width() / 2, 110).in(frame);
     ui::button("取 消", 35, {200, 75}, [this] { cancelBtnOnTouched(); }).at(frame->width() / 2 - 120, 50).in(frame);
-    ui::button("确 认", 35, {200, 75}, [this] { submitBtnOnTouched(); }).at(frame->width() / 2 + 120, 50).in(frame);
+    // The click comes once the name passes its checks.
+    ui::button("确 认", 35, {200, 75}, [this] { submitBtnOnTouched(); })
+        .silent()
+        .at(frame->width() / 2 + 120, 50)
+        .in(frame);
 }
 
 void LLUnionChangeNameAlert::onExit() {
@@ -133,6 +140,7 @@ void LLUnionChangeNameAlert::submitBtnOnTouched() {
         LLTools::showAlertBar("大哥,公会名称不能多于5个字");
         return;
     }
+    LLTools::playButtonEffect();
     server_.call("guildrename", {{"guildname", name}}).paying().then([this, name] {
         LLTools::showAlertBar("恭喜大哥，修改成功");
         newName_ = name;
