@@ -9,6 +9,7 @@
 #include "battle/effects/SkillShows.h"
 #include "battle/result/LLBattleLoseLayer.h"
 #include "battle/result/LLBattleWinLayer.h"
+#include "core/data/UiText.h"
 #include "core/player/LLPlayerManager.h"
 #include "core/store/LLAccount.h"
 #include "desktop/headless/Screen.h"
@@ -419,6 +420,7 @@ TEST_F(BattleFlow, AnAdventureAsksForItsNextMissionAndMayTryAgain) {
     showWin(kBattleTypeAdventure, R"({"missions":{"missionid":"9"}})", kSceneInitAdventureEvent);
     wire.loseNext("adventuremission");
     tap(kContinue);
+    shows(LLTools::getUItextForKey("request_error_msg"));
     EXPECT_FALSE(homeType);
 
     wire.replaceNext("adventuremission", json(R"({"code":1000,"event":4})"));

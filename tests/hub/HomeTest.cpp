@@ -1,4 +1,6 @@
 // The home screen and what stays around every screen: the bars, the panels, the chat button and the guide's mask.
+#include <algorithm>
+
 #include "activity/centre/ActivityState.h"
 #include "campaign/boss/BossStates.h"
 #include "core/host/Host.h"
@@ -108,7 +110,10 @@ TEST_F(Home, OnePanelShowsAtATimeAndClosesOnATouchOutside) {
     tap("nav_task.png");
     tap("nav_pvp.png");
     absent("nav_alert_cg_btn.png");
+    const auto clicks = [this] { return std::ranges::count(sounds(), "bs_50.mp3"); };
+    const auto before = clicks();
     tap("nav_alert_wait_btn.png");
+    EXPECT_EQ(clicks(), before + 1) << "a panel's button sounds like every other";
     wait(0.3);
     shows(kPanel);
     tap("home_rankbtn.png");

@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/Notices.h"
 #include "core/data/UiText.h"
@@ -77,6 +78,25 @@ TEST_F(Services, DailyTasksAreAcceptedFinishedAndClaimedAndTheirChestsOpen) {
     tap("treasurechests_abled.png");
     shows("该奖励已经领取过");
     EXPECT_EQ(wire.count("receivereward"), 1);
+}
+
+// Finishing at once and drawing new tasks cost gold: once their answer is lost, the gold shown is the server's.
+TEST_F(Services, ALostPaidTaskAnswerShowsTheGoldThatTheServerHolds) {
+    logIn();
+    tap("home_etaskbtn_n.png");
+    tap(Thing("接 受").nth(0));
+    for (const auto& [button, action] :
+         {std::pair("直接完成", "dailyquestcomplete"), std::pair("刷    新", "dailyquests")}) {
+        SCOPED_TRACE(action);
+        const int gold = player().getGold();
+        wire.loseNext(action);
+        tap(button);
+        shows(Thing(kNetworkFailureNarrow).exactly());
+        EXPECT_EQ(wire.actions().back(), "refreshroledata");
+        EXPECT_LT(devServer().account().gold, gold);
+        EXPECT_EQ(player().getGold(), devServer().account().gold);
+        untilGone("alertbar_bg.png");
+    }
 }
 
 TEST_F(Services, ATasksProgressStandsInsideItsParentheses) {
@@ -315,6 +335,64 @@ TEST_F(Services, AnInvitationCodeIsEnteredOnce) {
     shows(entered);
     EXPECT_EQ(static_cast<Label*>(Thing(entered).find()->node)->color(), kWhite);
     absent("确 定");
+}
+
+// Each service words its own toast for an answer that never came, and leaves its dialog open for another try.
+TEST_F(Services, EachServiceWordsItsOwnLostAnswer) {
+    using Step = std::function<void(Tester&)>;
+    const auto inSettings = [](const char* row) {
+        return [row](Tester& t) {
+            openSettings(t);
+            t.tap(Thing("查  看").near(row));
+        };
+    };
+    const auto typeCode = [](Tester& t) {
+        t.tap("common_blackframe.png");
+        t.type("12345");
+    };
+    struct Case {
+        const char* action;
+        Step open;
+        Step press;
+        const char* toast;  // null for none
+        const char* stays;  // what still shows after it, if anything
+    } const cases[] = {
+        {"dailyquestsbegin", [](Tester& t) { t.tap("home_etaskbtn_n.png"); },
+         [](Tester& t) { t.tap(Thing("接 受").nth(0)); }, "大哥,你的网络不给力啊", "接 受"},
+        {"achievementinfo", [](Tester& t) { t.tap("home_chengjiubtn.png"); },
+         [](Tester& t) { t.tap(Thing("查 看").near("主公威名")); }, "大哥，你的网络不给力啊", "当前总士气:"},
+        {"inviteinfo", openSettings, [](Tester& t) { t.tap(Thing("查  看").near("邀  请  码")); },
+         "大哥，你的网络不给力啊", "背景音乐"},
+        {"exchangegift",
+         [=](Tester& t) {
+             inSettings("礼包兑换")(t);
+             typeCode(t);
+         },
+         [](Tester& t) { t.tap("确 定"); }, "大哥你的网络不给力啊", "setting_title_cdkey.png"},
+        {"setinviter",
+         [=](Tester& t) {
+             inSettings("邀  请  码")(t);
+             typeCode(t);
+         },
+         [](Tester& t) { t.tap("确 定"); }, nullptr, "setting_title_invcode.png"},
+    };
+    logIn();
+    for (const Case& lost : cases) {
+        SCOPED_TRACE(lost.action);
+        open(kLayerHome);
+        lost.open(*this);
+        wire.loseNext(lost.action);
+        lost.press(*this);
+        if (lost.toast) {
+            shows(Thing(lost.toast).exactly());
+            untilGone("alertbar_bg.png");
+        } else {
+            absent("alertbar_bg.png");
+        }
+        shows(lost.stays);
+        absent("swordloading.png");
+        if (isShown("common_closebtn.png")) tap("common_closebtn.png");
+    }
 }
 
 TEST_F(Services, EveryHelpAnswerHasItsFullHeight) {

@@ -139,6 +139,13 @@ TEST_F(UiPrompts, EnlargesTheBagForFiftyGold) {
     agree();
     shows("已达上限");
     EXPECT_EQ(refreshes, 1);
+
+    untilGone("alertbar_bg.png");
+    wire.loseNext("buybagcapacity");
+    prompts.showRoleBagEnlargeAlert();
+    agree();
+    shows(Thing("大哥，你的网络不给力啊").exactly());
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(UiPrompts, BuysFoodWhilePurchasesAreLeft) {

@@ -1,6 +1,7 @@
 #include "hub/navigation/LLNavigationAlert.h"
 
 #include "core/player/LLPlayerManager.h"
+#include "core/tools/Sounds.h"
 #include "engine/base/Format.h"
 #include "hub/LLNavigationLayer.h"
 #include "hub/guide/LLGameGuideMgr.h"
@@ -92,6 +93,7 @@ void LLNavigationAlert::addButton(const Entrance& entrance, int place) {
 }
 
 void LLNavigationAlert::btnOnTouched(const Entrance& entrance) {
+    LLTools::playButtonEffect();
     if (!entrance.type) return LLTools::showAlertBar(kComingSoon);
     if (entrance.refusal && !isReached(entrance)) return LLTools::showAlertBar(entrance.refusal);
     hub().jumpToLayer(*entrance.type);

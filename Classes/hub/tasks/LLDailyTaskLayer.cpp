@@ -219,11 +219,13 @@ void LLDailyTaskLayer::taskReward(int taskId) {
 }
 
 void LLDailyTaskLayer::requestForFinish() {
-    server_.call("dailyquestcomplete").then([this](LLJson answer) { reloadAndSay(answer, kTaskFinished); });
+    server_.call("dailyquestcomplete").paying().then([this](LLJson answer) { reloadAndSay(answer, kTaskFinished); });
 }
 
 void LLDailyTaskLayer::requestForRefresh() {
-    server_.call("dailyquests", {{"type", 1}}).then([this](LLJson answer) { reloadAndSay(answer, "任务刷新成功"); });
+    server_.call("dailyquests", {{"type", 1}}).paying().then([this](LLJson answer) {
+        reloadAndSay(answer, "任务刷新成功");
+    });
 }
 
 void LLDailyTaskLayer::reloadAndSay(const LLJson& answer, const char* toast) {

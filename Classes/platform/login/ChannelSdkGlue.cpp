@@ -31,6 +31,8 @@ struct SdkState {
 
 Singleton<SdkState> sdkState(Lifetime::launch);
 
+// Every failed login is announced: the login screen has no control of its own, so one that heard nothing would stay
+// where it is with no way on; the announcement gives it its box with the retry.
 void postLoginFailed(const std::string& message = {}) { notices().post(kNoticePlatformLoginFailed, {.text = message}); }
 
 std::string checkEndpoint(std::string serverUrl) {
